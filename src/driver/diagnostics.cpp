@@ -1,0 +1,84 @@
+#include "driver/diagnostics.h"
+
+#include <execinfo.h>
+
+#include <cstdio>
+
+#include "driver/options.h"
+#include "driver/run_end.h"
+#include "frontend/reader.h"
+#include "pascal/writer.h"
+#include "platform/console.h"
+#include "platform/faults.h"
+
+namespace driver {
+namespace {
+
+const char* Category_Tag(uint8_t category) {
+    switch (category) {
+    case Err_Internal: return "in internal logic - Please report to the Zarv maintainers";
+    case Err_G: return "G";
+    case Err_PP: return "PP";
+    case Err_II: return "II";
+    case Err_III: return "III";
+    default: return "?";
+    }
+}
+
+void Show_Source_Line() {
+    platform::Con_Line(" " + frontend::Line_Buf());
+    platform::Con_Line(Caret_Line(frontend::Col()));
+}
+
+} // namespace
+
+std::string Caret_Line(int col) {
+    if (col <= 1) return "^";
+    return std::string(static_cast<size_t>(col - 1), ' ') + "^";
+}
+
+void Report_Error(uint8_t category, const std::string& text) {
+    if (Opt().Quiet_Level > 3 && category != Err_Internal) return;
+    platform::Con_Line();
+    platform::Con_Line(std::string("ERROR(") + Category_Tag(category) + ") " + text +
+                       " at or near line " + std::to_string(frontend::Src_Line()) + ":");
+    Show_Source_Line();
+    if (category == Err_Internal) Abort_Run();
+}
+
+void Report_Warning(const std::string& text) {
+    if (Opt().Quiet_Level > 1) return;
+    platform::Con_Line();
+    platform::Con_Line("WARNING " + text + " at or near line " +
+                       std::to_string(frontend::Src_Line()) + ":");
+    Show_Source_Line();
+}
+
+void Out_Of_Nodes() {
+    platform::Con_Line();
+    platform::Con_Line("ERROR : Out of nodes in Memory Manager");
+    platform::Con_Line();
+    platform::Con_Line("Re-run with more nodes using the /M option");
+    Abort_Run();
+}
+
+void Abort_Run() {
+    pascal::Close_P_File();
+    End_Run(Exit_Failed);
+}
+
+void Stack_Backtrace() {
+    platform::Con_Line("Stack Backtrace:");
+    void* frames[22];
+    int n = backtrace(frames, 22);
+    // Skip this routine itself; list at most 20 callers, innermost first.
+    for (int i = 1; i < n && i <= 20; ++i) {
+        uint32_t pos = platform::Code_Position(frames[i]);
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "Called from %04X:%04X", (pos >> 16) & 0xFFFFu,
+                      pos & 0xFFFFu);
+        platform::Con_Line(buf);
+    }
+}
+
+} // namespace driver

@@ -1,0 +1,26 @@
+// Messages about the C source: errors with a category tag, warnings, the
+// out-of-nodes report and the orderly abort.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace driver {
+
+// Error categories.
+constexpr uint8_t Err_Internal = 0; // ends the run
+constexpr uint8_t Err_G = 1;
+constexpr uint8_t Err_PP = 2;
+constexpr uint8_t Err_II = 3;
+constexpr uint8_t Err_III = 4;
+
+void Report_Error(uint8_t category, const std::string& text);
+void Report_Warning(const std::string& text);
+[[noreturn]] void Out_Of_Nodes();
+// Closes the Pascal output and ends the translation as failed.
+[[noreturn]] void Abort_Run();
+void Stack_Backtrace();
+
+// The caret line: Col - 1 blanks and "^" (just "^" when Col is 1 or less).
+std::string Caret_Line(int col);
+
+} // namespace driver

@@ -1,0 +1,177 @@
+#include "driver/driver.h"
+
+#include <cstdio>
+#include <new>
+
+#include "driver/diagnostics.h"
+#include "driver/options.h"
+#include "driver/run_end.h"
+#include "frontend/reader.h"
+#include "parser/parse.h"
+#include "pascal/skeleton.h"
+#include "pascal/writer.h"
+#include "platform/console.h"
+#include "platform/faults.h"
+#include "platform/files.h"
+#include "platform/memory.h"
+
+namespace driver {
+namespace {
+
+struct Driver_State {
+    bool Translation_Ok = true;
+    uint8_t File_No = 1;
+    int Turn_Index = 0;
+    bool Store_Started = false;
+    bool Work_File_Made = false;
+};
+Driver_State St;
+
+// Step 1 of start-up: every subsystem clears its own state, in this order.
+void Start_Subsystems() {
+    platform::Init_Console();
+    platform::Init_Memory();
+    // node store: not-started state
+    Set_Defaults();
+    // string store
+    // token table
+    pascal::Init_Writer();
+    frontend::Init_Reader();
+    // constants scanner
+    // semantic model units
+    pascal::Init_Skeleton();
+    // lexer
+    parser::Init_Parser();
+}
+
+// The exit handler: runs once on every way out of the program.
+void Exit_Handler(const platform::Fault& fault) {
+    if (fault.Number != 0) {
+        platform::Con_Line();
+        std::string text;
+        switch (fault.Number) {
+        case platform::Fault_Range: text = "Value out of range"; break;
+        case platform::Fault_Stack: text = "Stack overflow - use /H to reduce memory used -"; break;
+        case platform::Fault_Heap: text = "Heap overflow - use /H to reduce memory used -"; break;
+        case 204: text = "Heap corrupted - use /H to reduce memory used -"; break;
+        default: text = "Runtime error " + std::to_string(fault.Number); break;
+        }
+        char loc[16];
+        std::snprintf(loc, sizeof loc, "%04x:%04x", (fault.Location >> 16) & 0xFFFFu,
+                      fault.Location & 0xFFFFu);
+        platform::Con_Line(text + " at " + loc);
+    }
+    if (!St.Translation_Ok) platform::Con_Line("Translation failed.");
+    // node store shutdown (the page file is closed and deleted)
+    if (St.Work_File_Made) pascal::Remove_Work_File();
+    St.Work_File_Made = false;
+    platform::Con_Flush();
+}
+
+void Pass_Completed(const char* roman, bool last) {
+    const Options& o = Opt();
+    if (o.Quiet_Level >= 5) return;
+    if (o.Quiet_Level == 0) platform::Con_Line();
+    platform::Con_Line(std::string("Completed Pass ") + roman);
+    if (!last && o.Quiet_Level < 3) platform::Con_Line();
+}
+
+// One pass over the main file; false when its parse failed.
+bool Run_Pass() {
+    St.File_No = 1;
+    if (!frontend::Open_Source(Opt().Main_File_Name)) return false;
+    bool ok = parser::Parse();
+    if (ok) frontend::Close_Source();
+    return ok;
+}
+
+int Translate(const std::vector<std::string>& params) {
+    Print_Version();
+    Read_Options(params);
+    const std::string& name = Opt().Main_File_Name;
+    {
+        platform::Text_Reader check;
+        if (!check.Open(name)) {
+            platform::Con_Line("Error Opening File " + name);
+            return Exit_Usage_Or_Store;
+        }
+    }
+    if (Opt().Quiet_Level < 5) {
+        platform::Con_Line();
+        platform::Con_Line("Translating " + name);
+        St.Translation_Ok = false;
+    }
+    // Start the node store with the page file, /m and /h.
+    // PreInit: reserved words, dialect keywords, predefined and command-line macros.
+    // Init_Make: the semantic model and its well-known types.
+    St.Work_File_Made = pascal::Create_Work_File();
+
+    const bool quiet5 = Opt().Quiet_Level >= 5;
+    // Pass I (the program name is entered as a reserved word once the identifiers exist).
+    if (!Run_Pass()) {
+        if (!quiet5) platform::Con_Line("Error In Parsing - Pass I " + name);
+        pascal::Close_P_File();
+        return Exit_Failed;
+    }
+    Pass_Completed("I", false);
+    if (!Run_Pass()) {
+        if (!quiet5) platform::Con_Line("Error In Parsing - Pass II");
+        pascal::Close_P_File();
+        return Exit_Failed;
+    }
+    Pass_Completed("II", false);
+    if (!Run_Pass()) {
+        if (!quiet5) platform::Con_Line("Error In Parsing - Pass III");
+        pascal::Close_P_File();
+        return Exit_Failed;
+    }
+    Pass_Completed("III", true);
+    if (!quiet5) St.Translation_Ok = true;
+    pascal::Close_P_File();
+    return Exit_Ok;
+}
+
+} // namespace
+
+bool Translation_Ok() { return St.Translation_Ok; }
+uint8_t Current_File_No() { return St.File_No; }
+
+void Progress_Turn() {
+    if (Opt().Quiet_Level != 0) return;
+    static const char Marks[4] = {'-', '\\', '|', '/'};
+    platform::Con_Write(std::string{Marks[St.Turn_Index], '\b'});
+    St.Turn_Index = (St.Turn_Index + 1) % 4;
+}
+
+void Progress_Star() {
+    if (Opt().Quiet_Level == 0) platform::Con_Write("*");
+}
+
+int Zarv_Main(const std::vector<std::string>& params) {
+    St = Driver_State{};
+    Start_Subsystems();
+    platform::Install_Fault_Traps();
+    int code = Exit_Ok;
+    platform::Fault fault;
+    if (sigsetjmp(platform::Fault_Jump(), 1) == 0) {
+        platform::Arm_Fault_Jump();
+        try {
+            code = Translate(params);
+        } catch (const Run_End& e) {
+            code = e.Code;
+        } catch (const std::bad_alloc&) {
+            platform::Record_Fault(platform::Fault_Heap,
+                                   platform::Code_Position(__builtin_return_address(0)));
+            fault = platform::Last_Fault();
+            code = fault.Number;
+        }
+    } else {
+        fault = platform::Last_Fault();
+        code = fault.Number;
+    }
+    platform::Remove_Fault_Traps();
+    Exit_Handler(fault);
+    return code;
+}
+
+} // namespace driver

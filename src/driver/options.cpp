@@ -1,0 +1,269 @@
+#include "driver/options.h"
+
+#include <cstdlib>
+
+#include "driver/run_end.h"
+#include "platform/console.h"
+#include "platform/files.h"
+
+namespace driver {
+namespace {
+
+Options St;
+
+struct Vendor_Row {
+    const char* Name;
+    size_t Shortest;
+};
+
+constexpr Vendor_Row Vendor_Table[12] = {
+    {"mix", 3},       {"power", 2},   {"knowsoft", 2}, {"prospero", 2},
+    {"microsoft", 4}, {"turbo", 1},   {"borland", 1},  {"zortech", 4},
+    {"zorland", 4},   {"lattice", 2}, {"unix", 1},     {"ansi", 1},
+};
+
+std::string Env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+// Decimal 32-bit number with an optional sign; false when the text is not one.
+bool Read_Number(const std::string& s, int32_t& out) {
+    size_t i = 0;
+    bool neg = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) neg = s[i++] == '-';
+    if (i >= s.size()) return false;
+    int64_t v = 0;
+    for (; i < s.size(); ++i) {
+        if (s[i] < '0' || s[i] > '9') return false;
+        v = v * 10 + (s[i] - '0');
+        if (v > 2147483648LL) return false;
+    }
+    if (neg) v = -v;
+    if (v > 2147483647LL) return false;
+    out = static_cast<int32_t>(v);
+    return true;
+}
+
+void Conflict(char x, char y) {
+    platform::Con_Line(std::string("The /") + x + " and /" + y +
+                       " options are mutually exclusive; ignoring /" + y);
+}
+
+void Select_Vendor(const std::string& raw) {
+    std::string arg = platform::Lower_Ascii(raw);
+    for (uint8_t row = 0; row < 12; ++row) {
+        const Vendor_Row& r = Vendor_Table[row];
+        std::string name = r.Name;
+        if (arg.size() >= r.Shortest && arg.size() <= name.size() &&
+            name.compare(0, arg.size(), arg) == 0) {
+            St.Vendor = row;
+            switch (row) {
+            case V_Mix:
+            case V_Power: St.Include_Path = Env("path"); break;
+            case V_Turbo:
+            case V_Borland: St.Include_Path.clear(); break;
+            case V_Lattice: St.Push_Macros = true; break;
+            case V_Unix: St.Int_Size = 4; break;
+            case V_Ansi: St.Ansi_Mode = true; break;
+            default: break;
+            }
+            return;
+        }
+    }
+    St.Vendor = V_None;
+    platform::Con_Line("Unknown vendor \"" + arg + "\" ignored");
+}
+
+bool Is_Separator(char c) { return c == '\\' || c == '/'; }
+
+void Set_File_Name(const std::string& arg) {
+    std::string name = platform::Lower_Ascii(arg);
+    std::string prefix;
+    size_t colon = name.find(':');
+    if (colon != std::string::npos) {
+        prefix = name.substr(0, colon + 1);
+        name.erase(0, colon + 1);
+    }
+    for (;;) {
+        size_t sep = std::string::npos;
+        for (size_t i = 0; i < name.size(); ++i)
+            if (Is_Separator(name[i])) {
+                sep = i;
+                break;
+            }
+        if (sep == std::string::npos) break;
+        prefix += name.substr(0, sep + 1);
+        name.erase(0, sep + 1);
+    }
+    std::string base;
+    size_t dotc = name.find(".c");
+    if (dotc != std::string::npos) {
+        base = name.substr(0, dotc);
+    } else {
+        base = name;
+        name += ".c";
+    }
+    if (base.size() == 8) base.erase(7, 1);
+    St.Types_Unit_File = prefix + base + "u.pas";
+    St.Main_File_Name = prefix + name;
+    St.Dir_Prefix = prefix;
+}
+
+// Handles one switch letter with its argument.
+void Handle(char letter, const std::string& arg, std::string& include_dirs, bool& have_dirs) {
+    switch (letter) {
+    case '\0': Set_File_Name(arg); break;
+    case '?':
+        Print_Usage();
+        End_Run(Exit_Ok);
+    case 'a': case 'A': St.Skip_Echo = true; break;
+    case 'c': case 'C': St.Nest_Comments = true; break;
+    case 'd': case 'D': {
+        Cmd_Define d;
+        size_t eq = arg.find('=');
+        if (eq != std::string::npos) {
+            d.Name = arg.substr(0, eq);
+            d.Value = arg.substr(eq + 1);
+        } else {
+            d.Name = arg;
+        }
+        St.Cmd_Defines.insert(St.Cmd_Defines.begin(), d);
+        break;
+    }
+    case 'f': case 'F': St.Default_Decls = true; break;
+    case 'h': case 'H': Read_Number(arg, St.Heap_Words); break;
+    case 'i': case 'I':
+        include_dirs = arg;
+        have_dirs = true;
+        break;
+    case 'j': case 'J': St.Char_Signed = false; break;
+    case 'k': case 'K': {
+        int32_t n = 0;
+        if (Read_Number(arg, n)) St.Significant_Chars = n;
+        break;
+    }
+    case 'l': case 'L': St.Int_Size = 4; break;
+    case 'm': case 'M': Read_Number(arg, St.Max_Nodes); break;
+    case 'n': case 'N': St.Numeric_Labels = true; break;
+    case 'o': case 'O':
+        if (St.Ansi_Mode)
+            Conflict('S', 'O');
+        else
+            St.Merge_Ops = true;
+        break;
+    case 'p': case 'P':
+        if (St.Ansi_Mode)
+            Conflict('S', 'P');
+        else
+            St.Push_Macros = true;
+        break;
+    case 'q': case 'Q': St.Quiet_Level = static_cast<uint8_t>(St.Quiet_Level + 1); break;
+    case 'r': case 'R': St.Round_Reals = true; break;
+    case 's': case 'S':
+        if (St.Merge_Ops)
+            Conflict('O', 'S');
+        else
+            St.Ansi_Mode = true;
+        break;
+    case 't': case 'T': St.Std_Typedefs = true; break;
+    case 'v': case 'V': Select_Vendor(arg); break;
+    case '_': St.Underscore_Insignificant = true; break;
+    case '7': St.Use_8087 = false; break;
+    default:
+        platform::Con_Line(std::string("Unknown option /") + letter + " - type Zarv /? for help.");
+        break;
+    }
+}
+
+bool Names_File(const std::string& p) {
+    return platform::File_Exists(p) || platform::File_Exists(p + ".c");
+}
+
+} // namespace
+
+Options& Opt() { return St; }
+
+void Set_Defaults() {
+    St = Options{};
+    St.Include_Path = Env("include");
+}
+
+void Read_Options(const std::vector<std::string>& params) {
+    std::string include_dirs;
+    bool have_dirs = false;
+    for (const std::string& p : params) {
+        // A parameter that is not a switch is the file name, whole: on this system
+        // "/" also separates directories, so it is not split into switches. A
+        // parameter starting with "/" that names an existing file is a file name too.
+        bool is_switch = !p.empty() && (p[0] == '/' || p[0] == '-');
+        if (!is_switch || (p[0] == '/' && Names_File(p))) {
+            if (p == "?") {
+                Handle('?', "", include_dirs, have_dirs);
+                continue;
+            }
+            Handle('\0', p, include_dirs, have_dirs);
+            continue;
+        }
+        std::string item = p.substr(1);
+        while (!item.empty()) {
+            char letter = item[0];
+            size_t next = item.find('/', 1);
+            std::string arg = item.substr(1, next == std::string::npos ? std::string::npos : next - 1);
+            if (arg == "?") letter = '?';
+            Handle(letter, arg, include_dirs, have_dirs);
+            if (next == std::string::npos) break;
+            item.erase(0, next + 1);
+        }
+    }
+    if (St.Main_File_Name.empty()) {
+        Print_Usage();
+        End_Run(Exit_Usage_Or_Store);
+    }
+    St.Int_Is_16 = St.Int_Size == 2;
+    St.Int_Is_32 = St.Int_Size == 4;
+    St.Int_Bits = static_cast<uint8_t>(8 * St.Int_Size);
+    St.Int_Bits_M1 = static_cast<uint8_t>(St.Int_Bits - 1);
+    if (have_dirs) St.Include_Path = include_dirs + ";" + St.Include_Path;
+}
+
+void Print_Usage() {
+    static const char* const Lines[] = {
+        "Zarv filename {options}",
+        "/a        Skipped #if text output as-is",
+        "/c        Allow comments to nest",
+        "/d<name>        #define <name> 1",
+        "/d<name>=<val>  #define <name> <val>",
+        "/f        Create default declarations for undeclared identifiers",
+        "/h<n>     Heap allocated to symbol table (default 32000 words)",
+        "/i<dir>   Include directories",
+        "/j        Treat plain char as unsigned",
+        "/k<n>     Identifiers significant to <n> characters",
+        "/l        Make size of plain int 4 bytes",
+        "/m<n>     Size of symbol table (default 4500 entries)",
+        "/n        Output labels as Standard Pascal (numeric) labels",
+        "/o        Whitespace not treated as significant between operators",
+        "/p        Push macro redefinitions",
+        "/q        Run in quiet mode",
+        "/r        Round reals when converting to integer",
+        "/s        Use ANSI C preprocessor features",
+        "/t        Provide standard typedefs",
+        "/v<name>  Specify source C compiler vendor",
+        "/_        Underscore not considered significant in target compiler",
+        "/7        Disable 8087 Turbo Pascal floating point types",
+    };
+    platform::Con_Line();
+    constexpr size_t n = sizeof Lines / sizeof Lines[0];
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 1 < n)
+            platform::Con_Line(Lines[i]);
+        else
+            platform::Con_Write(Lines[i]);
+    }
+}
+
+void Print_Version() { platform::Con_Line("Zarv  Version 1.2b  C to Turbo Pascal translator"); }
+
+const char* Vendor_Name(uint8_t v) { return v < 12 ? Vendor_Table[v].Name : "none"; }
+
+} // namespace driver

@@ -1,0 +1,70 @@
+// Command line, environment and vendor profiles: the settings every other part reads.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace driver {
+
+struct Cmd_Define {
+    std::string Name;
+    std::optional<std::string> Value; // none for "/dNAME"
+};
+
+// Vendor rows; 12 is "none".
+enum Vendor_Id : uint8_t {
+    V_Mix = 0, V_Power, V_Knowsoft, V_Prospero, V_Microsoft, V_Turbo, V_Borland,
+    V_Zortech, V_Zorland, V_Lattice, V_Unix, V_Ansi, V_None = 12
+};
+
+struct Options {
+    std::string Main_File_Name;  // lower-cased, ".c" completed, with its prefix
+    std::string Types_Unit_File; // prefix + base + "u.pas"
+    std::string Dir_Prefix;      // directory part of the file name, "" or ending in a separator
+    std::string Page_File_Name = "Zarv_Sw";
+    int32_t Max_Nodes = 4500;
+    int32_t Heap_Words = 32000;
+    bool Skip_Echo = false;
+    bool Nest_Comments = false;
+    std::vector<Cmd_Define> Cmd_Defines; // newest first
+    bool Default_Decls = false;
+    std::string Include_Path; // ";"-separated directories
+    bool Char_Signed = true;
+    uint8_t Int_Size = 2;
+    bool Merge_Ops = false;
+    bool Push_Macros = false;
+    uint8_t Quiet_Level = 0;
+    bool Round_Reals = false;
+    bool Ansi_Mode = false;
+    bool Std_Typedefs = false;
+    uint8_t Vendor = V_None;
+    bool Use_8087 = true;
+
+    // Derived after the command line.
+    bool Int_Is_16 = true;
+    bool Int_Is_32 = false;
+    uint8_t Int_Bits = 16;
+    uint8_t Int_Bits_M1 = 15;
+
+    // Switches the translator accepts and records without further effect yet:
+    // /k<n> (significant identifier length), /n (numeric labels), /_ (underscore
+    // not significant in the target compiler).
+    int32_t Significant_Chars = 0; // 0: not given
+    bool Numeric_Labels = false;
+    bool Underscore_Insignificant = false;
+};
+
+Options& Opt();
+void Set_Defaults(); // every setting to its default; "include" read from the environment
+
+// Reads the parameters (argv without the program name) in order. Ends the run through
+// Run_End for "/?" (exit code 0) and for a missing file name (exit code 1).
+void Read_Options(const std::vector<std::string>& params);
+void Print_Usage();
+void Print_Version();
+
+// The vendor table's names, for the dialect parts.
+const char* Vendor_Name(uint8_t v);
+
+} // namespace driver

@@ -1,0 +1,80 @@
+#include "platform/console.h"
+
+#include <cstdio>
+#include <iostream>
+
+namespace platform {
+namespace {
+// The capture and injected input are test hooks set before the run starts, so the
+// start-up routine leaves them alone.
+struct Console_State {
+    bool Capturing = false;
+    std::string Captured;
+    bool Has_Input = false;
+    std::string Input;
+    size_t Input_Pos = 0;
+};
+Console_State St;
+} // namespace
+
+void Init_Console() { Con_Flush(); }
+
+void Con_Write(std::string_view s) {
+    if (St.Capturing) {
+        St.Captured.append(s);
+        return;
+    }
+    std::fwrite(s.data(), 1, s.size(), stdout);
+}
+
+void Con_Line(std::string_view s) {
+    Con_Write(s);
+    Con_Write("\n");
+}
+
+void Con_Flush() {
+    if (!St.Capturing) std::fflush(stdout);
+}
+
+bool Con_Read_Line(std::string& line) {
+    line.clear();
+    if (St.Has_Input) {
+        if (St.Input_Pos >= St.Input.size()) return false;
+        size_t e = St.Input.find('\n', St.Input_Pos);
+        if (e == std::string::npos) e = St.Input.size();
+        line = St.Input.substr(St.Input_Pos, e - St.Input_Pos);
+        St.Input_Pos = e + 1;
+        return true;
+    }
+    Con_Flush();
+    int c;
+    bool any = false;
+    while ((c = std::fgetc(stdin)) != EOF) {
+        any = true;
+        if (c == '\n') return true;
+        line.push_back(static_cast<char>(c));
+    }
+    return any;
+}
+
+void Con_Capture_Begin() {
+    St.Capturing = true;
+    St.Captured.clear();
+}
+
+std::string Con_Capture_End() {
+    St.Capturing = false;
+    std::string out;
+    out.swap(St.Captured);
+    return out;
+}
+
+void Con_Set_Input(std::string text) {
+    St.Has_Input = true;
+    St.Input = std::move(text);
+    St.Input_Pos = 0;
+}
+
+void Con_Reset_Hooks() { St = Console_State{}; }
+
+} // namespace platform

@@ -1,0 +1,101 @@
+#include "platform/faults.h"
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <ucontext.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace platform {
+namespace {
+struct Fault_State {
+    Fault Last;
+    bool Armed = false;
+    bool Installed = false;
+    sigjmp_buf Jump;
+    char* Alt_Stack = nullptr;
+    void* Stack_Top = nullptr;
+};
+Fault_State St;
+
+extern "C" void Fault_Handler(int sig, siginfo_t* info, void* ctx) {
+    uintptr_t pc = 0;
+#if defined(__x86_64__)
+    pc = static_cast<uintptr_t>(static_cast<ucontext_t*>(ctx)->uc_mcontext.gregs[REG_RIP]);
+#else
+    (void)ctx;
+#endif
+    int number = Fault_General;
+    if (sig == SIGFPE) {
+        number = Fault_Division_By_Zero;
+    } else if (sig == SIGSEGV || sig == SIGBUS) {
+        // A fault close below the stack of the main thread is the stack running out.
+        uintptr_t addr = reinterpret_cast<uintptr_t>(info->si_addr);
+        uintptr_t top = reinterpret_cast<uintptr_t>(St.Stack_Top);
+        struct rlimit rl;
+        uintptr_t limit = 8u << 20;
+        if (getrlimit(RLIMIT_STACK, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY)
+            limit = static_cast<uintptr_t>(rl.rlim_cur);
+        if (top != 0 && addr < top && addr + limit + (1u << 20) > top) number = Fault_Stack;
+    }
+    St.Last.Number = number;
+    St.Last.Location = Code_Position(reinterpret_cast<const void*>(pc));
+    if (St.Armed) {
+        St.Armed = false;
+        siglongjmp(St.Jump, 1);
+    }
+    signal(sig, SIG_DFL);
+    raise(sig);
+}
+
+} // namespace
+
+uint32_t Code_Position(const void* return_address) {
+    // Relative to a fixed routine of the program, so positions are small and stable.
+    auto base = reinterpret_cast<uintptr_t>(&Code_Position);
+    auto pc = reinterpret_cast<uintptr_t>(return_address);
+    return static_cast<uint32_t>(pc - base);
+}
+
+void Install_Fault_Traps() {
+    if (St.Installed) return;
+    int here = 0;
+    St.Stack_Top = &here;
+    static constexpr size_t Alt_Size = 1 << 16;
+    St.Alt_Stack = static_cast<char*>(std::malloc(Alt_Size));
+    stack_t ss{};
+    ss.ss_sp = St.Alt_Stack;
+    ss.ss_size = Alt_Size;
+    sigaltstack(&ss, nullptr);
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof sa);
+    sa.sa_sigaction = Fault_Handler;
+    sa.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGSEGV, &sa, nullptr);
+    sigaction(SIGBUS, &sa, nullptr);
+    sigaction(SIGFPE, &sa, nullptr);
+    sigaction(SIGILL, &sa, nullptr);
+    St.Installed = true;
+}
+
+void Remove_Fault_Traps() {
+    if (!St.Installed) return;
+    signal(SIGSEGV, SIG_DFL);
+    signal(SIGBUS, SIG_DFL);
+    signal(SIGFPE, SIG_DFL);
+    signal(SIGILL, SIG_DFL);
+    St.Installed = false;
+    St.Armed = false;
+}
+
+sigjmp_buf& Fault_Jump() { return St.Jump; }
+void Arm_Fault_Jump() { St.Armed = true; }
+Fault Last_Fault() { return St.Last; }
+void Record_Fault(int number, uint32_t location) {
+    St.Last.Number = number;
+    St.Last.Location = location;
+}
+
+} // namespace platform

@@ -1,0 +1,210 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace platform {
+
+char Lower_Ascii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Upper_Ascii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string Lower_Ascii(std::string s) {
+    for (char& c : s) c = Lower_Ascii(c);
+    return s;
+}
+
+namespace {
+
+bool Exists_Exact(const std::string& p) {
+    struct stat sb;
+    return ::stat(p.c_str(), &sb) == 0;
+}
+
+bool Same_Ignoring_Case(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Lower_Ascii(a[i]) != Lower_Ascii(b[i])) return false;
+    return true;
+}
+
+// Finds an entry of dir whose name equals comp ignoring case; empty when none.
+std::string Match_In_Dir(const std::string& dir, const std::string& comp) {
+    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) return {};
+    std::string found;
+    while (struct dirent* e = ::readdir(d)) {
+        std::string n = e->d_name;
+        if (Same_Ignoring_Case(n, comp)) {
+            found = n;
+            break;
+        }
+    }
+    ::closedir(d);
+    return found;
+}
+
+} // namespace
+
+std::string Resolve_Path(const std::string& name) {
+    std::string p = name;
+    for (char& c : p)
+        if (c == '\\') c = '/';
+    if (p.empty() || Exists_Exact(p)) return p;
+
+    std::vector<std::string> comps;
+    size_t start = 0;
+    bool absolute = p[0] == '/';
+    if (absolute) start = 1;
+    while (start <= p.size()) {
+        size_t e = p.find('/', start);
+        if (e == std::string::npos) e = p.size();
+        comps.push_back(p.substr(start, e - start));
+        start = e + 1;
+    }
+    std::string cur = absolute ? "/" : "";
+    for (size_t i = 0; i < comps.size(); ++i) {
+        const std::string& c = comps[i];
+        std::string next;
+        if (c.empty() || c == "." || c == "..") {
+            next = c;
+        } else {
+            std::string trial = cur + c;
+            if (Exists_Exact(trial)) {
+                next = c;
+            } else {
+                std::string m = Match_In_Dir(cur, c);
+                if (m.empty()) return p; // nothing matches: keep the name as given
+                next = m;
+            }
+        }
+        cur += next;
+        if (i + 1 < comps.size()) cur += "/";
+    }
+    return cur;
+}
+
+bool File_Exists(const std::string& name) {
+    struct stat sb;
+    std::string p = Resolve_Path(name);
+    return ::stat(p.c_str(), &sb) == 0 && S_ISREG(sb.st_mode);
+}
+
+bool Delete_File(const std::string& name) { return ::unlink(Resolve_Path(name).c_str()) == 0; }
+
+// ---- Text_Reader ----
+
+Text_Reader::~Text_Reader() { Close(); }
+
+Text_Reader::Text_Reader(Text_Reader&& o) noexcept : F(o.F) { o.F = nullptr; }
+
+Text_Reader& Text_Reader::operator=(Text_Reader&& o) noexcept {
+    if (this != &o) {
+        Close();
+        F = o.F;
+        o.F = nullptr;
+    }
+    return *this;
+}
+
+bool Text_Reader::Open(const std::string& name) {
+    Close();
+    std::string p = Resolve_Path(name);
+    struct stat sb;
+    if (::stat(p.c_str(), &sb) != 0 || !S_ISREG(sb.st_mode)) return false;
+    F = std::fopen(p.c_str(), "rb");
+    if (F) std::setvbuf(F, nullptr, _IOFBF, 1 << 16);
+    return F != nullptr;
+}
+
+void Text_Reader::Close() {
+    if (F) std::fclose(F);
+    F = nullptr;
+}
+
+bool Text_Reader::Read_Line(std::string& line) {
+    line.clear();
+    if (!F) return false;
+    int c = std::getc(F);
+    if (c == EOF) return false;
+    while (c != EOF) {
+        if (c == '\n') return true;
+        if (c == '\r') {
+            int d = std::getc(F);
+            if (d != '\n' && d != EOF) std::ungetc(d, F);
+            return true;
+        }
+        line.push_back(static_cast<char>(c));
+        c = std::getc(F);
+    }
+    return true;
+}
+
+bool Text_Reader::At_Eof() {
+    if (!F) return true;
+    int c = std::getc(F);
+    if (c == EOF) return true;
+    std::ungetc(c, F);
+    return false;
+}
+
+// ---- Text_Writer ----
+
+Text_Writer::~Text_Writer() { Close(); }
+
+bool Text_Writer::Create(const std::string& name) {
+    Close();
+    std::string p = name;
+    for (char& c : p)
+        if (c == '\\') c = '/';
+    F = std::fopen(p.c_str(), "wb");
+    Failed = false;
+    return F != nullptr;
+}
+
+bool Text_Writer::Write(const std::string& s) {
+    if (!F) return false;
+    if (std::fwrite(s.data(), 1, s.size(), F) != s.size()) Failed = true;
+    return !Failed;
+}
+
+bool Text_Writer::Write_Line(const std::string& s) { return Write(s) && Write("\n"); }
+
+bool Text_Writer::Close() {
+    if (!F) return false;
+    bool ok = std::fclose(F) == 0 && !Failed;
+    F = nullptr;
+    return ok;
+}
+
+// ---- Block_File ----
+
+Block_File::~Block_File() { Close(); }
+
+bool Block_File::Create(const std::string& name) {
+    Close();
+    Fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
+    return Fd >= 0;
+}
+
+int32_t Block_File::Write_At(int64_t offset, const void* data, int32_t n) {
+    if (Fd < 0) return 0;
+    ssize_t w = ::pwrite(Fd, data, static_cast<size_t>(n), offset);
+    return w < 0 ? 0 : static_cast<int32_t>(w);
+}
+
+int32_t Block_File::Read_At(int64_t offset, void* data, int32_t n) {
+    if (Fd < 0) return 0;
+    ssize_t r = ::pread(Fd, data, static_cast<size_t>(n), offset);
+    return r < 0 ? 0 : static_cast<int32_t>(r);
+}
+
+void Block_File::Close() {
+    if (Fd >= 0) ::close(Fd);
+    Fd = -1;
+}
+
+} // namespace platform

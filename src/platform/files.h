@@ -1,0 +1,80 @@
+// File layer: names as the user writes them (either "\" or "/" between directories,
+// any case), text files with any line end, and the node store's page file.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace platform {
+
+// "\" becomes "/"; then, when the name does not exist as spelt, each component is
+// matched ignoring case (A-Z only), as DOS would. Returns the name to open.
+std::string Resolve_Path(const std::string& name);
+// True when a normal (non-directory) file of that name exists (after Resolve_Path).
+bool File_Exists(const std::string& name);
+bool Delete_File(const std::string& name);
+// Lower-cases A-Z only; never depends on the locale.
+std::string Lower_Ascii(std::string s);
+char Lower_Ascii(char c);
+char Upper_Ascii(char c);
+
+// A text file read line by line; LF, CR LF and CR all end a line.
+class Text_Reader {
+  public:
+    Text_Reader() = default;
+    ~Text_Reader();
+    Text_Reader(const Text_Reader&) = delete;
+    Text_Reader& operator=(const Text_Reader&) = delete;
+    Text_Reader(Text_Reader&& o) noexcept;
+    Text_Reader& operator=(Text_Reader&& o) noexcept;
+
+    bool Open(const std::string& name);
+    void Close();
+    bool Is_Open() const { return F != nullptr; }
+    // The next line without its line end; false at the end of the file.
+    bool Read_Line(std::string& line);
+    bool At_Eof();
+
+  private:
+    std::FILE* F = nullptr;
+};
+
+// A text file written with LF line ends.
+class Text_Writer {
+  public:
+    Text_Writer() = default;
+    ~Text_Writer();
+    Text_Writer(const Text_Writer&) = delete;
+    Text_Writer& operator=(const Text_Writer&) = delete;
+
+    bool Create(const std::string& name);
+    bool Write(const std::string& s);
+    bool Write_Line(const std::string& s);
+    bool Close(); // false when the file could not be written completely
+    bool Is_Open() const { return F != nullptr; }
+
+  private:
+    std::FILE* F = nullptr;
+    bool Failed = false;
+};
+
+// A binary file read and written at byte offsets (the node store's page file).
+class Block_File {
+  public:
+    Block_File() = default;
+    ~Block_File();
+    Block_File(const Block_File&) = delete;
+    Block_File& operator=(const Block_File&) = delete;
+
+    bool Create(const std::string& name); // empty, open for reading and writing
+    // Return the number of bytes transferred.
+    int32_t Write_At(int64_t offset, const void* data, int32_t n);
+    int32_t Read_At(int64_t offset, void* data, int32_t n);
+    void Close();
+    bool Is_Open() const { return Fd >= 0; }
+
+  private:
+    int Fd = -1;
+};
+
+} // namespace platform

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Runs every whole-program fixture under the given folder. A fixture is a folder with
+#   args          the command line after "zarv" (one line)
+#   *.c, *.h      the sources (copied into a fresh working directory)
+#   expect.out    the console text expected, exactly
+#   expect.code   the exit code expected (0 when absent)
+#   *.pas.expect  Pascal files expected, exactly (name without ".expect")
+# and optionally "env" (assignments put before the command).
+set -u
+cases_dir=$1
+fail=0
+count=0
+for dir in "$cases_dir"/*/; do
+  [ -f "$dir/args" ] || continue
+  count=$((count + 1))
+  name=$(basename "$dir")
+  work=$(mktemp -d)
+  find "$dir" -maxdepth 1 -type f ! -name 'expect*' ! -name '*.expect' ! -name args ! -name env \
+    -exec cp {} "$work/" \;
+  [ -d "$dir/files" ] && cp -r "$dir/files/." "$work/"
+  args=$(cat "$dir/args")
+  envs=$( [ -f "$dir/env" ] && cat "$dir/env" || true)
+  (cd "$work" && env SOURCE_DATE_EPOCH=0 $envs bash -c "\"\$ZARV\" $args" </dev/null >"$work/.out" 2>&1; echo $? >"$work/.code")
+  want_code=0
+  [ -f "$dir/expect.code" ] && want_code=$(cat "$dir/expect.code")
+  ok=1
+  if [ "$(cat "$work/.code")" != "$want_code" ]; then
+    echo "[$name] exit code $(cat "$work/.code"), expected $want_code"; ok=0
+  fi
+  if [ -f "$dir/expect.out" ] && ! cmp -s "$dir/expect.out" "$work/.out"; then
+    echo "[$name] console differs:"; diff "$dir/expect.out" "$work/.out" | head -40; ok=0
+  fi
+  for exp in "$dir"/*.expect; do
+    [ -f "$exp" ] || continue
+    got="$work/$(basename "$exp" .expect)"
+    if ! cmp -s "$exp" "$got"; then
+      echo "[$name] $(basename "$got") differs:"; diff "$exp" "$got" 2>&1 | head -40; ok=0
+    fi
+  done
+  for left in Zarv_Sw 'Zarv$$Ia.Pas'; do
+    if [ -e "$work/$left" ]; then echo "[$name] $left left behind"; ok=0; fi
+  done
+  [ $ok = 1 ] || fail=$((fail + 1))
+  rm -rf "$work"
+done
+echo "$((count - fail)) passed, $fail failed"
+[ $fail = 0 ]

@@ -1,0 +1,98 @@
+#include "test_support.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "driver/driver.h"
+#include "platform/console.h"
+
+namespace fs = std::filesystem;
+
+namespace zarv_test {
+
+Temp_Dir::Temp_Dir() {
+    Old = fs::current_path().string();
+    std::string tmpl = (fs::temp_directory_path() / "zarv_test_XXXXXX").string();
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    char* d = ::mkdtemp(buf.data());
+    Dir = d ? d : tmpl;
+    fs::current_path(Dir);
+}
+
+Temp_Dir::~Temp_Dir() {
+    std::error_code ec;
+    fs::current_path(Old, ec);
+    fs::remove_all(Dir, ec);
+}
+
+void Temp_Dir::Write(const std::string& name, const std::string& text) const {
+    fs::path p = fs::path(Dir) / name;
+    if (p.has_parent_path()) fs::create_directories(p.parent_path());
+    std::ofstream f(p, std::ios::binary);
+    f << text;
+}
+
+std::string Temp_Dir::Read(const std::string& name) const {
+    std::ifstream f(fs::path(Dir) / name, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+bool Temp_Dir::Exists(const std::string& name) const { return fs::exists(fs::path(Dir) / name); }
+
+std::vector<std::string> Temp_Dir::Files() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(Dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+Run_Result Run_In_Process(const std::vector<std::string>& params, const std::string& input) {
+    Run_Result r;
+    platform::Con_Capture_Begin();
+    platform::Con_Set_Input(input);
+    r.Code = driver::Zarv_Main(params);
+    r.Out = platform::Con_Capture_End();
+    return r;
+}
+
+namespace {
+std::string Quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) {
+        if (c == '\'')
+            q += "'\\''";
+        else
+            q += c;
+    }
+    return q + "'";
+}
+} // namespace
+
+Run_Result Run_Program(const std::vector<std::string>& params, const std::string& env) {
+    std::string cmd = env + (env.empty() ? "" : " ") + Quote(ZARV_BINARY);
+    for (const auto& p : params) cmd += " " + Quote(p);
+    cmd += " </dev/null 2>&1";
+    Run_Result r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.Out.append(buf, n);
+    int st = ::pclose(p);
+    r.Code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+std::string Source_Dir() { return ZARV_SOURCE_DIR; }
+
+} // namespace zarv_test

@@ -1,0 +1,39 @@
+// Helpers shared by the unit tests: temporary working directories and running the
+// translator, either in this process (console captured) or as the built program.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace zarv_test {
+
+// Makes a fresh directory, changes into it, and on destruction changes back and
+// removes it with everything inside.
+class Temp_Dir {
+  public:
+    Temp_Dir();
+    ~Temp_Dir();
+    Temp_Dir(const Temp_Dir&) = delete;
+    Temp_Dir& operator=(const Temp_Dir&) = delete;
+    const std::string& Path() const { return Dir; }
+    void Write(const std::string& name, const std::string& text) const;
+    std::string Read(const std::string& name) const;
+    bool Exists(const std::string& name) const;
+    std::vector<std::string> Files() const; // sorted names in the directory
+
+  private:
+    std::string Dir, Old;
+};
+
+struct Run_Result {
+    int Code = 0;
+    std::string Out;
+};
+
+// Runs driver::Zarv_Main with the console captured; Input feeds the console prompt.
+Run_Result Run_In_Process(const std::vector<std::string>& params, const std::string& input = "");
+// Runs the built zarv program in the current directory; stdin is empty.
+Run_Result Run_Program(const std::vector<std::string>& params, const std::string& env = "");
+
+std::string Source_Dir();
+
+} // namespace zarv_test
