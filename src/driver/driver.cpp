@@ -48,18 +48,7 @@ void Start_Subsystems() {
 void Exit_Handler(const platform::Fault& fault) {
     if (fault.Number != 0) {
         platform::Con_Line();
-        std::string text;
-        switch (fault.Number) {
-        case platform::Fault_Range: text = "Value out of range"; break;
-        case platform::Fault_Stack: text = "Stack overflow - use /H to reduce memory used -"; break;
-        case platform::Fault_Heap: text = "Heap overflow - use /H to reduce memory used -"; break;
-        case 204: text = "Heap corrupted - use /H to reduce memory used -"; break;
-        default: text = "Runtime error " + std::to_string(fault.Number); break;
-        }
-        char loc[16];
-        std::snprintf(loc, sizeof loc, "%04x:%04x", (fault.Location >> 16) & 0xFFFFu,
-                      fault.Location & 0xFFFFu);
-        platform::Con_Line(text + " at " + loc);
+        platform::Con_Line(Fault_Report(fault));
     }
     if (!St.Translation_Ok) platform::Con_Line("Translation failed.");
     // node store shutdown (the page file is closed and deleted)
@@ -133,8 +122,33 @@ int Translate(const std::vector<std::string>& params) {
 
 } // namespace
 
-bool Translation_Ok() { return St.Translation_Ok; }
-uint8_t Current_File_No() { return St.File_No; }
+std::string Fault_Report(const platform::Fault& fault) {
+    std::string text;
+    switch (fault.Number) {
+    case platform::Fault_Range: text = "Value out of range"; break;
+    case platform::Fault_Stack: text = "Stack overflow - use /H to reduce memory used -"; break;
+    case platform::Fault_Heap: text = "Heap overflow - use /H to reduce memory used -"; break;
+    case platform::Fault_Heap_Corrupt:
+        text = "Heap corrupted - use /H to reduce memory used -";
+        break;
+    default: text = "Runtime error " + std::to_string(fault.Number); break;
+    }
+    char loc[16];
+    std::snprintf(loc, sizeof loc, "%04x:%04x", (fault.Location >> 16) & 0xFFFFu,
+                  fault.Location & 0xFFFFu);
+    return text + " at " + loc;
+}
+
+void Init_Driver() {
+    St = Driver_State{};
+}
+
+bool Translation_Ok() {
+    return St.Translation_Ok;
+}
+uint8_t Current_File_No() {
+    return St.File_No;
+}
 
 void Progress_Turn() {
     if (Opt().Quiet_Level != 0) return;
@@ -148,7 +162,7 @@ void Progress_Star() {
 }
 
 int Zarv_Main(const std::vector<std::string>& params) {
-    St = Driver_State{};
+    Init_Driver();
     Start_Subsystems();
     platform::Install_Fault_Traps();
     int code = Exit_Ok;

@@ -4,11 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/faults.h"
+
 namespace driver {
 
 // Runs the translator with the parameters (without the program name) and returns
 // the exit code. Every way out passes through the exit handler exactly once.
 int Zarv_Main(const std::vector<std::string>& params);
+
+void Init_Driver();
+
+// The exit handler's line for a run-time fault: its text, " at ", segment:offset.
+std::string Fault_Report(const platform::Fault& fault);
 
 void Progress_Turn();
 void Progress_Star();

@@ -75,7 +75,9 @@ void Select_Vendor(const std::string& raw) {
     platform::Con_Line("Unknown vendor \"" + arg + "\" ignored");
 }
 
-bool Is_Separator(char c) { return c == '\\' || c == '/'; }
+bool Is_Separator(char c) {
+    return c == '\\' || c == '/';
+}
 
 void Set_File_Name(const std::string& arg) {
     std::string name = platform::Lower_Ascii(arg);
@@ -114,12 +116,13 @@ void Set_File_Name(const std::string& arg) {
 void Handle(char letter, const std::string& arg, std::string& include_dirs, bool& have_dirs) {
     switch (letter) {
     case '\0': Set_File_Name(arg); break;
-    case '?':
-        Print_Usage();
-        End_Run(Exit_Ok);
-    case 'a': case 'A': St.Skip_Echo = true; break;
-    case 'c': case 'C': St.Nest_Comments = true; break;
-    case 'd': case 'D': {
+    case '?': Print_Usage(); End_Run(Exit_Ok);
+    case 'a':
+    case 'A': St.Skip_Echo = true; break;
+    case 'c':
+    case 'C': St.Nest_Comments = true; break;
+    case 'd':
+    case 'D': {
         Cmd_Define d;
         size_t eq = arg.find('=');
         if (eq != std::string::npos) {
@@ -131,43 +134,58 @@ void Handle(char letter, const std::string& arg, std::string& include_dirs, bool
         St.Cmd_Defines.insert(St.Cmd_Defines.begin(), d);
         break;
     }
-    case 'f': case 'F': St.Default_Decls = true; break;
-    case 'h': case 'H': Read_Number(arg, St.Heap_Words); break;
-    case 'i': case 'I':
+    case 'f':
+    case 'F': St.Default_Decls = true; break;
+    case 'h':
+    case 'H': Read_Number(arg, St.Heap_Words); break;
+    case 'i':
+    case 'I':
         include_dirs = arg;
         have_dirs = true;
         break;
-    case 'j': case 'J': St.Char_Signed = false; break;
-    case 'k': case 'K': {
+    case 'j':
+    case 'J': St.Char_Signed = false; break;
+    case 'k':
+    case 'K': {
         int32_t n = 0;
         if (Read_Number(arg, n)) St.Significant_Chars = n;
         break;
     }
-    case 'l': case 'L': St.Int_Size = 4; break;
-    case 'm': case 'M': Read_Number(arg, St.Max_Nodes); break;
-    case 'n': case 'N': St.Numeric_Labels = true; break;
-    case 'o': case 'O':
+    case 'l':
+    case 'L': St.Int_Size = 4; break;
+    case 'm':
+    case 'M': Read_Number(arg, St.Max_Nodes); break;
+    case 'n':
+    case 'N': St.Numeric_Labels = true; break;
+    case 'o':
+    case 'O':
         if (St.Ansi_Mode)
             Conflict('S', 'O');
         else
             St.Merge_Ops = true;
         break;
-    case 'p': case 'P':
+    case 'p':
+    case 'P':
         if (St.Ansi_Mode)
             Conflict('S', 'P');
         else
             St.Push_Macros = true;
         break;
-    case 'q': case 'Q': St.Quiet_Level = static_cast<uint8_t>(St.Quiet_Level + 1); break;
-    case 'r': case 'R': St.Round_Reals = true; break;
-    case 's': case 'S':
+    case 'q':
+    case 'Q': St.Quiet_Level = static_cast<uint8_t>(St.Quiet_Level + 1); break;
+    case 'r':
+    case 'R': St.Round_Reals = true; break;
+    case 's':
+    case 'S':
         if (St.Merge_Ops)
             Conflict('O', 'S');
         else
             St.Ansi_Mode = true;
         break;
-    case 't': case 'T': St.Std_Typedefs = true; break;
-    case 'v': case 'V': Select_Vendor(arg); break;
+    case 't':
+    case 'T': St.Std_Typedefs = true; break;
+    case 'v':
+    case 'V': Select_Vendor(arg); break;
     case '_': St.Underscore_Insignificant = true; break;
     case '7': St.Use_8087 = false; break;
     default:
@@ -182,7 +200,9 @@ bool Names_File(const std::string& p) {
 
 } // namespace
 
-Options& Opt() { return St; }
+Options& Opt() {
+    return St;
+}
 
 void Set_Defaults() {
     St = Options{};
@@ -209,7 +229,8 @@ void Read_Options(const std::vector<std::string>& params) {
         while (!item.empty()) {
             char letter = item[0];
             size_t next = item.find('/', 1);
-            std::string arg = item.substr(1, next == std::string::npos ? std::string::npos : next - 1);
+            std::string arg =
+                item.substr(1, next == std::string::npos ? std::string::npos : next - 1);
             if (arg == "?") letter = '?';
             Handle(letter, arg, include_dirs, have_dirs);
             if (next == std::string::npos) break;
@@ -262,8 +283,12 @@ void Print_Usage() {
     }
 }
 
-void Print_Version() { platform::Con_Line("Zarv  Version 1.2b  C to Turbo Pascal translator"); }
+void Print_Version() {
+    platform::Con_Line("Zarv  Version 1.2b  C to Turbo Pascal translator");
+}
 
-const char* Vendor_Name(uint8_t v) { return v < 12 ? Vendor_Table[v].Name : "none"; }
+const char* Vendor_Name(uint8_t v) {
+    return v < 12 ? Vendor_Table[v].Name : "none";
+}
 
 } // namespace driver

@@ -14,8 +14,19 @@ struct Cmd_Define {
 
 // Vendor rows; 12 is "none".
 enum Vendor_Id : uint8_t {
-    V_Mix = 0, V_Power, V_Knowsoft, V_Prospero, V_Microsoft, V_Turbo, V_Borland,
-    V_Zortech, V_Zorland, V_Lattice, V_Unix, V_Ansi, V_None = 12
+    V_Mix = 0,
+    V_Power,
+    V_Knowsoft,
+    V_Prospero,
+    V_Microsoft,
+    V_Turbo,
+    V_Borland,
+    V_Zortech,
+    V_Zorland,
+    V_Lattice,
+    V_Unix,
+    V_Ansi,
+    V_None = 12
 };
 
 struct Options {

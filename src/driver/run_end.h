@@ -13,6 +13,8 @@ struct Run_End {
     int Code;
 };
 
-[[noreturn]] inline void End_Run(int code) { throw Run_End{code}; }
+[[noreturn]] inline void End_Run(int code) {
+    throw Run_End{code};
+}
 
 } // namespace driver

@@ -17,9 +17,12 @@ struct Console_State {
 Console_State St;
 } // namespace
 
-void Init_Console() { Con_Flush(); }
+void Init_Console() {
+    Con_Flush();
+}
 
 void Con_Write(std::string_view s) {
+    if (s.empty()) return;
     if (St.Capturing) {
         St.Captured.append(s);
         return;
@@ -75,6 +78,8 @@ void Con_Set_Input(std::string text) {
     St.Input_Pos = 0;
 }
 
-void Con_Reset_Hooks() { St = Console_State{}; }
+void Con_Reset_Hooks() {
+    St = Console_State{};
+}
 
 } // namespace platform

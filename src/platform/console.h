@@ -6,8 +6,8 @@
 
 namespace platform {
 
-void Init_Console(); // flushes; test captures and injected input stay set
-void Con_Write(std::string_view s); // text as is
+void Init_Console();                    // flushes; test captures and injected input stay set
+void Con_Write(std::string_view s);     // text as is
 void Con_Line(std::string_view s = {}); // text and a line end
 void Con_Flush();
 // Reads one line from standard input (or the injected input). False at end of input.
@@ -17,6 +17,6 @@ bool Con_Read_Line(std::string& line);
 void Con_Capture_Begin();
 std::string Con_Capture_End();
 void Con_Set_Input(std::string text); // lines that Con_Read_Line hands out
-void Con_Reset_Hooks(); // back to stdout and stdin
+void Con_Reset_Hooks();               // back to stdout and stdin
 
 } // namespace platform

@@ -90,9 +90,15 @@ void Remove_Fault_Traps() {
     St.Armed = false;
 }
 
-sigjmp_buf& Fault_Jump() { return St.Jump; }
-void Arm_Fault_Jump() { St.Armed = true; }
-Fault Last_Fault() { return St.Last; }
+sigjmp_buf& Fault_Jump() {
+    return St.Jump;
+}
+void Arm_Fault_Jump() {
+    St.Armed = true;
+}
+Fault Last_Fault() {
+    return St.Last;
+}
 void Record_Fault(int number, uint32_t location) {
     St.Last.Number = number;
     St.Last.Location = location;

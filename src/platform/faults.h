@@ -16,6 +16,7 @@ constexpr int Fault_Division_By_Zero = 200;
 constexpr int Fault_Range = 201;
 constexpr int Fault_Stack = 202;
 constexpr int Fault_Heap = 203;
+constexpr int Fault_Heap_Corrupt = 204;
 constexpr int Fault_General = 216;
 
 // Installs signal handlers on an alternate stack. When a trapped signal arrives the
@@ -23,7 +24,7 @@ constexpr int Fault_General = 216;
 void Install_Fault_Traps();
 void Remove_Fault_Traps();
 sigjmp_buf& Fault_Jump();
-void Arm_Fault_Jump();    // after sigsetjmp(Fault_Jump(), 1) returned 0
+void Arm_Fault_Jump(); // after sigsetjmp(Fault_Jump(), 1) returned 0
 Fault Last_Fault();
 void Record_Fault(int number, uint32_t location);
 // A code position of the caller, for faults raised by the program itself.

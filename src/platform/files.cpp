@@ -9,11 +9,16 @@
 
 namespace platform {
 
-char Lower_Ascii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-char Upper_Ascii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char Lower_Ascii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+char Upper_Ascii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 std::string Lower_Ascii(std::string s) {
-    for (char& c : s) c = Lower_Ascii(c);
+    for (char& c : s)
+        c = Lower_Ascii(c);
     return s;
 }
 
@@ -87,19 +92,34 @@ std::string Resolve_Path(const std::string& name) {
     return cur;
 }
 
+std::string Resolve_For_Create(const std::string& name) {
+    std::string p = Resolve_Path(name);
+    if (Exists_Exact(p)) return p;
+    size_t slash = p.rfind('/');
+    if (slash == std::string::npos) return p;
+    // The directory may be spelt in another case than on disk; the new file keeps its name.
+    return Resolve_Path(p.substr(0, slash)) + p.substr(slash);
+}
+
 bool File_Exists(const std::string& name) {
     struct stat sb;
     std::string p = Resolve_Path(name);
     return ::stat(p.c_str(), &sb) == 0 && S_ISREG(sb.st_mode);
 }
 
-bool Delete_File(const std::string& name) { return ::unlink(Resolve_Path(name).c_str()) == 0; }
+bool Delete_File(const std::string& name) {
+    return ::unlink(Resolve_Path(name).c_str()) == 0;
+}
 
 // ---- Text_Reader ----
 
-Text_Reader::~Text_Reader() { Close(); }
+Text_Reader::~Text_Reader() {
+    Close();
+}
 
-Text_Reader::Text_Reader(Text_Reader&& o) noexcept : F(o.F) { o.F = nullptr; }
+Text_Reader::Text_Reader(Text_Reader&& o) noexcept : F(o.F) {
+    o.F = nullptr;
+}
 
 Text_Reader& Text_Reader::operator=(Text_Reader&& o) noexcept {
     if (this != &o) {
@@ -153,14 +173,13 @@ bool Text_Reader::At_Eof() {
 
 // ---- Text_Writer ----
 
-Text_Writer::~Text_Writer() { Close(); }
+Text_Writer::~Text_Writer() {
+    Close();
+}
 
 bool Text_Writer::Create(const std::string& name) {
     Close();
-    std::string p = name;
-    for (char& c : p)
-        if (c == '\\') c = '/';
-    F = std::fopen(p.c_str(), "wb");
+    F = std::fopen(Resolve_For_Create(name).c_str(), "wb");
     Failed = false;
     return F != nullptr;
 }
@@ -171,7 +190,9 @@ bool Text_Writer::Write(const std::string& s) {
     return !Failed;
 }
 
-bool Text_Writer::Write_Line(const std::string& s) { return Write(s) && Write("\n"); }
+bool Text_Writer::Write_Line(const std::string& s) {
+    return Write(s) && Write("\n");
+}
 
 bool Text_Writer::Close() {
     if (!F) return false;
@@ -182,11 +203,13 @@ bool Text_Writer::Close() {
 
 // ---- Block_File ----
 
-Block_File::~Block_File() { Close(); }
+Block_File::~Block_File() {
+    Close();
+}
 
 bool Block_File::Create(const std::string& name) {
     Close();
-    Fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
+    Fd = ::open(Resolve_For_Create(name).c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
     return Fd >= 0;
 }
 

@@ -10,6 +10,9 @@ namespace platform {
 // "\" becomes "/"; then, when the name does not exist as spelt, each component is
 // matched ignoring case (A-Z only), as DOS would. Returns the name to open.
 std::string Resolve_Path(const std::string& name);
+// The name to create a file under: an existing file as Resolve_Path finds it, else
+// the directory part resolved and the file's own name kept as given.
+std::string Resolve_For_Create(const std::string& name);
 // True when a normal (non-directory) file of that name exists (after Resolve_Path).
 bool File_Exists(const std::string& name);
 bool Delete_File(const std::string& name);

@@ -14,7 +14,9 @@ void Init_Memory(int32_t total) {
     St.Total = total;
 }
 
-int32_t Mem_Avail() { return St.Total - St.Used; }
+int32_t Mem_Avail() {
+    return St.Total - St.Used;
+}
 
 bool Mem_Take(int32_t bytes) {
     if (bytes < 0 || bytes > Mem_Avail()) return false;

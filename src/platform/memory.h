@@ -9,8 +9,8 @@ namespace platform {
 constexpr int32_t Default_Budget_Bytes = 393216; // what a DOS program had left to work in
 
 void Init_Memory(int32_t total = Default_Budget_Bytes);
-int32_t Mem_Avail();               // bytes still free in the budget
-bool Mem_Take(int32_t bytes);      // false (and nothing taken) when the budget lacks them
-void Mem_Give(int32_t bytes);      // returns bytes taken earlier
+int32_t Mem_Avail();          // bytes still free in the budget
+bool Mem_Take(int32_t bytes); // false (and nothing taken) when the budget lacks them
+void Mem_Give(int32_t bytes); // returns bytes taken earlier
 
 } // namespace platform

@@ -47,11 +47,14 @@ std::string Temp_Dir::Read(const std::string& name) const {
     return ss.str();
 }
 
-bool Temp_Dir::Exists(const std::string& name) const { return fs::exists(fs::path(Dir) / name); }
+bool Temp_Dir::Exists(const std::string& name) const {
+    return fs::exists(fs::path(Dir) / name);
+}
 
 std::vector<std::string> Temp_Dir::Files() const {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(Dir)) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(Dir))
+        names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -80,19 +83,23 @@ std::string Quote(const std::string& s) {
 
 Run_Result Run_Program(const std::vector<std::string>& params, const std::string& env) {
     std::string cmd = env + (env.empty() ? "" : " ") + Quote(ZARV_BINARY);
-    for (const auto& p : params) cmd += " " + Quote(p);
+    for (const auto& p : params)
+        cmd += " " + Quote(p);
     cmd += " </dev/null 2>&1";
     Run_Result r;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return r;
     char buf[4096];
     size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.Out.append(buf, n);
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
+        r.Out.append(buf, n);
     int st = ::pclose(p);
     r.Code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     return r;
 }
 
-std::string Source_Dir() { return ZARV_SOURCE_DIR; }
+std::string Source_Dir() {
+    return ZARV_SOURCE_DIR;
+}
 
 } // namespace zarv_test

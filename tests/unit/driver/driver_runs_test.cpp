@@ -1,13 +1,61 @@
 #include <gtest/gtest.h>
 
+#include "driver/diagnostics.h"
+#include "driver/driver.h"
+#include "driver/options.h"
+#include "platform/console.h"
 #include "test_support.h"
 
 using zarv_test::Run_In_Process;
+using zarv_test::Run_Program;
 using zarv_test::Temp_Dir;
 
 namespace {
 
 const std::string Version = "Zarv  Version 1.2b  C to Turbo Pascal translator\n";
+
+const std::string Usage = "\n"
+                          "Zarv filename {options}\n"
+                          "/a        Skipped #if text output as-is\n"
+                          "/c        Allow comments to nest\n"
+                          "/d<name>        #define <name> 1\n"
+                          "/d<name>=<val>  #define <name> <val>\n"
+                          "/f        Create default declarations for undeclared identifiers\n"
+                          "/h<n>     Heap allocated to symbol table (default 32000 words)\n"
+                          "/i<dir>   Include directories\n"
+                          "/j        Treat plain char as unsigned\n"
+                          "/k<n>     Identifiers significant to <n> characters\n"
+                          "/l        Make size of plain int 4 bytes\n"
+                          "/m<n>     Size of symbol table (default 4500 entries)\n"
+                          "/n        Output labels as Standard Pascal (numeric) labels\n"
+                          "/o        Whitespace not treated as significant between operators\n"
+                          "/p        Push macro redefinitions\n"
+                          "/q        Run in quiet mode\n"
+                          "/r        Round reals when converting to integer\n"
+                          "/s        Use ANSI C preprocessor features\n"
+                          "/t        Provide standard typedefs\n"
+                          "/v<name>  Specify source C compiler vendor\n"
+                          "/_        Underscore not considered significant in target compiler\n"
+                          "/7        Disable 8087 Turbo Pascal floating point types";
+
+TEST(Driver, HelpShowsVersionThenUsageAndEndsWithZero) {
+    Temp_Dir t;
+    for (const char* p : {"/?", "?", "-?"}) {
+        auto r = Run_In_Process({p});
+        EXPECT_EQ(r.Code, 0) << p;
+        EXPECT_EQ(r.Out, Version + Usage) << p;
+    }
+}
+
+TEST(Driver, NoFileNameShowsUsageAndEndsWithOne) {
+    Temp_Dir t;
+    auto r = Run_In_Process({});
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_EQ(r.Out, Version + Usage);
+    r = Run_In_Process({"/a", "/x"});
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_EQ(r.Out, Version + "Unknown option /x - type Zarv /? for help.\n" + Usage);
+}
 
 TEST(Driver, MissingMainFileGivesVersionAndErrorOnly) {
     Temp_Dir t;
@@ -17,15 +65,67 @@ TEST(Driver, MissingMainFileGivesVersionAndErrorOnly) {
     EXPECT_TRUE(t.Files().empty());
 }
 
-TEST(Driver, NormalRunCompletesThreePassesAndLeavesNoWorkFiles) {
+struct Quiet_Case {
+    const char* Switches;
+    std::string Out;
+};
+
+TEST(Driver, PassMessagesFollowTheQuietLevel) {
+    const Quiet_Case cases[] = {
+        {"", Version + "\nTranslating hello.c\n\nCompleted Pass I\n\n\nCompleted Pass II\n\n"
+                       "\nCompleted Pass III\n"},
+        {"/q", Version + "\nTranslating hello.c\nCompleted Pass I\n\nCompleted Pass II\n\n"
+                         "Completed Pass III\n"},
+        {"/q/q/q",
+         Version +
+             "\nTranslating hello.c\nCompleted Pass I\nCompleted Pass II\nCompleted Pass III\n"},
+        {"/q/q/q/q/q", Version},
+    };
+    for (const auto& c : cases) {
+        Temp_Dir t;
+        t.Write("hello.c", "int main() { return 0; }\n");
+        std::vector<std::string> p{"hello.c"};
+        if (*c.Switches) p.push_back(c.Switches);
+        auto r = Run_In_Process(p);
+        EXPECT_EQ(r.Code, 0) << c.Switches;
+        EXPECT_EQ(r.Out, c.Out) << c.Switches;
+        EXPECT_EQ(t.Files(), std::vector<std::string>{"hello.c"}) << c.Switches;
+    }
+}
+
+TEST(Driver, MainFileIsFoundIgnoringCase) {
+    Temp_Dir t;
+    t.Write("Prog.C", "int x;\n");
+    auto r = Run_In_Process({"PROG", "/q/q/q"});
+    EXPECT_EQ(r.Code, 0);
+    EXPECT_NE(r.Out.find("Translating prog.c\n"), std::string::npos);
+}
+
+TEST(Driver, BuiltProgramRunsAndLeavesNoWorkFiles) {
     Temp_Dir t;
     t.Write("hello.c", "int main() { return 0; }\n");
-    auto r = Run_In_Process({"hello.c"});
+    auto r = Run_Program({"hello", "-q"});
     EXPECT_EQ(r.Code, 0);
-    EXPECT_EQ(r.Out, Version + "\nTranslating hello.c\n\nCompleted Pass I\n\n\nCompleted Pass II\n\n"
-                               "\nCompleted Pass III\n");
+    EXPECT_EQ(r.Out, Version + "\nTranslating hello.c\nCompleted Pass I\n\nCompleted Pass II\n\n"
+                               "Completed Pass III\n");
     EXPECT_FALSE(t.Exists("Zarv_Sw"));
     EXPECT_FALSE(t.Exists("Zarv$$Ia.Pas"));
+    r = Run_Program({"missing"});
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_TRUE(t.Files() == std::vector<std::string>{"hello.c"});
+}
+
+TEST(Driver, TurningMarkCyclesAndIsSilentWhenQuiet) {
+    driver::Init_Driver();
+    driver::Set_Defaults();
+    platform::Con_Capture_Begin();
+    for (int i = 0; i < 5; ++i)
+        driver::Progress_Turn();
+    driver::Progress_Star();
+    driver::Opt().Quiet_Level = 1;
+    driver::Progress_Turn();
+    driver::Progress_Star();
+    EXPECT_EQ(platform::Con_Capture_End(), std::string("-\b\\\b|\b/\b-\b*"));
 }
 
 } // namespace

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <regex>
+
+#include "driver/diagnostics.h"
+#include "driver/driver.h"
+#include "driver/options.h"
+#include "driver/run_end.h"
+#include "frontend/reader.h"
+#include "platform/console.h"
+#include "platform/faults.h"
+
+namespace {
+
+struct Diag : ::testing::Test {
+    void SetUp() override {
+        driver::Set_Defaults();
+        frontend::Init_Reader();
+        platform::Con_Capture_Begin();
+    }
+    void TearDown() override { platform::Con_Capture_End(); }
+    std::string Out() {
+        std::string s = platform::Con_Capture_End();
+        platform::Con_Capture_Begin();
+        return s;
+    }
+};
+
+TEST_F(Diag, ErrorLinesWithTagSourceLineAndCaret) {
+    driver::Report_Error(driver::Err_PP, "Division by zero");
+    EXPECT_EQ(Out(), "\nERROR(PP) Division by zero at or near line 0:\n \n^\n");
+    driver::Report_Error(driver::Err_G, "x");
+    driver::Report_Error(driver::Err_II, "x");
+    driver::Report_Error(driver::Err_III, "x");
+    std::string s = Out();
+    EXPECT_NE(s.find("ERROR(G) x"), std::string::npos);
+    EXPECT_NE(s.find("ERROR(II) x"), std::string::npos);
+    EXPECT_NE(s.find("ERROR(III) x"), std::string::npos);
+}
+
+TEST_F(Diag, WarningFormat) {
+    driver::Report_Warning("Comments do not nest");
+    EXPECT_EQ(Out(), "\nWARNING Comments do not nest at or near line 0:\n \n^\n");
+}
+
+TEST(Diagnostics, CaretLineIsRightAlignedAtTheColumn) {
+    EXPECT_EQ(driver::Caret_Line(0), "^");
+    EXPECT_EQ(driver::Caret_Line(1), "^");
+    EXPECT_EQ(driver::Caret_Line(9), "        ^");
+}
+
+TEST_F(Diag, QuietLevelsHideWarningsThenErrors) {
+    driver::Opt().Quiet_Level = 2;
+    driver::Report_Warning("w");
+    EXPECT_EQ(Out(), "");
+    driver::Report_Error(driver::Err_G, "e");
+    EXPECT_NE(Out().find("ERROR(G) e"), std::string::npos);
+    driver::Opt().Quiet_Level = 4;
+    driver::Report_Error(driver::Err_G, "e");
+    EXPECT_EQ(Out(), "");
+    // Internal-logic errors still show, and still end the run as failed.
+    try {
+        driver::Report_Error(driver::Err_Internal, "Parser Stack Overflow");
+        ADD_FAILURE();
+    } catch (const driver::Run_End& e) {
+        EXPECT_EQ(e.Code, driver::Exit_Failed);
+    }
+    EXPECT_NE(Out().find("ERROR(in internal logic - Please report to "), std::string::npos);
+}
+
+TEST_F(Diag, OutOfNodesIsShownWhateverTheQuietLevelAndEndsTheRun) {
+    driver::Opt().Quiet_Level = 9;
+    try {
+        driver::Out_Of_Nodes();
+        ADD_FAILURE();
+    } catch (const driver::Run_End& e) {
+        EXPECT_EQ(e.Code, driver::Exit_Failed);
+    }
+    EXPECT_EQ(Out(), "\nERROR : Out of nodes in Memory Manager\n\n"
+                     "Re-run with more nodes using the /M option\n");
+}
+
+TEST_F(Diag, BacktraceLinesHaveTheSegmentOffsetFormat) {
+    driver::Stack_Backtrace();
+    std::string s = Out();
+    ASSERT_EQ(s.rfind("Stack Backtrace:\n", 0), 0u);
+    std::regex line("Called from [0-9A-F]{4}:[0-9A-F]{4}");
+    size_t lines = 0;
+    size_t pos = s.find('\n') + 1;
+    while (pos < s.size()) {
+        size_t e = s.find('\n', pos);
+        EXPECT_TRUE(std::regex_match(s.substr(pos, e - pos), line)) << s.substr(pos, e - pos);
+        ++lines;
+        pos = e + 1;
+    }
+    EXPECT_GE(lines, 1u);
+    EXPECT_LE(lines, 20u);
+}
+
+TEST(Diagnostics, FaultReportTexts) {
+    EXPECT_EQ(driver::Fault_Report({203, 0x0001abcd}),
+              "Heap overflow - use /H to reduce memory used - at 0001:abcd");
+    EXPECT_EQ(driver::Fault_Report({202, 0}),
+              "Stack overflow - use /H to reduce memory used - at 0000:0000");
+    EXPECT_EQ(driver::Fault_Report({201, 0x10}), "Value out of range at 0000:0010");
+    EXPECT_EQ(driver::Fault_Report({204, 0x10}),
+              "Heap corrupted - use /H to reduce memory used - at 0000:0010");
+    EXPECT_EQ(driver::Fault_Report({200, 0xffffffffu}), "Runtime error 200 at ffff:ffff");
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// Runs Trigger in a child with the traps armed; returns the fault number recorded.
+int Trapped_Fault(void (*trigger)()) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        platform::Install_Fault_Traps();
+        if (sigsetjmp(platform::Fault_Jump(), 1) == 0) {
+            platform::Arm_Fault_Jump();
+            trigger();
+            ::_exit(0);
+        }
+        ::_exit(platform::Last_Fault().Number & 0xFF);
+    }
+    int st = 0;
+    ::waitpid(pid, &st, 0);
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+volatile int Zero = 0;
+volatile int Limit = 1 << 30;
+int Depth(int n) {
+    volatile char pad[4096];
+    pad[0] = static_cast<char>(n);
+    if (n > Limit) return 0;
+    return n + Depth(n + 1) + pad[0];
+}
+
+TEST(Faults, DivisionAndStackExhaustionAreTrapped) {
+    EXPECT_EQ(Trapped_Fault([] {
+                  volatile int x = Limit / Zero;
+                  (void)x;
+              }),
+              200);
+    EXPECT_EQ(Trapped_Fault([] { Depth(0); }), 202);
+    EXPECT_EQ(Trapped_Fault([] { raise(SIGSEGV); }), 216);
+}
+#endif
+
+} // namespace

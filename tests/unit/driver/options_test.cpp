@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "driver/options.h"
+#include "driver/run_end.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "test_support.h"
+
+using driver::Opt;
+
+namespace {
+
+// Reads a command line into fresh settings; returns the console text it wrote.
+std::string Read(const std::vector<std::string>& params) {
+    driver::Set_Defaults();
+    platform::Con_Capture_Begin();
+    try {
+        driver::Read_Options(params);
+    } catch (const driver::Run_End&) {
+        platform::Con_Capture_End();
+        throw;
+    }
+    return platform::Con_Capture_End();
+}
+
+struct Flag_Case {
+    const char* Param;
+    bool driver::Options::*Flag;
+    bool Expected;
+};
+
+TEST(Options, EachLetterSetsItsFlag) {
+    const Flag_Case cases[] = {
+        {"/a", &driver::Options::Skip_Echo, true},
+        {"/A", &driver::Options::Skip_Echo, true},
+        {"/c", &driver::Options::Nest_Comments, true},
+        {"/f", &driver::Options::Default_Decls, true},
+        {"/j", &driver::Options::Char_Signed, false},
+        {"/o", &driver::Options::Merge_Ops, true},
+        {"/p", &driver::Options::Push_Macros, true},
+        {"/r", &driver::Options::Round_Reals, true},
+        {"/s", &driver::Options::Ansi_Mode, true},
+        {"/t", &driver::Options::Std_Typedefs, true},
+        {"/7", &driver::Options::Use_8087, false},
+        {"-a", &driver::Options::Skip_Echo, true},
+        {"/n", &driver::Options::Numeric_Labels, true},
+        {"/_", &driver::Options::Underscore_Insignificant, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Read({c.Param, "x"}), "") << c.Param;
+        EXPECT_EQ(Opt().*c.Flag, c.Expected) << c.Param;
+    }
+}
+
+TEST(Options, DefaultsAndDerivedIntSettings) {
+    Read({"x"});
+    EXPECT_EQ(Opt().Int_Size, 2);
+    EXPECT_TRUE(Opt().Int_Is_16);
+    EXPECT_EQ(Opt().Int_Bits, 16);
+    EXPECT_EQ(Opt().Int_Bits_M1, 15);
+    EXPECT_EQ(Opt().Max_Nodes, 4500);
+    EXPECT_EQ(Opt().Heap_Words, 32000);
+    EXPECT_EQ(Opt().Page_File_Name, "Zarv_Sw");
+    EXPECT_EQ(Opt().Vendor, driver::V_None);
+    Read({"/l", "x"});
+    EXPECT_TRUE(Opt().Int_Is_32);
+    EXPECT_EQ(Opt().Int_Bits, 32);
+    EXPECT_EQ(Opt().Int_Bits_M1, 31);
+}
+
+TEST(Options, CombinedItemsAndQuietCount) {
+    Read({"/a/c/q", "x"});
+    EXPECT_TRUE(Opt().Skip_Echo);
+    EXPECT_TRUE(Opt().Nest_Comments);
+    EXPECT_EQ(Opt().Quiet_Level, 1);
+    Read({"/q/q", "/q", "x"});
+    EXPECT_EQ(Opt().Quiet_Level, 3);
+}
+
+TEST(Options, NumbersForHeapAndNodes) {
+    Read({"/h1200/m100", "x"});
+    EXPECT_EQ(Opt().Heap_Words, 1200);
+    EXPECT_EQ(Opt().Max_Nodes, 100);
+    Read({"/hxyz", "/m", "x"});
+    EXPECT_EQ(Opt().Heap_Words, 32000);
+    EXPECT_EQ(Opt().Max_Nodes, 4500);
+    Read({"/m0", "/k31", "x"});
+    EXPECT_EQ(Opt().Max_Nodes, 0);
+    EXPECT_EQ(Opt().Significant_Chars, 31);
+}
+
+TEST(Options, DefinesAreNewestFirstWithAndWithoutValue) {
+    Read({"/dDEBUG", "/dN=10", "/dA_VERY_LONG_NAME_OF_MANY_CHARS=a=b", "x"});
+    ASSERT_EQ(Opt().Cmd_Defines.size(), 3u);
+    EXPECT_EQ(Opt().Cmd_Defines[0].Name, "A_VERY_LONG_NAME_OF_MANY_CHARS");
+    EXPECT_EQ(Opt().Cmd_Defines[0].Value, std::optional<std::string>("a=b"));
+    EXPECT_EQ(Opt().Cmd_Defines[1].Name, "N");
+    EXPECT_EQ(Opt().Cmd_Defines[1].Value, std::optional<std::string>("10"));
+    EXPECT_EQ(Opt().Cmd_Defines[2].Name, "DEBUG");
+    EXPECT_FALSE(Opt().Cmd_Defines[2].Value.has_value());
+}
+
+TEST(Options, IncludeDirectoriesArePrependedAndTheLastWins) {
+    ::setenv("include", "/usr/inc", 1);
+    Read({"/i/a", "x"}); // "/i" with an empty argument, then /a
+    EXPECT_EQ(Opt().Include_Path, ";/usr/inc");
+    Read({"/iold", "/inew", "x"});
+    EXPECT_EQ(Opt().Include_Path, "new;/usr/inc");
+    ::unsetenv("include");
+    Read({"x"});
+    EXPECT_EQ(Opt().Include_Path, "");
+}
+
+struct Vendor_Case {
+    const char* Arg;
+    uint8_t Vendor;
+    const char* Message;
+};
+
+TEST(Options, VendorNamesAndAbbreviations) {
+    const Vendor_Case cases[] = {
+        {"mix", driver::V_Mix, ""},
+        {"mi", driver::V_None, "Unknown vendor \"mi\" ignored\n"},
+        {"po", driver::V_Power, ""},
+        {"kn", driver::V_Knowsoft, ""},
+        {"PR", driver::V_Prospero, ""},
+        {"micr", driver::V_Microsoft, ""},
+        {"mic", driver::V_None, "Unknown vendor \"mic\" ignored\n"},
+        {"t", driver::V_Turbo, ""},
+        {"b", driver::V_Borland, ""},
+        {"zort", driver::V_Zortech, ""},
+        {"zorl", driver::V_Zorland, ""},
+        {"z", driver::V_None, "Unknown vendor \"z\" ignored\n"},
+        {"la", driver::V_Lattice, ""},
+        {"u", driver::V_Unix, ""},
+        {"ansi", driver::V_Ansi, ""},
+        {"turbox", driver::V_None, "Unknown vendor \"turbox\" ignored\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Read({std::string("/v") + c.Arg, "x"}), c.Message) << c.Arg;
+        EXPECT_EQ(Opt().Vendor, c.Vendor) << c.Arg;
+    }
+}
+
+TEST(Options, VendorProfiles) {
+    ::setenv("include", "/inc", 1);
+    ::setenv("path", "/bin:/usr/bin", 1);
+    Read({"/vunix", "x"});
+    EXPECT_EQ(Opt().Int_Size, 4);
+    EXPECT_TRUE(Opt().Int_Is_32);
+    Read({"/vlattice", "x"});
+    EXPECT_TRUE(Opt().Push_Macros);
+    Read({"/va", "x"});
+    EXPECT_TRUE(Opt().Ansi_Mode);
+    Read({"/vturbo", "x"});
+    EXPECT_EQ(Opt().Include_Path, "");
+    Read({"/vmix", "x"});
+    EXPECT_EQ(Opt().Include_Path, "/bin:/usr/bin");
+    // An unknown vendor loses the earlier choice but keeps its profile's changes.
+    Read({"/vu", "/vq", "x"});
+    EXPECT_EQ(Opt().Vendor, driver::V_None);
+    EXPECT_EQ(Opt().Int_Size, 4);
+    ::unsetenv("include");
+    ::unsetenv("path");
+}
+
+TEST(Options, ConflictsInBothOrders) {
+    EXPECT_EQ(Read({"/o", "/s", "x"}),
+              "The /O and /S options are mutually exclusive; ignoring /S\n");
+    EXPECT_TRUE(Opt().Merge_Ops);
+    EXPECT_FALSE(Opt().Ansi_Mode);
+    EXPECT_EQ(Read({"/s", "/o", "x"}),
+              "The /S and /O options are mutually exclusive; ignoring /O\n");
+    EXPECT_TRUE(Opt().Ansi_Mode);
+    EXPECT_FALSE(Opt().Merge_Ops);
+    EXPECT_EQ(Read({"/s/p", "x"}), "The /S and /P options are mutually exclusive; ignoring /P\n");
+    EXPECT_FALSE(Opt().Push_Macros);
+    EXPECT_EQ(Read({"/p", "/s", "x"}), "");
+    EXPECT_TRUE(Opt().Push_Macros);
+    EXPECT_TRUE(Opt().Ansi_Mode);
+}
+
+TEST(Options, UnknownLettersAreReportedAndReadingGoesOn) {
+    EXPECT_EQ(Read({"/x/b", "/a", "x"}), "Unknown option /x - type Zarv /? for help.\n"
+                                         "Unknown option /b - type Zarv /? for help.\n");
+    EXPECT_TRUE(Opt().Skip_Echo);
+}
+
+struct Name_Case {
+    const char* Param;
+    const char* Main;
+    const char* Unit;
+    const char* Prefix;
+};
+
+TEST(Options, FileNameDerivations) {
+    const Name_Case cases[] = {
+        {"prog", "prog.c", "progu.pas", ""},
+        {"prog.c", "prog.c", "progu.pas", ""},
+        {"Prog.C", "prog.c", "progu.pas", ""},
+        {"C:\\SRC\\LongName.C", "c:\\src\\longname.c", "c:\\src\\longnamu.pas", "c:\\src\\"},
+        {"src/sub/Abcdefghij.c", "src/sub/abcdefghij.c", "src/sub/abcdefghiju.pas", "src/sub/"},
+        {"abcdefg", "abcdefg.c", "abcdefgu.pas", ""},
+        {"my.cpp", "my.cpp", "myu.pas", ""},
+        {"noext.h", "noext.h.c", "noext.hu.pas", ""},
+    };
+    for (const auto& c : cases) {
+        Read({c.Param});
+        EXPECT_EQ(Opt().Main_File_Name, c.Main) << c.Param;
+        EXPECT_EQ(Opt().Types_Unit_File, c.Unit) << c.Param;
+        EXPECT_EQ(Opt().Dir_Prefix, c.Prefix) << c.Param;
+    }
+}
+
+TEST(Options, SecondFileNameWins) {
+    Read({"first", "/a", "second"});
+    EXPECT_EQ(Opt().Main_File_Name, "second.c");
+}
+
+TEST(Options, SlashParameterNamingAnExistingFileIsTheFileName) {
+    zarv_test::Temp_Dir t;
+    t.Write("abs.c", "");
+    Read({t.Path() + "/abs"});
+    EXPECT_EQ(Opt().Main_File_Name, platform::Lower_Ascii(t.Path()) + "/abs.c");
+    EXPECT_EQ(Opt().Dir_Prefix, platform::Lower_Ascii(t.Path()) + "/");
+}
+
+TEST(Options, HelpEndsWithCodeZeroAndMissingNameWithOne) {
+    for (const std::vector<std::string>& p :
+         {std::vector<std::string>{"/?"}, {"?"}, {"x", "/v?"}, {"/a/?"}}) {
+        try {
+            Read(p);
+            ADD_FAILURE() << p[0];
+        } catch (const driver::Run_End& e) {
+            EXPECT_EQ(e.Code, 0) << p[0];
+        }
+    }
+    try {
+        Read({"/a"});
+        ADD_FAILURE();
+    } catch (const driver::Run_End& e) {
+        EXPECT_EQ(e.Code, 1);
+    }
+}
+
+} // namespace
