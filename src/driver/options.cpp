@@ -22,8 +22,14 @@ constexpr Vendor_Row Vendor_Table[12] = {
     {"zorland", 4},   {"lattice", 2}, {"unix", 1},     {"ansi", 1},
 };
 
+// DOS environment names are not case-sensitive: "include" is also found as INCLUDE.
 std::string Env(const char* name) {
     const char* v = std::getenv(name);
+    if (!v) {
+        std::string upper = name;
+        for (char& c : upper) c = platform::Upper_Ascii(c);
+        v = std::getenv(upper.c_str());
+    }
     return v ? std::string(v) : std::string();
 }
 

@@ -109,6 +109,7 @@ TEST(Options, IncludeDirectoriesArePrependedAndTheLastWins) {
     Read({"/iold", "/inew", "x"});
     EXPECT_EQ(Opt().Include_Path, "new;/usr/inc");
     ::unsetenv("include");
+    ::unsetenv("INCLUDE");
     Read({"x"});
     EXPECT_EQ(Opt().Include_Path, "");
 }
