@@ -14,6 +14,8 @@
 #include "platform/faults.h"
 #include "platform/files.h"
 #include "platform/memory.h"
+#include "storage/ident_table.h"
+#include "storage/string_store.h"
 
 namespace driver {
 namespace {
@@ -33,8 +35,8 @@ void Start_Subsystems() {
     platform::Init_Memory();
     // node store: not-started state
     Set_Defaults();
-    // string store
-    // token table
+    storage::STR_INIT();
+    storage::HASH_INIT();
     pascal::Init_Writer();
     frontend::Init_Reader();
     // constants scanner

@@ -1,0 +1,155 @@
+#include "storage/ident_table.h"
+
+#include <array>
+#include <deque>
+#include <vector>
+
+#include "storage/string_store.h"
+
+namespace storage {
+namespace {
+
+struct Cell_Slot {
+    Tok_Cell Cell;
+    bool Live = false;
+};
+
+struct Ident_Table {
+    std::array<uint32_t, Hash_Buckets + 1> Buckets{};             // index 1 to 521
+    std::deque<Ident_Entry> Entries = std::deque<Ident_Entry>(1); // slot 0: scratch
+    std::deque<Cell_Slot> Cells = std::deque<Cell_Slot>(1);       // slot 0: scratch
+    uint32_t Free_Toks = Nil_Tok; // chained through Next, newest first
+};
+Ident_Table St;
+
+uint32_t Lookup(int b, uint32_t s) {
+    for (uint32_t e = St.Buckets[b]; e != Nil_Ident; e = St.Entries[e].Hash_Next)
+        if (Str_Equal(St.Entries[e].Name, s)) return e;
+    return Nil_Ident;
+}
+
+uint32_t Lookup_Chars(int b, const char* chars, uint32_t n) {
+    for (uint32_t e = St.Buckets[b]; e != Nil_Ident; e = St.Entries[e].Hash_Next)
+        if (Str_Equal_Chars(chars, n, St.Entries[e].Name)) return e;
+    return Nil_Ident;
+}
+
+uint32_t Add_Entry(int b, uint32_t s) {
+    Ident_Entry ent;
+    ent.Name = s;
+    ent.Kind = Kind_New;
+    ent.Hash_Next = St.Buckets[b];
+    St.Entries.push_back(ent);
+    uint32_t e = static_cast<uint32_t>(St.Entries.size() - 1);
+    St.Buckets[b] = e;
+    return e;
+}
+
+} // namespace
+
+void HASH_INIT() {
+    St = Ident_Table{};
+}
+
+uint32_t Intern_Str(uint32_t s) {
+    int b = Str_Hash(s);
+    uint32_t e = Lookup(b, s);
+    return e != Nil_Ident ? e : Add_Entry(b, s);
+}
+
+uint32_t Intern_Chars(const char* chars, uint32_t n) {
+    int b = Chars_Hash(chars, n);
+    uint32_t e = Lookup_Chars(b, chars, n);
+    return e != Nil_Ident ? e : Add_Entry(b, MKSTRPTR(chars, n));
+}
+
+uint32_t Intern_Text(std::string_view t) {
+    return Intern_Chars(t.data(), static_cast<uint32_t>(t.size()));
+}
+
+uint32_t Find_Name(uint32_t s) {
+    return Lookup(Str_Hash(s), s);
+}
+
+uint32_t Find_Text(std::string_view t) {
+    const uint32_t n = static_cast<uint32_t>(t.size());
+    return Lookup_Chars(Chars_Hash(t.data(), n), t.data(), n);
+}
+
+Ident_Entry& Ident(uint32_t e) {
+    if (e == Nil_Ident || e >= St.Entries.size()) {
+        St.Entries[0] = Ident_Entry{};
+        return St.Entries[0];
+    }
+    return St.Entries[e];
+}
+
+uint32_t Bucket_Head(int b) {
+    if (b < 1 || b > Hash_Buckets) return Nil_Ident;
+    return St.Buckets[b];
+}
+
+void New_Tok(uint32_t& t) {
+    if (St.Free_Toks != Nil_Tok) {
+        t = St.Free_Toks;
+        St.Free_Toks = St.Cells[t].Cell.Next;
+    } else {
+        St.Cells.emplace_back();
+        t = static_cast<uint32_t>(St.Cells.size() - 1);
+    }
+    Cell_Slot& c = St.Cells[t];
+    c.Live = true;
+    c.Cell.Next = Nil_Tok;
+    c.Cell.Ready = false;
+}
+
+void ZAP_TOK(uint32_t& t) {
+    if (Tok_Live(t)) {
+        Cell_Slot& c = St.Cells[t];
+        c.Live = false;
+        c.Cell.Next = St.Free_Toks;
+        St.Free_Toks = t;
+    }
+    t = Nil_Tok;
+}
+
+void Zap_Tok_List(uint32_t& l) {
+    // A cell already free ends the walk, so a list that runs into freed cells
+    // (or around in a circle) is never freed twice.
+    uint32_t t = l;
+    while (Tok_Live(t)) {
+        uint32_t next = St.Cells[t].Cell.Next;
+        ZAP_TOK(t);
+        t = next;
+    }
+    l = Nil_Tok;
+}
+
+Tok_Cell& Tok(uint32_t t) {
+    if (t == Nil_Tok || t >= St.Cells.size()) {
+        St.Cells[0].Cell = Tok_Cell{};
+        return St.Cells[0].Cell;
+    }
+    return St.Cells[t].Cell;
+}
+
+bool Tok_Live(uint32_t t) {
+    return t != Nil_Tok && t < St.Cells.size() && St.Cells[t].Live;
+}
+
+void Undefine_All_Macros(const Macro_Store_Hooks& hooks) {
+    for (int b = 1; b <= Hash_Buckets; ++b) {
+        for (uint32_t e = St.Buckets[b]; e != Nil_Ident; e = St.Entries[e].Hash_Next) {
+            Ident_Entry& ent = St.Entries[e];
+            if (ent.Kind != Kind_Macro) continue;
+            const uint32_t m = ent.Macro;
+            const uint8_t orig = hooks.Orig_Kind(m);
+            if (orig == Kind_Predefined) continue;
+            ent.Kind = orig;
+            ent.Macro = 0;
+            hooks.Free_Macro(m);
+        }
+    }
+}
+
+} // namespace storage

@@ -1,0 +1,84 @@
+// Identifier table and token cells. Every identifier, reserved word, operator
+// spelling and macro name is interned here once: equal texts give the same entry and
+// so the same string handle. Entries and token cells are named by 32-bit indices,
+// 0 for nil; references returned by Ident() and Tok() stay valid for the run.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace storage {
+
+constexpr uint32_t Nil_Ident = 0;
+constexpr uint32_t Nil_Tok = 0;
+
+// Values of Ident_Entry::Kind.
+constexpr uint8_t Kind_Reserved = 0; // reserved word or other installed spelling
+constexpr uint8_t Kind_Macro = 1;
+constexpr uint8_t Kind_Predefined = 2; // only as a macro record's orig kind
+constexpr uint8_t Kind_Ordinary = 3;
+constexpr uint8_t Kind_New = 4; // just made by Intern_Str / Intern_Chars
+
+struct Ident_Entry {
+    uint32_t Name = 0;      // string handle of the text
+    uint32_t Hash_Next = 0; // next entry of the bucket
+    uint8_t Tok_Class = 0;  // set by the caller
+    uint8_t Kind = Kind_New;
+    uint32_t Macro = 0; // the macro record (an index into the macro store) while Kind is 1
+};
+
+// A token cell of the lexer's token list.
+struct Tok_Cell {
+    uint32_t Next = Nil_Tok;
+    uint32_t Name = 0; // string handle
+    uint8_t Class = 0;
+    uint8_t Subkind = 0;
+    bool White = false;
+    bool Ready = false;
+};
+
+// Empties all 521 buckets and the token-cell free list; every entry and cell made
+// before is invalid.
+void HASH_INIT();
+
+// The entry whose text equals s; else a new entry that keeps s itself as its name.
+uint32_t Intern_Str(uint32_t s);
+// The entry whose text is the n characters; else a new string and a new entry.
+uint32_t Intern_Chars(const char* chars, uint32_t n);
+uint32_t Intern_Text(std::string_view t); // Intern_Chars of a text
+// The entry whose text equals s; Nil_Ident for a text never interned.
+uint32_t Find_Name(uint32_t s);
+uint32_t Find_Text(std::string_view t);
+
+// The entry's fields. Ident(Nil_Ident) is a scratch entry whose contents mean nothing.
+Ident_Entry& Ident(uint32_t e);
+// The newest entry of bucket b (1 to 521), or Nil_Ident; follow Hash_Next for the rest.
+uint32_t Bucket_Head(int b);
+
+// Token cells: New_Tok gives a freed cell first, else a new one; Next nil, Ready
+// false, the other fields are the caller's to set.
+void New_Tok(uint32_t& t);
+void ZAP_TOK(uint32_t& t); // frees t (nothing for nil or a cell already free)
+// Frees every cell of the list, following Next up to nil (or a cell already free);
+// l becomes nil.
+void Zap_Tok_List(uint32_t& l);
+// The cell's fields. Tok(Nil_Tok) is a scratch cell whose contents mean nothing.
+Tok_Cell& Tok(uint32_t t);
+bool Tok_Live(uint32_t t);
+
+// What Undefine_All_Macros needs from the macro store, which belongs to the
+// preprocessor: the kind a macro's name had before its definition (2 for a
+// predefined macro), and the freeing of a macro record with everything it holds
+// (its pushed earlier definitions first to last, parameter lists, body token lists,
+// comment string, and the records themselves).
+struct Macro_Store_Hooks {
+    std::function<uint8_t(uint32_t macro)> Orig_Kind;
+    std::function<void(uint32_t macro)> Free_Macro;
+};
+
+// The end-of-pass reset: walks buckets 1 to 521, each from its newest entry; every
+// macro name whose record's orig kind is not 2 gets that kind back and its record is
+// freed through the hooks. Predefined macros stay as they are.
+void Undefine_All_Macros(const Macro_Store_Hooks& hooks);
+
+} // namespace storage

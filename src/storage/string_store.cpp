@@ -1,0 +1,206 @@
+#include "storage/string_store.h"
+
+#include <vector>
+
+namespace storage {
+namespace {
+
+struct Str_Rec {
+    std::string Text;
+    bool Live = false;
+};
+
+struct Cursor {
+    uint32_t Str = Nil_Str;
+    uint32_t Pos = 0;       // index of the next character
+    uint32_t Remaining = 0; // characters still to read
+};
+
+struct String_Store {
+    std::vector<Str_Rec> Recs = std::vector<Str_Rec>(1); // slot 0 is nil
+    std::vector<uint32_t> Free;
+    Cursor Cur, Saved;
+    uint32_t Made = 0;
+};
+String_Store St;
+
+const std::string* Text_Of(uint32_t s) {
+    if (s == Nil_Str || s >= St.Recs.size() || !St.Recs[s].Live) return nullptr;
+    return &St.Recs[s].Text;
+}
+
+std::string* Text_For_Write(uint32_t s) {
+    return const_cast<std::string*>(Text_Of(s));
+}
+
+uint32_t New_Str() {
+    uint32_t s;
+    if (!St.Free.empty()) {
+        s = St.Free.back();
+        St.Free.pop_back();
+    } else {
+        s = static_cast<uint32_t>(St.Recs.size());
+        St.Recs.emplace_back();
+        ++St.Made;
+    }
+    St.Recs[s].Text.clear();
+    St.Recs[s].Live = true;
+    return s;
+}
+
+} // namespace
+
+void STR_INIT() {
+    St = String_Store{};
+}
+
+void INITSTR(uint32_t& s) {
+    s = New_Str();
+}
+
+void INITSTRCH(uint32_t& s, char ch) {
+    s = New_Str();
+    St.Recs[s].Text.push_back(ch);
+}
+
+uint32_t MKSTRPTR(const char* chars, uint32_t n) {
+    uint32_t s = New_Str();
+    if (n > 0) St.Recs[s].Text.assign(chars, n);
+    return s;
+}
+
+void Text_To_Str(uint32_t& s, std::string_view t) {
+    s = MKSTRPTR(t.data(), static_cast<uint32_t>(t.size()));
+}
+
+void CLONESTR(uint32_t src, uint32_t& dst) {
+    std::string copy = Str_To_Text(src);
+    dst = New_Str();
+    St.Recs[dst].Text = std::move(copy);
+}
+
+void ZAPSTR(uint32_t& s) {
+    if (Text_Of(s) != nullptr) {
+        St.Recs[s].Live = false;
+        St.Recs[s].Text.clear();
+        St.Free.push_back(s);
+    }
+    s = Nil_Str;
+}
+
+void CATCHAR(uint32_t s, char ch) {
+    if (std::string* t = Text_For_Write(s)) t->push_back(ch);
+}
+
+void CATSTR(uint32_t s, uint32_t t) {
+    std::string* dst = Text_For_Write(s);
+    const std::string* src = Text_Of(t);
+    if (dst == nullptr || src == nullptr) return;
+    if (s == t) {
+        std::string copy = *src;
+        dst->append(copy);
+    } else {
+        dst->append(*src);
+    }
+}
+
+void Cat_Text(uint32_t s, std::string_view t) {
+    if (std::string* dst = Text_For_Write(s)) dst->append(t);
+}
+
+uint32_t Str_Len(uint32_t s) {
+    const std::string* t = Text_Of(s);
+    return t ? static_cast<uint32_t>(t->size()) : 0;
+}
+
+std::string Str_To_Text(uint32_t s) {
+    const std::string* t = Text_Of(s);
+    return t ? *t : std::string();
+}
+
+bool Str_Live(uint32_t s) {
+    return Text_Of(s) != nullptr;
+}
+
+bool Str_Equal(uint32_t a, uint32_t b) {
+    const std::string* ta = Text_Of(a);
+    const std::string* tb = Text_Of(b);
+    if (ta == nullptr) return tb == nullptr || tb->empty();
+    if (tb == nullptr) return ta->empty();
+    return *ta == *tb;
+}
+
+bool Str_Equal_Chars(const char* chars, uint32_t n, uint32_t s) {
+    const std::string* t = Text_Of(s);
+    if (t == nullptr) return n == 0;
+    return t->size() == n && (n == 0 || t->compare(0, n, chars, n) == 0);
+}
+
+bool Str_Equal_Text(uint32_t s, std::string_view t) {
+    Open_Str(s);
+    if (Str_Len(s) != t.size()) return false;
+    for (char c : t) {
+        if (Peek_Str_Char() != c) return false;
+        Next_Str_Char();
+    }
+    return true;
+}
+
+void Open_Str(uint32_t s) {
+    St.Cur = Cursor{s, 0, Str_Len(s)};
+}
+
+char Peek_Str_Char() {
+    const std::string* t = Text_Of(St.Cur.Str);
+    if (t == nullptr || St.Cur.Remaining == 0 || St.Cur.Pos >= t->size()) return '\0';
+    return (*t)[St.Cur.Pos];
+}
+
+char Next_Str_Char() {
+    char c = Peek_Str_Char();
+    if (St.Cur.Remaining > 0 && Text_Of(St.Cur.Str) != nullptr &&
+        St.Cur.Pos < Str_Len(St.Cur.Str)) {
+        ++St.Cur.Pos;
+        --St.Cur.Remaining;
+    }
+    return c;
+}
+
+void Poke_Str_Char(char ch) {
+    std::string* t = Text_For_Write(St.Cur.Str);
+    if (t == nullptr || St.Cur.Remaining == 0 || St.Cur.Pos >= t->size()) return;
+    (*t)[St.Cur.Pos] = ch;
+}
+
+void Save_Str_Cursor() {
+    St.Saved = St.Cur;
+}
+
+void Restore_Str_Cursor() {
+    St.Cur = St.Saved;
+}
+
+int Chars_Hash(const char* chars, uint32_t n) {
+    if (n == 0) return 1;
+    const uint32_t c1 = static_cast<unsigned char>(chars[0]);
+    if (n == 1) return static_cast<int>(c1 % Hash_Buckets) + 1;
+    const uint32_t cl = static_cast<unsigned char>(chars[(n < 8 ? n : 8) - 1]);
+    const uint32_t v = (16u * n + cl * c1) % 65536u;
+    return static_cast<int>(v % Hash_Buckets) + 1;
+}
+
+int Text_Hash(std::string_view t) {
+    return Chars_Hash(t.data(), static_cast<uint32_t>(t.size()));
+}
+
+int Str_Hash(uint32_t s) {
+    const std::string* t = Text_Of(s);
+    if (t == nullptr) return 1;
+    return Chars_Hash(t->data(), static_cast<uint32_t>(t->size()));
+}
+
+uint32_t Str_Handles_Made() {
+    return St.Made;
+}
+
+} // namespace storage

@@ -1,0 +1,56 @@
+// String store: the texts of names, literals, macro spellings and generated Pascal
+// pieces, named by 32-bit handles (0 is nil and counts as the empty string).
+// Strings have any length. Freed strings are recycled before new ones are made.
+// One read cursor, with one saved copy, lets the scanners walk a string.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace storage {
+
+constexpr uint32_t Nil_Str = 0;
+constexpr int Hash_Buckets = 521;
+
+// Empties the store and resets the cursor. Every handle made before is invalid.
+void STR_INIT();
+
+// Making and freeing.
+void INITSTR(uint32_t& s);            // a new empty string
+void INITSTRCH(uint32_t& s, char ch); // a new string of the one character
+uint32_t MKSTRPTR(const char* chars, uint32_t n);
+void Text_To_Str(uint32_t& s, std::string_view t);
+void CLONESTR(uint32_t src, uint32_t& dst);
+void ZAPSTR(uint32_t& s); // frees s (nothing for nil); s becomes nil
+
+// Changing. Appending to nil or to a freed handle does nothing.
+void CATCHAR(uint32_t s, char ch);
+void CATSTR(uint32_t s, uint32_t t); // leaves the read cursor as it was
+void Cat_Text(uint32_t s, std::string_view t);
+
+// Reading. Nil and freed handles read as the empty string.
+uint32_t Str_Len(uint32_t s);
+std::string Str_To_Text(uint32_t s); // the whole text; leaves the read cursor as it was
+bool Str_Equal(uint32_t a, uint32_t b);
+bool Str_Equal_Chars(const char* chars, uint32_t n, uint32_t s);
+// Opens the read cursor on s and leaves it after the characters that matched.
+bool Str_Equal_Text(uint32_t s, std::string_view t);
+bool Str_Live(uint32_t s); // s names a string that has not been freed
+
+// The read cursor. Next/Peek give character 0 when nothing remains to read.
+void Open_Str(uint32_t s);
+char Next_Str_Char();
+char Peek_Str_Char();
+void Poke_Str_Char(char ch); // overwrites what Peek_Str_Char would give
+void Save_Str_Cursor();      // one saved copy, not a stack
+void Restore_Str_Cursor();
+
+// Bucket numbers 1 to 521; the same value for the same characters.
+int Str_Hash(uint32_t s);
+int Text_Hash(std::string_view t);
+int Chars_Hash(const char* chars, uint32_t n);
+
+// Store figures (for tests and the benchmark).
+uint32_t Str_Handles_Made(); // handles taken from fresh memory, not from the free list
+
+} // namespace storage

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "storage/ident_table.h"
+#include "storage/string_store.h"
+
+namespace {
+
+using namespace storage;
+
+struct Idents : ::testing::Test {
+    void SetUp() override {
+        STR_INIT();
+        HASH_INIT();
+    }
+};
+
+TEST_F(Idents, InterningTwiceGivesTheSameEntryAndKeepsTheFirstString) {
+    uint32_t s1, s2;
+    Text_To_Str(s1, "x");
+    Text_To_Str(s2, "x");
+    uint32_t e1 = Intern_Str(s1);
+    EXPECT_EQ(Ident(e1).Name, s1); // the caller's string, not a copy
+    EXPECT_EQ(Ident(e1).Kind, Kind_New);
+    uint32_t e2 = Intern_Str(s2);
+    EXPECT_EQ(e1, e2);
+    EXPECT_EQ(Ident(e2).Name, s1);
+}
+
+TEST_F(Idents, CharsAndStringsFindTheSameEntry) {
+    uint32_t e = Intern_Chars("counter", 7);
+    uint32_t s;
+    Text_To_Str(s, "counter");
+    EXPECT_EQ(Find_Name(s), e);
+    EXPECT_EQ(Intern_Str(s), e);
+    EXPECT_EQ(Intern_Text("counter"), e);
+    EXPECT_EQ(Str_To_Text(Ident(e).Name), "counter");
+    uint32_t never;
+    Text_To_Str(never, "never");
+    EXPECT_EQ(Find_Name(never), Nil_Ident);
+    EXPECT_EQ(Find_Text("never"), Nil_Ident);
+}
+
+TEST_F(Idents, BucketsHoldTheNewestFirst) {
+    // "ab" and "ba" share a bucket: same length, same product of first and last.
+    uint32_t ab = Intern_Text("ab");
+    uint32_t ba = Intern_Text("ba");
+    ASSERT_EQ(Text_Hash("ab"), Text_Hash("ba"));
+    const int b = Text_Hash("ab");
+    EXPECT_EQ(Bucket_Head(b), ba);
+    EXPECT_EQ(Ident(ba).Hash_Next, ab);
+    EXPECT_EQ(Ident(ab).Hash_Next, Nil_Ident);
+    EXPECT_EQ(Intern_Text("ab"), ab);
+    EXPECT_EQ(Bucket_Head(0), Nil_Ident);
+    EXPECT_EQ(Bucket_Head(522), Nil_Ident);
+}
+
+TEST_F(Idents, EntriesStayPutWhileTheTableGrows) {
+    uint32_t first = Intern_Text("first");
+    Ident_Entry& ref = Ident(first);
+    ref.Tok_Class = 83;
+    for (int i = 0; i < 5000; ++i)
+        Intern_Text("n" + std::to_string(i));
+    EXPECT_EQ(&ref, &Ident(first));
+    EXPECT_EQ(Ident(first).Tok_Class, 83);
+}
+
+TEST_F(Idents, FreedTokenCellIsTheNextHandedOut) {
+    uint32_t a, b, c;
+    New_Tok(a);
+    New_Tok(b);
+    EXPECT_NE(a, b);
+    Tok(a).Class = 82;
+    Tok(a).Ready = true;
+    Tok(a).Next = b;
+    uint32_t freed = a;
+    ZAP_TOK(a);
+    EXPECT_EQ(a, Nil_Tok);
+    New_Tok(c);
+    EXPECT_EQ(c, freed);
+    EXPECT_EQ(Tok(c).Next, Nil_Tok);
+    EXPECT_FALSE(Tok(c).Ready);
+}
+
+TEST_F(Idents, ZapTokListFreesEveryCellOnceEvenInACircle) {
+    std::vector<uint32_t> cells(4);
+    for (auto& t : cells)
+        New_Tok(t);
+    for (size_t i = 0; i + 1 < cells.size(); ++i)
+        Tok(cells[i]).Next = cells[i + 1];
+    Tok(cells.back()).Next = cells.front(); // a faulty list that loops
+    uint32_t list = cells.front();
+    Zap_Tok_List(list);
+    EXPECT_EQ(list, Nil_Tok);
+    for (uint32_t t : cells)
+        EXPECT_FALSE(Tok_Live(t));
+    // The four are reused, newest freed first, and no cell comes out twice.
+    std::vector<uint32_t> again(5);
+    for (auto& t : again)
+        New_Tok(t);
+    EXPECT_EQ(again[0], cells[3]);
+    EXPECT_EQ(again[3], cells[0]);
+    EXPECT_EQ(std::set<uint32_t>(again.begin(), again.end()).size(), 5u);
+    uint32_t dup = again[0], dup2 = again[0];
+    ZAP_TOK(dup);
+    ZAP_TOK(dup2); // already free: ignored
+    uint32_t x, y;
+    New_Tok(x);
+    New_Tok(y);
+    EXPECT_NE(x, y);
+}
+
+TEST_F(Idents, NilHandlesReadScratchRecords) {
+    Ident(Nil_Ident).Kind = Kind_Macro;
+    EXPECT_EQ(Ident(Nil_Ident).Kind, Kind_New);
+    Tok(Nil_Tok).Class = 7;
+    EXPECT_EQ(Tok(Nil_Tok).Class, 0);
+}
+
+TEST_F(Idents, UndefineAllMacrosRestoresUserNamesAndKeepsPredefined) {
+    // A small stand-in for the preprocessor's macro store: record -> orig kind.
+    std::map<uint32_t, uint8_t> orig = {{1, Kind_Ordinary}, {2, Kind_Predefined}, {3, Kind_New}};
+    std::vector<uint32_t> freed;
+    uint32_t user = Intern_Text("MAX");
+    uint32_t line = Intern_Text("__LINE__");
+    uint32_t fresh = Intern_Text("NEWNAME");
+    uint32_t plain = Intern_Text("plain");
+    Ident(user).Kind = Kind_Macro;
+    Ident(user).Macro = 1;
+    Ident(line).Kind = Kind_Macro;
+    Ident(line).Macro = 2;
+    Ident(fresh).Kind = Kind_Macro;
+    Ident(fresh).Macro = 3;
+    Ident(plain).Kind = Kind_Ordinary;
+    Macro_Store_Hooks hooks{[&](uint32_t m) { return orig.at(m); },
+                            [&](uint32_t m) { freed.push_back(m); }};
+    Undefine_All_Macros(hooks);
+    EXPECT_EQ(Ident(user).Kind, Kind_Ordinary);
+    EXPECT_EQ(Ident(user).Macro, 0u);
+    EXPECT_EQ(Ident(fresh).Kind, Kind_New);
+    EXPECT_EQ(Ident(line).Kind, Kind_Macro);
+    EXPECT_EQ(Ident(line).Macro, 2u);
+    EXPECT_EQ(Ident(plain).Kind, Kind_Ordinary);
+    std::sort(freed.begin(), freed.end());
+    EXPECT_EQ(freed, (std::vector<uint32_t>{1, 3}));
+    freed.clear();
+    Undefine_All_Macros(hooks); // nothing left to undefine
+    EXPECT_TRUE(freed.empty());
+}
+
+} // namespace
