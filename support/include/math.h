@@ -1,0 +1,13 @@
+/* Mathematical functions, as far as translated programs use them. */
+#ifndef _MATH_H
+#define _MATH_H
+
+double sin(double x);
+double cos(double x);
+double atan(double x);
+double exp(double x);
+double log(double x);
+double sqrt(double x);
+double fabs(double x);
+
+#endif

@@ -1,0 +1,20 @@
+/* General utilities, as far as translated programs use them. */
+#ifndef _STDLIB_H
+#define _STDLIB_H
+
+#ifndef NULL
+#define NULL 0
+#endif
+
+int abs(int n);
+long labs(long n);
+int atoi(const char *s);
+long atol(const char *s);
+double atof(const char *s);
+int rand(void);
+void srand(unsigned seed);
+void exit(int status);
+char *malloc(unsigned size);
+void free(char *p);
+
+#endif
