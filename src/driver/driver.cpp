@@ -14,6 +14,7 @@
 #include "platform/faults.h"
 #include "platform/files.h"
 #include "platform/memory.h"
+#include "storage/expr_nodes.h"
 #include "storage/ident_table.h"
 #include "storage/string_store.h"
 
@@ -37,6 +38,7 @@ void Start_Subsystems() {
     Set_Defaults();
     storage::STR_INIT();
     storage::HASH_INIT();
+    storage::Init_Expr_Nodes();
     pascal::Init_Writer();
     frontend::Init_Reader();
     // constants scanner

@@ -1,0 +1,71 @@
+// Expression nodes: the short-lived records of expression trees and scanned
+// constants, named by 32-bit indices (0 nil). Every node is threaded on one
+// allocation chain so that all nodes made since a mark can be freed at once; freed
+// nodes are handed out again before new memory is taken.
+#pragma once
+#include <cstdint>
+
+namespace storage {
+
+constexpr uint32_t Nil_Node = 0;
+
+// Size codes of integer-constant leaves.
+constexpr uint8_t Const_Int16 = 0;
+constexpr uint8_t Const_Uint16 = 1;
+constexpr uint8_t Const_Int32 = 2;
+constexpr uint8_t Const_Uint32 = 3;
+
+struct Expr_Node {
+    uint32_t Alloc_Link = Nil_Node; // the node allocated before this one
+    int16_t N_Type = -1;            // type handle, -1 when unknown
+    bool Side_Effect = false;
+    uint8_t Op = 0;
+    uint32_t Left = Nil_Node;
+    uint32_t Right = Nil_Node;
+
+    // Leaves keep their payload in the operand area instead of Left and Right.
+    // Variable leaf (Op 83) and field leaf (Op 135): a record handle in Left.
+    int16_t Leaf_Var() const { return static_cast<int16_t>(static_cast<uint16_t>(Left)); }
+    void Set_Leaf_Var(int16_t h) { Left = static_cast<uint16_t>(h); }
+    int16_t Leaf_Field() const { return Leaf_Var(); }
+    void Set_Leaf_Field(int16_t h) { Set_Leaf_Var(h); }
+    // String, floating and named-constant leaves (Op 131, 129, 133): a string handle.
+    uint32_t Leaf_Str() const { return Left; }
+    void Set_Leaf_Str(uint32_t s) { Left = s; }
+    // Integer-constant leaves (Op 128, 130, 132): a size code and a value of 16 bits
+    // (sizes 0, 1) or 32 bits (sizes 2, 3), cut to that width when set.
+    uint8_t Const_Size() const { return static_cast<uint8_t>(Left & 0xFFu); }
+    int64_t Const_Value() const;
+    void Set_Const(uint8_t size, int64_t value);
+};
+static_assert(sizeof(Expr_Node) == 16);
+
+// Start-up: no node allocated, no release mark, context depth 0.
+void Init_Expr_Nodes();
+
+// A fresh node at the head of the chain: N_Type -1, no side effect, Op 0, no
+// operands. When the memory budget is exhausted the run ends with the heap fault.
+uint32_t Get_Node();
+// The node's fields. Node(Nil_Node) is a scratch node whose contents mean nothing.
+// References stay valid while the node is allocated.
+Expr_Node& Node(uint32_t n);
+bool Node_Live(uint32_t n);
+
+void Set_Release_Mark();   // the nodes allocated so far survive later releases
+void Clear_Release_Mark(); // the next release frees everything
+// Frees every node allocated since the release mark, newest first; does nothing
+// while a loop or switch context is open.
+void Free_Nodes();
+uint32_t Alloc_Head();
+
+// The loop-and-switch context depth, kept by the statement translator: open for
+// loops keep their increment expression until the loop is closed.
+void Enter_Context();
+void Leave_Context();
+int Context_Depth();
+
+// Figures for tests and the benchmark.
+uint32_t Nodes_In_Use();
+uint32_t Nodes_Made(); // taken from fresh memory, not from the free list
+
+} // namespace storage

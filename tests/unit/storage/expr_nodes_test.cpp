@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <new>
+#include <set>
+
+#include "platform/memory.h"
+#include "storage/expr_nodes.h"
+
+namespace {
+
+using namespace storage;
+
+struct Exprs : ::testing::Test {
+    void SetUp() override {
+        platform::Init_Memory();
+        Init_Expr_Nodes();
+    }
+};
+
+TEST_F(Exprs, GetNodeInitialisesAndChains) {
+    uint32_t a = Get_Node();
+    Node(a).Op = 35;
+    Node(a).N_Type = 7;
+    Node(a).Side_Effect = true;
+    uint32_t b = Get_Node();
+    const Expr_Node& n = Node(b);
+    EXPECT_EQ(n.N_Type, -1);
+    EXPECT_FALSE(n.Side_Effect);
+    EXPECT_EQ(n.Op, 0);
+    EXPECT_EQ(n.Left, Nil_Node);
+    EXPECT_EQ(n.Right, Nil_Node);
+    EXPECT_EQ(n.Alloc_Link, a);
+    EXPECT_EQ(Node(a).Alloc_Link, Nil_Node);
+    EXPECT_EQ(Alloc_Head(), b);
+}
+
+TEST_F(Exprs, FreeWithNothingNewChangesNothing) {
+    uint32_t a = Get_Node();
+    Set_Release_Mark();
+    Free_Nodes();
+    EXPECT_TRUE(Node_Live(a));
+    EXPECT_EQ(Alloc_Head(), a);
+    Clear_Release_Mark();
+    Free_Nodes();
+    Free_Nodes();
+    EXPECT_FALSE(Node_Live(a));
+    EXPECT_EQ(Alloc_Head(), Nil_Node);
+    EXPECT_EQ(Nodes_In_Use(), 0u);
+}
+
+TEST_F(Exprs, ReleaseMarkKeepsOlderNodes) {
+    uint32_t kept1 = Get_Node(), kept2 = Get_Node();
+    Set_Release_Mark();
+    uint32_t gone1 = Get_Node(), gone2 = Get_Node();
+    Free_Nodes();
+    EXPECT_TRUE(Node_Live(kept1));
+    EXPECT_TRUE(Node_Live(kept2));
+    EXPECT_FALSE(Node_Live(gone1));
+    EXPECT_FALSE(Node_Live(gone2));
+    EXPECT_EQ(Alloc_Head(), kept2);
+    // The next nodes reuse the freed ones and chain onto the kept ones.
+    uint32_t again = Get_Node();
+    EXPECT_TRUE(again == gone1 || again == gone2);
+    EXPECT_EQ(Node(again).Alloc_Link, kept2);
+    EXPECT_EQ(Nodes_Made(), 4u);
+}
+
+TEST_F(Exprs, NothingIsFreedInsideALoopContext) {
+    Enter_Context();
+    uint32_t inc = Get_Node(); // a for loop's increment
+    Free_Nodes();
+    EXPECT_TRUE(Node_Live(inc));
+    Enter_Context();
+    Leave_Context();
+    Free_Nodes();
+    EXPECT_TRUE(Node_Live(inc));
+    EXPECT_EQ(Context_Depth(), 1);
+    Leave_Context();
+    Leave_Context(); // not below 0
+    EXPECT_EQ(Context_Depth(), 0);
+    Free_Nodes();
+    EXPECT_FALSE(Node_Live(inc));
+}
+
+TEST_F(Exprs, FreedNodesAreReusedBeforeNewMemory) {
+    std::set<uint32_t> first;
+    for (int i = 0; i < 100; ++i)
+        first.insert(Get_Node());
+    Free_Nodes();
+    const int32_t avail = platform::Mem_Avail();
+    std::set<uint32_t> second;
+    for (int i = 0; i < 100; ++i)
+        second.insert(Get_Node());
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(platform::Mem_Avail(), avail);
+    EXPECT_EQ(Nodes_Made(), 100u);
+}
+
+TEST_F(Exprs, ExhaustedBudgetIsTheHeapFault) {
+    platform::Init_Memory(16 * 3);
+    Get_Node();
+    Get_Node();
+    Get_Node();
+    EXPECT_THROW(Get_Node(), std::bad_alloc);
+}
+
+TEST(ExprLeaves, PayloadsReadBackAtTheirWidth) {
+    Expr_Node n;
+    n.Set_Leaf_Var(-1);
+    EXPECT_EQ(n.Leaf_Var(), -1);
+    n.Set_Leaf_Field(1234);
+    EXPECT_EQ(n.Leaf_Field(), 1234);
+    n.Set_Leaf_Str(0xDEADBEEFu);
+    EXPECT_EQ(n.Leaf_Str(), 0xDEADBEEFu);
+    struct Case {
+        uint8_t Size;
+        int64_t In, Out;
+    };
+    const Case cases[] = {
+        {Const_Int16, -1, -1},
+        {Const_Int16, 32768, -32768},
+        {Const_Uint16, 65535, 65535},
+        {Const_Uint16, 65536, 0},
+        {Const_Int32, -2147483648LL, -2147483648LL},
+        {Const_Int32, 2147483648LL, -2147483648LL},
+        {Const_Uint32, 4294967295LL, 4294967295LL},
+        {Const_Uint32, -1, 4294967295LL},
+    };
+    for (const Case& c : cases) {
+        n.Set_Const(c.Size, c.In);
+        EXPECT_EQ(n.Const_Size(), c.Size);
+        EXPECT_EQ(n.Const_Value(), c.Out) << int(c.Size) << " " << c.In;
+    }
+}
+
+} // namespace
