@@ -1,0 +1,130 @@
+// The generated automaton: its size and the reductions chosen by the lookahead.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "parse_tables.h"
+#include "parser/lr_tables.h"
+
+namespace {
+
+using namespace parser;
+namespace tb = parser::tables;
+
+int16_t Tok(int cls) {
+    return static_cast<int16_t>(cls + 259);
+}
+constexpr int16_t Eof_Token = 0;
+
+int16_t Nt(const std::string& name) {
+    for (int16_t a = 1; a <= tb::Num_Nonterminals; ++a)
+        if (name == tb::Nonterminal_Name[a]) return a;
+    ADD_FAILURE() << "no nonterminal " << name;
+    return 0;
+}
+
+std::vector<int16_t> Decision_States() {
+    std::vector<int16_t> v;
+    for (int16_t s = 1; s <= tb::Num_States; ++s)
+        if (tb::Default_Reduction[s] == tb::Depends_On_Lookahead) v.push_back(s);
+    return v;
+}
+
+// The explicit decisions of a state as token -> production.
+std::map<int16_t, int16_t> Decisions_Of(int16_t s) {
+    std::map<int16_t, int16_t> m;
+    for (int i = tb::Decision_First[s]; i < tb::Decision_First[s + 1]; ++i)
+        m[tb::Decisions[i].Token] = tb::Decisions[i].Production;
+    return m;
+}
+
+TEST(ParseTables, HaveTheSizeOfTheGrammar) {
+    EXPECT_EQ(tb::Num_States, 422);
+    EXPECT_EQ(tb::Num_Productions, 291);
+    EXPECT_EQ(tb::Num_Nonterminals, 125);
+    EXPECT_EQ(Decision_States().size(), 10u);
+}
+
+TEST(ParseTables, ProductionsKeepTheirSidesAndLengths) {
+    struct Case {
+        int prod;
+        const char* lhs;
+        int len;
+    };
+    const Case cases[] = {
+        {2, "Program", 1},      {3, "Ext_Decl_List", 0}, {5, "Block_Item_List", 0},
+        {14, "Declaration", 1}, {99, "Enum_Spec", 5},    {142, "Empty_Abstract", 0},
+        {192, "Do_Stmt", 7},    {198, "For_Head", 6},    {238, "Cast_Expr", 4},
+        {289, "Comma_Expr", 1}, {291, "Expr", 1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(tb::Prod_Lhs[c.prod], Nt(c.lhs)) << c.prod;
+        EXPECT_EQ(tb::Prod_Length[c.prod], c.len) << c.prod;
+    }
+}
+
+TEST(ParseTables, CompleteProgramAcceptsOnlyAtEndOfFile) {
+    const int16_t s = Goto_Target(1, Nt("Program"));
+    ASSERT_EQ(tb::Default_Reduction[s], tb::Depends_On_Lookahead);
+    EXPECT_EQ(Lookahead_Reduction(s, Eof_Token), tb::Accept);
+    EXPECT_EQ(Lookahead_Reduction(s, Tok(65)), 0);
+    EXPECT_EQ(Decisions_Of(s).size(), 1u);
+}
+
+TEST(ParseTables, FileLevelItemStartsWithEmptySpecifiersUnlessEndOfFile) {
+    const int16_t s = Goto_Target(1, Nt("Ext_Decl_List"));
+    ASSERT_EQ(tb::Default_Reduction[s], tb::Depends_On_Lookahead);
+    EXPECT_EQ(Lookahead_Reduction(s, Eof_Token), 2);
+    for (int cls : {8, 83, 65, 32, 39, 1})
+        EXPECT_EQ(Lookahead_Reduction(s, Tok(cls)), 46) << cls;
+    // ")" and "{" are shifted there (productions 14 and 7).
+    EXPECT_NE(Shift_Target(s, Tok(59)), -1);
+    EXPECT_NE(Shift_Target(s, Tok(67)), -1);
+}
+
+TEST(ParseTables, FunctionDeclaratorIsAFunctionHeadUnlessADeclaratorContinues) {
+    const int16_t fdd = Nt("Func_Direct_Declarator");
+    std::set<int16_t> defaults;
+    int found = 0;
+    for (int16_t s : Decision_States()) {
+        if (tb::Accessing_Symbol[s] != -fdd) continue;
+        ++found;
+        std::map<int16_t, int16_t> want;
+        for (int cls : {32, 64, 65, 69, 71})
+            want[Tok(cls)] = 111;
+        EXPECT_EQ(Decisions_Of(s), want) << "state " << s;
+        defaults.insert(tb::Decision_Default[s]);
+    }
+    EXPECT_EQ(found, 2);
+    EXPECT_EQ(defaults, (std::set<int16_t>{116, 117}));
+}
+
+TEST(ParseTables, PointerModifierOrEmptyAbstractIsChosenByStarOrBracket) {
+    int star_states = 0, bracket_states = 0;
+    for (int16_t s : Decision_States()) {
+        const std::map<int16_t, int16_t> d = Decisions_Of(s);
+        const int16_t def = tb::Decision_Default[s];
+        if (d == std::map<int16_t, int16_t>{{Tok(39), 30}} && def == 142) ++star_states;
+        if (d == std::map<int16_t, int16_t>{{Tok(69), 142}} && def == 30) ++bracket_states;
+    }
+    EXPECT_EQ(star_states, 4);
+    EXPECT_EQ(bracket_states, 2);
+}
+
+TEST(ParseTables, EveryShiftEntersAStateByItsToken) {
+    for (int16_t s = 1; s <= tb::Num_States; ++s) {
+        for (int16_t tok = -1; tok <= Tok(93); ++tok) {
+            const int16_t t = Shift_Target(s, tok);
+            if (t != -1) {
+                EXPECT_EQ(tb::Accessing_Symbol[t], tok);
+            }
+        }
+        if (tb::Action_Base[s] <= tb::Always_Reduces) {
+            EXPECT_GT(tb::Default_Reduction[s], 0) << s;
+        }
+    }
+}
+
+} // namespace
