@@ -1,38 +1,382 @@
 #include "frontend/reader.h"
 
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "driver/diagnostics.h"
+#include "driver/options.h"
+#include "pascal/skeleton.h"
+#include "pascal/writer.h"
+#include "platform/console.h"
 #include "platform/files.h"
+#include "platform/memory.h"
 
 namespace frontend {
 namespace {
-struct Reader_State {
-    int32_t Src_Line = 0;
-    std::string Line_Buf;
-    int Col = 0;
+
+// What an open file costs in the memory budget: its record and its read buffer.
+constexpr int32_t Source_File_Bytes = 352 + 4096;
+constexpr int16_t Dots_Per_Line = 50;
+constexpr int Max_Same_Name_Open = 4;
+constexpr char Ctrl_Z = 26;
+
+struct Source_File {
     platform::Text_Reader File;
+    std::string Name;
+    int32_t Saved_Line = 0; // the including file's Src_Line when this one was opened
+    bool Ended = false;     // a Ctrl-Z has ended the file
+    bool Charged = false;   // its bytes were taken from the memory budget
+};
+
+struct Reader_State {
+    // The open files, the main file first; the last one is the current file and
+    // each one's parent is the one before it.
+    std::vector<std::unique_ptr<Source_File>> Files;
+    std::string Line_Buf;
+    int32_t Col = 0;
+    bool Eol_Pending = false;
+    bool In_Comment = false;
+    int16_t Comment_Depth = 0;
+    uint8_t Eof_Count = 0;
+    int32_t Src_Line = 0;
+    int32_t Line_Count = 0;
+    bool Raw_Mode = false;
+    char Next_Char = 0;
+    int16_t Dot_Count = 0;
+    bool Copy_Skipped = false;
+    bool Recursion_Refused = false;
 };
 Reader_State St;
-} // namespace
 
-void Init_Reader() {
-    St.File.Close();
-    St.Src_Line = 0;
-    St.Line_Buf.clear();
-    St.Col = 0;
+int32_t Len() {
+    return static_cast<int32_t>(St.Line_Buf.size());
 }
 
-int32_t Src_Line() { return St.Src_Line; }
-const std::string& Line_Buf() { return St.Line_Buf; }
-int Col() { return St.Col; }
+Source_File* Cur_File() {
+    return St.Files.empty() ? nullptr : St.Files.back().get();
+}
 
-bool Open_Source(const std::string& name) {
-    if (!St.File.Open(name)) return false;
-    // Until the character reader exists the pass reads the file to its end here.
-    std::string line;
-    while (St.File.Read_Line(line)) {
+// Reads the next line of the current file; false at its end. A Ctrl-Z ends the
+// file: text before it on its line is still a line.
+bool Next_Line(std::string& line) {
+    Source_File* f = Cur_File();
+    if (f->Ended || !f->File.Read_Line(line)) return false;
+    size_t z = line.find(Ctrl_Z);
+    if (z != std::string::npos) {
+        f->Ended = true;
+        if (z == 0) return false;
+        line.resize(z);
     }
     return true;
 }
 
-void Close_Source() { St.File.Close(); }
+bool Is_Recursive_Include(const std::string& name) {
+    int count = 0;
+    for (const auto& f : St.Files)
+        if (f->Name == name) ++count;
+    if (count < Max_Same_Name_Open) return false;
+    driver::Report_Warning("Probable recursive include");
+    return true;
+}
+
+void Progress_Dot() {
+    if (driver::Opt().Quiet_Level > 0) return;
+    if (St.Dot_Count == Dots_Per_Line) Dot_Line_Break();
+    platform::Con_Write(".");
+    ++St.Dot_Count;
+}
+
+// The end of the current file was read.
+char End_Of_File() {
+    const bool main_file = St.Files.size() == 1;
+    if (St.In_Comment) {
+        St.In_Comment = false;
+        St.Comment_Depth = 0;
+        if (main_file) {
+            driver::Report_Error(driver::Err_G, "End of file inside comment");
+            driver::Abort_Run();
+        }
+        driver::Report_Warning("End of file inside comment");
+    }
+    if (!main_file) {
+        Close_Source();
+        return Eol_Char;
+    }
+    if (++St.Eof_Count <= 5) return Eof_Char;
+    driver::Report_Error(driver::Err_G, "Premature end of file");
+    driver::Abort_Run();
+}
+
+char Trigraph(char c) {
+    switch (c) {
+    case '=': return '#';
+    case '(': return '[';
+    case '/': return '\\';
+    case ')': return ']';
+    case '\'': return '^';
+    case '<': return '{';
+    case '!': return '|';
+    case '>': return '}';
+    case '-': return '~';
+    default: return 0;
+    }
+}
+
+// Writes comment text into the Pascal output without releasing a delayed line.
+void Copy_Out(std::string_view s) {
+    pascal::Delay(s);
+}
+
+} // namespace
+
+void Init_Reader() {
+    for (auto& f : St.Files)
+        if (f->Charged) platform::Mem_Give(Source_File_Bytes);
+    St = Reader_State{};
+}
+
+bool Open_Source(const std::string& name) {
+    St.Recursion_Refused = false;
+    if (Is_Recursive_Include(name)) {
+        St.Recursion_Refused = true;
+        return false;
+    }
+    auto f = std::make_unique<Source_File>();
+    if (!f->File.Open(name)) return false;
+    f->Charged = platform::Mem_Take(Source_File_Bytes);
+    f->Name = name;
+    f->Saved_Line = St.Src_Line;
+    const bool included = !St.Files.empty();
+    St.Files.push_back(std::move(f));
+    if (included) {
+        Dot_Line_Break();
+        if (driver::Opt().Quiet_Level < 3) {
+            char mem[16];
+            std::snprintf(mem, sizeof mem, "%7ld", static_cast<long>(platform::Mem_Avail()));
+            platform::Con_Line(std::string("[") + mem + "] Processing \"" + name + "\"");
+        }
+    }
+    St.Line_Buf.clear();
+    St.In_Comment = false;
+    St.Comment_Depth = 0;
+    St.Col = 1;
+    St.Eol_Pending = false;
+    St.Eof_Count = 0;
+    St.Src_Line = 0;
+    St.Next_Char = 0;
+    if (!included) St.Line_Count = 0;
+    return true;
+}
+
+void Close_Source() {
+    Source_File* f = Cur_File();
+    if (!f) return;
+    f->File.Close();
+    if (f->Charged) platform::Mem_Give(Source_File_Bytes);
+    // The failed read at the end of an included file counted one line too many.
+    if (St.Files.size() > 1) --St.Line_Count;
+    St.Next_Char = Eol_Char;
+    St.Src_Line = f->Saved_Line;
+    St.Col = 1;
+    St.Line_Buf.clear();
+    St.Files.pop_back();
+}
+
+char Get0Char() {
+    if (St.Files.empty()) return Eof_Char;
+    for (;;) {
+        if (St.Col > Len()) {
+            if (St.Eol_Pending) {
+                St.Eol_Pending = false;
+                return Pause_Char;
+            }
+            ++St.Src_Line;
+            ++St.Line_Count;
+            if (!Next_Line(St.Line_Buf)) return End_Of_File();
+            if (St.Copy_Skipped) {
+                pascal::Out_P_Str(St.Line_Buf);
+                pascal::Out_P_Newline();
+            }
+            Progress_Dot();
+            if (St.Raw_Mode) {
+                St.Col = 0;
+            } else {
+                int32_t i = 0;
+                while (i < Len() && static_cast<unsigned char>(St.Line_Buf[i]) <= 32)
+                    St.Line_Buf[i++] = ' ';
+                St.Col = i;
+            }
+        }
+        ++St.Col;
+        if (St.Col > Len()) {
+            St.Eol_Pending = true;
+            return Eol_Char;
+        }
+        char c = St.Line_Buf[St.Col - 1];
+        if (c == '?' && St.Col + 2 <= Len() && St.Line_Buf[St.Col] == '?') {
+            if (char t = Trigraph(St.Line_Buf[St.Col + 1])) {
+                St.Col += 2;
+                c = t;
+            }
+        }
+        // A backslash that is the very last character joins the next line.
+        if (c == '\\' && St.Col == Len()) {
+            ++St.Col;
+            continue;
+        }
+        return c;
+    }
+}
+
+char Get_Char() {
+    const char result = St.Next_Char;
+    char c = Get0Char();
+    if (c == '/' && St.Col < Len() && St.Line_Buf[St.Col] == '*') {
+        // Comments of the main file are copied into the Pascal output in pass III.
+        const bool copying = pascal::Pass_State() == 2 && Nest() == 1;
+        ++St.Col;
+        if (copying) Copy_Out("{");
+        St.In_Comment = true;
+        ++St.Comment_Depth;
+        bool slash = false, star = false;
+        while (St.In_Comment) {
+            c = Get0Char();
+            if (c == '/') {
+                slash = true;
+                if (star) {
+                    if (St.Comment_Depth == 1) St.In_Comment = false;
+                    --St.Comment_Depth;
+                }
+            } else if (c == '*') {
+                star = true;
+                if (slash) {
+                    if (driver::Opt().Nest_Comments)
+                        ++St.Comment_Depth;
+                    else
+                        driver::Report_Warning("Comments do not nest");
+                }
+            } else {
+                if (copying) {
+                    if (star) Copy_Out("*");
+                    if (c == '{' || c == '}') c = '|';
+                    if (c == Eol_Char) {
+                        Copy_Out(" }");
+                        pascal::Newline_Keep_Delayed();
+                        Copy_Out("{");
+                        c = ' ';
+                    }
+                }
+                slash = star = false;
+            }
+            if (copying && c != 0 && c != '*' && St.In_Comment) Copy_Out(std::string_view(&c, 1));
+        }
+        if (copying) {
+            Copy_Out("}");
+            pascal::Newline_Keep_Delayed();
+        }
+        c = ' ';
+    }
+    St.Next_Char = c;
+    return result;
+}
+
+bool Include_File(const std::string& name, bool quoted) {
+    for (;;) {
+        std::string file = name;
+        if (!quoted) {
+            file = Findfile(name);
+            if (file.empty()) {
+                driver::Report_Error(driver::Err_PP, "Cannot find include file");
+                return false;
+            }
+        }
+        if (Open_Source(file)) return true;
+        if (St.Recursion_Refused) return false;
+        if (!quoted) {
+            driver::Report_Error(driver::Err_PP, "Cannot open include file");
+            return false;
+        }
+        quoted = false; // "file" not found as written: search the include path
+    }
+}
+
+std::string Findfile(const std::string& name) {
+    const std::string& path = driver::Opt().Include_Path;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find(';', start);
+        if (end == std::string::npos) end = path.size();
+        std::string dir = path.substr(start, end - start);
+        start = end + 1;
+        // An empty element names no directory (it would otherwise mean the root).
+        if (dir.empty()) continue;
+        if (dir.back() != '\\' && dir.back() != '/') dir += '/';
+        if (platform::File_Exists(dir + name)) return dir + name;
+    }
+    return platform::File_Exists(name) ? name : std::string();
+}
+
+void Dot_Line_Break() {
+    if (driver::Opt().Quiet_Level > 0) return;
+    platform::Con_Line(" ");
+    St.Dot_Count = 0;
+}
+
+int32_t Src_Line() {
+    return St.Src_Line;
+}
+const std::string& Line_Buf() {
+    return St.Line_Buf;
+}
+int32_t Col() {
+    return St.Col;
+}
+int32_t Line_Len() {
+    return Len();
+}
+void Put_Line_Char(int32_t col, char c) {
+    if (col >= 1 && col <= Len()) St.Line_Buf[col - 1] = c;
+}
+void Set_Col(int32_t col) {
+    St.Col = col;
+}
+char Next_Char() {
+    return St.Next_Char;
+}
+void Set_Next_Char(char c) {
+    St.Next_Char = c;
+}
+bool Raw_Mode() {
+    return St.Raw_Mode;
+}
+void Set_Raw_Mode(bool on) {
+    St.Raw_Mode = on;
+}
+int32_t Line_Count() {
+    return St.Line_Count;
+}
+void Set_Line_Count(int32_t n) {
+    St.Line_Count = n;
+}
+int16_t Nest() {
+    return static_cast<int16_t>(St.Files.size());
+}
+const std::string& Cur_File_Name() {
+    static const std::string none;
+    return St.Files.empty() ? none : St.Files.back()->Name;
+}
+void Set_Cur_File_Name(const std::string& name) {
+    if (!St.Files.empty()) St.Files.back()->Name = name;
+}
+bool Copy_Skipped() {
+    return St.Copy_Skipped;
+}
+void Set_Copy_Skipped(bool on) {
+    St.Copy_Skipped = on;
+}
+bool Recursion_Refused() {
+    return St.Recursion_Refused;
+}
 
 } // namespace frontend

@@ -1,5 +1,6 @@
 #include "parser/parse.h"
 
+#include "frontend/reader.h"
 #include "pascal/skeleton.h"
 
 namespace parser {
@@ -7,8 +8,10 @@ namespace parser {
 void Init_Parser() {}
 
 bool Parse() {
-    // Until the grammar exists the source is read whole by Open_Source; the pass
-    // then ends as the reduction of the translation unit would end it.
+    // Stand-in until the parse driver exists: read the source to its end through the
+    // reader, then end the pass as the reduction of the translation unit would.
+    while (frontend::Get_Char() != frontend::Eof_Char) {
+    }
     pascal::Pass_End();
     return true;
 }

@@ -1,33 +1,282 @@
 #include "pascal/writer.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include "driver/driver.h"
+#include "driver/run_end.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/faults.h"
 #include "platform/files.h"
 
 namespace pascal {
 namespace {
+
+constexpr size_t Max_Piece = 200;    // longest text held in Out_Line at once
+constexpr int32_t Fold_Limit = 76;   // columns, the indentation included
+constexpr int32_t Right_Margin = 80; // used for continuation lines only
+constexpr int Fault_Disk_Write = 101;
+const char* const Work_File_Name = "Zarv$$Ia.Pas";
+
 struct Writer_State {
+    platform::Text_Writer File;
+    bool Output_Open = false;
+    std::string Out_Line;
+    int16_t Line_Indent = 0;
+    int16_t Cur_Indent = 0;
+    bool Continued = false;
+    std::string Delayed_Line;
+    bool Delay_Pending = false;
+    int32_t Cur_P_Line = 0;
+
     platform::Text_Writer Work;
     bool Work_Made = false;
 };
 Writer_State St;
-const char* const Work_File_Name = "Zarv$$Ia.Pas";
+
+// A write that failed ends the program the way the run-time's I/O error did.
+[[noreturn]] void Io_Fault() {
+    platform::Fault f;
+    f.Number = Fault_Disk_Write;
+    f.Location = platform::Code_Position(__builtin_return_address(0));
+    platform::Record_Fault(f.Number, f.Location);
+    platform::Con_Line();
+    platform::Con_Line(driver::Fault_Report(f));
+    driver::End_Run(f.Number);
+}
+
+void Emit(const std::string& line) {
+    ++St.Cur_P_Line;
+    if (St.Output_Open && !St.File.Write_Line(line)) Io_Fault();
+}
+
+// Nothing for 0, w blanks above 1, one blank for 1 or a negative width.
+std::string Pad(int32_t w) {
+    if (w == 0) return {};
+    if (w > 1) return std::string(static_cast<size_t>(w), ' ');
+    return " ";
+}
+
+// Searches l from column min(len, 76) leftwards for a break character outside a
+// string literal; 0 when there is none. Whether a column lies inside a literal is
+// counted from the start of the line, so a literal that runs past column 76 is
+// never broken (a doubled quote inside it leaves it and enters it again).
+size_t Break_Position(const std::string& l, std::string_view breaks) {
+    size_t last = std::min(l.size(), static_cast<size_t>(Fold_Limit));
+    bool in_lit = false;
+    size_t found = 0;
+    for (size_t i = 1; i <= last; ++i) {
+        char c = l[i - 1];
+        if (c == '\'')
+            in_lit = !in_lit;
+        else if (!in_lit && breaks.find(c) != std::string_view::npos)
+            found = i;
+    }
+    return found;
+}
+
+// Writes Out_Line, folded, and then the delayed line.
+void Write_Line() {
+    std::string& l = St.Out_Line;
+    int32_t w = St.Line_Indent;
+    int32_t len = static_cast<int32_t>(l.size());
+    if (St.Continued && len != Right_Margin) w = w + Right_Margin - len;
+    if (len + w <= Fold_Limit) {
+        Emit(Pad(w) + l);
+    } else {
+        while (static_cast<int32_t>(l.size()) + w > Fold_Limit) {
+            Break_Split s = Find_Break(l);
+            Emit(Pad(w) + s.Head);
+            w = s.Rest.empty() ? 0 : w + 3;
+            l = std::move(s.Rest);
+        }
+        // A line that could not be broken is followed by a line holding one blank.
+        Emit((w > 1 ? std::string(static_cast<size_t>(w), ' ') : std::string(" ")) + l);
+    }
+    if (St.Delay_Pending) {
+        St.Delay_Pending = false;
+        Emit(Pad(w) + St.Delayed_Line);
+    }
+}
+
+// One piece of at most Max_Piece characters.
+void Out_Piece(std::string_view s, bool keep_delayed) {
+    if (St.Out_Line.empty()) St.Line_Indent = St.Cur_Indent;
+    if (St.Delay_Pending && !keep_delayed) {
+        Out_P_Newline();
+        St.Out_Line.assign(s);
+        return;
+    }
+    if (s.size() + St.Out_Line.size() > Max_Piece) {
+        Out_P_Newline();
+        St.Continued = true;
+    }
+    St.Out_Line.append(s);
+}
+
+// Longer text goes on as continuation pieces, so none of it is dropped.
+void Out_Text(std::string_view s, bool keep_delayed) {
+    do {
+        std::string_view piece = s.substr(0, Max_Piece);
+        s.remove_prefix(piece.size());
+        Out_Piece(piece, keep_delayed);
+    } while (!s.empty());
+}
+
+const char* const Month_Names[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
 } // namespace
 
 void Init_Writer() {
+    St.File.Close();
     St.Work.Close();
+    St.Output_Open = false;
+    St.Out_Line.clear();
+    St.Line_Indent = 0;
+    St.Cur_Indent = 0;
+    St.Continued = false;
+    St.Delayed_Line.clear();
+    St.Delay_Pending = false;
+    St.Cur_P_Line = 0;
     St.Work_Made = false;
 }
 
-void Close_P_File() {}
+Break_Split Find_Break(const std::string& l) {
+    std::string_view first = l.size() < 114 ? " =[" : " ,;=[";
+    size_t k = Break_Position(l, first);
+    if (k == 0) k = Break_Position(l, std::string(first) + "(,;<>");
+    if (k == 0) k = Break_Position(l, std::string(first) + "(,;<>*/^");
+    if (k == 0) return {l, {}};
+    return {l.substr(0, k), l.substr(k)};
+}
+
+void Out_P_Str(std::string_view s) {
+    Out_Text(s, false);
+}
+void Out_P_Char(char ch) {
+    Out_Text(std::string_view(&ch, 1), false);
+}
+void Out_P_Int(int16_t n) {
+    Out_P_Str(std::to_string(n));
+}
+void Out_P_Long(int32_t n) {
+    Out_P_Str(std::to_string(n));
+}
+void Delay(std::string_view s) {
+    Out_Text(s, true);
+}
+void Delay(char ch) {
+    Out_Text(std::string_view(&ch, 1), true);
+}
+
+void Out_P_Newline() {
+    Write_Line();
+    St.Out_Line.clear();
+    St.Line_Indent = St.Cur_Indent;
+    St.Continued = false;
+}
+
+void Newline_Keep_Delayed() {
+    bool pending = St.Delay_Pending;
+    St.Delay_Pending = false;
+    Out_P_Newline();
+    St.Delay_Pending = pending;
+}
+
+void Set_Delayed_Line(std::string_view s) {
+    St.Delayed_Line.assign(s);
+    St.Delay_Pending = true;
+}
+
+void Indent() {
+    St.Cur_Indent = static_cast<int16_t>(St.Cur_Indent + 3);
+}
+
+void Outdent() {
+    St.Cur_Indent = static_cast<int16_t>(St.Cur_Indent - 3);
+    if (St.Cur_Indent < 0) {
+        platform::Con_Line("**** Warning : Indent < 0");
+        St.Cur_Indent = 0;
+    }
+}
+
+int32_t Cur_P_Line() {
+    return St.Cur_P_Line;
+}
+int16_t Cur_Indent() {
+    return St.Cur_Indent;
+}
+bool Output_Open() {
+    return St.Output_Open;
+}
+const std::string& Out_Line() {
+    return St.Out_Line;
+}
+
+bool Open_P_File(const std::string& name) {
+    if (St.Output_Open) Close_P_File();
+    St.Output_Open = St.File.Create(name);
+    St.Cur_P_Line = 1;
+    return St.Output_Open;
+}
+
+bool Close_P_File() {
+    if (St.Output_Open) {
+        St.Output_Open = false;
+        if (!St.File.Close()) Io_Fault();
+    }
+    return true;
+}
+
+bool Open_Work_File() {
+    St.Work_Made = St.Work.Create(Work_File_Name) || St.Work_Made;
+    return St.Work.Is_Open();
+}
 
 bool Create_Work_File() {
-    St.Work_Made = St.Work.Create(Work_File_Name);
-    return St.Work_Made;
+    return Open_Work_File();
+}
+
+void Out_Work_Line(const std::string& line) {
+    if (St.Work.Is_Open() && !St.Work.Write_Line(line)) Io_Fault();
+}
+
+std::vector<std::string> Read_Work_File() {
+    std::vector<std::string> lines;
+    if (St.Work.Is_Open() && !St.Work.Close()) Io_Fault();
+    platform::Text_Reader r;
+    if (!r.Open(Work_File_Name)) return lines;
+    std::string line;
+    while (r.Read_Line(line))
+        lines.push_back(line);
+    return lines;
 }
 
 void Remove_Work_File() {
     if (!St.Work_Made) return;
     St.Work_Made = false;
-    if (St.Work.Close()) platform::Delete_File(Work_File_Name);
+    // A work file already closed for reading is deleted as well.
+    bool ok = St.Work.Is_Open() ? St.Work.Close() : true;
+    if (ok) platform::Delete_File(Work_File_Name);
+}
+
+void Print_Banner(const std::string& name) {
+    platform::Date_Time t = platform::Now();
+    char when[64];
+    int month = (t.Month >= 1 && t.Month <= 12) ? t.Month - 1 : 0;
+    std::snprintf(when, sizeof when, "%2d:%02d:%02d %2d %s %04d", t.Hour, t.Minute, t.Second, t.Day,
+                  Month_Names[month], t.Year);
+    Out_P_Str("{");
+    Out_P_Newline();
+    Out_P_Str("Translated by:\tZarv version 1.2b");
+    Out_P_Newline();
+    Out_P_Newline();
+    Out_P_Str(name + "\t" + when);
+    Out_P_Newline();
+    Out_P_Str("}");
+    Out_P_Newline();
 }
 
 } // namespace pascal

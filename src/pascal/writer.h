@@ -1,11 +1,69 @@
-// Pascal output writer. (Placeholder until the writer lands.)
+// Pascal output writer: every character of Pascal text goes through here. Pieces are
+// collected into the current line, written with the current indentation and folded
+// before column 76 outside string literals; one delayed line can wait for the end of
+// the current line. Also the output file, the work file and the banner comment.
 #pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace pascal {
 
+// Start-up: empty lines, indentation 0, no output file open.
 void Init_Writer();
-void Close_P_File();
-bool Create_Work_File();   // "Zarv$$Ia.Pas" in the current directory
-void Remove_Work_File();   // closes it and, when that succeeds, deletes it
+
+// Appends text to the current output line. A pending delayed line is written first
+// (after the current line). Text of any length is taken whole.
+void Out_P_Str(std::string_view s);
+void Out_P_Char(char ch);
+void Out_P_Int(int16_t n);
+void Out_P_Long(int32_t n);
+// Like Out_P_Str, but a pending delayed line stays pending until the line ends.
+void Delay(std::string_view s);
+void Delay(char ch);
+// Ends the current line: it is written, folded, followed by a pending delayed line.
+void Out_P_Newline();
+// Ends the current line, but a pending delayed line stays pending for the next one.
+void Newline_Keep_Delayed();
+// A line to be written once the current line has ended.
+void Set_Delayed_Line(std::string_view s);
+void Indent();
+void Outdent(); // below 0: a console warning, and the level stays 0
+
+// Lines written to the current output file: 1 after opening, +1 per line.
+int32_t Cur_P_Line();
+int16_t Cur_Indent();
+bool Output_Open();
+// The text of the current line, not yet written.
+const std::string& Out_Line();
+
+// Creates (overwrites) the output file, closing the one open before; text written
+// while no file is open is lost.
+bool Open_P_File(const std::string& name);
+// Closes the output file; the current line is not written by closing.
+bool Close_P_File();
+
+// The work file "Zarv$$Ia.Pas" in the current directory: created empty at start-up
+// and whenever its collected lines have been used.
+bool Open_Work_File();
+bool Create_Work_File(); // start-up: Open_Work_File
+void Out_Work_Line(const std::string& line);
+// Closes the work file and returns every line collected in it.
+std::vector<std::string> Read_Work_File();
+// Closes the work file and, when that succeeds, deletes it (exit handler).
+void Remove_Work_File();
+
+// The banner comment at the top of an output file: translator, version, name, time.
+void Print_Banner(const std::string& name);
+
+// A line split for folding: Head is written, Rest continues on the next line.
+struct Break_Split {
+    std::string Head;
+    std::string Rest;
+};
+// Splits at the rightmost break character at or before column 76 that is outside
+// a string literal; Rest is empty when the line cannot be broken.
+Break_Split Find_Break(const std::string& l);
 
 } // namespace pascal

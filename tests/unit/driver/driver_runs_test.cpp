@@ -72,8 +72,9 @@ struct Quiet_Case {
 
 TEST(Driver, PassMessagesFollowTheQuietLevel) {
     const Quiet_Case cases[] = {
-        {"", Version + "\nTranslating hello.c\n\nCompleted Pass I\n\n\nCompleted Pass II\n\n"
-                       "\nCompleted Pass III\n"},
+        // One progress dot per source line read in each pass.
+        {"", Version + "\nTranslating hello.c\n.\nCompleted Pass I\n\n.\nCompleted Pass II\n\n"
+                       ".\nCompleted Pass III\n"},
         {"/q", Version + "\nTranslating hello.c\nCompleted Pass I\n\nCompleted Pass II\n\n"
                          "Completed Pass III\n"},
         {"/q/q/q",
