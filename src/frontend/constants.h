@@ -1,0 +1,42 @@
+// Numeric and character constants: the lexical form of numbers, the conversion of
+// integer and character literal texts into typed constants, and the escapes of
+// string literals.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace frontend {
+
+// Integer type codes of constant nodes (also their Const_Size).
+constexpr uint8_t Const_Int = 0;   // int, 16 bits
+constexpr uint8_t Const_Uint = 1;  // unsigned int, 16 bits
+constexpr uint8_t Const_Long = 2;  // long, 32 bits
+constexpr uint8_t Const_Ulong = 3; // unsigned long, 32 bits
+
+// Reads the rest of a number whose first character (a digit or ".") has been taken
+// with Get_Char. text receives the normal form ("0X" prefix, suffixes "U", "L",
+// "UL"); cls becomes Cls_Illegal on the errors that make the token illegal.
+// Returns the literal subkind (Lit_Octal, Lit_Decimal, Lit_Float, Lit_Hex).
+uint8_t Scan_Number(char first, std::string& text, uint8_t& cls);
+
+// The type code after the suffix letter "U" or "L"; any other letter is an internal
+// error.
+uint8_t DO_LET(uint8_t t, char letter);
+
+// Value and type code of an integer or character literal text (subkind Lit_Char,
+// Lit_Decimal, Lit_Hex, anything else octal), with the warnings of the conversion.
+// The value is the 16-bit value (sign- or zero-extended) for codes 0 and 1.
+struct Int_Const {
+    uint8_t Size = Const_Int;
+    int32_t Value = 0;
+};
+Int_Const Convert_Const(const std::string& text, uint8_t subkind, bool force_long);
+
+// The integer-constant leaf (Op 128) for a literal text; force_long is set by #if.
+uint32_t STR_2_NUM(const std::string& text, uint8_t subkind, bool force_long);
+
+// Replaces a string literal's text (quotes, raw escapes) by the bytes it denotes,
+// without the quotes. A text that does not start with a double quote is unchanged.
+void CONVERT_STR(std::string& text);
+
+} // namespace frontend

@@ -1,0 +1,90 @@
+// Lexer: scans tokens into the token list that the preprocessor edits in place,
+// and hands the finished tokens to the parser one at a time (Get_Token).
+//
+// Tokens are token cells of the identifier table (storage::Tok, 32-bit indices,
+// 0 nil). The list hangs behind the dummy cell Tok_Head and always ends in the
+// sentinel Tok_End; a link that reaches Tok_End means the token there has not been
+// scanned yet.
+#pragma once
+#include <bitset>
+#include <cstdint>
+#include <string>
+
+#include "frontend/tokens.h"
+
+namespace frontend {
+
+// A link is the `next` field of a cell, named by that cell: the token "at" link L
+// is the successor of cell L. Tok_Head and every cell of the list serve as links,
+// so Tok_Cursor is the link of the parser's next token.
+using Link = uint32_t;
+
+using Class_Set = std::bitset<256>;
+
+struct Lexer_State {
+    uint32_t Tok_End = 0;                    // sentinel cell, class Cls_End
+    uint32_t Tok_Head = 0;                   // dummy cell in front of the parser's tokens
+    uint32_t Tok_Cursor = 0;                 // cell last returned to the parser (Tok_Head at first)
+    bool At_Line_Start = true;               // the previous token processed was a line end
+    int16_t If_Depth = 0;                    // open conditionals whose taken branch is being read
+    uint32_t Defined_Str = 0;                // string of "defined"
+    uint32_t Tok_Table[Tok_Table_Size] = {}; // identifier entry per class, 0 empty
+    Class_Set Keyword_Set;                   // classes a reserved identifier may become
+    std::bitset<256> Id_Start, Id_Char;
+};
+Lexer_State& Lex();
+
+// Start-up, before the command line: character sets, HASH_INIT, STR_INIT, Tok_End.
+void Init_Lexer();
+// After the command line: RealPreInit, then Tok_Head, Tok_Cursor, At_Line_Start,
+// If_Depth and the #if tables.
+void PreInit();
+// Tok_Table, reserved words, dialect keywords, operators, directive names,
+// predefined macros, class names, the /d macros.
+void RealPreInit();
+// Interns text as a reserved entry of class cls and makes it the class's slot.
+uint32_t Install(const std::string& text, uint8_t cls);
+// The text of a class as Tok_Table holds it (string handle, 0 when the slot is empty).
+uint32_t Tok_Name(uint8_t cls);
+std::string Tok_Class_Text(uint8_t cls);
+
+// The cell at a link, and list editing on links.
+uint32_t Tok_At(Link l);
+void Remove_Tok(Link l); // unlinks and frees the cell at the link (never Tok_End)
+
+// Scans one token at the link when the link reaches Tok_End; otherwise nothing.
+void Raw_Token(Link l);
+// Processes the token at the link: directives, macro names, line ends, ready marks.
+void Prep_Token(Link l, bool keep_eol);
+// The parser's entry: the next finished token cell, valid until the following call.
+uint32_t Get_Token();
+
+// Removes tokens from the link on, scanning as needed, until a line end (kept).
+void Skip_Line(Link l);
+// The same, stopping at the first token whose class is in the set.
+void Skip_To(Link l, const Class_Set& classes);
+// Scans the token at the link, dropping line ends; the token found is marked white.
+void Next_Skip_Eol(Link l);
+
+// --- Implemented by the preprocessor (frontend/prep_hooks.cpp holds placeholders
+// until it lands; replace that file wholesale). ---
+
+// Executes the directive whose name token (class cls) is at the link. Not called
+// for the null directive. Prep_Token drops the rest of the line afterwards.
+void Run_Directive(Link l, uint8_t cls);
+// True when the macro record is a constant macro (one integer literal body).
+bool Is_Const_Macro(uint32_t macro);
+// Expands the macro named by the cell in place. cont is the token where processing
+// goes on; when it is the cell itself the expansion was empty and the lexer removes
+// the cell. True when a body was substituted.
+bool Expand_Macro(uint32_t cell, uint32_t& cont);
+// RealPreInit step 5: standard predefined macros, the /t macros, the vendor macros.
+void Install_Predefined_Macros();
+// RealPreInit: the tables of "##" and the empty Arg_Rec free list.
+void Init_Glue_Tables();
+// RealPreInit last step: the /d macros (Define_Cmdline_Macro).
+void Define_Cmdline_Macros();
+// PreInit: the operator sets and the precedence table of #if.
+void Init_If_Tables();
+
+} // namespace frontend

@@ -1,0 +1,78 @@
+// Type model: every C type is one type node (node kind 2) of the node store, named
+// by its 16-bit handle (-1 nil). This unit holds the class lists, the base-type
+// table and the well-known types shared by the whole system.
+#pragma once
+#include <cstdint>
+
+namespace semantic {
+
+// Type classes.
+constexpr uint8_t Ty_Storage = 0; // storage-class wrapper
+constexpr uint8_t Ty_Char = 1;
+constexpr uint8_t Ty_Integer = 2;
+constexpr uint8_t Ty_Floating = 3;
+constexpr uint8_t Ty_Pointer = 4;
+constexpr uint8_t Ty_Array = 5;
+constexpr uint8_t Ty_Struct = 6;
+constexpr uint8_t Ty_Union = 7;
+constexpr uint8_t Ty_Enum = 8;
+constexpr uint8_t Ty_Enum_Const = 9;
+constexpr uint8_t Ty_Int_Const = 10;
+constexpr uint8_t Ty_Function = 11;
+constexpr uint8_t Ty_Fn_Pointer = 12;
+constexpr uint8_t Ty_Void = 13;
+constexpr uint8_t Ty_Const = 14;    // const wrapper
+constexpr uint8_t Ty_Volatile = 15; // volatile wrapper
+constexpr int Class_Lists = 17;
+
+constexpr int16_t Nil_Type = -1;
+
+// A type node as stored: the common head and an 8-byte variant part whose meaning
+// depends on Class.
+struct Type_Rec {
+    int16_t Chain = -1;    // next node of the same class list
+    int16_t Tdefname = -1; // variable record naming the Pascal type, -1 none
+    uint8_t Needs_Name = 0;
+    uint8_t Class = Ty_Void;
+    uint8_t Variant[8] = {};
+
+    // char, integer, floating
+    uint8_t Size_Code() const { return Variant[0]; }
+    bool Signed() const { return Variant[1] != 0; }
+    void Set_Base(uint8_t size, bool is_signed) {
+        Variant[0] = size;
+        Variant[1] = is_signed ? 1 : 0;
+    }
+};
+static_assert(sizeof(Type_Rec) == 14);
+
+Type_Rec Get_Type(int16_t h);
+void Put_Type(int16_t h, const Type_Rec& t);
+
+// A new type node (Chain -1, Tdefname -1, Needs_Name false, class void), not yet
+// on any class list; ends the run when the node store is exhausted.
+int16_t New_Type_Node();
+// Pushes the node on the front of the list of its class.
+void Push_Class_List(int16_t h);
+int16_t Class_Head(uint8_t cls);
+
+// The base-type table: class 1 char, 2 integer, 3 floating; size code 0 to 2.
+int16_t Base_Type(uint8_t cls, uint8_t size, bool is_signed);
+
+// The well-known types, set at start-up.
+struct Known_Types {
+    int16_t Int_Type = -1;
+    int16_t Uint_Type = -1;
+    int16_t Short_Type = -1;
+    int16_t Ushort_Type = -1;
+    int16_t Long_Type = -1;
+    int16_t Ulong_Type = -1;
+};
+const Known_Types& Known();
+
+// Start-up of the type model: empty class lists, the base-type nodes and table
+// (int and unsigned resolve to the short or the long nodes by the int size), and
+// the well-known integer types.
+void Init_Types();
+
+} // namespace semantic
