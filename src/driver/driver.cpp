@@ -6,6 +6,7 @@
 #include "driver/diagnostics.h"
 #include "driver/options.h"
 #include "driver/run_end.h"
+#include "frontend/lexer.h"
 #include "frontend/reader.h"
 #include "parser/parse.h"
 #include "pascal/skeleton.h"
@@ -44,7 +45,7 @@ void Start_Subsystems() {
     // constants scanner
     // semantic model units
     pascal::Init_Skeleton();
-    // lexer
+    frontend::Init_Lexer();
     parser::Init_Parser();
 }
 
@@ -96,6 +97,7 @@ int Translate(const std::vector<std::string>& params) {
     }
     // Start the node store with the page file, /m and /h.
     // PreInit: reserved words, dialect keywords, predefined and command-line macros.
+    frontend::PreInit();
     // Init_Make: the semantic model and its well-known types.
     St.Work_File_Made = pascal::Create_Work_File();
 

@@ -1,0 +1,702 @@
+#include "frontend/lexer.h"
+
+#include "driver/diagnostics.h"
+#include "driver/options.h"
+#include "frontend/constants.h"
+#include "frontend/reader.h"
+#include "pascal/skeleton.h"
+#include "storage/ident_table.h"
+#include "storage/string_store.h"
+
+namespace frontend {
+namespace {
+
+Lexer_State St;
+
+storage::Tok_Cell& C(uint32_t t) {
+    return storage::Tok(t);
+}
+
+// Blanks skipped between tokens: Pause_Char, TAB, form feed, space.
+bool Skip_Blank(char c) {
+    return c == Pause_Char || c == '\t' || c == '\f' || c == ' ';
+}
+bool Is_Digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+uint32_t Intern(const std::string& text) {
+    return storage::Intern_Chars(text.data(), static_cast<uint32_t>(text.size()));
+}
+
+// Reserved words, in the order of installation.
+struct Word {
+    const char* Text;
+    uint8_t Cls;
+};
+
+const Word Keywords[] = {
+    {"while", Cls_While},       {"do", Cls_Do},
+    {"for", Cls_For},           {"if", Cls_If},
+    {"else", Cls_Else},         {"switch", Cls_Switch},
+    {"case", Cls_Case},         {"default", Cls_Default},
+    {"break", Cls_Break},       {"continue", Cls_Continue},
+    {"return", Cls_Return},     {"goto", Cls_Goto},
+    {"sizeof", Cls_Sizeof},     {"struct", Cls_Struct},
+    {"union", Cls_Union},       {"enum", Cls_Enum},
+    {"signed", Cls_Signed},     {"unsigned", Cls_Unsigned},
+    {"void", Cls_Void},         {"int", Cls_Int},
+    {"char", Cls_Char},         {"float", Cls_Float},
+    {"double", Cls_Double},     {"short", Cls_Short},
+    {"long", Cls_Long},         {"auto", Cls_Auto},
+    {"register", Cls_Register}, {"static", Cls_Static},
+    {"extern", Cls_Extern},     {"typedef", Cls_Typedef},
+    {"const", Cls_Const},       {"volatile", Cls_Volatile},
+};
+
+const Word Operators[] = {
+    {".", Cls_Dot},       {"->", Cls_Arrow},     {"++", Cls_Inc},       {"--", Cls_Dec},
+    {"<<", Cls_Shl},      {">>", Cls_Shr},       {"+", Cls_Plus},       {"-", Cls_Minus},
+    {"*", Cls_Star},      {"%", Cls_Percent},    {"/", Cls_Slash},      {"^", Cls_Caret},
+    {"&", Cls_Amp},       {"|", Cls_Bar},        {"~", Cls_Tilde},      {"!", Cls_Not},
+    {"<", Cls_Lt},        {"<=", Cls_Le},        {">=", Cls_Ge},        {">", Cls_Gt},
+    {"==", Cls_Eq},       {"!=", Cls_Ne},        {"&&", Cls_And_And},   {"||", Cls_Or_Or},
+    {"=", Cls_Assign},    {"+=", Cls_Plus_Asg},  {"-=", Cls_Minus_Asg}, {"*=", Cls_Star_Asg},
+    {"<<=", Cls_Shl_Asg}, {">>=", Cls_Shr_Asg},  {"&=", Cls_Amp_Asg},   {"/=", Cls_Slash_Asg},
+    {"%=", Cls_Pct_Asg},  {"|=", Cls_Bar_Asg},   {"^=", Cls_Caret_Asg}, {"(", Cls_Lparen},
+    {")", Cls_Rparen},    {"{", Cls_Lbrace},     {"}", Cls_Rbrace},     {"[", Cls_Lbrack},
+    {"]", Cls_Rbrack},    {"?", Cls_Quest},      {",", Cls_Comma},      {":", Cls_Colon},
+    {";", Cls_Semi},      {"...", Cls_Ellipsis}, {"#", Cls_Hash},       {"##", Cls_Hash_Hash},
+    {"..", Cls_Dot_Dot},
+};
+
+const Word Directives[] = {
+    {"define", Cls_Define}, {"defined", Cls_Defined}, {"include", Cls_Include},
+    {"ifdef", Cls_Ifdef},   {"ifndef", Cls_Ifndef},   {"endif", Cls_Endif},
+    {"elif", Cls_Elif},     {"undef", Cls_Undef},     {"line", Cls_Line},
+    {"error", Cls_Error},   {"pragma", Cls_Pragma},   {"message", Cls_Message},
+    {"exit", Cls_Exit},
+};
+
+const Word Class_Names[] = {
+    {"<eof>", Cls_Eof},
+    {"<identifier>", Cls_Ident},
+    {"<literal>", Cls_Literal},
+    {"<typedefname>", Cls_Type_Name},
+};
+
+// Dialect keywords of a compiler vendor: near/huge/far, pascal, fortran, cdecl,
+// interrupt.
+struct Dialect {
+    bool Near_Huge_Far, Pascal, Fortran, Cdecl, Interrupt;
+};
+
+Dialect Vendor_Dialect(uint8_t vendor) {
+    switch (vendor) {
+    case driver::V_Mix:
+    case driver::V_Power: return {true, true, false, false, true};
+    case driver::V_Knowsoft: return {true, true, true, false, false};
+    case driver::V_Prospero: return {false, true, true, false, false};
+    case driver::V_Microsoft: return {true, true, true, true, false};
+    case driver::V_Turbo:
+    case driver::V_Borland: return {true, true, false, true, true};
+    case driver::V_Zortech:
+    case driver::V_Zorland: return {true, true, false, true, false};
+    case driver::V_Unix:
+    case driver::V_Ansi: return {false, false, false, false, false};
+    default: return {true, false, false, false, false}; // lattice and none chosen
+    }
+}
+
+void Install_Dialect_Keywords() {
+    if (driver::Opt().Ansi_Mode) return;
+    Dialect d = Vendor_Dialect(driver::Opt().Vendor);
+    auto add = [](const char* text, uint8_t cls) {
+        Install(text, cls);
+        St.Keyword_Set.set(cls);
+    };
+    if (d.Near_Huge_Far) {
+        add("near", Cls_Near);
+        add("huge", Cls_Huge);
+        add("far", Cls_Far);
+    }
+    if (d.Pascal) add("pascal", Cls_Pascal);
+    if (d.Fortran) add("fortran", Cls_Fortran);
+    if (d.Cdecl) add("cdecl", Cls_Cdecl);
+    if (d.Interrupt) add("interrupt", Cls_Interrupt);
+}
+
+bool Is_Directive(uint8_t cls) {
+    return cls == Cls_If || cls == Cls_Else || cls == Cls_Define ||
+           (cls >= Cls_Undef && cls <= Cls_Pragma) || cls == Cls_Exit || cls == Cls_Message;
+}
+
+// One Get_Char; with /o also the blanks after it, so that blanks between the
+// characters of an operator are ignored.
+void Advance() {
+    Get_Char();
+}
+void Advance_Star() {
+    Get_Char();
+    if (driver::Opt().Merge_Ops)
+        while (Skip_Blank(Next_Char()))
+            Get_Char();
+}
+
+// Operator scanning: after the first character has been taken, a follower gives a
+// longer operator.
+uint8_t Follow(uint8_t alone, char c1, uint8_t cls1, char c2 = 0, uint8_t cls2 = 0, char c3 = 0,
+               uint8_t cls3 = 0) {
+    char c = Next_Char();
+    if (c1 != 0 && c == c1) {
+        Advance();
+        return cls1;
+    }
+    if (c2 != 0 && c == c2) {
+        Advance();
+        return cls2;
+    }
+    if (c3 != 0 && c == c3) {
+        Advance();
+        return cls3;
+    }
+    return alone;
+}
+
+void Scan_Literal(storage::Tok_Cell& t, char quote) {
+    const bool is_char = quote == '\'';
+    t.Class = Cls_Literal;
+    t.Subkind = is_char ? Lit_Char : Lit_String;
+    std::string text(1, quote);
+    Set_Raw_Mode(true);
+    // The opening quote is Next_Char: the reader stands right after it.
+    char end = 0;
+    for (;;) {
+        char c = Get0Char();
+        if (c == '\\') {
+            char d = Get0Char();
+            if (d != Eol_Char && d != Eof_Char) {
+                text += c;
+                text += d;
+                continue;
+            }
+            text += c;
+            c = d;
+        }
+        if (c == Eol_Char || c == Eof_Char) {
+            driver::Report_Error(driver::Err_G, is_char ? "char constant exceeds source line"
+                                                        : "String constant exceeds source line");
+            // Closed with its quote, so that the text converts; the line end or end
+            // of file still becomes a token of its own.
+            text += quote;
+            end = c;
+            break;
+        }
+        text += c;
+        if (c == quote) break;
+    }
+    t.Name = storage::Ident(Intern(text)).Name;
+    Set_Next_Char(end);
+    Set_Raw_Mode(false);
+}
+
+void Scan_Identifier(storage::Tok_Cell& t) {
+    std::string text(1, Get_Char());
+    if (text[0] == '$' && driver::Opt().Ansi_Mode) {
+        t.Name = storage::Ident(Intern(text)).Name;
+        return;
+    }
+    t.Class = Cls_Ident;
+    while (St.Id_Char.test(static_cast<uint8_t>(Next_Char())))
+        text += Get_Char();
+    uint32_t e = Intern(text);
+    storage::Ident_Entry& ent = storage::Ident(e);
+    if (ent.Kind == storage::Kind_New) ent.Kind = storage::Kind_Ordinary;
+    t.Name = ent.Name;
+}
+
+void Scan_Number_Token(storage::Tok_Cell& t, char first) {
+    t.Class = Cls_Literal;
+    std::string text;
+    uint8_t cls = Cls_Literal;
+    t.Subkind = Scan_Number(first, text, cls);
+    t.Class = cls;
+    t.Name = storage::Ident(Intern(text)).Name;
+}
+
+// Scans one token into the cell: the dispatch on the first character.
+void Scan(storage::Tok_Cell& t) {
+    t.Class = Cls_Illegal;
+    t.Name = 0;
+    t.Subkind = Sub_None;
+    const char c = Next_Char();
+    uint8_t cls = Cls_Illegal;
+    if (St.Id_Start.test(static_cast<uint8_t>(c))) {
+        Scan_Identifier(t);
+        return;
+    }
+    if (Is_Digit(c)) {
+        Scan_Number_Token(t, Get_Char());
+        return;
+    }
+    switch (c) {
+    case '.':
+        Advance();
+        if (Is_Digit(Next_Char())) {
+            Scan_Number_Token(t, '.');
+            return;
+        }
+        if (Next_Char() == '.') {
+            Advance();
+            if (Next_Char() == '.') {
+                Advance();
+                cls = Cls_Ellipsis;
+            } else {
+                cls = Cls_Dot_Dot;
+            }
+        } else {
+            cls = Cls_Dot;
+        }
+        break;
+    case '\'':
+    case '"': Scan_Literal(t, c); return;
+    case '!':
+        Advance_Star();
+        cls = Follow(Cls_Not, '=', Cls_Ne);
+        break;
+    case '#':
+        Advance();
+        cls = Follow(Cls_Hash, '#', Cls_Hash_Hash);
+        break;
+    case '%':
+        Advance_Star();
+        cls = Follow(Cls_Percent, '=', Cls_Pct_Asg);
+        break;
+    case '&':
+        Advance_Star();
+        cls = Follow(Cls_Amp, '&', Cls_And_And, '=', Cls_Amp_Asg);
+        break;
+    case '(':
+        Advance();
+        cls = Cls_Lparen;
+        break;
+    case ')':
+        Advance();
+        cls = Cls_Rparen;
+        break;
+    case '*':
+        Advance_Star();
+        cls = Follow(Cls_Star, '=', Cls_Star_Asg);
+        break;
+    case '+':
+        Advance_Star();
+        cls = Follow(Cls_Plus, '+', Cls_Inc, '=', Cls_Plus_Asg);
+        break;
+    case ',':
+        Advance();
+        cls = Cls_Comma;
+        break;
+    case '-':
+        Advance_Star();
+        cls = Follow(Cls_Minus, '-', Cls_Dec, '=', Cls_Minus_Asg, '>', Cls_Arrow);
+        break;
+    case '/':
+        Advance_Star();
+        cls = Follow(Cls_Slash, '=', Cls_Slash_Asg);
+        break;
+    case ':':
+        Advance();
+        cls = Cls_Colon;
+        break;
+    case ';':
+        Advance();
+        cls = Cls_Semi;
+        break;
+    case '?':
+        Advance();
+        cls = Cls_Quest;
+        break;
+    case '<':
+    case '>': {
+        const bool lt = c == '<';
+        Advance_Star();
+        if (Next_Char() == c) {
+            Advance_Star();
+            cls = Follow(lt ? Cls_Shl : Cls_Shr, '=', lt ? Cls_Shl_Asg : Cls_Shr_Asg);
+        } else {
+            cls = Follow(lt ? Cls_Lt : Cls_Gt, '=', lt ? Cls_Le : Cls_Ge);
+        }
+        break;
+    }
+    case '=':
+        Advance_Star();
+        cls = Follow(Cls_Assign, '=', Cls_Eq);
+        break;
+    case '[':
+        Advance();
+        cls = Cls_Lbrack;
+        break;
+    case ']':
+        Advance();
+        cls = Cls_Rbrack;
+        break;
+    case '{':
+        Advance();
+        cls = Cls_Lbrace;
+        break;
+    case '}':
+        Advance();
+        cls = Cls_Rbrace;
+        break;
+    case '^':
+        Advance_Star();
+        cls = Follow(Cls_Caret, '=', Cls_Caret_Asg);
+        break;
+    case '|':
+        Advance_Star();
+        cls = Follow(Cls_Bar, '|', Cls_Or_Or, '=', Cls_Bar_Asg);
+        break;
+    case '~':
+        Advance();
+        cls = Cls_Tilde;
+        break;
+    default: {
+        char ch = Get_Char();
+        if (ch == Eol_Char) {
+            t.Class = Cls_Eol;
+        } else if (ch == Eof_Char) {
+            t.Class = Cls_Eof;
+        } else {
+            t.Name = storage::Ident(Intern(std::string(1, ch))).Name;
+        }
+        return;
+    }
+    }
+    t.Class = cls;
+    t.Name = Tok_Name(cls);
+}
+
+// The entry of an identifier token's name.
+uint32_t Entry_Of(uint32_t t) {
+    return storage::Find_Name(C(t).Name);
+}
+
+// Scans and preprocesses at the link until the token there is ready.
+uint32_t Next_Ready(Link l) {
+    while (!C(Tok_At(l)).Ready)
+        Prep_Token(l, false);
+    return Tok_At(l);
+}
+
+// The class that an operator and the operator after it merge into; 0 when none.
+uint8_t Merged(uint8_t first, uint8_t second) {
+    switch (first) {
+    case Cls_Shl: return second == Cls_Assign ? Cls_Shl_Asg : 0;
+    case Cls_Shr: return second == Cls_Assign ? Cls_Shr_Asg : 0;
+    case Cls_Plus: return second == Cls_Plus ? Cls_Inc : second == Cls_Assign ? Cls_Plus_Asg : 0;
+    case Cls_Minus:
+        return second == Cls_Minus    ? Cls_Dec
+               : second == Cls_Assign ? Cls_Minus_Asg
+               : second == Cls_Gt     ? Cls_Arrow
+                                      : 0;
+    case Cls_Star: return second == Cls_Assign ? Cls_Star_Asg : 0;
+    case Cls_Percent: return second == Cls_Assign ? Cls_Pct_Asg : 0;
+    case Cls_Slash: return second == Cls_Assign ? Cls_Slash_Asg : 0;
+    case Cls_Caret: return second == Cls_Assign ? Cls_Caret_Asg : 0;
+    case Cls_Amp: return second == Cls_Assign ? Cls_Amp_Asg : second == Cls_Amp ? Cls_And_And : 0;
+    case Cls_Bar: return second == Cls_Assign ? Cls_Bar_Asg : second == Cls_Bar ? Cls_Or_Or : 0;
+    case Cls_Not: return second == Cls_Assign ? Cls_Ne : 0;
+    case Cls_Lt: return second == Cls_Lt ? Cls_Shl : second == Cls_Assign ? Cls_Le : 0;
+    case Cls_Gt: return second == Cls_Gt ? Cls_Shr : second == Cls_Assign ? Cls_Ge : 0;
+    case Cls_Assign: return second == Cls_Assign ? Cls_Eq : 0;
+    default: return 0;
+    }
+}
+
+void Merge_Operators(uint32_t r) {
+    const driver::Options& o = driver::Opt();
+    if (!o.Merge_Ops && o.Ansi_Mode) return;
+    for (;;) {
+        uint8_t cls = C(r).Class;
+        if (Merged(cls, cls) == 0 && Merged(cls, Cls_Assign) == 0) return;
+        uint32_t n = Next_Ready(r);
+        if (!o.Merge_Ops && C(n).White) return;
+        uint8_t m = Merged(cls, C(n).Class);
+        if (m == 0) return;
+        Remove_Tok(r);
+        C(r).Class = m;
+        C(r).Name = Tok_Name(m);
+    }
+}
+
+void Join_Strings(uint32_t r) {
+    std::string text = storage::Str_To_Text(C(r).Name);
+    CONVERT_STR(text);
+    for (;;) {
+        uint32_t n = Next_Ready(r);
+        if (C(n).Class != Cls_Literal || C(n).Subkind != Lit_String) break;
+        std::string more = storage::Str_To_Text(C(n).Name);
+        CONVERT_STR(more);
+        text += more;
+        Remove_Tok(r);
+    }
+    C(r).Name = storage::MKSTRPTR(text.data(), static_cast<uint32_t>(text.size()));
+}
+
+} // namespace
+
+Lexer_State& Lex() {
+    return St;
+}
+
+void Init_Lexer() {
+    St = Lexer_State{};
+    for (int c = 'A'; c <= 'Z'; ++c)
+        St.Id_Start.set(static_cast<size_t>(c));
+    for (int c = 'a'; c <= 'z'; ++c)
+        St.Id_Start.set(static_cast<size_t>(c));
+    St.Id_Start.set('_');
+    St.Id_Char = St.Id_Start;
+    for (int c = '0'; c <= '9'; ++c)
+        St.Id_Char.set(static_cast<size_t>(c));
+    storage::HASH_INIT();
+    storage::STR_INIT();
+    storage::New_Tok(St.Tok_End);
+    storage::Tok_Cell& e = C(St.Tok_End);
+    e.Class = Cls_End;
+    e.Subkind = Sub_None;
+    e.Name = 0;
+    e.White = false;
+    e.Next = storage::Nil_Tok;
+}
+
+uint32_t Install(const std::string& text, uint8_t cls) {
+    uint32_t e = Intern(text);
+    storage::Ident_Entry& ent = storage::Ident(e);
+    ent.Kind = storage::Kind_Reserved;
+    ent.Tok_Class = cls;
+    St.Tok_Table[cls] = e;
+    return e;
+}
+
+uint32_t Tok_Name(uint8_t cls) {
+    if (cls >= Tok_Table_Size || St.Tok_Table[cls] == 0) return 0;
+    return storage::Ident(St.Tok_Table[cls]).Name;
+}
+
+std::string Tok_Class_Text(uint8_t cls) {
+    return storage::Str_To_Text(Tok_Name(cls));
+}
+
+void RealPreInit() {
+    // "$" belongs to identifiers except under /s.
+    St.Id_Start.set('$', !driver::Opt().Ansi_Mode);
+    St.Id_Char.set('$', !driver::Opt().Ansi_Mode);
+    for (uint32_t& slot : St.Tok_Table)
+        slot = 0;
+    St.Keyword_Set.reset();
+    for (const Word& w : Keywords)
+        Install(w.Text, w.Cls);
+    for (int c = 0; c <= Cls_Sizeof; ++c)
+        St.Keyword_Set.set(static_cast<size_t>(c));
+    Install_Dialect_Keywords();
+    for (const Word& w : Operators) {
+        uint32_t e = Install(w.Text, w.Cls);
+        // The two-operand forms inside #if share the text of their operator.
+        if (w.Cls == Cls_Plus) St.Tok_Table[Cls_Plus2] = e;
+        if (w.Cls == Cls_Minus) St.Tok_Table[Cls_Minus2] = e;
+        if (w.Cls == Cls_Star) St.Tok_Table[Cls_Star2] = e;
+        if (w.Cls == Cls_Amp) St.Tok_Table[Cls_Amp2] = e;
+    }
+    for (const Word& w : Directives)
+        Install(w.Text, w.Cls);
+    Init_Glue_Tables();
+    Install_Predefined_Macros();
+    for (const Word& w : Class_Names)
+        Install(w.Text, w.Cls);
+    Define_Cmdline_Macros();
+}
+
+void PreInit() {
+    RealPreInit();
+    St.Defined_Str = Tok_Name(Cls_Defined);
+    Init_If_Tables();
+    if (St.Tok_Head == 0) storage::New_Tok(St.Tok_Head);
+    storage::Tok_Cell& h = C(St.Tok_Head);
+    h.Class = Cls_End;
+    h.Subkind = Sub_None;
+    h.Name = 0;
+    h.White = false;
+    h.Next = St.Tok_End;
+    St.Tok_Cursor = St.Tok_Head;
+    St.At_Line_Start = true;
+    St.If_Depth = 0;
+}
+
+uint32_t Tok_At(Link l) {
+    return C(l).Next;
+}
+
+void Remove_Tok(Link l) {
+    uint32_t t = C(l).Next;
+    if (t == St.Tok_End || t == storage::Nil_Tok) return;
+    C(l).Next = C(t).Next;
+    storage::ZAP_TOK(t);
+}
+
+void Raw_Token(Link l) {
+    if (C(l).Next != St.Tok_End) return;
+    uint32_t t = storage::Nil_Tok;
+    storage::New_Tok(t);
+    storage::Tok_Cell& cell = C(t);
+    cell.Next = St.Tok_End;
+    C(l).Next = t;
+    const char c = Next_Char();
+    cell.White = c == '\t' || c == '\f' || c == ' ' || c == Eol_Char || C(St.Tok_End).White;
+    C(St.Tok_End).White = false;
+    while (Skip_Blank(Next_Char()))
+        Get_Char();
+    Scan(cell);
+}
+
+void Prep_Token(Link l, bool keep_eol) {
+    Raw_Token(l);
+    uint32_t t = Tok_At(l);
+    if (C(t).Ready) return;
+    if (C(t).Class == Cls_Hash) {
+        if (St.At_Line_Start) {
+            St.At_Line_Start = false;
+            Raw_Token(t);
+            Remove_Tok(l);
+            uint32_t n = Tok_At(l);
+            uint8_t cls = C(n).Class;
+            if (cls == Cls_Ident) {
+                uint32_t e = Entry_Of(n);
+                if (e != 0 && storage::Ident(e).Kind == storage::Kind_Reserved)
+                    cls = storage::Ident(e).Tok_Class;
+            }
+            if (cls == Cls_Eol) {
+                // the null directive
+            } else if (Is_Directive(cls)) {
+                Run_Directive(l, cls);
+            } else {
+                driver::Report_Error(driver::Err_PP, "Unknown preprocessor directive");
+            }
+        } else {
+            driver::Report_Error(driver::Err_PP, "Preprocessor directive not first token on line");
+        }
+        Skip_Line(l);
+        t = Tok_At(l);
+    }
+    St.At_Line_Start = false;
+    storage::Tok_Cell& cell = C(t);
+    if (cell.Class == Cls_Ident) {
+        uint32_t e = Entry_Of(t);
+        if (e != 0 && storage::Ident(e).Kind == storage::Kind_Macro) {
+            uint32_t m = storage::Ident(e).Macro;
+            if (Is_Const_Macro(m) && pascal::Pass_State() >= 1) {
+                cell.Class = Cls_Literal;
+                cell.Subkind = Lit_Named;
+                cell.Ready = true;
+                return;
+            }
+            uint32_t cont = storage::Nil_Tok;
+            Expand_Macro(t, cont);
+            if (cont == t) {
+                // An empty expansion: the name goes, its blank stays with the next token.
+                bool white = C(t).White;
+                Remove_Tok(l);
+                if (white) C(Tok_At(l)).White = true;
+                return;
+            }
+            C(t).Ready = true;
+            return;
+        }
+    }
+    if (cell.Class == Cls_Eol) {
+        St.At_Line_Start = true;
+        cell.White = true;
+        if (!keep_eol) {
+            Remove_Tok(l);
+            C(Tok_At(l)).White = true;
+        }
+        return;
+    }
+    cell.Ready = true;
+}
+
+uint32_t Get_Token() {
+    for (;;) {
+        uint32_t r = Next_Ready(St.Tok_Cursor);
+        if (St.Tok_Cursor != St.Tok_Head) {
+            uint32_t old = St.Tok_Cursor;
+            storage::ZAP_TOK(old);
+        }
+        C(St.Tok_Head).Next = r;
+        St.Tok_Cursor = r;
+        storage::Tok_Cell& t = C(r);
+        switch (t.Class) {
+        case Cls_Literal:
+            if (t.Subkind == Lit_String) Join_Strings(r);
+            break;
+        case Cls_Ident:
+        case Cls_No_Expand: {
+            t.Class = Cls_Ident;
+            uint32_t e = Entry_Of(r);
+            if (e != 0) {
+                const storage::Ident_Entry& ent = storage::Ident(e);
+                if (ent.Kind == storage::Kind_Reserved && St.Keyword_Set.test(ent.Tok_Class))
+                    t.Class = ent.Tok_Class;
+            }
+            break;
+        }
+        case Cls_Illegal:
+        case Cls_Hash:
+        case Cls_Hash_Hash:
+        case Cls_Body_Hash:
+        case Cls_Body_Hash_Hash:
+            driver::Report_Error(driver::Err_PP, "Illegal token");
+            t.Class = Cls_Illegal;
+            break;
+        case Cls_Eol: continue;
+        case Cls_Dot_Dot:
+            driver::Report_Warning(".. illegal . assumed");
+            t.Class = Cls_Dot;
+            t.Name = Tok_Name(Cls_Dot);
+            break;
+        default: Merge_Operators(r); break;
+        }
+        return r;
+    }
+}
+
+void Skip_Line(Link l) {
+    for (;;) {
+        Raw_Token(l);
+        uint8_t cls = C(Tok_At(l)).Class;
+        if (cls == Cls_Eol || cls == Cls_Eof) return;
+        Remove_Tok(l);
+    }
+}
+
+void Skip_To(Link l, const Class_Set& classes) {
+    for (;;) {
+        Raw_Token(l);
+        uint8_t cls = C(Tok_At(l)).Class;
+        if (classes.test(cls) || cls == Cls_Eof) return;
+        Remove_Tok(l);
+    }
+}
+
+void Next_Skip_Eol(Link l) {
+    Raw_Token(l);
+    bool dropped = false;
+    while (C(Tok_At(l)).Class == Cls_Eol) {
+        Remove_Tok(l);
+        Raw_Token(l);
+        dropped = true;
+    }
+    if (dropped) C(Tok_At(l)).White = true;
+}
+
+} // namespace frontend

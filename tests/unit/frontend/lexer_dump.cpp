@@ -1,0 +1,77 @@
+#include "lexer_dump.h"
+
+#include "driver/options.h"
+#include "frontend/lexer.h"
+#include "frontend/reader.h"
+#include "pascal/skeleton.h"
+#include "pascal/writer.h"
+#include "platform/console.h"
+#include "platform/memory.h"
+#include "storage/expr_nodes.h"
+#include "storage/ident_table.h"
+#include "storage/string_store.h"
+
+namespace zarv_test {
+
+std::string Show_Token(uint32_t cell) {
+    const storage::Tok_Cell& t = storage::Tok(cell);
+    std::string s = std::to_string(t.Class);
+    if (t.Class == frontend::Cls_Literal) s += "." + std::to_string(t.Subkind);
+    if (t.White) s += "w";
+    s += " ";
+    for (char c : storage::Str_To_Text(t.Name)) {
+        auto u = static_cast<unsigned char>(c);
+        if (u < 32 || u > 126) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\%03o", u);
+            s += buf;
+        } else {
+            s += c;
+        }
+    }
+    return s;
+}
+
+void Lexer_Test::SetUp() {
+    driver::Set_Defaults();
+    driver::Opt().Quiet_Level = 1;
+    platform::Init_Memory();
+    pascal::Init_Writer();
+    pascal::Init_Skeleton();
+    frontend::Init_Reader();
+    storage::Init_Expr_Nodes();
+    platform::Con_Capture_Begin();
+}
+
+void Lexer_Test::TearDown() {
+    platform::Con_Capture_End();
+    frontend::Init_Reader();
+}
+
+void Lexer_Test::Start(const std::string& text) {
+    frontend::Init_Lexer();
+    frontend::PreInit();
+    Dir.Write("t.c", text);
+    ASSERT_TRUE(frontend::Open_Source("t.c"));
+}
+
+std::string Lexer_Test::Tokens(const std::string& text) {
+    Start(text);
+    std::string out;
+    for (int guard = 0; guard < 10000; ++guard) {
+        uint32_t t = frontend::Get_Token();
+        if (storage::Tok(t).Class == frontend::Cls_Eof) break;
+        if (!out.empty()) out += " | ";
+        out += Show_Token(t);
+    }
+    frontend::Close_Source();
+    return out;
+}
+
+std::string Lexer_Test::Console() {
+    std::string s = platform::Con_Capture_End();
+    platform::Con_Capture_Begin();
+    return s;
+}
+
+} // namespace zarv_test

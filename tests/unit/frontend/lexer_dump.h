@@ -1,0 +1,28 @@
+// Test-only token dump: runs the lexer over a C text the way the parser pulls it
+// and shows every token as "<class>[.<subkind>][w] <text>", tokens joined by " | ".
+// The subkind is shown for literals only, "w" marks the white flag, and control
+// bytes in texts are shown as \ooo.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "test_support.h"
+
+namespace zarv_test {
+
+std::string Show_Token(uint32_t cell);
+
+struct Lexer_Test : ::testing::Test {
+    Temp_Dir Dir;
+    void SetUp() override;
+    void TearDown() override;
+    // Starts the lexer with the options as the test left them, opens the text as the
+    // main file and dumps its tokens up to and without the end of file.
+    std::string Tokens(const std::string& text);
+    // Starts the lexer and opens the text; the test pulls tokens itself.
+    void Start(const std::string& text);
+    std::string Console(); // console output since the last call
+};
+
+} // namespace zarv_test
