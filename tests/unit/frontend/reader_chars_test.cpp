@@ -127,7 +127,7 @@ TEST_F(Reader, BackslashAtTheVeryEndSplicesLines) {
     const Text_Case cases[] = {
         {"ab\\\n   cd\n", "abcd\n@"},     // the next line without its leading blanks
         {"ab\\ \ncd\n", "ab\\ \n@cd\n@"}, // a blank after it: no splice
-        {"ab\?\?/\n  cd\n", "abcd\n@"},     // the trigraph backslash splices too
+        {"ab\?\?/\n  cd\n", "abcd\n@"},   // the trigraph backslash splices too
         {"a\\\n\\\n\\\nb\n", "ab\n@"},    {"a\\b\n", "a\\b\n@"},
     };
     int i = 0;
@@ -169,10 +169,14 @@ TEST_F(Reader, LongLinesAreReadWhole) {
 
 TEST_F(Reader, CommentsBecomeOneBlank) {
     const Text_Case cases[] = {
-        {"a/* x */b\n", "a b\n@"}, {"a/* x\n y */b\n", "a b\n@"}, {"a/**/b\n", "a b\n@"},
-        {"a/***/b\n", "a b\n@"},   {"a/\n*b\n", "a/\n@*b\n@"}, // a "/" at the end of a line never
-                                                               // opens a comment
-        {"a / *b\n", "a / *b\n@"}, {"a*/b\n", "a*/b\n@"},
+        {"a/* x */b\n", "a b\n@"},
+        {"a/* x\n y */b\n", "a b\n@"},
+        {"a/**/b\n", "a b\n@"},
+        {"a/***/b\n", "a b\n@"},
+        {"a/\n*b\n", "a/\n@*b\n@"}, // a "/" at the end of a line never
+                                    // opens a comment
+        {"a / *b\n", "a / *b\n@"},
+        {"a*/b\n", "a*/b\n@"},
     };
     int i = 0;
     for (const auto& c : cases) {
