@@ -68,7 +68,17 @@ bool Next_Line(std::string& line) {
         if (z == 0) return false;
         line.resize(z);
     }
+    // Bytes with the codes of the control codes would end the line or the whole
+    // file early; they are read as blanks.
+    for (char& c : line)
+        if (c == Pause_Char || c == Eol_Char || c == Eof_Char) c = ' ';
     return true;
+}
+
+// Line_Count may be set to any value by #line; it wraps instead of overflowing.
+void Add_Line_Count(int32_t d) {
+    St.Line_Count =
+        static_cast<int32_t>(static_cast<uint32_t>(St.Line_Count) + static_cast<uint32_t>(d));
 }
 
 bool Is_Recursive_Include(const std::string& name) {
@@ -175,7 +185,7 @@ void Close_Source() {
     f->File.Close();
     if (f->Charged) platform::Mem_Give(Source_File_Bytes);
     // The failed read at the end of an included file counted one line too many.
-    if (St.Files.size() > 1) --St.Line_Count;
+    if (St.Files.size() > 1) Add_Line_Count(-1);
     St.Next_Char = Eol_Char;
     St.Src_Line = f->Saved_Line;
     St.Col = 1;
@@ -192,7 +202,7 @@ char Get0Char() {
                 return Pause_Char;
             }
             ++St.Src_Line;
-            ++St.Line_Count;
+            Add_Line_Count(1);
             if (!Next_Line(St.Line_Buf)) return End_Of_File();
             if (St.Copy_Skipped) {
                 pascal::Out_P_Str(St.Line_Buf);

@@ -94,6 +94,23 @@ TEST_F(Reader, EveryLineEndIsAccepted) {
     EXPECT_EQ(Read0("a.c"), "a\n@b\n@c\n@d\n@");
 }
 
+TEST_F(Reader, BytesWithTheControlCodesAreReadAsBlanks) {
+    Dir.Write("a.c", std::string("a\x01"
+                                 "b\x02"
+                                 "c",
+                                 5) +
+                         std::string(1, '\0') + "d\nz\n");
+    EXPECT_EQ(Read0("a.c"), "a b c d\n@z\n@");
+}
+
+TEST_F(Reader, LineCountWrapsAfterTheLargestLineNumber) {
+    Dir.Write("a.c", "a\nb\n");
+    ASSERT_TRUE(frontend::Open_Source("a.c"));
+    frontend::Set_Line_Count(2147483647);
+    EXPECT_EQ(frontend::Get0Char(), 'a');
+    EXPECT_EQ(frontend::Line_Count(), -2147483647 - 1);
+}
+
 TEST_F(Reader, CtrlZEndsTheFile) {
     Dir.Write("a.c", "ab\x1a"
                      "cd\nef\n");
