@@ -46,17 +46,17 @@ struct Merge_Case {
 };
 
 const Merge_Case Merge_Cases[] = {
-    {false, false, {Cls_Minus, Cls_Assign}, false, "73 -= | 83w x"},
-    {true, false, {Cls_Minus, Cls_Assign}, false, "37 - | 71 = | 83w x"},
-    {true, true, {Cls_Minus, Cls_Assign}, false, "73 -= | 83w x"},
-    {false, false, {Cls_Minus, Cls_Assign}, true, "37 - | 71w = | 83w x"},
-    {false, true, {Cls_Minus, Cls_Assign}, true, "73 -= | 83w x"},
-    {false, false, {Cls_Minus, Cls_Gt}, false, "61 -> | 83w x"},
-    {false, false, {Cls_Lt, Cls_Lt, Cls_Assign}, false, "75 <<= | 83w x"},
-    {false, false, {Cls_Amp, Cls_Amp, Cls_Amp}, false, "55 && | 44 & | 83w x"},
-    {false, false, {Cls_Not, Cls_Assign, Cls_Assign}, false, "54 != | 71 = | 83w x"},
-    {false, false, {Cls_Assign, Cls_Assign}, false, "53 == | 83w x"},
-    {false, false, {Cls_Star, Cls_Slash}, false, "39 * | 42 / | 83w x"},
+    {false, false, {Cls_Minus, Cls_Assign}, false, "73 -= | 83 x"},
+    {true, false, {Cls_Minus, Cls_Assign}, false, "37 - | 71 = | 83 x"},
+    {true, true, {Cls_Minus, Cls_Assign}, false, "73 -= | 83 x"},
+    {false, false, {Cls_Minus, Cls_Assign}, true, "37 - | 71w = | 83 x"},
+    {false, true, {Cls_Minus, Cls_Assign}, true, "73 -= | 83 x"},
+    {false, false, {Cls_Minus, Cls_Gt}, false, "61 -> | 83 x"},
+    {false, false, {Cls_Lt, Cls_Lt, Cls_Assign}, false, "75 <<= | 83 x"},
+    {false, false, {Cls_Amp, Cls_Amp, Cls_Amp}, false, "55 && | 44 & | 83 x"},
+    {false, false, {Cls_Not, Cls_Assign, Cls_Assign}, false, "54 != | 71 = | 83 x"},
+    {false, false, {Cls_Assign, Cls_Assign}, false, "53 == | 83 x"},
+    {false, false, {Cls_Star, Cls_Slash}, false, "39 * | 42 / | 83 x"},
 };
 
 class Merge_Table : public Lexer_Test, public ::testing::WithParamInterface<Merge_Case> {};
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Lexer, Merge_Table, ::testing::ValuesIn(Merge_Cases));
 TEST_F(Lexer_Test, MergeAcrossALineEndOnlyWithO) {
     EXPECT_EQ(Tokens("a -\n= b"), "83 a | 37w - | 71w = | 83w b");
     driver::Opt().Merge_Ops = true;
-    EXPECT_EQ(Tokens("a -\n= b"), "83 a | 73w -= | 83w b");
+    EXPECT_EQ(Tokens("a -\n= b"), "83 a | 73w -= | 83 b");
 }
 
 TEST_F(Lexer_Test, StringsJoinAcrossLinesAndKeepTheirBytes) {

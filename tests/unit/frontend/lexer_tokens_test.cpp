@@ -1,3 +1,4 @@
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,7 @@ TEST_P(Options_Table, TokenStream) {
 std::string Case_Name(const ::testing::TestParamInfo<Options_Case>& info) {
     std::string s;
     for (const char* p = info.param.Name; *p; ++p)
-        s += (*p == ' ' || *p == '/') ? '_' : *p;
+        s += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
     return s;
 }
 
@@ -133,7 +134,7 @@ TEST_P(Message_Table, TokensAndMessages) {
 std::string Message_Name(const ::testing::TestParamInfo<Message_Case>& info) {
     std::string s;
     for (const char* p = info.param.Name; *p; ++p)
-        s += (*p == ' ') ? '_' : *p;
+        s += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
     return s;
 }
 
