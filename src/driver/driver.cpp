@@ -17,6 +17,7 @@
 #include "platform/memory.h"
 #include "storage/expr_nodes.h"
 #include "storage/ident_table.h"
+#include "storage/node_store.h"
 #include "storage/string_store.h"
 
 namespace driver {
@@ -35,7 +36,7 @@ Driver_State St;
 void Start_Subsystems() {
     platform::Init_Console();
     platform::Init_Memory();
-    // node store: not-started state
+    storage::Init_Memman();
     Set_Defaults();
     storage::STR_INIT();
     storage::HASH_INIT();
@@ -56,7 +57,7 @@ void Exit_Handler(const platform::Fault& fault) {
         platform::Con_Line(Fault_Report(fault));
     }
     if (!St.Translation_Ok) platform::Con_Line("Translation failed.");
-    // node store shutdown (the page file is closed and deleted)
+    storage::Stop_Memman(false); // the page file is closed and deleted
     if (St.Work_File_Made) pascal::Remove_Work_File();
     St.Work_File_Made = false;
     platform::Con_Flush();
@@ -95,7 +96,8 @@ int Translate(const std::vector<std::string>& params) {
         platform::Con_Line("Translating " + name);
         St.Translation_Ok = false;
     }
-    // Start the node store with the page file, /m and /h.
+    St.Store_Started =
+        storage::Start_Memman(Opt().Page_File_Name, Opt().Max_Nodes, Opt().Heap_Words);
     // PreInit: reserved words, dialect keywords, predefined and command-line macros.
     frontend::PreInit();
     // Init_Make: the semantic model and its well-known types.

@@ -1,0 +1,461 @@
+#include "storage/node_store.h"
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "driver/diagnostics.h"
+#include "driver/options.h"
+#include "driver/run_end.h"
+#include "pascal/writer.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/memory.h"
+
+namespace storage {
+namespace {
+
+// What the store's parts cost in the memory budget, as the DOS heap counted them.
+constexpr int32_t Block_Entry_Cost = 10;         // flags, type, age and the buffer pointer
+constexpr int32_t Buffer_Cost = Block_Bytes + 8; // block data and two list links
+constexpr int32_t Lock_Cell_Cost = 6;            // a handle and a link
+constexpr int32_t Min_Free_For_Buffer = 104;
+constexpr int32_t Max_Handle = 32767;
+
+struct Blk_Entry {
+    bool Locked = false;
+    bool In_Mem = false;
+    bool Changed = false;
+    uint8_t Blk_Type = 2; // 0 a block of nodes, 2 not yet started
+    int16_t Age = 0;
+    int32_t Buffer = -1;
+};
+
+using Sw_Buf = std::array<uint8_t, Block_Bytes>;
+
+struct Memman_State {
+    bool Stopped = true;
+    bool Stopping = false;
+    std::string Page_Name;
+    std::unique_ptr<platform::Block_File> Page;
+    int32_t B = 0;
+    int32_t R = 0;
+    int32_t Lock_Cells = 0;
+    std::vector<Blk_Entry> Table;
+    std::vector<Sw_Buf> Buffers;
+    std::vector<int32_t> Free_Bufs;
+    std::vector<int16_t> Lock_Stack; // newest last; -1 is a mark
+    int16_t Clock = -32768;
+    int32_t Cur_Block = 0;
+    int32_t Next_Slot = 1; // 1 to 16
+    int32_t Next_Fresh = 1;
+    int64_t Charged = 0; // bytes taken from the memory budget
+    int32_t Written = 0;
+    int32_t Read = 0;
+    std::array<uint8_t, Node_Bytes> Dummy{};
+};
+Memman_State St;
+
+[[noreturn]] void Memman_Fail(const std::string& message, const std::string& tag,
+                              std::optional<int32_t> value, Mm_Level level, int mode) {
+    Memman_Error(message, tag, value, level, mode);
+    driver::End_Run(driver::Exit_Usage_Or_Store); // Errors and Fatals never come back
+}
+
+int16_t Tick() {
+    const int16_t now = St.Clock;
+    St.Clock = static_cast<int16_t>(St.Clock + 1);
+    return now;
+}
+
+int32_t Free_Lock_Cells() {
+    return St.Lock_Cells - static_cast<int32_t>(St.Lock_Stack.size());
+}
+
+int32_t Started_Limit() {
+    return St.Next_Fresh < St.B ? St.Next_Fresh : St.B;
+}
+
+bool Take(int64_t bytes) {
+    if (!platform::Mem_Take(static_cast<int32_t>(bytes))) return false;
+    St.Charged += bytes;
+    return true;
+}
+
+void Give_All() {
+    while (St.Charged > 0) {
+        const int32_t part =
+            St.Charged > 0x40000000 ? 0x40000000 : static_cast<int32_t>(St.Charged);
+        platform::Mem_Give(part);
+        St.Charged -= part;
+    }
+}
+
+// Closes the page file (deleting it unless kept) and frees the store's memory.
+void Finish_Stop(bool keep) {
+    if (St.Page) St.Page->Close();
+    if (!keep && !St.Page_Name.empty()) platform::Delete_File(St.Page_Name);
+    Give_All();
+    St.Table.clear();
+    St.Buffers.clear();
+    St.Free_Bufs.clear();
+    St.Lock_Stack.clear();
+    St.Page.reset();
+    St.Stopped = true;
+    St.Stopping = false;
+}
+
+// Frees one buffer by replacing the least recently used unlocked block, preferring
+// one that needs no write unless a changed block is much older. -1 when all are locked.
+int32_t Swap_Out() {
+    int32_t oldest = -1, oldest_clean = -1;
+    int16_t a_oldest = -32768, a_clean = -32768;
+    const int16_t c = St.Clock;
+    for (int32_t b = 0; b < Started_Limit(); ++b) {
+        const Blk_Entry& e = St.Table[b];
+        if (!e.In_Mem || e.Locked) continue;
+        const int16_t g = e.Age;
+        const int16_t a =
+            g < c ? static_cast<int16_t>(c - g + 32768) : static_cast<int16_t>(c - g - 1);
+        if (a > a_oldest) {
+            a_oldest = a;
+            oldest = b;
+        }
+        if (!e.Changed && a > a_clean) {
+            a_clean = a;
+            oldest_clean = b;
+        }
+    }
+    if (oldest < 0) {
+        Memman_Error("Unable to swap to file", "All pages locked", std::nullopt, Mm_Level::Comment,
+                     2);
+        return -1;
+    }
+    const int16_t diff = static_cast<int16_t>(a_oldest - a_clean);
+    const int16_t lhs = static_cast<int16_t>(2 * diff);
+    const int16_t rhs = static_cast<int16_t>(a_clean + 32768);
+    if (oldest_clean < 0 || lhs >= rhs) {
+        Blk_Entry& e = St.Table[oldest];
+        const int32_t n = St.Page->Write_At(int64_t{Block_Bytes} * oldest,
+                                            St.Buffers[e.Buffer].data(), Block_Bytes);
+        if (n != Block_Bytes)
+            Memman_Fail("Unable to swap to file", "SWAP_OUT", oldest, Mm_Level::Fatal, 2);
+        ++St.Written;
+        e.Changed = false;
+        e.In_Mem = false;
+        return e.Buffer;
+    }
+    Blk_Entry& e = St.Table[oldest_clean];
+    e.In_Mem = false;
+    return e.Buffer;
+}
+
+int32_t Swap_In(int32_t block) {
+    int32_t buf;
+    if (!St.Free_Bufs.empty()) {
+        buf = St.Free_Bufs.back();
+        St.Free_Bufs.pop_back();
+    } else {
+        buf = Swap_Out();
+    }
+    if (buf < 0)
+        Memman_Fail("Unable to swap from file", "Swap_Out failed", std::nullopt, Mm_Level::Error,
+                    2);
+    const int32_t n =
+        St.Page->Read_At(int64_t{Block_Bytes} * block, St.Buffers[buf].data(), Block_Bytes);
+    if (n != Block_Bytes) {
+        St.Free_Bufs.push_back(buf);
+        Memman_Fail("Unable to swap-in from file ", "", block, Mm_Level::Fatal, 2);
+    }
+    ++St.Read;
+    return buf;
+}
+
+uint8_t* Zeroed_Dummy() {
+    St.Dummy.fill(0);
+    return St.Dummy.data();
+}
+
+// Start-up failed after the page file was made: take it away again.
+void Abandon_Start() {
+    Finish_Stop(false);
+}
+
+} // namespace
+
+int32_t Memman_Blocks_For(int32_t total_nodes) {
+    return (total_nodes - 1) / Nodes_Per_Block + 1;
+}
+
+int32_t Memman_Buffers_For(int32_t b, int32_t h) {
+    return (h - 20 - 6 * b - 5 * ((h - (11 * b) / 2) / 260)) / 260 + 1;
+}
+
+void Init_Memman() {
+    if (!St.Stopped) Stop_Memman(false);
+    St = Memman_State{};
+}
+
+bool Start_Memman(const std::string& page_file_name, int32_t total_nodes, int32_t mem_can_use) {
+    if (!St.Stopped) Stop_Memman(false);
+    St = Memman_State{};
+    if (total_nodes <= 0)
+        Memman_Fail("Assert failure", "Total nodes=", total_nodes, Mm_Level::Fatal, 1);
+    if (mem_can_use <= 1000)
+        Memman_Fail("Assert failure", "Mem_Can_Use=", mem_can_use, Mm_Level::Fatal, 1);
+    const int32_t b = Memman_Blocks_For(total_nodes);
+    if (b > Max_Blocks)
+        Memman_Fail("Too many nodes requested", "", std::nullopt, Mm_Level::Fatal, 0);
+    const int32_t r = Memman_Buffers_For(b, mem_can_use);
+    St.B = b;
+    St.R = r > 0 ? r : 0;
+    St.Lock_Cells = St.R;
+
+    St.Page_Name = platform::Resolve_For_Create(page_file_name);
+    St.Page = std::make_unique<platform::Block_File>();
+    if (!St.Page->Create(St.Page_Name)) {
+        St.Page_Name.clear();
+        St.Page.reset();
+        Memman_Fail("Unable to create swap file", page_file_name, std::nullopt, Mm_Level::Fatal, 0);
+    }
+    St.Clock = -32768;
+    St.Cur_Block = 0;
+    St.Next_Slot = 1;
+    St.Next_Fresh = 1;
+
+    if (!Take(int64_t{Block_Entry_Cost} * b + int64_t{Lock_Cell_Cost} * St.Lock_Cells)) {
+        const int32_t avail = platform::Mem_Avail();
+        Abandon_Start();
+        Memman_Fail("Insufficient memory available", "", avail, Mm_Level::Fatal, 0);
+    }
+    St.Table.assign(static_cast<size_t>(b), Blk_Entry{});
+    St.Lock_Stack.reserve(static_cast<size_t>(St.Lock_Cells));
+    St.Buffers.reserve(static_cast<size_t>(St.R));
+    for (int32_t i = 0; i < St.R; ++i) {
+        if (platform::Mem_Avail() < Min_Free_For_Buffer || !Take(Buffer_Cost)) {
+            const int32_t avail = platform::Mem_Avail();
+            Abandon_Start();
+            Memman_Fail("Insufficient memory left ", "", avail, Mm_Level::Fatal, 0);
+        }
+        St.Buffers.emplace_back();
+        St.Buffers.back().fill(0);
+        St.Free_Bufs.push_back(St.R - 1 - i); // handed out from buffer 0 up
+    }
+    St.Stopped = false;
+    return true;
+}
+
+bool Stop_Memman(bool keep) {
+    if (St.Stopped || St.Stopping) return true;
+    St.Stopping = true;
+    if (keep) {
+        try {
+            while (!St.Lock_Stack.empty())
+                Sw_Ptr_Release();
+            while (Swap_Out() >= 0) {
+            }
+        } catch (...) {
+            Finish_Stop(true);
+            throw;
+        }
+    }
+    Finish_Stop(keep);
+    return true;
+}
+
+bool Memman_Stopped() {
+    return St.Stopped;
+}
+
+bool Sw_New_Node(Node_Ref& ref, bool no_lock, uint8_t kind) {
+    if (St.Stopped) return false;
+    if (St.Cur_Block >= St.B || St.Cur_Block * Nodes_Per_Block + St.Next_Slot - 1 > Max_Handle) {
+        Memman_Error("Unable to allocate new node", "Max Nodes exceeded", std::nullopt,
+                     Mm_Level::Comment, 2);
+        return false;
+    }
+    const bool fresh = St.Next_Slot == 1;
+    int32_t buf = -1;
+    bool locked = false;
+    if (fresh) {
+        if (!St.Free_Bufs.empty()) {
+            buf = St.Free_Bufs.back();
+            St.Free_Bufs.pop_back();
+        } else {
+            buf = Swap_Out();
+        }
+    } else {
+        Blk_Entry& e = St.Table[St.Cur_Block];
+        if (!e.In_Mem) {
+            e.Buffer = Swap_In(St.Cur_Block);
+            e.In_Mem = true;
+        }
+        buf = e.Buffer;
+        locked = e.Locked;
+    }
+    if (buf < 0 || (!no_lock && !locked && Free_Lock_Cells() <= 0)) {
+        if (fresh && buf >= 0) St.Free_Bufs.push_back(buf);
+        Memman_Error(buf < 0 ? "Unable to allocate new node" : "Out of Lock storage", "SW_NEW_NODE",
+                     std::nullopt, Mm_Level::Comment, 2);
+        return false;
+    }
+    const int16_t handle = static_cast<int16_t>(St.Cur_Block * Nodes_Per_Block + St.Next_Slot - 1);
+    if (!no_lock && !locked) St.Lock_Stack.push_back(handle);
+    Blk_Entry& e = St.Table[St.Cur_Block];
+    e.Blk_Type = 0;
+    e.Locked = locked || !no_lock;
+    e.Changed = true;
+    e.Age = Tick();
+    e.In_Mem = true;
+    e.Buffer = buf;
+    uint8_t* block = St.Buffers[buf].data();
+    // A new block starts all zero, so no node reads what the buffer held before.
+    if (fresh) std::memset(block, 0, Block_Bytes);
+    uint8_t* addr = block + (St.Next_Slot - 1) * Node_Bytes;
+    addr[1] = kind;
+    if (St.Next_Slot == Nodes_Per_Block) {
+        St.Next_Slot = 1;
+        St.Cur_Block = St.Next_Fresh;
+        ++St.Next_Fresh;
+    } else {
+        ++St.Next_Slot;
+    }
+    ref = Node_Ref{handle, addr};
+    return true;
+}
+
+void Sw_Node_Ref(int16_t handle, Node_Ref& ref, int mode) {
+    if (St.Stopped) {
+        ref = Node_Ref{Nil_Handle, Zeroed_Dummy()};
+        return;
+    }
+    if (handle < 0 || handle >= St.Next_Fresh * Nodes_Per_Block) {
+        ref.Handle = Nil_Handle;
+        if (handle == Nil_Handle) {
+            Memman_Error("Attempt to reference NIL node", "SW_NODE_REF", std::nullopt,
+                         Mm_Level::Warning, 2);
+            ref.Address = Zeroed_Dummy();
+            return;
+        }
+        Memman_Fail("Reference to undefined node", "SW_NODE_REF", handle, Mm_Level::Error, 2);
+    }
+    const int32_t b = handle / Nodes_Per_Block;
+    if (b >= St.B || St.Table[b].Blk_Type == 2)
+        Memman_Fail("Reference to non-node", "SW_NODE_REF", handle, Mm_Level::Error, 2);
+    if (!St.Table[b].In_Mem) {
+        const int32_t buf = Swap_In(b);
+        St.Table[b].In_Mem = true;
+        St.Table[b].Buffer = buf;
+    }
+    Blk_Entry& e = St.Table[b];
+    e.Age = Tick();
+    if (mode == 1) e.Changed = true;
+    ref = Node_Ref{handle, St.Buffers[e.Buffer].data() + (handle % Nodes_Per_Block) * Node_Bytes};
+}
+
+void Sw_Node_Ptr(int16_t handle, Node_Ref& ref, int mode) {
+    if (St.Stopped) {
+        ref = Node_Ref{Nil_Handle, Zeroed_Dummy()};
+        return;
+    }
+    if (handle < 0 || handle >= St.Next_Fresh * Nodes_Per_Block) {
+        ref.Handle = Nil_Handle;
+        Memman_Fail("Pointer to undefined node", "SW_NODE_PTR", handle, Mm_Level::Error, 2);
+    }
+    Sw_Node_Ref(handle, ref, mode);
+    Blk_Entry& e = St.Table[handle / Nodes_Per_Block];
+    if (!e.Locked) {
+        if (Free_Lock_Cells() <= 0)
+            Memman_Fail("Out of Lock storage", "SW_NODE_PTR", handle, Mm_Level::Error, 2);
+        e.Locked = true;
+        St.Lock_Stack.push_back(handle);
+    }
+}
+
+void Sw_Node_Changed(int16_t handle) {
+    Node_Ref scratch;
+    Sw_Node_Ref(handle, scratch, 1);
+}
+
+void Sw_Ptr_Mark() {
+    if (St.Stopped) return;
+    if (Free_Lock_Cells() <= 0)
+        Memman_Fail("Out of Lock storage", "SW_PTR_MARK", std::nullopt, Mm_Level::Error, 2);
+    St.Lock_Stack.push_back(Nil_Handle);
+}
+
+void Sw_Ptr_Release() {
+    if (St.Lock_Stack.empty()) {
+        if (St.Stopped) return;
+        Memman_Error("Unnested call to Sw_Ptr_release ", "", std::nullopt, Mm_Level::Warning, 2);
+        return;
+    }
+    while (!St.Lock_Stack.empty() && St.Lock_Stack.back() != Nil_Handle) {
+        const int32_t b = St.Lock_Stack.back() / Nodes_Per_Block;
+        St.Lock_Stack.pop_back();
+        if (b < static_cast<int32_t>(St.Table.size())) St.Table[b].Locked = false;
+    }
+    if (!St.Lock_Stack.empty()) St.Lock_Stack.pop_back();
+}
+
+void Dispose(int16_t& handle) {
+    if (!St.Stopped && handle >= 0 && handle < St.Next_Fresh * Nodes_Per_Block) {
+        const int32_t b = handle / Nodes_Per_Block;
+        if (b < St.B && St.Table[b].Blk_Type == 0) {
+            Node_Ref scratch;
+            Sw_Node_Ref(handle, scratch, 0);
+        }
+    }
+    handle = Nil_Handle;
+}
+
+void Memman_Error(const std::string& message, const std::string& tag, std::optional<int32_t> value,
+                  Mm_Level level, int mode) {
+    const uint8_t q = driver::Opt().Quiet_Level;
+    bool shown = true;
+    switch (level) {
+    case Mm_Level::Fatal: shown = true; break;
+    case Mm_Level::Error: shown = q < 4; break;
+    case Mm_Level::Warning: shown = q < 2; break;
+    case Mm_Level::Comment: shown = q < 1; break;
+    }
+    const bool ends = mode == 1 || level == Mm_Level::Fatal || level == Mm_Level::Error;
+    if (!shown && !ends) return;
+    if (shown) {
+        static const char* const Words[] = {"FATAL ERROR", "Error", "Warning", "Comment"};
+        platform::Con_Line();
+        platform::Con_Line(std::string(Words[static_cast<int>(level)]) + " in Memory Manager:");
+        std::string line = "   " + message;
+        if (value) line += ", valu= " + std::to_string(*value);
+        platform::Con_Line(line + " (" + tag + ")");
+        platform::Con_Write("-- press RETURN ");
+        std::string answer;
+        // Without a terminal the input ends at once; the prompt's line is ended here.
+        if (!platform::Con_Read_Line(answer)) platform::Con_Line();
+        driver::Stack_Backtrace();
+    }
+    if (!ends) return;
+    if (mode != 1 && (level == Mm_Level::Error || mode == 2)) Stop_Memman(true);
+    pascal::Close_P_File();
+    driver::End_Run(driver::Exit_Usage_Or_Store);
+}
+
+Memman_Figures Memman_Stats() {
+    Memman_Figures f;
+    f.Blocks = St.B;
+    f.Buffers = St.R;
+    f.Free_Buffers = static_cast<int32_t>(St.Free_Bufs.size());
+    for (const Blk_Entry& e : St.Table) {
+        if (e.In_Mem) ++f.Resident_Blocks;
+        if (e.Locked) ++f.Locked_Blocks;
+    }
+    f.Free_Lock_Cells = Free_Lock_Cells();
+    f.Next_Fresh_Block = St.Next_Fresh;
+    f.Blocks_Written = St.Written;
+    f.Blocks_Read = St.Read;
+    f.Age_Clock = St.Clock;
+    return f;
+}
+
+} // namespace storage

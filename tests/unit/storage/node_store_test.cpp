@@ -1,0 +1,432 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "driver/options.h"
+#include "driver/run_end.h"
+#include "platform/console.h"
+#include "platform/memory.h"
+#include "storage/node_store.h"
+#include "test_support.h"
+
+namespace {
+
+using namespace storage;
+using zarv_test::Temp_Dir;
+
+// Each test runs in a fresh directory with the console captured and no input, so
+// the RETURN prompt never waits.
+struct Store : ::testing::Test {
+    Temp_Dir Dir;
+    void SetUp() override {
+        driver::Set_Defaults();
+        platform::Init_Memory();
+        Init_Memman();
+        platform::Con_Capture_Begin();
+        platform::Con_Set_Input("");
+    }
+    void TearDown() override {
+        Stop_Memman(false);
+        platform::Con_Capture_End();
+        platform::Con_Reset_Hooks();
+    }
+    std::string Out() {
+        std::string s = platform::Con_Capture_End();
+        platform::Con_Capture_Begin();
+        return s;
+    }
+    // Runs f and returns the exit code it ends the run with, or -1 when it returns.
+    static int Ends_With(const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const driver::Run_End& e) {
+            return e.Code;
+        }
+        return -1;
+    }
+    static int16_t New(uint8_t kind = Kind_Var_Rec, bool no_lock = true) {
+        Node_Ref r;
+        if (!Sw_New_Node(r, no_lock, kind)) return Nil_Handle;
+        return r.Handle;
+    }
+    static void Fill(int16_t h, uint8_t seed) {
+        Node_Ref r;
+        Sw_Node_Ref(h, r, 1);
+        for (int i = 2; i < Node_Bytes; ++i)
+            r.Address[i] = static_cast<uint8_t>(seed + i);
+    }
+    static bool Holds(int16_t h, uint8_t seed) {
+        Node_Ref r;
+        Sw_Node_Ref(h, r, 0);
+        for (int i = 2; i < Node_Bytes; ++i)
+            if (r.Address[i] != static_cast<uint8_t>(seed + i)) return false;
+        return true;
+    }
+};
+
+// The report's text up to the call listing, which names code positions.
+std::string Report(const std::string& level, const std::string& line) {
+    return "\n" + level + " in Memory Manager:\n   " + line +
+           "\n-- press RETURN \nStack Backtrace:\n";
+}
+
+TEST(MemmanFormulas, BlocksAndBuffers) {
+    struct Case {
+        int32_t Nodes, Words, B, R;
+    };
+    const Case cases[] = {
+        {4500, 32000, 282, 115},   {1, 32000, 1, 121},   {16, 32000, 1, 121},  {17, 32000, 2, 121},
+        {95312, 32000, 5957, -13}, {1600, 1001, 100, 2}, {1920, 1001, 120, 1}, {800, 1001, 50, 3},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Memman_Blocks_For(c.Nodes), c.B) << c.Nodes;
+        EXPECT_EQ(Memman_Buffers_For(c.B, c.Words), c.R) << c.Nodes << " " << c.Words;
+    }
+}
+
+TEST_F(Store, StartMakesAnEmptyPageFileAndStopDeletesIt) {
+    ASSERT_TRUE(Start_Memman("Zarv_Sw", 4500, 32000));
+    EXPECT_TRUE(Dir.Exists("Zarv_Sw"));
+    EXPECT_EQ(Dir.Read("Zarv_Sw"), "");
+    Memman_Figures f = Memman_Stats();
+    EXPECT_EQ(f.Blocks, 282);
+    EXPECT_EQ(f.Buffers, 115);
+    EXPECT_EQ(f.Free_Buffers, 115);
+    EXPECT_EQ(f.Free_Lock_Cells, 115);
+    EXPECT_EQ(f.Age_Clock, -32768);
+    EXPECT_LT(platform::Mem_Avail(), platform::Default_Budget_Bytes - 115 * 512);
+    EXPECT_TRUE(Stop_Memman(false));
+    EXPECT_FALSE(Dir.Exists("Zarv_Sw"));
+    EXPECT_EQ(platform::Mem_Avail(), platform::Default_Budget_Bytes);
+    EXPECT_TRUE(Stop_Memman(false)); // already stopped
+    EXPECT_EQ(Out(), "");
+}
+
+TEST_F(Store, DefaultsAllocate4512NodesAndRefuseThe4513th) {
+    ASSERT_TRUE(Start_Memman("Zarv_Sw", 4500, 32000));
+    for (int i = 0; i < 4512; ++i) {
+        Node_Ref r;
+        ASSERT_TRUE(Sw_New_Node(r, true, static_cast<uint8_t>(i % 6))) << i;
+        ASSERT_EQ(r.Handle, i);
+        ASSERT_EQ(r.Address[0], 0);
+        ASSERT_EQ(r.Address[1], i % 6);
+    }
+    EXPECT_EQ(Out(), "");
+    Node_Ref r;
+    EXPECT_FALSE(Sw_New_Node(r, true, 2));
+    const std::string want = Report("Comment", "Unable to allocate new node (Max Nodes exceeded)");
+    EXPECT_EQ(Out().substr(0, want.size()), want);
+}
+
+TEST_F(Store, RefusedAllocationIsSilentAtQuietLevelOne) {
+    driver::Opt().Quiet_Level = 1;
+    ASSERT_TRUE(Start_Memman("Zarv_Sw", 16, 32000));
+    for (int i = 0; i < 16; ++i)
+        ASSERT_NE(New(), Nil_Handle);
+    EXPECT_EQ(New(), Nil_Handle);
+    EXPECT_EQ(Out(), "");
+}
+
+TEST_F(Store, StartUpFaults) {
+    struct Case {
+        int32_t Nodes, Words;
+        std::string Level, Line;
+    };
+    const Case cases[] = {
+        {0, 32000, "FATAL ERROR", "Assert failure, valu= 0 (Total nodes=)"},
+        {-70000, 32000, "FATAL ERROR", "Assert failure, valu= -70000 (Total nodes=)"},
+        {4500, 1000, "FATAL ERROR", "Assert failure, valu= 1000 (Mem_Can_Use=)"},
+        {95313, 32000, "FATAL ERROR", "Too many nodes requested ()"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Ends_With([&] { Start_Memman("Zarv_Sw", c.Nodes, c.Words); }), 1);
+        std::string out = Out();
+        EXPECT_EQ(out.substr(0, Report(c.Level, c.Line).size()), Report(c.Level, c.Line));
+        EXPECT_NE(out.find("Called from "), std::string::npos);
+        EXPECT_TRUE(Memman_Stopped());
+        EXPECT_FALSE(Dir.Exists("Zarv_Sw")) << c.Line;
+    }
+    // The largest accepted count starts (its handles are bounded separately).
+    EXPECT_TRUE(Start_Memman("Zarv_Sw", 95312, 32000));
+    EXPECT_EQ(Memman_Stats().Blocks, 5957);
+}
+
+TEST_F(Store, MemoryShortagesAtStartUpLeaveNoPageFile) {
+    platform::Init_Memory(4000);
+    EXPECT_EQ(Ends_With([] { Start_Memman("Zarv_Sw", 4500, 32000); }), 1);
+    std::string out = Out();
+    EXPECT_EQ(
+        out.rfind("\nFATAL ERROR in Memory Manager:\n   Insufficient memory left , valu= ", 0), 0u)
+        << out;
+    EXPECT_FALSE(Dir.Exists("Zarv_Sw"));
+    EXPECT_EQ(platform::Mem_Avail(), 4000);
+
+    platform::Init_Memory(100);
+    EXPECT_EQ(Ends_With([] { Start_Memman("Zarv_Sw", 4500, 32000); }), 1);
+    out = Out();
+    EXPECT_EQ(
+        out.rfind(
+            "\nFATAL ERROR in Memory Manager:\n   Insufficient memory available, valu= 100 ()", 0),
+        0u)
+        << out;
+    EXPECT_FALSE(Dir.Exists("Zarv_Sw"));
+}
+
+TEST_F(Store, ReleaseWithoutMarkWarnsAndChangesNothing) {
+    ASSERT_TRUE(Start_Memman("Zarv_Sw", 4500, 32000));
+    New();
+    Memman_Figures before = Memman_Stats();
+    Sw_Ptr_Release();
+    EXPECT_EQ(Out().substr(0, Report("Warning", "Unnested call to Sw_Ptr_release  ()").size()),
+              Report("Warning", "Unnested call to Sw_Ptr_release  ()"));
+    Memman_Figures after = Memman_Stats();
+    EXPECT_EQ(after.Free_Lock_Cells, before.Free_Lock_Cells);
+    EXPECT_EQ(after.Locked_Blocks, before.Locked_Blocks);
+    driver::Opt().Quiet_Level = 2;
+    Sw_Ptr_Release();
+    EXPECT_EQ(Out(), "");
+}
+
+TEST_F(Store, PromptWaitsForExactlyOneLine) {
+    ASSERT_TRUE(Start_Memman("Zarv_Sw", 4500, 32000));
+    platform::Con_Set_Input("\nnext line\n");
+    Sw_Ptr_Release();
+    std::string rest;
+    ASSERT_TRUE(platform::Con_Read_Line(rest));
+    EXPECT_EQ(rest, "next line");
+    // A line was read, so the prompt's own line is not ended again.
+    EXPECT_NE(Out().find("-- press RETURN Stack Backtrace:\n"), std::string::npos);
+}
+
+TEST_F(Store, NilReferenceWarnsAndReadsAZeroNode) {
+    ASSERT_TRUE(Start_Memman("Zarv_Sw", 4500, 32000));
+    Node_Ref r;
+    Sw_Node_Ref(Nil_Handle, r, 1);
+    EXPECT_EQ(r.Handle, Nil_Handle);
+    ASSERT_NE(r.Address, nullptr);
+    std::memset(r.Address, 0x5A, Node_Bytes);
+    Sw_Node_Ref(Nil_Handle, r, 0);
+    for (int i = 0; i < Node_Bytes; ++i)
+        EXPECT_EQ(r.Address[i], 0);
+    EXPECT_NE(
+        Out().find("Warning in Memory Manager:\n   Attempt to reference NIL node (SW_NODE_REF)"),
+        std::string::npos);
+}
+
+TEST_F(Store, ErrorsEndTheRunAndKeepThePageFileWithEveryChangedBlock) {
+    struct Case {
+        std::function<void()> Act;
+        std::string Line;
+    };
+    const Case cases[] = {
+        {[] {
+             Node_Ref r;
+             Sw_Node_Ref(16 * 3, r, 0);
+         },
+         "Reference to undefined node, valu= 48 (SW_NODE_REF)"},
+        {[] {
+             Node_Ref r;
+             Sw_Node_Ref(-2, r, 0);
+         },
+         "Reference to undefined node, valu= -2 (SW_NODE_REF)"},
+        {[] {
+             Node_Ref r;
+             Sw_Node_Ptr(Nil_Handle, r, 0);
+         },
+         "Pointer to undefined node, valu= -1 (SW_NODE_PTR)"},
+        {[] {
+             Node_Ref r;
+             Sw_Node_Ref(16 * 2, r, 0);
+         },
+         "Reference to non-node, valu= 32 (SW_NODE_REF)"},
+    };
+    for (uint8_t q : {0, 4}) {
+        for (const Case& c : cases) {
+            driver::Opt().Quiet_Level = 0;
+            ASSERT_TRUE(Start_Memman("Zarv_Sw", 4500, 32000));
+            for (int i = 0; i < 32; ++i)
+                Fill(New(), static_cast<uint8_t>(i));
+            Sw_Ptr_Mark();
+            Node_Ref r;
+            Sw_Node_Ptr(5, r, 1); // a locked block is written too
+            r.Address[2] = 0xEE;
+            Out();
+            driver::Opt().Quiet_Level = q;
+            EXPECT_EQ(Ends_With(c.Act), 1) << c.Line;
+            std::string out = Out();
+            if (q == 0) {
+                EXPECT_EQ(out.substr(0, Report("Error", c.Line).size()), Report("Error", c.Line));
+                // The shutdown that keeps the file ends with the store's last Comment.
+                EXPECT_NE(out.find("Comment in Memory Manager:\n   Unable to swap to file (All "
+                                   "pages locked)"),
+                          std::string::npos);
+            } else {
+                EXPECT_EQ(out, "") << "a suppressed Error is silent but still ends the run";
+            }
+            EXPECT_TRUE(Memman_Stopped());
+            ASSERT_TRUE(Dir.Exists("Zarv_Sw"));
+            std::string file = Dir.Read("Zarv_Sw");
+            ASSERT_EQ(file.size(), 2u * Block_Bytes);
+            // Node 5 of block 0 and node 3 of block 1, as written.
+            EXPECT_EQ(static_cast<uint8_t>(file[5 * Node_Bytes + 2]), 0xEE);
+            EXPECT_EQ(static_cast<uint8_t>(file[5 * Node_Bytes + 3]), 5 + 3);
+            EXPECT_EQ(static_cast<uint8_t>(file[Block_Bytes + 3 * Node_Bytes + 1]), Kind_Var_Rec);
+            EXPECT_EQ(static_cast<uint8_t>(file[Block_Bytes + 3 * Node_Bytes + 9]), 19 + 9);
+            // The exit handler's shutdown then leaves it alone.
+            EXPECT_TRUE(Stop_Memman(false));
+            EXPECT_TRUE(Dir.Exists("Zarv_Sw"));
+            std::remove("Zarv_Sw");
+        }
+    }
+}
+
+TEST_F(Store, BlocksComeBackFromThePageFileWithTheSameBytes) {
+    // /m1600 /h1001: 100 blocks and 2 buffers.
+    ASSERT_TRUE(Start_Memman("Zarv_Sw", 1600, 1001));
+    ASSERT_EQ(Memman_Stats().Buffers, 2);
+    Sw_Ptr_Mark();
+    int16_t first = New();
+    Node_Ref r;
+    Sw_Node_Ptr(first, r, 1);
+    for (int i = 2; i < Node_Bytes; ++i)
+        r.Address[i] = static_cast<uint8_t>(0xA0 + i);
+    Sw_Ptr_Release();
+    for (int i = 1; i < 1600; ++i)
+        Fill(New(), static_cast<uint8_t>(i));
+    EXPECT_GT(Memman_Stats().Blocks_Written, 90);
+    EXPECT_TRUE(Holds(first, 0xA0));
+    for (int i = 1; i < 1600; i += 37)
+        EXPECT_TRUE(Holds(static_cast<int16_t>(i), static_cast<uint8_t>(i)));
+    EXPECT_GT(Memman_Stats().Blocks_Read, 0);
+    EXPECT_EQ(Out(), "");
+}
+
+TEST_F(Store, CleanBlockIsReplacedUnlessAChangedOneIsMuchOlder) {
+    // /m800 /h1001: 50 blocks and 3 buffers.
+    ASSERT_TRUE(Start_Memman("Zarv_Sw", 800, 1001));
+    ASSERT_EQ(Memman_Stats().Buffers, 3);
+    for (int i = 0; i < 64; ++i)
+        New(); // blocks 0-3; block 0 went to the file
+    Node_Ref r;
+    Sw_Ptr_Mark();
+    Sw_Node_Ptr(48, r, 0); // block 3 stays in memory
+    Sw_Node_Ref(0, r, 0);  // block 0 back, clean; block 1 written
+    ASSERT_EQ(Memman_Stats().Blocks_Written, 2);
+
+    // Changed block 2 only a little older than clean block 0: block 0 goes, unwritten.
+    Sw_Node_Ref(32, r, 0);
+    Sw_Node_Ref(0, r, 0);
+    for (int i = 0; i < 50; ++i)
+        Sw_Node_Ref(48, r, 0);
+    Sw_Node_Ref(16, r, 0);
+    EXPECT_EQ(Memman_Stats().Blocks_Written, 2);
+
+    // Block 1 is now clean and recent; changed block 2 much older: block 2 is written.
+    for (int i = 0; i < 100; ++i)
+        Sw_Node_Ref(48, r, 0);
+    Sw_Node_Ref(16, r, 0);
+    Sw_Node_Ref(0, r, 0);
+    EXPECT_EQ(Memman_Stats().Blocks_Written, 3);
+    Sw_Ptr_Release();
+}
+
+TEST_F(Store, LockedBlocksAreNeverReplaced) {
+    // /m1920 /h1001: 120 blocks, one buffer and one lock cell (so no mark here).
+    ASSERT_TRUE(Start_Memman("Zarv_Sw", 1920, 1001));
+    ASSERT_EQ(Memman_Stats().Buffers, 1);
+    Node_Ref r;
+    ASSERT_TRUE(Sw_New_Node(r, false, Kind_Label_Rec)); // locked until the release
+    EXPECT_EQ(Memman_Stats().Locked_Blocks, 1);
+    for (int i = 1; i < 16; ++i)
+        ASSERT_NE(New(), Nil_Handle);
+    Out();
+    EXPECT_EQ(New(), Nil_Handle);
+    std::string out = Out();
+    EXPECT_NE(out.find("Unable to swap to file (All pages locked)"), std::string::npos);
+    EXPECT_NE(out.find("Unable to allocate new node (SW_NEW_NODE)"), std::string::npos);
+    Sw_Ptr_Release();
+    EXPECT_EQ(Memman_Stats().Locked_Blocks, 0);
+    EXPECT_NE(New(), Nil_Handle); // the block can go to the file now
+}
+
+TEST_F(Store, ReleaseUnlocksOnlyWhatItsLevelLocked) {
+    ASSERT_TRUE(Start_Memman("Zarv_Sw", 4500, 32000));
+    for (int i = 0; i < 48; ++i)
+        New();
+    Node_Ref r;
+    Sw_Ptr_Mark();
+    Sw_Node_Ptr(0, r, 0);
+    Sw_Ptr_Mark();
+    Sw_Node_Ptr(1, r, 0);  // block 0 already locked: no second cell
+    Sw_Node_Ptr(20, r, 0); // block 1
+    EXPECT_EQ(Memman_Stats().Free_Lock_Cells, 115 - 4);
+    EXPECT_EQ(Memman_Stats().Locked_Blocks, 2);
+    Sw_Ptr_Release();
+    EXPECT_EQ(Memman_Stats().Locked_Blocks, 1);
+    Sw_Ptr_Release();
+    EXPECT_EQ(Memman_Stats().Locked_Blocks, 0);
+    EXPECT_EQ(Memman_Stats().Free_Lock_Cells, 115);
+    EXPECT_EQ(Out(), "");
+}
+
+TEST_F(Store, RunningOutOfLockCellsInAMarkIsAnError) {
+    // /m1600 /h1001: 2 lock cells.
+    ASSERT_TRUE(Start_Memman("Zarv_Sw", 1600, 1001));
+    Sw_Ptr_Mark();
+    Sw_Ptr_Mark();
+    EXPECT_EQ(Ends_With([] { Sw_Ptr_Mark(); }), 1);
+    EXPECT_NE(Out().find("Error in Memory Manager:\n   Out of Lock storage (SW_PTR_MARK)"),
+              std::string::npos);
+}
+
+TEST_F(Store, NoLockCellLeftRefusesALockedAllocation) {
+    ASSERT_TRUE(Start_Memman("Zarv_Sw", 1600, 1001));
+    Sw_Ptr_Mark();
+    Sw_Ptr_Mark();
+    Node_Ref r;
+    EXPECT_FALSE(Sw_New_Node(r, false, Kind_Label_Rec));
+    EXPECT_NE(Out().find("Comment in Memory Manager:\n   Out of Lock storage (SW_NEW_NODE)"),
+              std::string::npos);
+    EXPECT_EQ(Memman_Stats().Free_Buffers, 2) << "the buffer taken goes back";
+    EXPECT_NE(New(), Nil_Handle); // an unlocked one is still fine
+}
+
+TEST_F(Store, AgeClockCountsAccessesAndAllocations) {
+    ASSERT_TRUE(Start_Memman("Zarv_Sw", 4500, 32000));
+    New();
+    New();
+    Node_Ref r;
+    Sw_Node_Ref(0, r, 0);
+    Sw_Node_Changed(1);
+    EXPECT_EQ(Memman_Stats().Age_Clock, -32768 + 4);
+}
+
+TEST_F(Store, DisposeRefreshesAndClearsTheHandle) {
+    ASSERT_TRUE(Start_Memman("Zarv_Sw", 4500, 32000));
+    int16_t h = New();
+    int16_t never = 100;
+    int16_t nil = Nil_Handle;
+    Dispose(h);
+    Dispose(never); // names no node: no report
+    Dispose(nil);
+    EXPECT_EQ(h, Nil_Handle);
+    EXPECT_EQ(never, Nil_Handle);
+    EXPECT_EQ(Memman_Stats().Age_Clock, -32768 + 2);
+    EXPECT_EQ(Out(), "");
+}
+
+TEST_F(Store, HandlesPast32767AreRefusedAsMaxNodes) {
+    driver::Opt().Quiet_Level = 1;
+    ASSERT_TRUE(Start_Memman("Zarv_Sw", 40000, 32000));
+    for (int i = 0; i < 32768; ++i)
+        ASSERT_EQ(New(), i);
+    EXPECT_EQ(New(), Nil_Handle);
+    driver::Opt().Quiet_Level = 0;
+    Out();
+    EXPECT_EQ(New(), Nil_Handle);
+    EXPECT_NE(Out().find("Unable to allocate new node (Max Nodes exceeded)"), std::string::npos);
+}
+
+} // namespace
