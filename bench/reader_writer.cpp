@@ -1,0 +1,75 @@
+// Throughput of the source reader (characters through Get_Char, comments included)
+// and of the Pascal output writer (pieces appended, lines folded and written).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "driver/options.h"
+#include "frontend/reader.h"
+#include "pascal/skeleton.h"
+#include "pascal/writer.h"
+#include "platform/console.h"
+#include "platform/memory.h"
+
+namespace {
+
+std::string Temp_Name(const char* what) {
+    return "/tmp/zarv_bench_" + std::to_string(::getpid()) + "_" + what;
+}
+
+void Reader_Get_Char(benchmark::State& state) {
+    const std::string name = Temp_Name("src.c");
+    std::string text;
+    for (int i = 0; i < 20000; ++i)
+        text += "    x = a[i] + b / 3; /* a comment */ y = \"text\" \?\?= z;\n";
+    std::FILE* f = std::fopen(name.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    driver::Set_Defaults();
+    driver::Opt().Quiet_Level = 1;
+    platform::Init_Memory();
+    pascal::Init_Skeleton();
+    for (auto _ : state) {
+        frontend::Init_Reader();
+        frontend::Open_Source(name);
+        int64_t n = 0;
+        while (frontend::Get_Char() != frontend::Eof_Char)
+            ++n;
+        frontend::Close_Source();
+        benchmark::DoNotOptimize(n);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(text.size()));
+    std::remove(name.c_str());
+}
+BENCHMARK(Reader_Get_Char)->Unit(benchmark::kMillisecond);
+
+void Writer_Folded_Lines(benchmark::State& state) {
+    const std::string name = Temp_Name("out.pas");
+    driver::Set_Defaults();
+    int64_t lines = 0;
+    for (auto _ : state) {
+        pascal::Init_Writer();
+        pascal::Open_P_File(name);
+        for (int i = 0; i < 20000; ++i) {
+            pascal::Out_P_Str("Writeln(");
+            for (int j = 0; j < 12; ++j) {
+                pascal::Out_P_Str("'it''s a b', ");
+                pascal::Out_P_Int(static_cast<int16_t>(j));
+                pascal::Out_P_Str(", ");
+            }
+            pascal::Out_P_Str("0);");
+            pascal::Out_P_Newline();
+        }
+        lines += pascal::Cur_P_Line();
+        pascal::Close_P_File();
+    }
+    state.counters["lines/s"] =
+        benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);
+    std::remove(name.c_str());
+}
+BENCHMARK(Writer_Folded_Lines)->Unit(benchmark::kMillisecond);
+
+} // namespace
