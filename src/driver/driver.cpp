@@ -15,6 +15,7 @@
 #include "platform/faults.h"
 #include "platform/files.h"
 #include "platform/memory.h"
+#include "semantic/types.h"
 #include "storage/expr_nodes.h"
 #include "storage/ident_table.h"
 #include "storage/node_store.h"
@@ -101,6 +102,7 @@ int Translate(const std::vector<std::string>& params) {
     // PreInit: reserved words, dialect keywords, predefined and command-line macros.
     frontend::PreInit();
     // Init_Make: the semantic model and its well-known types.
+    semantic::Init_Types();
     St.Work_File_Made = pascal::Create_Work_File();
 
     const bool quiet5 = Opt().Quiet_Level >= 5;

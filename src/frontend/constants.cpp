@@ -4,6 +4,8 @@
 #include "driver/options.h"
 #include "frontend/reader.h"
 #include "frontend/tokens.h"
+#include "semantic/types.h"
+#include "storage/expr_nodes.h"
 
 namespace frontend {
 namespace {
@@ -300,6 +302,18 @@ Int_Const Convert_Const(const std::string& text, uint8_t subkind, bool force_lon
     else
         r.Value = static_cast<int32_t>(v);
     return r;
+}
+
+uint32_t STR_2_NUM(const std::string& text, uint8_t subkind, bool force_long) {
+    uint32_t n = storage::Get_Node();
+    Int_Const c = Convert_Const(text, subkind, force_long);
+    const semantic::Known_Types& k = semantic::Known();
+    const int16_t types[4] = {k.Short_Type, k.Ushort_Type, k.Long_Type, k.Ulong_Type};
+    storage::Expr_Node& e = storage::Node(n);
+    e.Op = Op_Int_Const;
+    e.Set_Const(c.Size, c.Value);
+    e.N_Type = types[c.Size & 3];
+    return n;
 }
 
 void CONVERT_STR(std::string& text) {

@@ -32,6 +32,8 @@ struct Int_Const {
 };
 Int_Const Convert_Const(const std::string& text, uint8_t subkind, bool force_long);
 
+constexpr uint8_t Op_Int_Const = 128; // expression-node code of an integer constant
+
 // The integer-constant leaf (Op 128) for a literal text; force_long is set by #if.
 uint32_t STR_2_NUM(const std::string& text, uint8_t subkind, bool force_long);
 
