@@ -1,0 +1,102 @@
+// Node allocation and access with the default budget (/m4500 /h32000: 115 buffers
+// for 282 blocks) and with paging forced (/h2500: 3 buffers).
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "driver/options.h"
+#include "platform/memory.h"
+#include "storage/node_records.h"
+
+namespace {
+
+using namespace storage;
+
+// The page file goes to a directory of its own, removed at the end.
+struct Bench_Dir {
+    std::string Dir;
+    std::string Old;
+    Bench_Dir() {
+        Old = std::filesystem::current_path().string();
+        std::string tmpl = (std::filesystem::temp_directory_path() / "zarv_bench_XXXXXX").string();
+        if (::mkdtemp(tmpl.data()) != nullptr) {
+            Dir = tmpl;
+            std::filesystem::current_path(Dir);
+        }
+    }
+    ~Bench_Dir() {
+        std::error_code ec;
+        std::filesystem::current_path(Old, ec);
+        if (!Dir.empty()) std::filesystem::remove_all(Dir, ec);
+    }
+};
+Bench_Dir The_Dir;
+
+void Start(int32_t words) {
+    driver::Set_Defaults();
+    platform::Init_Memory();
+    Init_Memman();
+    Start_Memman("Zarv_Sw", 4500, words);
+}
+
+void Fill_Store(int32_t count) {
+    Var_Rec v;
+    for (int32_t i = 0; i < count; ++i) {
+        v.Unique_Id = static_cast<int16_t>(i);
+        New_Rec(v);
+    }
+}
+
+void BM_Allocate(benchmark::State& state) {
+    const int32_t words = static_cast<int32_t>(state.range(0));
+    for (auto _ : state) {
+        Start(words);
+        Fill_Store(4500);
+        state.PauseTiming();
+        Stop_Memman(false);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 4500);
+}
+BENCHMARK(BM_Allocate)->Arg(32000)->Arg(2500)->Unit(benchmark::kMicrosecond);
+
+// Random reads over the first n nodes.
+void BM_Random_Read(benchmark::State& state) {
+    const int32_t words = static_cast<int32_t>(state.range(0));
+    const int32_t n = static_cast<int32_t>(state.range(1));
+    Start(words);
+    Fill_Store(n);
+    std::mt19937 rng(1);
+    int64_t sum = 0;
+    for (auto _ : state) {
+        const int16_t h = static_cast<int16_t>(rng() % static_cast<uint32_t>(n));
+        sum += Get_Var(h).Unique_Id;
+    }
+    benchmark::DoNotOptimize(sum);
+    state.counters["page_reads"] = Memman_Stats().Blocks_Read;
+    state.SetItemsProcessed(state.iterations());
+    Stop_Memman(false);
+}
+BENCHMARK(BM_Random_Read)->Args({32000, 1500})->Args({32000, 4500})->Args({2500, 4500});
+
+// Read, change and write back, walking the records in order.
+void BM_Sequential_Edit(benchmark::State& state) {
+    const int32_t words = static_cast<int32_t>(state.range(0));
+    Start(words);
+    Fill_Store(4500);
+    int16_t h = 0;
+    for (auto _ : state) {
+        Edit_Rec<Var_Rec>(h, [](Var_Rec& v) { ++v.Clash_No; });
+        h = static_cast<int16_t>((h + 1) % 4500);
+    }
+    state.SetItemsProcessed(state.iterations());
+    Stop_Memman(false);
+}
+BENCHMARK(BM_Sequential_Edit)->Arg(32000)->Arg(2500);
+
+} // namespace

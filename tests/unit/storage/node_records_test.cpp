@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <random>
+#include <vector>
+
+#include "driver/options.h"
+#include "platform/console.h"
+#include "platform/memory.h"
+#include "storage/node_records.h"
+#include "test_support.h"
+
+namespace {
+
+using namespace storage;
+using zarv_test::Temp_Dir;
+
+struct Records : ::testing::Test {
+    Temp_Dir Dir;
+    void SetUp() override {
+        driver::Set_Defaults();
+        platform::Init_Memory();
+        Init_Memman();
+        platform::Con_Capture_Begin();
+        platform::Con_Set_Input("");
+    }
+    void TearDown() override {
+        Stop_Memman(false);
+        platform::Con_Capture_End();
+        platform::Con_Reset_Hooks();
+    }
+};
+
+TEST_F(Records, EveryKindRoundTripsWithItsKindByte) {
+    ASSERT_TRUE(Start_Memman("Zarv_Sw", 4500, 32000));
+    Label_Rec l;
+    l.Name = 0x01020304u;
+    l.Lab_Val = 7;
+    Field_Rec f;
+    f.Field_Name = 42;
+    f.Bit_Width = 3;
+    f.Field_Type = 9;
+    Var_Rec v;
+    v.Name = 0xFFFFFFFFu;
+    v.Init_Code = 0x80000001u;
+    v.Unique_Id = -5;
+    v.Hash_No = 521;
+    v.No_Decl = 1;
+    Xfunc_Rec x;
+    x.Label_Count = 300;
+    x.Is_Proc = 1;
+    Xpf_Rec p;
+    p.Xkind = Xpfset;
+    p.Pf_Var = 12;
+    Line_Rec n;
+    n.Entries[2] = {65535, 44};
+    const int16_t hl = New_Rec(l), hf = New_Rec(f), hv = New_Rec(v), hx = New_Rec(x),
+                  hp = New_Rec(p), hn = New_Rec(n), ho = New_Rec(Xother_Rec{});
+    EXPECT_EQ(Node_Kind(hl), Kind_Label_Rec);
+    EXPECT_EQ(Node_Kind(hf), Kind_Field_Rec);
+    EXPECT_EQ(Node_Kind(hv), Kind_Var_Rec);
+    EXPECT_EQ(Node_Kind(hx), Kind_Xref_Rec);
+    EXPECT_EQ(Node_Kind(hn), Kind_Line_Rec);
+    EXPECT_EQ(Xref_Kind(hx), Xfunc);
+    EXPECT_EQ(Xref_Kind(hp), Xpfset);
+    EXPECT_EQ(Xref_Kind(ho), Xother);
+    EXPECT_EQ(Get_Label(hl).Name, 0x01020304u);
+    EXPECT_EQ(Get_Label(hl).Next_Label, -1);
+    EXPECT_EQ(Get_Field(hf).Bit_Width, 3);
+    EXPECT_EQ(Get_Field(hf).Field_Type, 9);
+    Var_Rec v2 = Get_Var(hv);
+    EXPECT_EQ(std::memcmp(&v2, &v, sizeof v), 0);
+    EXPECT_EQ(Get_Xfunc(hx).Label_Count, 300);
+    EXPECT_EQ(Get_Xfunc(hx).Heading_Pending, 1);
+    EXPECT_EQ(Get_Xpf(hp).Pf_Var, 12);
+    EXPECT_EQ(Get_Line(hn).Entries[2].Line_No, 65535);
+    EXPECT_EQ(Get_Line(hn).Entries[0].Var, -1);
+    EXPECT_EQ(Get_Xother(ho).Maybe_Bool, 1);
+    Edit_Rec<Var_Rec>(hv, [](Var_Rec& r) { r.Used = 1; });
+    EXPECT_EQ(Get_Var(hv).Used, 1);
+    EXPECT_EQ(Get_Var(hv).Unique_Id, -5);
+    EXPECT_EQ(platform::Con_Capture_End(), "");
+    platform::Con_Capture_Begin();
+}
+
+TEST(TypeRecord, VariantFieldsSitWhereTheirClassPutsThem) {
+    Type_Rec t;
+    t.Class = 5;
+    t.Set_Elem_Type(-1);
+    t.Set_Dim_Str(0xA1B2C3D4u);
+    t.Set_Elem_Count(65535);
+    EXPECT_EQ(t.Elem_Type(), -1);
+    EXPECT_EQ(t.Dim_Str(), 0xA1B2C3D4u);
+    EXPECT_EQ(t.Elem_Count(), 65535);
+    Type_Rec e;
+    e.Set_Tag(77);
+    e.Set_Enum_List(0xFFFFFFFEu);
+    EXPECT_EQ(e.Tag(), 77u);
+    EXPECT_EQ(e.Enum_List(), 0xFFFFFFFEu);
+    e.Set_Fields(-1); // struct view of the same bytes
+    EXPECT_EQ(e.Fields(), -1);
+    Type_Rec c;
+    c.Set_Enum_Type(3);
+    c.Set_E_Value(-2147483647 - 1);
+    EXPECT_EQ(c.Enum_Type(), 3);
+    EXPECT_EQ(c.E_Value(), -2147483647 - 1);
+    c.Set_I_Name(5);
+    c.Set_I_Value(123456789);
+    EXPECT_EQ(c.I_Name(), 5u);
+    EXPECT_EQ(c.I_Value(), 123456789);
+    Type_Rec f;
+    f.Set_Ret_Type(10);
+    f.Set_PList(-1);
+    f.Set_Sharable(true);
+    EXPECT_EQ(f.Ret_Type(), 10);
+    EXPECT_EQ(f.PList(), -1);
+    EXPECT_TRUE(f.Sharable());
+    Type_Rec q;
+    q.Set_Q_Type(-1);
+    q.Set_Q_Kind(4);
+    EXPECT_EQ(q.Q_Type(), -1);
+    EXPECT_EQ(q.Q_Kind(), 4);
+    q.Set_Base(2, true);
+    EXPECT_EQ(q.Size_Code(), 2);
+    EXPECT_TRUE(q.Signed());
+}
+
+// The store against a shadow copy: thousands of records of every kind, written and
+// read back in random order with few buffers, so blocks go to the page file and
+// come back all the time; some writes go through locked blocks inside brackets.
+TEST_F(Records, RandomisedAgainstAShadowCopy) {
+    // /m4000 /h2500: 250 blocks and 4 buffers.
+    ASSERT_TRUE(Start_Memman("Zarv_Sw", 4000, 2500));
+    ASSERT_EQ(Memman_Stats().Buffers, 4);
+    std::mt19937 rng(12345);
+    struct Shadow {
+        uint8_t Kind;
+        uint8_t Bytes[Record_Bytes];
+    };
+    std::vector<Shadow> shadow;
+
+    auto random_bytes = [&](Shadow& s) {
+        for (auto& b : s.Bytes)
+            b = static_cast<uint8_t>(rng());
+    };
+    // Writes s's bytes through the typed record of its kind.
+    auto put = [&](int16_t h, const Shadow& s, bool lock) {
+        switch (s.Kind) {
+        case Kind_Label_Rec: {
+            Label_Rec r;
+            std::memcpy(&r, s.Bytes, sizeof r);
+            Put_Rec(h, r, lock);
+            break;
+        }
+        case Kind_Field_Rec: {
+            Field_Rec r;
+            std::memcpy(&r, s.Bytes, sizeof r);
+            Put_Rec(h, r, lock);
+            break;
+        }
+        case Kind_Type_Node: {
+            Type_Rec r;
+            std::memcpy(static_cast<void*>(&r), s.Bytes, sizeof r);
+            Put_Rec(h, r, lock);
+            break;
+        }
+        case Kind_Xref_Rec: {
+            Xfunc_Rec r;
+            std::memcpy(&r, s.Bytes, sizeof r);
+            Put_Rec(h, r, lock);
+            break;
+        }
+        case Kind_Line_Rec: {
+            Line_Rec r;
+            std::memcpy(&r, s.Bytes, sizeof r);
+            Put_Rec(h, r, lock);
+            break;
+        }
+        default: {
+            Var_Rec r;
+            std::memcpy(&r, s.Bytes, sizeof r);
+            Put_Rec(h, r, lock);
+            break;
+        }
+        }
+    };
+    auto size_of = [](uint8_t kind) -> size_t {
+        switch (kind) {
+        case Kind_Label_Rec: return sizeof(Label_Rec);
+        case Kind_Field_Rec: return sizeof(Field_Rec);
+        case Kind_Type_Node: return sizeof(Type_Rec);
+        case Kind_Xref_Rec: return sizeof(Xfunc_Rec);
+        case Kind_Line_Rec: return sizeof(Line_Rec);
+        default: return sizeof(Var_Rec);
+        }
+    };
+    auto matches = [&](int16_t h) {
+        const Shadow& s = shadow[static_cast<size_t>(h)];
+        if (Node_Kind(h) != s.Kind) return false;
+        Var_Rec all = Get_Rec<Var_Rec>(h); // the whole 28 bytes
+        return std::memcmp(&all, s.Bytes, size_of(s.Kind)) == 0;
+    };
+
+    int checked = 0;
+    for (int step = 0; step < 40000; ++step) {
+        const unsigned op = rng() % 10;
+        if ((op < 3 || shadow.empty()) && shadow.size() < 4000) {
+            Shadow s{};
+            s.Kind = static_cast<uint8_t>(rng() % 6);
+            random_bytes(s);
+            std::memset(s.Bytes + size_of(s.Kind), 0, Record_Bytes - size_of(s.Kind));
+            Node_Ref r;
+            ASSERT_TRUE(Sw_New_Node(r, true, s.Kind));
+            ASSERT_EQ(r.Handle, static_cast<int16_t>(shadow.size()));
+            shadow.push_back(s);
+            put(r.Handle, s, false);
+        } else if (op < 5) {
+            const int16_t h = static_cast<int16_t>(rng() % shadow.size());
+            Shadow& s = shadow[static_cast<size_t>(h)];
+            random_bytes(s);
+            std::memset(s.Bytes + size_of(s.Kind), 0, Record_Bytes - size_of(s.Kind));
+            put(h, s, false);
+        } else if (op < 6) {
+            // A bracket with up to two locked blocks, other traffic inside it.
+            Sw_Ptr_Mark();
+            for (int k = 0; k < 2; ++k) {
+                const int16_t h = static_cast<int16_t>(rng() % shadow.size());
+                Shadow& s = shadow[static_cast<size_t>(h)];
+                random_bytes(s);
+                std::memset(s.Bytes + size_of(s.Kind), 0, Record_Bytes - size_of(s.Kind));
+                put(h, s, true);
+            }
+            for (int k = 0; k < 8; ++k)
+                ASSERT_TRUE(matches(static_cast<int16_t>(rng() % shadow.size())));
+            Sw_Ptr_Release();
+            ASSERT_EQ(Memman_Stats().Locked_Blocks, 0);
+        } else {
+            const int16_t h = static_cast<int16_t>(rng() % shadow.size());
+            ASSERT_TRUE(matches(h)) << "node " << h << " at step " << step;
+            ++checked;
+        }
+    }
+    for (size_t h = 0; h < shadow.size(); ++h)
+        ASSERT_TRUE(matches(static_cast<int16_t>(h))) << h;
+    Memman_Figures f = Memman_Stats();
+    EXPECT_GT(f.Blocks_Written, 1000);
+    EXPECT_GT(f.Blocks_Read, 1000);
+    EXPECT_GT(checked, 1000);
+    EXPECT_EQ(platform::Con_Capture_End(), "");
+    platform::Con_Capture_Begin();
+}
+
+} // namespace
