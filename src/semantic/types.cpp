@@ -1,10 +1,7 @@
 #include "semantic/types.h"
 
-#include <cstring>
-
 #include "driver/diagnostics.h"
 #include "driver/options.h"
-#include "storage/node_store.h"
 
 namespace semantic {
 namespace {
@@ -16,32 +13,15 @@ struct Types_State {
 };
 Types_State St;
 
-// The record part of a node starts after the zero byte and the kind byte.
-constexpr int Record_Offset = 2;
-static_assert(sizeof(Type_Rec) <= storage::Record_Bytes);
-
 } // namespace
 
-Type_Rec Get_Type(int16_t h) {
-    storage::Node_Ref ref;
-    storage::Sw_Node_Ref(h, ref, 0);
-    Type_Rec t;
-    std::memcpy(&t, ref.Address + Record_Offset, sizeof t);
-    return t;
-}
-
-void Put_Type(int16_t h, const Type_Rec& t) {
-    storage::Node_Ref ref;
-    storage::Sw_Node_Ref(h, ref, 1);
-    std::memcpy(ref.Address + Record_Offset, &t, sizeof t);
-}
+using storage::Get_Type;
+using storage::Put_Type;
 
 int16_t New_Type_Node() {
-    storage::Node_Ref ref;
-    if (!storage::Sw_New_Node(ref, true, storage::Kind_Type_Node)) driver::Out_Of_Nodes();
-    Type_Rec t;
-    std::memcpy(ref.Address + Record_Offset, &t, sizeof t);
-    return ref.Handle;
+    int16_t h = storage::New_Rec(Type_Rec{});
+    if (h == storage::Nil_Handle) driver::Out_Of_Nodes();
+    return h;
 }
 
 void Push_Class_List(int16_t h) {

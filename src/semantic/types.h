@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "storage/node_records.h"
+
 namespace semantic {
 
 // Type classes.
@@ -27,27 +29,9 @@ constexpr int Class_Lists = 17;
 
 constexpr int16_t Nil_Type = -1;
 
-// A type node as stored: the common head and an 8-byte variant part whose meaning
-// depends on Class.
-struct Type_Rec {
-    int16_t Chain = -1;    // next node of the same class list
-    int16_t Tdefname = -1; // variable record naming the Pascal type, -1 none
-    uint8_t Needs_Name = 0;
-    uint8_t Class = Ty_Void;
-    uint8_t Variant[8] = {};
-
-    // char, integer, floating
-    uint8_t Size_Code() const { return Variant[0]; }
-    bool Signed() const { return Variant[1] != 0; }
-    void Set_Base(uint8_t size, bool is_signed) {
-        Variant[0] = size;
-        Variant[1] = is_signed ? 1 : 0;
-    }
-};
-static_assert(sizeof(Type_Rec) == 14);
-
-Type_Rec Get_Type(int16_t h);
-void Put_Type(int16_t h, const Type_Rec& t);
+// Type nodes are storage::Type_Rec records, read with storage::Get_Type and written
+// back with storage::Put_Type.
+using storage::Type_Rec;
 
 // A new type node (Chain -1, Tdefname -1, Needs_Name false, class void), not yet
 // on any class list; ends the run when the node store is exhausted.

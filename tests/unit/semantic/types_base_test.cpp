@@ -31,7 +31,7 @@ struct Types : ::testing::Test {
 
 int List_Length(uint8_t cls) {
     int n = 0;
-    for (int16_t h = Class_Head(cls); h != Nil_Type; h = Get_Type(h).Chain)
+    for (int16_t h = Class_Head(cls); h != Nil_Type; h = storage::Get_Type(h).Chain)
         ++n;
     return n;
 }
@@ -44,7 +44,7 @@ TEST_F(Types, BaseNodesForEveryClassSizeAndSign) {
             for (bool sign : {false, true}) {
                 if (cls == Ty_Integer && size == 1) continue;
                 int16_t h = Base_Type(cls, size, sign);
-                Type_Rec t = Get_Type(h);
+                Type_Rec t = storage::Get_Type(h);
                 EXPECT_EQ(t.Class, cls);
                 EXPECT_EQ(t.Size_Code(), size);
                 EXPECT_EQ(t.Signed(), sign);
@@ -67,8 +67,8 @@ TEST_F(Types, PlainIntIsShortWithTwoByteIntAndLongWithFour) {
     EXPECT_EQ(k.Int_Type, k.Short_Type);
     EXPECT_EQ(k.Uint_Type, k.Ushort_Type);
     EXPECT_NE(k.Short_Type, k.Long_Type);
-    EXPECT_EQ(Get_Type(k.Ulong_Type).Size_Code(), 2);
-    EXPECT_FALSE(Get_Type(k.Ulong_Type).Signed());
+    EXPECT_EQ(storage::Get_Type(k.Ulong_Type).Size_Code(), 2);
+    EXPECT_FALSE(storage::Get_Type(k.Ulong_Type).Signed());
 
     storage::Stop_Memman(false);
     ASSERT_TRUE(storage::Start_Memman("Zarv_Sw", 4500, 32000));
