@@ -1,0 +1,476 @@
+#include "frontend/conditionals.h"
+
+#include <string>
+#include <vector>
+
+#include "driver/diagnostics.h"
+#include "driver/options.h"
+#include "frontend/constants.h"
+#include "frontend/macros.h"
+#include "frontend/reader.h"
+#include "frontend/tokens.h"
+#include "pascal/const_eval.h"
+#include "pascal/skeleton.h"
+#include "pascal/writer.h"
+#include "semantic/prep_hooks.h"
+#include "storage/ident_table.h"
+#include "storage/string_store.h"
+
+namespace frontend {
+namespace {
+
+using pascal::Const_Leaf;
+using storage::Tok;
+
+constexpr uint8_t Cls_Operand = 255; // the evaluator's class of a value just read
+
+uint8_t Cls(uint32_t t) { return Tok(t).Class; }
+bool Is_Line_End(uint32_t t) { return Cls(t) == Cls_Eol || Cls(t) == Cls_Eof || Cls(t) == Cls_End; }
+std::string Text(uint32_t t) { return storage::Str_To_Text(Tok(t).Name); }
+
+int Precedence_Table[256];
+
+struct Operand {
+    bool Pair = false; // the two branches of a conditional
+    Const_Leaf A, B;
+};
+
+struct Evaluator {
+    std::vector<Operand> Vals;
+    std::vector<uint8_t> Ops;
+    bool Expect = true;
+    int Pending = -1;
+    bool Error = false;
+};
+
+void Fail(Evaluator& e, const char* msg) {
+    driver::Report_Error(driver::Err_PP, msg);
+    e.Error = true;
+    e.Vals.clear();
+    e.Ops.clear();
+}
+
+// Processes the token at the link until it is finished (expanded macros included).
+uint32_t Prep_At(uint32_t link) {
+    for (int guard = 0; guard < 1000; ++guard) {
+        Prep_Token(link, true);
+        const uint32_t t = Tok_At(link);
+        if (Tok(t).Ready || Is_Line_End(t)) return t;
+    }
+    return Tok_At(link);
+}
+
+uint32_t Scan_After(uint32_t cell) {
+    Raw_Token(cell);
+    return Tok_At(cell);
+}
+
+bool Is_Name(uint32_t t) { return Cls(t) == Cls_Ident || Cls(t) == Cls_No_Expand; }
+
+// The value of an integer or character literal text, in long arithmetic.
+Const_Leaf Literal_Value(const std::string& text, uint8_t subkind) {
+    const Int_Const c = Convert_Const(text, subkind, true);
+    return pascal::Mk_Leaf(c.Size, c.Value);
+}
+
+// The subkind of a constant macro's body text.
+uint8_t Text_Subkind(const std::string& s) {
+    if (s.size() >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) return Lit_Hex;
+    if (s.size() >= 2 && s[0] == '0') return Lit_Octal;
+    return Lit_Decimal;
+}
+
+// `defined`: "(" name ")" or a name, read without expansion. cur is left on the
+// last token taken.
+uint8_t Read_Defined(Evaluator& e, uint32_t& cur, Operand& v) {
+    uint32_t name = 0;
+    const uint32_t n = Scan_After(cur);
+    if (Cls(n) == Cls_Lparen) {
+        const uint32_t id = Scan_After(n);
+        if (!Is_Name(id)) {
+            Fail(e, "Missing identifier");
+            return Cls_Eol;
+        }
+        const uint32_t rp = Scan_After(id);
+        if (Cls(rp) != Cls_Rparen) {
+            Fail(e, "Missing )");
+            return Cls_Eol;
+        }
+        cur = rp;
+        name = Tok(id).Name;
+    } else if (Is_Name(n)) {
+        cur = n;
+        name = Tok(n).Name;
+    } else {
+        driver::Report_Error(driver::Err_PP, "Missing identifier");
+        v.A = pascal::Mk_Long_Const(0);
+        return Cls_Operand;
+    }
+    bool known = Name_Macro(name) != 0;
+    if (!known && !driver::Opt().Ansi_Mode) known = semantic::Symbol_Known(name);
+    v.A = pascal::Mk_Long_Const(known ? 1 : 0);
+    return Cls_Operand;
+}
+
+uint8_t If_Read(Evaluator& e, uint32_t& cur, Operand& v) {
+    if (e.Pending >= 0) {
+        const uint8_t c = static_cast<uint8_t>(e.Pending);
+        e.Pending = -1;
+        return c;
+    }
+    const uint32_t t = Prep_At(cur);
+    if (Is_Line_End(t)) return Cls_Eol;
+    cur = t;
+    const uint8_t c = Cls(t);
+    if (Is_Name(t)) {
+        const uint32_t entry = storage::Find_Name(Tok(t).Name);
+        if (entry != storage::Nil_Ident && storage::Ident(entry).Kind == storage::Kind_Reserved) {
+            const uint8_t rc = storage::Ident(entry).Tok_Class;
+            if (rc == Cls_Defined) return Read_Defined(e, cur, v);
+            if (rc == Cls_Sizeof) {
+                Fail(e, "sizeof illegal in #if");
+                return Cls_Illegal;
+            }
+        }
+        v.A = pascal::Mk_Long_Const(0);
+        return Cls_Operand;
+    }
+    if (c == Cls_Literal) {
+        const uint8_t sub = Tok(t).Subkind;
+        switch (sub) {
+        case Lit_Octal:
+        case Lit_Decimal:
+        case Lit_Hex:
+        case Lit_Char: v.A = Literal_Value(Text(t), sub); break;
+        case Lit_Named: {
+            const uint32_t m = Name_Macro(Tok(t).Name);
+            const uint32_t body = m != 0 ? Macro(m).Body : 0;
+            const std::string s = body != 0 ? Text(body) : std::string("0");
+            v.A = Literal_Value(s, Text_Subkind(s));
+            break;
+        }
+        case Lit_Float:
+            driver::Report_Error(driver::Err_PP, "Float operations illegal in #if");
+            v.A = pascal::Mk_Long_Const(0);
+            break;
+        default:
+            driver::Report_Error(driver::Err_PP, "Illegal literal in #if");
+            v.A = pascal::Mk_Long_Const(0);
+            break;
+        }
+        return Cls_Operand;
+    }
+    // "a ? b : c" is read as "a ? (b) : c".
+    if (c == Cls_Quest) {
+        e.Pending = Cls_Lparen;
+        return Cls_Quest;
+    }
+    if (c == Cls_Colon) {
+        e.Pending = Cls_Colon;
+        return Cls_Rparen;
+    }
+    if (c >= Cls_Lparen && c <= Cls_Rparen) return c;
+    return Cls_Illegal;
+}
+
+bool Is_Unary(uint8_t op) { return op == Cls_Plus || op == Cls_Minus || op == Cls_Tilde || op == Cls_Not; }
+
+void Reduce(Evaluator& e) {
+    const uint8_t op = e.Ops.back();
+    e.Ops.pop_back();
+    if (op == Cls_Lparen) return Fail(e, "Unmatched () in #if");
+    if (e.Vals.empty()) return Fail(e, "Missing operand if #if");
+    const Operand r = e.Vals.back();
+    e.Vals.pop_back();
+    Operand res;
+    if (Is_Unary(op)) {
+        if (r.Pair) return Fail(e, "Illegal #if expression");
+        res.A = pascal::Eval_Unary(op, r.A);
+        e.Vals.push_back(res);
+        return;
+    }
+    if (e.Vals.empty()) return Fail(e, "Missing operand in #if");
+    const Operand l = e.Vals.back();
+    e.Vals.pop_back();
+    if (op == Cls_Colon) {
+        if (e.Ops.empty() || e.Ops.back() != Cls_Quest) return Fail(e, ": not matched by ? in #if");
+        if (l.Pair || r.Pair) return Fail(e, "Illegal #if expression");
+        res.Pair = true;
+        res.A = l.A;
+        res.B = r.A;
+    } else if (op == Cls_Quest) {
+        if (!r.Pair) return Fail(e, "? not matched by : in #if");
+        if (l.Pair) return Fail(e, "Illegal #if expression");
+        res.A = pascal::Eval_Cond(l.A, r.A, r.B);
+    } else {
+        if (l.Pair || r.Pair) return Fail(e, "Illegal #if expression");
+        res.A = pascal::Eval_Binary(op, l.A, r.A);
+    }
+    e.Vals.push_back(res);
+}
+
+void If_Operator(Evaluator& e, uint8_t cls) {
+    if (e.Expect) {
+        if (!Is_Unary(cls)) return Fail(e, "Illegal operator in #if");
+        e.Ops.push_back(cls);
+        return;
+    }
+    switch (cls) {
+    case Cls_Plus: cls = Cls_Plus2; break;
+    case Cls_Minus: cls = Cls_Minus2; break;
+    case Cls_Star: cls = Cls_Star2; break;
+    case Cls_Amp: cls = Cls_Amp2; break;
+    case Cls_Tilde:
+    case Cls_Not: return Fail(e, "Illegal operator in #if");
+    default: break;
+    }
+    const int p = If_Precedence(cls);
+    if (p < 0) return Fail(e, "Illegal operator in #if");
+    while (!e.Ops.empty() && If_Precedence(e.Ops.back()) >= p) {
+        Reduce(e);
+        if (e.Error) return;
+    }
+    e.Ops.push_back(cls);
+    e.Expect = true;
+}
+
+void If_Step(Evaluator& e, uint8_t cls, const Operand& v) {
+    switch (cls) {
+    case Cls_Illegal: return Fail(e, "Illegal operator in #if");
+    case Cls_Eol:
+        while (!e.Ops.empty() && !e.Error) Reduce(e);
+        return;
+    case Cls_Operand:
+        e.Vals.push_back(v);
+        e.Expect = false;
+        return;
+    case Cls_Lparen:
+        if (!e.Expect) return Fail(e, "Missing operator in #if");
+        e.Ops.push_back(Cls_Lparen);
+        return;
+    case Cls_Rparen:
+        if (e.Expect) return Fail(e, "Missing operand in #if");
+        while (!e.Ops.empty() && e.Ops.back() != Cls_Lparen) {
+            Reduce(e);
+            if (e.Error) return;
+        }
+        if (e.Ops.empty()) return Fail(e, "Mismatched () in #if");
+        e.Ops.pop_back();
+        e.Expect = false;
+        return;
+    default: If_Operator(e, cls); return;
+    }
+}
+
+// The condition of the tokens after the cell.
+bool Evaluate(uint32_t cell) {
+    Evaluator e;
+    uint32_t cur = cell;
+    for (;;) {
+        Operand v;
+        const uint8_t cls = If_Read(e, cur, v);
+        if (e.Error) return false;
+        If_Step(e, cls, v);
+        if (e.Error) return false;
+        if (cls == Cls_Eol) break;
+    }
+    if (e.Vals.empty()) {
+        driver::Report_Error(driver::Err_PP, "Missing expression in #if");
+        return false;
+    }
+    const Operand top = e.Vals.back();
+    e.Vals.pop_back();
+    if (top.Pair) {
+        driver::Report_Error(driver::Err_PP, "Unmatched () in #if");
+        return false;
+    }
+    if (!e.Vals.empty()) {
+        driver::Report_Error(driver::Err_PP, "Missing operator in #if");
+        return false;
+    }
+    return pascal::Leaf_True(top.A);
+}
+
+// Removes the tokens at the link up to the line end (kept), scanning raw.
+void Drop_To_Eol(uint32_t cell) {
+    for (;;) {
+        Raw_Token(cell);
+        const uint32_t t = Tok_At(cell);
+        if (Is_Line_End(t)) return;
+        Remove_Tok(cell);
+    }
+}
+
+// The directive class of the name after a "#" in skipped text; Cls_Ident when the
+// name is no directive.
+uint8_t Directive_Class(uint32_t t) {
+    const uint8_t c = Cls(t);
+    if (c == Cls_Eol || c == Cls_Eof) return Cls_Eol;
+    if (c != Cls_Ident) return Cls_Illegal;
+    const uint32_t entry = storage::Find_Name(Tok(t).Name);
+    if (entry == storage::Nil_Ident) return Cls_Ident;
+    const storage::Ident_Entry& en = storage::Ident(entry);
+    const bool reserved = en.Kind == storage::Kind_Reserved ||
+                          (en.Kind == storage::Kind_Macro && Macro(en.Macro).Orig_Kind == storage::Kind_Reserved);
+    if (!reserved) return Cls_Ident;
+    const uint8_t rc = en.Tok_Class;
+    if (rc == Cls_If || rc == Cls_Else || rc == Cls_Define || (rc >= Cls_Undef && rc <= Cls_Pragma) ||
+        rc == Cls_Exit || rc == Cls_Message)
+        return rc;
+    return Cls_Ident;
+}
+
+// The marker lines around skipped text copied with /a in pass III.
+void Copy_Begin() {
+    if (!(driver::Opt().Skip_Echo && pascal::Pass_State() == 2)) return;
+    if (!pascal::Out_Line().empty()) pascal::Out_P_Newline();
+    pascal::Out_P_Str("{ ** Start of skipped input **");
+    pascal::Out_P_Newline();
+    Set_Copy_Skipped(true);
+}
+void Copy_End() {
+    if (!Copy_Skipped()) return;
+    Set_Copy_Skipped(false);
+    pascal::Out_P_Str("** End of skipped input ** }");
+    pascal::Out_P_Newline();
+}
+
+// Moves to the first token of the next line, dropping the rest of this one. The
+// class of the directive found there ("#" first), 0 for an ordinary line, Cls_Eof
+// at the end of the file.
+uint8_t Next_Skipped_Line(uint32_t cell) {
+    Drop_To_Eol(cell);
+    if (Cls(Tok_At(cell)) != Cls_Eol) return Cls_Eof;
+    Remove_Tok(cell);
+    const uint32_t t = Scan_After(cell);
+    if (Cls(t) == Cls_Eof || Cls(t) == Cls_End) return Cls_Eof;
+    if (Cls(t) != Cls_Hash) return 0;
+    const uint8_t d = Directive_Class(Scan_After(t));
+    if (d == Cls_Ident || d == Cls_Illegal) {
+        driver::Report_Warning("Unknown preprocessor directive found while skipping");
+        return 0;
+    }
+    return d;
+}
+
+bool Opens_Conditional(uint8_t d) { return d == Cls_If || d == Cls_Ifdef || d == Cls_Ifndef; }
+
+// Puts a token of the class and name after the cell.
+void Insert_After(uint32_t cell, uint8_t cls, uint32_t name) {
+    uint32_t t = 0;
+    storage::New_Tok(t);
+    storage::Tok_Cell& c = Tok(t);
+    c.Class = cls;
+    c.Subkind = Sub_None;
+    c.Name = name;
+    c.White = true;
+    c.Next = Tok(cell).Next;
+    Tok(cell).Next = t;
+}
+
+} // namespace
+
+int If_Precedence(uint8_t cls) { return Precedence_Table[cls]; }
+
+void Init_If_Tables() {
+    for (int& p : Precedence_Table) p = -1;
+    const struct {
+        uint8_t Cls;
+        int Prec;
+    } table[] = {
+        {Cls_Lparen, 0},  {Cls_Quest, 1},   {Cls_Colon, 2},  {Cls_Or_Or, 3}, {Cls_And_And, 4}, {Cls_Bar, 5},
+        {Cls_Caret, 6},   {Cls_Amp2, 7},    {Cls_Eq, 8},     {Cls_Ne, 8},    {Cls_Lt, 9},      {Cls_Gt, 9},
+        {Cls_Le, 9},      {Cls_Ge, 9},      {Cls_Shl, 10},   {Cls_Shr, 10},  {Cls_Plus2, 11},  {Cls_Minus2, 11},
+        {Cls_Star2, 12},  {Cls_Slash, 12},  {Cls_Percent, 12}, {Cls_Tilde, 13}, {Cls_Not, 13},  {Cls_Minus, 13},
+        {Cls_Plus, 13},   {Cls_Rparen, 14},
+    };
+    for (const auto& r : table) Precedence_Table[r.Cls] = r.Prec;
+}
+
+void Do_If(Link l) {
+    const uint32_t cell = Tok_At(l);
+    if (Evaluate(cell))
+        ++Lex().If_Depth;
+    else
+        Skip_False(cell);
+}
+
+void Do_Ifdef(Link l) {
+    const uint32_t cell = Tok_At(l);
+    Insert_After(cell, Cls_Ident, storage::Ident(storage::Intern_Text("defined")).Name);
+    Do_If(l);
+}
+
+void Do_Ifndef(Link l) {
+    const uint32_t cell = Tok_At(l);
+    Insert_After(cell, Cls_Ident, storage::Ident(storage::Intern_Text("defined")).Name);
+    Insert_After(cell, Cls_Not, Tok_Name(Cls_Not));
+    Do_If(l);
+}
+
+void Do_Else_Elif(Link l, bool is_else) {
+    if (Lex().If_Depth == 0) {
+        driver::Report_Warning("#else/#elif not matched by #if");
+        return;
+    }
+    Skip_Rest(Tok_At(l), is_else);
+}
+
+void Do_Endif() {
+    if (Lex().If_Depth == 0) {
+        driver::Report_Warning("#endif not matched by #if");
+        return;
+    }
+    --Lex().If_Depth;
+}
+
+void Skip_False(uint32_t cell) {
+    Copy_Begin();
+    int depth = 0;
+    for (;;) {
+        const uint8_t d = Next_Skipped_Line(cell);
+        if (d == Cls_Eof) break;
+        if (Opens_Conditional(d)) {
+            ++depth;
+        } else if (d == Cls_Endif) {
+            if (depth == 0) break;
+            --depth;
+        } else if (d == Cls_Else && depth == 0) {
+            ++Lex().If_Depth;
+            break;
+        } else if (d == Cls_Elif && depth == 0) {
+            // The #elif line is the last skipped line; its condition decides what follows.
+            Copy_End();
+            Remove_Tok(cell); // the "#"
+            Do_If(cell);
+            return;
+        }
+    }
+    Drop_To_Eol(cell);
+    Copy_End();
+}
+
+void Skip_Rest(uint32_t cell, bool after_else) {
+    Copy_Begin();
+    int depth = 0;
+    for (;;) {
+        const uint8_t d = Next_Skipped_Line(cell);
+        if (d == Cls_Eof) break;
+        if (Opens_Conditional(d)) {
+            ++depth;
+        } else if (d == Cls_Endif) {
+            if (depth == 0) break;
+            --depth;
+        } else if ((d == Cls_Else || d == Cls_Elif) && depth == 0) {
+            if (after_else)
+                driver::Report_Warning("#elif found in #else arm");
+            else if (d == Cls_Else)
+                after_else = true;
+        }
+    }
+    Drop_To_Eol(cell);
+    if (Lex().If_Depth > 0) --Lex().If_Depth;
+    Copy_End();
+}
+
+} // namespace frontend

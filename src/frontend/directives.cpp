@@ -1,0 +1,464 @@
+#include "frontend/directives.h"
+
+#include <cstdio>
+#include <string>
+
+#include "driver/diagnostics.h"
+#include "driver/options.h"
+#include "frontend/conditionals.h"
+#include "frontend/macros.h"
+#include "frontend/reader.h"
+#include "frontend/tokens.h"
+#include "platform/console.h"
+#include "semantic/prep_hooks.h"
+#include "storage/ident_table.h"
+#include "storage/string_store.h"
+
+namespace frontend {
+namespace {
+
+using storage::Tok;
+
+uint8_t Cls(uint32_t t) { return Tok(t).Class; }
+bool Is_Line_End(uint32_t t) { return Cls(t) == Cls_Eol || Cls(t) == Cls_Eof; }
+std::string Text(uint32_t t) { return storage::Str_To_Text(Tok(t).Name); }
+
+// Scans the token after the cell (raw, no expansion) and returns it.
+uint32_t Scan_After(uint32_t cell) {
+    Raw_Token(cell);
+    return Tok_At(cell);
+}
+// The same through Prep_Token, keeping line ends (macros are expanded).
+uint32_t Prep_After(uint32_t cell) {
+    Prep_Token(cell, true);
+    return Tok_At(cell);
+}
+
+std::string Right5(int32_t n) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%5ld", static_cast<long>(n));
+    return buf;
+}
+
+// A literal's text without its surrounding quotes.
+std::string Unquoted(const std::string& s) {
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return s.substr(1, s.size() - 2);
+    if (!s.empty() && s.front() == '"') return s.substr(1);
+    return s;
+}
+
+// The comment of a #define line in Pascal form, blanked out of the line. A comment
+// that runs on past the line leaves "/*" at its end so the reader keeps skipping it.
+uint32_t Take_Define_Comment() {
+    const std::string& line = Line_Buf();
+    const int32_t len = Line_Len();
+    int32_t from = Col() < 1 ? 1 : Col();
+    int32_t open = 0;
+    for (int32_t i = from; i + 1 <= len; ++i)
+        if (line[i - 1] == '/' && line[i] == '*') {
+            open = i;
+            break;
+        }
+    if (open == 0) return 0;
+    std::string text;
+    int32_t i = open + 2;
+    bool closed = false;
+    while (i <= len) {
+        if (i + 1 <= len && line[i - 1] == '*' && line[i] == '/') {
+            closed = true;
+            break;
+        }
+        const char c = line[i - 1];
+        text += c == '}' ? '|' : c;
+        ++i;
+    }
+    const int32_t end = closed ? i + 1 : len;
+    for (int32_t k = open; k <= end; ++k) Put_Line_Char(k, ' ');
+    if (!closed && len >= 2) {
+        Put_Line_Char(len - 1, '/');
+        Put_Line_Char(len, '*');
+    }
+    uint32_t s = 0;
+    storage::Text_To_Str(s, "{" + text + "}");
+    return s;
+}
+
+bool Is_Int_Literal(uint32_t t) {
+    if (Cls(t) != Cls_Literal) return false;
+    const uint8_t k = Tok(t).Subkind;
+    return k == Lit_Octal || k == Lit_Decimal || k == Lit_Hex;
+}
+
+// The class set where a failed parameter is skipped to.
+Class_Set Skip_Set(bool stop_at_ident) {
+    Class_Set s;
+    s.set(Cls_Rparen);
+    s.set(Cls_Comma);
+    s.set(Cls_Eol);
+    s.set(Cls_Eof);
+    if (stop_at_ident) s.set(Cls_Ident);
+    return s;
+}
+
+void New_Macro_Entry(uint32_t entry, uint8_t orig, uint32_t params, uint32_t body, bool has_params) {
+    const uint32_t m = New_Macro();
+    Macro_Rec& r = Macro(m);
+    r.Orig_Kind = orig;
+    r.Params = params;
+    r.Body = body;
+    r.Has_Params = has_params;
+    storage::Ident(entry).Kind = storage::Kind_Macro;
+    storage::Ident(entry).Macro = m;
+}
+
+} // namespace
+
+void DO_DEFINE(uint32_t cell) {
+    uint32_t comment = Take_Define_Comment();
+    const uint32_t name_tok = Scan_After(cell);
+    if (Cls(name_tok) != Cls_Ident) {
+        storage::ZAPSTR(comment);
+        driver::Report_Error(driver::Err_PP, "Missing identifier in #define");
+        return;
+    }
+    const uint32_t name = Tok(name_tok).Name;
+    const uint32_t entry = storage::Intern_Str(name);
+    if (storage::Ident(entry).Kind == storage::Kind_Reserved &&
+        storage::Ident(entry).Tok_Class == Cls_Defined) {
+        storage::ZAPSTR(comment);
+        driver::Report_Error(driver::Err_PP, "Attempt to redefine preprocessor keyword");
+        return;
+    }
+
+    // Parameters: only with "(" directly after the name.
+    bool has_params = false, failed = false;
+    uint32_t params = 0, params_tail = 0;
+    uint32_t cur = name_tok;
+    if (Next_Char() == '(') {
+        has_params = true;
+        const uint32_t lp = Scan_After(cur);
+        if (Cls(lp) != Cls_Lparen) driver::Report_Error(driver::Err_Internal, "DO_DEFINE");
+        cur = lp;
+        for (;;) {
+            const uint32_t t = Scan_After(cur);
+            const uint8_t c = Cls(t);
+            if (c == Cls_Ident) {
+                const uint32_t pname = Tok(t).Name;
+                for (uint32_t p = params; p != 0; p = Param(p).Next)
+                    if (Param(p).Name == pname) {
+                        driver::Report_Warning("Duplicate macro parameter");
+                        break;
+                    }
+                const uint32_t node = New_Param(pname);
+                if (params == 0)
+                    params = node;
+                else
+                    Param(params_tail).Next = node;
+                params_tail = node;
+                cur = t;
+                const uint32_t sep = Scan_After(cur);
+                if (Cls(sep) == Cls_Rparen) {
+                    cur = sep;
+                    break;
+                }
+                if (Cls(sep) == Cls_Comma) {
+                    cur = sep;
+                    continue;
+                }
+                driver::Report_Error(driver::Err_PP, "Missing , in macro argument list");
+                failed = true;
+                Skip_To(cur, Skip_Set(false));
+            } else if (c == Cls_Rparen && cur == lp && params == 0) {
+                cur = t;
+                break;
+            } else if (Is_Line_End(t)) {
+                break;
+            } else {
+                driver::Report_Error(driver::Err_PP, "Missing identifier in macro argument list");
+                failed = true;
+                Skip_To(cur, Skip_Set(true));
+            }
+            // After a skip: go on at the separator, or end at ")" or the line end.
+            const uint32_t s = Tok_At(cur);
+            if (Cls(s) == Cls_Rparen) {
+                cur = s;
+                break;
+            }
+            if (Is_Line_End(s)) break;
+            if (Cls(s) == Cls_Comma) cur = s;
+        }
+    }
+
+    // Body: the raw tokens up to the line end, cut out of the list.
+    uint32_t last = cur;
+    for (;;) {
+        const uint32_t t = Scan_After(last);
+        if (Is_Line_End(t)) break;
+        if (Cls(t) == Cls_Hash) Tok(t).Class = Cls_Body_Hash;
+        if (Cls(t) == Cls_Hash_Hash) Tok(t).Class = Cls_Body_Hash_Hash;
+        last = t;
+    }
+    uint32_t body = 0;
+    if (last != cur) {
+        body = Tok_At(cur);
+        Tok(cur).Next = Tok_At(last);
+        Tok(last).Next = 0;
+        Tok(body).White = false;
+    }
+
+    if (failed) {
+        Free_Params(params);
+        storage::Zap_Tok_List(body);
+        storage::ZAPSTR(comment);
+        return;
+    }
+
+    const uint32_t m = Entry_Macro(entry);
+    if (m != 0) {
+        Macro_Rec& r = Macro(m);
+        if (driver::Opt().Push_Macros) {
+            const uint32_t pd = New_Pushed();
+            Pushed_Def& d = Pushed(pd);
+            d.Params = r.Params;
+            d.Body = r.Body;
+            d.Next = r.Pushed;
+            d.Has_Params = r.Has_Params;
+            r.Is_Const = r.Is_Const && r.Has_Params == has_params && Same_Macro_Params(r.Params, params) &&
+                         Same_Macro_Body(r.Body, body);
+            r.Pushed = pd;
+            r.Params = params;
+            r.Body = body;
+            r.Has_Params = has_params;
+            storage::ZAPSTR(r.Comment);
+            storage::ZAPSTR(comment);
+            return;
+        }
+        if (r.Orig_Kind == storage::Kind_Predefined) {
+            driver::Report_Warning("Attempt to redefine a predefined macro");
+            Free_Params(params);
+            storage::Zap_Tok_List(body);
+            storage::ZAPSTR(comment);
+            return;
+        }
+        if (r.Has_Params == has_params && Same_Macro_Params(r.Params, params)) {
+            if (!Same_Macro_Body(r.Body, body)) driver::Report_Warning("Attempt to redefine macro with different body");
+        } else {
+            driver::Report_Warning("Attempt to redefine macro with different arguments");
+        }
+        Free_Params(params);
+        storage::Zap_Tok_List(body);
+        storage::ZAPSTR(r.Comment);
+        r.Comment = comment;
+        return;
+    }
+
+    New_Macro_Entry(entry, storage::Ident(entry).Kind, params, body, has_params);
+    Macro_Rec& r = Macro(Entry_Macro(entry));
+    if (!has_params && body != 0 && Tok(body).Next == 0 && Is_Int_Literal(body)) {
+        r.Is_Const = true;
+        r.Comment = comment;
+        semantic::Declare_Const_Macro_Name(name);
+    } else {
+        storage::ZAPSTR(comment);
+    }
+}
+
+void Do_Undef(uint32_t cell) {
+    const uint32_t t = Scan_After(cell);
+    if (Cls(t) != Cls_Ident) {
+        driver::Report_Error(driver::Err_PP, "Missing identifier in #undef");
+        return;
+    }
+    const uint32_t entry = storage::Intern_Str(Tok(t).Name);
+    const uint32_t m = Entry_Macro(entry);
+    if (m == 0) return;
+    Macro_Rec& r = Macro(m);
+    if (r.Orig_Kind == storage::Kind_Predefined) {
+        driver::Report_Error(driver::Err_PP, "Attempt to undefine predefined macro");
+        return;
+    }
+    Free_Params(r.Params);
+    storage::Zap_Tok_List(r.Body);
+    if (driver::Opt().Push_Macros && r.Pushed != 0) {
+        const uint32_t pd = r.Pushed;
+        const Pushed_Def d = Pushed(pd);
+        r.Params = d.Params;
+        r.Body = d.Body;
+        r.Has_Params = d.Has_Params;
+        r.Pushed = d.Next;
+        Free_Pushed(pd);
+        return;
+    }
+    storage::Ident(entry).Kind = r.Orig_Kind;
+    storage::Ident(entry).Macro = 0;
+    Free_Macro(m);
+}
+
+void Do_Include(Link l) {
+    const uint32_t cell = Tok_At(l);
+    while (Is_Blank(Next_Char())) Get_Char();
+    const char c = Next_Char();
+    if (c == Eol_Char || c == Eof_Char) {
+        driver::Report_Error(driver::Err_PP, "#include not followed by a filename");
+        return;
+    }
+    if (c == '"' || c == '<') {
+        const char close = c == '"' ? '"' : '>';
+        std::string name;
+        for (;;) {
+            const char ch = Get0Char();
+            if (ch == close) break;
+            if (ch == Eol_Char || ch == Eof_Char) {
+                driver::Report_Error(driver::Err_PP, "Filename exceeds source line");
+                break;
+            }
+            name += ch;
+        }
+        Set_Next_Char(Eol_Char);
+        Skip_Line(cell);
+        if (!Include_File(name, c == '"')) Tok(Tok_At(cell)).Class = Cls_Illegal;
+        return;
+    }
+
+    const uint32_t t = Prep_After(cell);
+    if (Cls(t) == Cls_Literal && Tok(t).Subkind == Lit_String) {
+        const std::string name = Unquoted(Text(t));
+        Skip_Line(cell);
+        Include_File(name, true);
+        return;
+    }
+    if (Cls(t) == Cls_Lt) {
+        // The name is the text of the tokens up to ">", as they were spelt.
+        uint32_t cur = t;
+        uint32_t u = Prep_After(cur);
+        if (Cls(u) == Cls_Gt || Is_Line_End(u)) {
+            driver::Report_Error(driver::Err_PP, "#include not followed by filename");
+            return;
+        }
+        std::string name;
+        while (!Is_Line_End(u) && Cls(u) != Cls_Gt) {
+            if (!name.empty() && Tok(u).White) name += ' ';
+            name += Text(u);
+            cur = u;
+            u = Prep_After(cur);
+        }
+        if (Cls(u) != Cls_Gt) driver::Report_Warning("Missing > in #include");
+        const int32_t count = Line_Count();
+        const int32_t src = Src_Line();
+        Skip_Line(cell);
+        if (Include_File(name, false))
+            platform::Con_Line(Right5(count) + "  ===" + Right5(src) + "  ===    0 #include <" + name + ">");
+        return;
+    }
+    driver::Report_Error(driver::Err_PP, "#include not followed by filename");
+}
+
+void Do_Line(Link l) {
+    const uint32_t cell = Tok_At(l);
+    const uint32_t t = Prep_After(cell);
+    const std::string digits = Text(t);
+    bool ok = Cls(t) == Cls_Literal && Tok(t).Subkind == Lit_Decimal && !digits.empty();
+    int64_t n = 0;
+    for (char ch : digits) {
+        if (ch < '0' || ch > '9') {
+            ok = false;
+            break;
+        }
+        n = n * 10 + (ch - '0');
+        if (n > INT32_MAX) n = INT32_MAX;
+    }
+    if (!ok) {
+        driver::Report_Error(driver::Err_PP, "#line not followed by number");
+        return;
+    }
+    const int32_t old = Line_Count();
+    Set_Line_Count(static_cast<int32_t>(n));
+    const uint32_t f = Prep_After(t);
+    const std::string head = Right5(old) + "  ===" + Right5(Src_Line()) + "  ===     " + " #line " + std::to_string(n);
+    if (Cls(f) == Cls_Literal && Tok(f).Subkind == Lit_String) {
+        const std::string name = Unquoted(Text(f));
+        Set_Cur_File_Name(name);
+        platform::Con_Line(head + " \"" + name + "\"");
+    } else if (Is_Line_End(f)) {
+        platform::Con_Line(head);
+    } else {
+        driver::Report_Error(driver::Err_PP, "#line number not followed by filename");
+    }
+    Skip_Line(cell);
+}
+
+void Do_Error(uint32_t cell) {
+    std::string msg;
+    uint32_t cur = cell;
+    for (;;) {
+        const uint32_t t = Prep_After(cur);
+        if (Is_Line_End(t)) break;
+        if (Tok(t).White) msg += ' ';
+        msg += Text(t);
+        cur = t;
+    }
+    driver::Report_Error(driver::Err_PP, msg);
+    driver::Abort_Run();
+}
+
+Token_Kind Cmdline_Value_Kind(const std::string& v) {
+    if (v == "0") return {Cls_Literal, Lit_Decimal};
+    if (v.size() >= 2 && v[0] == '0' && (v[1] == 'x' || v[1] == 'X')) return {Cls_Literal, Lit_Hex};
+    if (!v.empty() && v[0] == '0') return {Cls_Literal, Lit_Octal};
+    if (!v.empty() && v[0] >= '1' && v[0] <= '9') return {Cls_Literal, Lit_Decimal};
+    if (!v.empty() && v[0] == '"') return {Cls_Literal, Lit_String};
+    return {Cls_Ident, Sub_None};
+}
+
+void Define_Cmdline_Macro(const std::string& name, const std::optional<std::string>& value) {
+    const uint32_t entry = storage::Intern_Text(name);
+    if (const uint32_t old = Entry_Macro(entry)) Free_Macro(old);
+    storage::Ident(entry).Tok_Class = Cls_Ident;
+    const std::string v = value ? *value : std::string("1");
+    uint32_t body = 0;
+    if (!v.empty()) {
+        storage::New_Tok(body);
+        storage::Tok_Cell& b = Tok(body);
+        const Token_Kind k = Cmdline_Value_Kind(v);
+        b.Class = k.Class;
+        b.Subkind = k.Subkind;
+        b.White = false;
+        b.Name = storage::Ident(storage::Intern_Text(v)).Name;
+    }
+    New_Macro_Entry(entry, storage::Kind_Predefined, 0, body, false);
+}
+
+void Define_Cmdline_Macros() {
+    // Cmd_Defines is newest first: the definition given first on the command line
+    // is made last and stays.
+    for (const driver::Cmd_Define& d : driver::Opt().Cmd_Defines) Define_Cmdline_Macro(d.Name, d.Value);
+}
+
+bool Is_Const_Macro(uint32_t macro) { return macro != 0 && Macro(macro).Is_Const; }
+
+void Run_Directive(Link l, uint8_t cls) {
+    const uint32_t cell = Tok_At(l);
+    switch (cls) {
+    case Cls_Eol: break;
+    case Cls_Define: DO_DEFINE(cell); break;
+    case Cls_Undef: Do_Undef(cell); break;
+    case Cls_Include: Do_Include(l); break;
+    case Cls_Ifdef: Do_Ifdef(l); break;
+    case Cls_Ifndef: Do_Ifndef(l); break;
+    case Cls_If: Do_If(l); break;
+    case Cls_Elif: Do_Else_Elif(l, false); break;
+    case Cls_Else: Do_Else_Elif(l, true); break;
+    case Cls_Endif: Do_Endif(); break;
+    case Cls_Line: Do_Line(l); break;
+    case Cls_Error: Do_Error(cell); break;
+    case Cls_Pragma: break;
+    case Cls_Message:
+        platform::Con_Line();
+        platform::Con_Line(Line_Buf());
+        break;
+    case Cls_Exit: driver::Abort_Run();
+    default: break;
+    }
+}
+
+} // namespace frontend

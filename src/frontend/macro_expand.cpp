@@ -1,0 +1,609 @@
+#include "frontend/macro_expand.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "driver/diagnostics.h"
+#include "frontend/lexer.h"
+#include "frontend/macros.h"
+#include "frontend/reader.h"
+#include "frontend/tokens.h"
+#include "storage/ident_table.h"
+#include "storage/string_store.h"
+
+namespace frontend {
+namespace {
+
+using storage::Tok;
+
+uint8_t Cls(uint32_t t) { return Tok(t).Class; }
+std::string Text(uint32_t t) { return storage::Str_To_Text(Tok(t).Name); }
+uint32_t Interned(const std::string& s) { return storage::Ident(storage::Intern_Text(s)).Name; }
+
+// A "##" result: class, subkind, and whether its text must be tested.
+struct Glue_Entry {
+    uint8_t Class;
+    uint8_t Subkind;
+    bool Check;
+};
+constexpr uint8_t S = Cls_Ident, R = Cls_Literal, U = Cls_Illegal;
+constexpr Glue_Entry Glue_Table[6][6] = {
+    {{S, 0, true}, {S, 0, true}, {S, 0, true}, {S, 0, true}, {S, 0, true}, {U, 0, false}},
+    {{R, 1, true}, {R, 1, true}, {R, 1, true}, {R, 3, true}, {U, 1, false}, {R, 3, true}},
+    {{R, 2, true}, {R, 2, true}, {R, 2, true}, {R, 3, true}, {U, 2, false}, {R, 3, true}},
+    {{R, 3, true}, {R, 3, true}, {R, 3, true}, {R, 3, true}, {U, 3, false}, {R, 3, true}},
+    {{R, 4, true}, {R, 4, true}, {R, 4, true}, {R, 4, true}, {U, 4, false}, {R, 3, true}},
+    {{U, 5, false}, {U, 3, false}, {U, 3, false}, {U, 3, false}, {U, 5, false}, {U, 5, false}},
+};
+
+struct Expand_State {
+    std::deque<Arg_Rec> Args{Arg_Rec{}};
+    std::vector<uint32_t> Free_Args;
+    bool Collect_Failed = false; // the last Expand_Macro found "(" but no usable arguments
+};
+Expand_State St;
+
+uint32_t New_Arg() {
+    if (!St.Free_Args.empty()) {
+        const uint32_t a = St.Free_Args.back();
+        St.Free_Args.pop_back();
+        St.Args[a] = Arg_Rec{};
+        return a;
+    }
+    St.Args.push_back(Arg_Rec{});
+    return static_cast<uint32_t>(St.Args.size() - 1);
+}
+
+// Frees the records only; their tokens stay where they are.
+void Drop_Arg_Recs(uint32_t args) {
+    while (args != 0) {
+        const uint32_t next = Arg(args).Next;
+        St.Free_Args.push_back(args);
+        args = next;
+    }
+}
+
+uint32_t Param_Arg(uint32_t t, uint32_t args) {
+    if (t == 0 || Cls(t) != Cls_Ident) return 0;
+    return Find_Arg(Tok(t).Name, args);
+}
+
+// The cell of the list starting at from whose successor is rest.
+uint32_t Last_Before(uint32_t from, uint32_t rest) {
+    uint32_t p = from;
+    while (Tok(p).Next != rest && Tok(p).Next != 0) p = Tok(p).Next;
+    return p;
+}
+
+uint32_t New_Dummy(uint32_t next) {
+    uint32_t d = 0;
+    storage::New_Tok(d);
+    Tok(d).Class = Cls_Eol;
+    Tok(d).Name = 0;
+    Tok(d).Next = next;
+    return d;
+}
+
+// The kind of a "##" operand; force is set for operands whose result must be tested.
+uint8_t Glue_Kind(uint32_t t, bool& force) {
+    const uint8_t c = Cls(t);
+    if (c == Cls_Ident || c == Cls_No_Expand) return 0;
+    if (c == Cls_Literal) {
+        const uint8_t k = Tok(t).Subkind;
+        if (k >= 1 && k <= 4) return k;
+        force = true;
+        return 5;
+    }
+    if (c == Cls_Illegal) {
+        force = true;
+        return Tok(t).Subkind <= 5 ? Tok(t).Subkind : 5;
+    }
+    return 5;
+}
+
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+bool Is_Octal(char c) { return c >= '0' && c <= '7'; }
+bool Is_Hex(char c) { return Is_Digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool Is_Letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// At most one "U" and one "L", either case, from position i to the end.
+bool Suffix_Ok(const std::string& s, size_t i) {
+    bool u = false, l = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if ((c == 'u' || c == 'U') && !u)
+            u = true;
+        else if ((c == 'l' || c == 'L') && !l)
+            l = true;
+        else
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Glue_Ident_Ok(const std::string& s) {
+    if (s.empty() || !(Is_Letter(s[0]) || s[0] == '_')) return false;
+    for (char c : s)
+        if (!(Is_Letter(c) || Is_Digit(c) || c == '_')) return false;
+    return true;
+}
+
+bool Glue_Decimal_Ok(const std::string& s) {
+    if (s.empty() || s[0] < '1' || s[0] > '9') return false;
+    size_t i = 1;
+    while (i < s.size() && Is_Digit(s[i])) ++i;
+    return Suffix_Ok(s, i);
+}
+
+bool Glue_Octal_Ok(const std::string& s) {
+    if (s.empty() || s[0] != '0') return false;
+    size_t i = 1;
+    while (i < s.size() && Is_Octal(s[i])) ++i;
+    return Suffix_Ok(s, i);
+}
+
+bool Glue_Hex_Ok(const std::string& s) {
+    if (s.size() < 2 || s[0] != '0' || (s[1] != 'x' && s[1] != 'X')) return false;
+    size_t i = 2;
+    while (i < s.size() && Is_Hex(s[i])) ++i;
+    return Suffix_Ok(s, i);
+}
+
+bool Glue_Float_Ok(const std::string& s) {
+    if (s.size() < 2) return false;
+    bool dot = false, exp = false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (Is_Digit(c)) continue;
+        if (c == '.') {
+            if (dot || exp) return false;
+            dot = true;
+        } else if (c == 'e' || c == 'E') {
+            if (exp || i == 0) return false;
+            exp = true;
+            if (i + 1 < s.size() && (s[i + 1] == '+' || s[i + 1] == '-')) ++i;
+        } else if (c == 'f' || c == 'F' || c == 'l' || c == 'L') {
+            if (i + 1 != s.size()) return false;
+        } else {
+            return false;
+        }
+    }
+    return dot || exp;
+}
+
+Arg_Rec& Arg(uint32_t a) {
+    if (a == 0 || a >= St.Args.size()) {
+        St.Args[0] = Arg_Rec{};
+        return St.Args[0];
+    }
+    return St.Args[a];
+}
+
+void Free_Args(uint32_t& args) {
+    for (uint32_t a = args; a != 0; a = Arg(a).Next) storage::Zap_Tok_List(Arg(a).First);
+    Drop_Arg_Recs(args);
+    args = 0;
+}
+
+void Init_Glue_Tables() { St = Expand_State{}; }
+
+uint32_t Find_Arg(uint32_t name, uint32_t args) {
+    for (uint32_t a = args; a != 0; a = Arg(a).Next)
+        if (Arg(a).Param == name) return a;
+    return 0;
+}
+
+uint32_t Copy_Tokens(uint32_t list, uint32_t rest) {
+    uint32_t head = 0, tail = 0;
+    for (uint32_t p = list; p != 0; p = Tok(p).Next) {
+        uint32_t c = 0;
+        storage::New_Tok(c);
+        const storage::Tok_Cell& src = Tok(p);
+        storage::Tok_Cell& dst = Tok(c);
+        dst.Name = src.Name;
+        dst.Class = src.Class;
+        dst.Subkind = src.Subkind;
+        dst.White = src.White;
+        dst.Ready = false;
+        dst.Next = 0;
+        if (head == 0)
+            head = c;
+        else
+            Tok(tail).Next = c;
+        tail = c;
+    }
+    if (head == 0) return rest;
+    Tok(tail).Next = rest;
+    return head;
+}
+
+void Stringize(uint32_t arg_first, uint32_t target) {
+    std::string s = "\"";
+    for (uint32_t p = arg_first; p != 0; p = Tok(p).Next) {
+        if (p != arg_first && Tok(p).White) s += ' ';
+        const std::string t = Text(p);
+        if (Cls(p) == Cls_Literal) {
+            for (char c : t) {
+                if (c == '"' || c == '\\') s += '\\';
+                s += c;
+            }
+        } else {
+            s += t;
+        }
+    }
+    s += '"';
+    storage::Tok_Cell& c = Tok(target);
+    c.Class = Cls_Literal;
+    c.Subkind = Lit_String;
+    c.Name = Interned(s);
+}
+
+void Glue(uint32_t left, uint32_t right) {
+    const std::string text = Text(left) + Text(right);
+    bool force = false;
+    const uint8_t lk = Glue_Kind(left, force);
+    const uint8_t rk = Glue_Kind(right, force);
+    const Glue_Entry g = Glue_Table[lk][rk];
+    uint8_t cls = g.Class, sub = g.Subkind;
+    bool tested = false;
+    if (force || g.Check) {
+        if (cls == Cls_Ident) {
+            tested = true;
+            if (!Glue_Ident_Ok(text)) cls = Cls_Illegal;
+        } else if (cls == Cls_Literal) {
+            tested = true;
+            switch (sub) {
+            case Lit_Decimal:
+                if (!Glue_Decimal_Ok(text)) cls = Cls_Illegal, sub = Lit_Float;
+                break;
+            case Lit_Octal:
+                if (Glue_Octal_Ok(text)) break;
+                if (text == "0x" || text == "0X")
+                    cls = Cls_Illegal, sub = Lit_Hex;
+                else if (Glue_Hex_Ok(text))
+                    sub = Lit_Hex;
+                else
+                    cls = Cls_Illegal, sub = Lit_Float;
+                break;
+            case Lit_Hex:
+                if (!Glue_Hex_Ok(text)) cls = Cls_Illegal;
+                break;
+            case Lit_Float:
+                if (!Glue_Float_Ok(text)) cls = Cls_Illegal;
+                break;
+            default: tested = false; break;
+            }
+        }
+    }
+    uint32_t entry = storage::Intern_Text(text);
+    if (!tested && cls == Cls_Illegal && storage::Ident(entry).Kind == storage::Kind_Reserved) {
+        cls = storage::Ident(entry).Tok_Class;
+        sub = Sub_None;
+    }
+    storage::Tok_Cell& c = Tok(left);
+    c.Class = cls;
+    c.Subkind = sub;
+    c.Name = storage::Ident(entry).Name;
+}
+
+bool Collect_Args(uint32_t params, uint32_t cell, uint32_t& args) {
+    args = 0;
+    const uint32_t lp = Tok(cell).Next;
+    std::vector<uint32_t> junk{lp};
+    uint32_t cur = lp;
+    int eofs = 0;
+    bool ended = false; // the list ran out before ")"
+    // The next token of the call, line ends dropped; 0 when the list ends.
+    auto next = [&]() -> uint32_t {
+        if (Tok(cur).Next == 0) {
+            ended = true;
+            return 0;
+        }
+        Next_Skip_Eol(cur);
+        const uint32_t t = Tok(cur).Next;
+        // A call left open at the end of the file: the reader ends the run, but do
+        // not rely on it to stop this loop.
+        if (Cls(t) == Cls_Eof && ++eofs > 8) {
+            ended = true;
+            return 0;
+        }
+        return t;
+    };
+    // Skips to the ")" at depth 0, collecting the skipped tokens.
+    auto skip_surplus = [&]() -> uint32_t {
+        int depth = 0;
+        for (;;) {
+            const uint32_t t = next();
+            if (t == 0) return 0;
+            junk.push_back(t);
+            cur = t;
+            if (Cls(t) == Cls_Lparen) ++depth;
+            if (Cls(t) == Cls_Rparen) {
+                if (depth == 0) return t;
+                --depth;
+            }
+        }
+    };
+
+    uint32_t rp = 0;
+    uint32_t nparams = 0, nargs = 0;
+    for (uint32_t p = params; p != 0; p = Param(p).Next) ++nparams;
+    if (nparams == 0) {
+        const uint32_t t = next();
+        if (t != 0 && Cls(t) == Cls_Rparen) {
+            rp = t;
+            junk.push_back(t);
+        } else if (t != 0) {
+            driver::Report_Warning("Ignoring surplus arguments in macro call");
+            cur = lp;
+            rp = skip_surplus();
+        }
+    } else {
+        uint32_t sep = 0;
+        for (uint32_t p = params; p != 0 && !ended; p = Param(p).Next) {
+            uint32_t first = 0, last = 0;
+            int depth = 0;
+            uint32_t t = 0;
+            for (;;) {
+                t = next();
+                if (t == 0) break;
+                const uint8_t c = Cls(t);
+                if (depth == 0 && (c == Cls_Comma || c == Cls_Rparen)) break;
+                if (c == Cls_Lparen) ++depth;
+                if (c == Cls_Rparen) --depth;
+                if (first == 0) first = t;
+                last = t;
+                cur = t;
+            }
+            if (t == 0) break;
+            const uint32_t a = New_Arg();
+            Arg(a).Param = Param(p).Name;
+            Arg(a).First = first;
+            Arg(a).Last = last;
+            Arg(a).Next = args;
+            args = a;
+            ++nargs;
+            junk.push_back(t);
+            cur = t;
+            sep = t;
+            if (Cls(t) == Cls_Rparen) break;
+        }
+        if (!ended && nargs == nparams && Cls(sep) == Cls_Comma) {
+            driver::Report_Warning("Ignoring surplus arguments in macro call");
+            rp = skip_surplus();
+        } else if (!ended && nargs == nparams) {
+            rp = sep;
+        }
+    }
+    if (rp == 0 || ended) {
+        driver::Report_Error(driver::Err_PP, "Missing arguments in macro call");
+        Drop_Arg_Recs(args);
+        args = 0;
+        return false;
+    }
+
+    const uint32_t after = Tok(rp).Next;
+    for (uint32_t a = args; a != 0; a = Arg(a).Next) {
+        if (Arg(a).First == 0) {
+            driver::Report_Warning("Null macro argument");
+            continue;
+        }
+        Tok(Arg(a).Last).Next = 0;
+        Tok(Arg(a).First).White = false;
+    }
+    Tok(cell).Next = after;
+    for (uint32_t j : junk) storage::ZAP_TOK(j);
+    return true;
+}
+
+uint32_t Substitute(uint32_t list, uint32_t args) {
+    const uint32_t d = New_Dummy(list);
+    uint32_t link = d;
+    while (Tok(link).Next != 0) {
+        const uint32_t x = Tok(link).Next;
+        const uint32_t nx = Tok(x).Next;
+        const uint8_t c = Cls(x);
+        if (c == Cls_Body_Hash && Param_Arg(nx, args)) {
+            Stringize(Arg(Param_Arg(nx, args)).First, x);
+            Tok(x).Next = Tok(nx).Next;
+            uint32_t gone = nx;
+            storage::ZAP_TOK(gone);
+            link = x;
+            continue;
+        }
+        if (c == Cls_Body_Hash_Hash && Param_Arg(nx, args)) {
+            const uint32_t rest = Tok(nx).Next;
+            const uint32_t cp = Copy_Tokens(Arg(Param_Arg(nx, args)).First, rest);
+            if (cp != rest) Tok(cp).White = Tok(x).White;
+            Tok(x).Next = cp;
+            uint32_t gone = nx;
+            storage::ZAP_TOK(gone);
+            link = Last_Before(x, rest);
+            continue;
+        }
+        if (const uint32_t a = Param_Arg(x, args)) {
+            if (nx != 0 && Cls(nx) == Cls_Body_Hash_Hash) {
+                const uint32_t nn = Tok(nx).Next;
+                const uint32_t cp = Copy_Tokens(Arg(a).First, nx);
+                if (cp != nx) Tok(cp).White = Tok(x).White;
+                Tok(link).Next = cp;
+                uint32_t gone = x;
+                storage::ZAP_TOK(gone);
+                if (const uint32_t b = Param_Arg(nn, args)) {
+                    const uint32_t rest = Tok(nn).Next;
+                    const uint32_t cp2 = Copy_Tokens(Arg(b).First, rest);
+                    if (cp2 != rest) Tok(cp2).White = Tok(nn).White;
+                    Tok(nx).Next = cp2;
+                    uint32_t gone2 = nn;
+                    storage::ZAP_TOK(gone2);
+                    link = Last_Before(nx, rest);
+                } else {
+                    link = nx;
+                }
+                continue;
+            }
+            const uint32_t exp = Rescan(Copy_Tokens(Arg(a).First, 0), 0);
+            if (exp != 0) {
+                Tok(exp).White = Tok(x).White;
+                const uint32_t tail = Last_Before(exp, 0);
+                Tok(tail).Next = nx;
+                Tok(link).Next = exp;
+                link = tail;
+            } else {
+                Tok(link).Next = nx;
+            }
+            uint32_t gone = x;
+            storage::ZAP_TOK(gone);
+            continue;
+        }
+        link = x;
+    }
+    const uint32_t head = Tok(d).Next;
+    uint32_t dd = d;
+    storage::ZAP_TOK(dd);
+    return head;
+}
+
+uint32_t Rescan(uint32_t list, uint32_t rest) {
+    if (list == 0) return rest;
+    const uint32_t d = New_Dummy(list);
+    std::vector<uint32_t> failed; // calls whose arguments were missing: reported once
+    for (;;) {
+        bool expanded = false;
+        uint32_t link = d;
+        while (Tok(link).Next != 0) {
+            const uint32_t x = Tok(link).Next;
+            // Pasting comes first, so the operands of "##" are not expanded.
+            for (;;) {
+                const uint32_t h = Tok(x).Next;
+                if (h == 0 || Cls(h) != Cls_Body_Hash_Hash) break;
+                const uint32_t r = Tok(h).Next;
+                if (r == 0) break;
+                Glue(x, r);
+                Tok(x).Next = Tok(r).Next;
+                uint32_t g1 = h, g2 = r;
+                storage::ZAP_TOK(g1);
+                storage::ZAP_TOK(g2);
+            }
+            if (!expanded && Cls(x) == Cls_Ident && Name_Macro(Tok(x).Name) != 0) {
+                bool skip = false;
+                for (uint32_t f : failed) skip = skip || f == x;
+                if (!skip) {
+                    uint32_t cont = 0;
+                    const bool ok = Expand_Macro(x, cont);
+                    if (cont == x) {
+                        const uint32_t succ = Tok(x).Next;
+                        if (succ != 0) Tok(succ).White = Tok(x).White;
+                        Tok(link).Next = succ;
+                        uint32_t gone = x;
+                        storage::ZAP_TOK(gone);
+                        expanded = true;
+                        continue;
+                    }
+                    if (ok) {
+                        expanded = true;
+                        link = Last_Before(x, cont);
+                        continue;
+                    }
+                    if (St.Collect_Failed) failed.push_back(x);
+                }
+            }
+            link = x;
+        }
+        if (!expanded) break;
+    }
+    const uint32_t head = Tok(d).Next;
+    uint32_t dd = d;
+    storage::ZAP_TOK(dd);
+    if (head == 0) return rest;
+    uint32_t p = head;
+    while (Tok(p).Next != 0) {
+        Tok(p).Ready = true;
+        p = Tok(p).Next;
+    }
+    Tok(p).Ready = false;
+    Tok(p).Next = rest;
+    return head;
+}
+
+bool Expand_Macro(uint32_t t, uint32_t& cont) {
+    St.Collect_Failed = false;
+    const bool white = Tok(t).White;
+    cont = Tok(t).Next;
+    const uint32_t entry = storage::Find_Name(Tok(t).Name);
+    const uint32_t m = Entry_Macro(entry);
+    if (m == 0) return false;
+    if (Macro(m).Busy) {
+        Tok(t).Class = Cls_No_Expand;
+        return false;
+    }
+    uint32_t result = 0;
+    if (Macro(m).Has_Params) {
+        // Inside an expansion the list may end right after the name.
+        if (Tok(t).Next != 0) Next_Skip_Eol(t);
+        cont = Tok(t).Next;
+        if (cont == 0 || Cls(cont) != Cls_Lparen) return false;
+        uint32_t args = 0;
+        if (!Collect_Args(Macro(m).Params, t, args)) {
+            St.Collect_Failed = true;
+            cont = Tok(t).Next;
+            return false;
+        }
+        cont = Tok(t).Next;
+        if (Macro(m).Body == 0) {
+            Free_Args(args);
+            cont = t;
+            return false;
+        }
+        const uint32_t copy = Substitute(Copy_Tokens(Macro(m).Body, 0), args);
+        Free_Args(args);
+        if (copy == 0) {
+            cont = t;
+            return true;
+        }
+        Macro(m).Busy = true;
+        result = Rescan(copy, cont);
+    } else {
+        if (Macro(m).Body == 0) {
+            cont = t;
+            return false;
+        }
+        Macro(m).Busy = true;
+        if (Macro(m).Orig_Kind == storage::Kind_Predefined) {
+            // Predefined macros are not rescanned; __LINE__ and __FILE__ get their text now.
+            result = Copy_Tokens(Macro(m).Body, cont);
+            const uint8_t cls = storage::Ident(entry).Tok_Class;
+            if (cls == Cls_Line_Macro) {
+                const int16_t n = static_cast<int16_t>(static_cast<uint16_t>(Line_Count()));
+                Tok(result).Name = Interned(std::to_string(n));
+            } else if (cls == Cls_File_Macro) {
+                std::string s = "\"";
+                for (char c : Cur_File_Name()) {
+                    if (c == '\\') s += '\\';
+                    s += c;
+                }
+                s += '"';
+                Tok(result).Name = Interned(s);
+            }
+        } else {
+            result = Rescan(Copy_Tokens(Macro(m).Body, 0), cont);
+        }
+    }
+    Macro(m).Busy = false;
+    if (result == cont) {
+        cont = t;
+        return true;
+    }
+    // The cell of the name takes the first token, so links held by callers stay valid.
+    const storage::Tok_Cell first = Tok(result);
+    Tok(t) = first;
+    Tok(t).White = white;
+    uint32_t gone = result;
+    storage::ZAP_TOK(gone);
+    return true;
+}
+
+} // namespace frontend

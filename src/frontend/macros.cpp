@@ -1,0 +1,142 @@
+#include "frontend/macros.h"
+
+#include <deque>
+#include <vector>
+
+#include "frontend/lexer.h"
+#include "storage/ident_table.h"
+#include "storage/string_store.h"
+
+namespace frontend {
+namespace {
+
+// A store of records named by index; index 0 is a scratch record. A deque keeps
+// references stable while new records are made.
+template <class T> struct Store {
+    std::deque<T> Recs{T{}};
+    std::deque<bool> Live{false};
+    std::vector<uint32_t> Free;
+    uint32_t Make() {
+        if (!Free.empty()) {
+            uint32_t i = Free.back();
+            Free.pop_back();
+            Recs[i] = T{};
+            Live[i] = true;
+            return i;
+        }
+        Recs.push_back(T{});
+        Live.push_back(true);
+        return static_cast<uint32_t>(Recs.size() - 1);
+    }
+    T& At(uint32_t i) {
+        if (i == 0 || i >= Recs.size()) {
+            Recs[0] = T{};
+            return Recs[0];
+        }
+        return Recs[i];
+    }
+    void Drop(uint32_t i) {
+        if (i == 0 || i >= Recs.size() || !Live[i]) return;
+        Live[i] = false;
+        Free.push_back(i);
+    }
+};
+
+struct Macro_State {
+    Store<Macro_Rec> Macros;
+    Store<Param_Node> Params;
+    Store<Pushed_Def> Pushed;
+};
+Macro_State St;
+
+} // namespace
+
+void Init_Macros() { St = Macro_State{}; }
+
+uint32_t New_Macro() { return St.Macros.Make(); }
+Macro_Rec& Macro(uint32_t m) { return St.Macros.At(m); }
+
+void Free_Macro(uint32_t m) {
+    if (m == 0 || m >= St.Macros.Recs.size() || !St.Macros.Live[m]) return;
+    Macro_Rec& r = Macro(m);
+    uint32_t p = r.Pushed;
+    while (p != 0) {
+        Pushed_Def& d = Pushed(p);
+        const uint32_t next = d.Next;
+        Free_Params(d.Params);
+        storage::Zap_Tok_List(d.Body);
+        Free_Pushed(p);
+        p = next;
+    }
+    Free_Params(r.Params);
+    storage::Zap_Tok_List(r.Body);
+    storage::ZAPSTR(r.Comment);
+    r = Macro_Rec{};
+    St.Macros.Drop(m);
+}
+
+uint32_t New_Param(uint32_t name) {
+    const uint32_t p = St.Params.Make();
+    St.Params.At(p).Name = name;
+    return p;
+}
+Param_Node& Param(uint32_t p) { return St.Params.At(p); }
+void Free_Params(uint32_t& list) {
+    while (list != 0) {
+        const uint32_t next = Param(list).Next;
+        St.Params.Drop(list);
+        list = next;
+    }
+}
+
+uint32_t New_Pushed() { return St.Pushed.Make(); }
+Pushed_Def& Pushed(uint32_t p) { return St.Pushed.At(p); }
+void Free_Pushed(uint32_t p) { St.Pushed.Drop(p); }
+
+bool Same_Macro_Params(uint32_t a, uint32_t b) {
+    while (a != 0 && b != 0) {
+        if (Param(a).Name != Param(b).Name) return false;
+        a = Param(a).Next;
+        b = Param(b).Next;
+    }
+    return a == 0 && b == 0;
+}
+
+bool Same_Macro_Body(uint32_t a, uint32_t b) {
+    while (a != 0 && b != 0) {
+        const storage::Tok_Cell x = storage::Tok(a);
+        const storage::Tok_Cell y = storage::Tok(b);
+        if (x.White != y.White || x.Class != y.Class) return false;
+        if ((x.Name == 0) != (y.Name == 0)) return false;
+        if (x.Name != 0 && !storage::Str_Equal(x.Name, y.Name)) return false;
+        a = x.Next;
+        b = y.Next;
+    }
+    return a == 0 && b == 0;
+}
+
+uint32_t Entry_Macro(uint32_t entry) {
+    if (entry == storage::Nil_Ident) return 0;
+    const storage::Ident_Entry& e = storage::Ident(entry);
+    return e.Kind == storage::Kind_Macro ? e.Macro : 0;
+}
+
+uint32_t Name_Macro(uint32_t name) {
+    if (name == 0) return 0;
+    return Entry_Macro(storage::Find_Name(name));
+}
+
+uint32_t Live_Macros() {
+    return static_cast<uint32_t>(St.Macros.Recs.size() - 1 - St.Macros.Free.size());
+}
+
+void Reset_Preprocessor() {
+    storage::Macro_Store_Hooks hooks;
+    hooks.Orig_Kind = [](uint32_t m) { return Macro(m).Orig_Kind; };
+    hooks.Free_Macro = [](uint32_t m) { Free_Macro(m); };
+    storage::Undefine_All_Macros(hooks);
+    Lex().At_Line_Start = true;
+    Lex().If_Depth = 0;
+}
+
+} // namespace frontend

@@ -1,0 +1,63 @@
+// Macro records: one per macro name, reached from its identifier-table entry while
+// the entry's kind is 1. Records, parameter nodes and pushed definitions are named
+// by 32-bit indices into their own stores, 0 for nil; freed ones are reused.
+#pragma once
+#include <cstdint>
+
+namespace frontend {
+
+struct Macro_Rec {
+    uint8_t Orig_Kind = 0;   // the entry's kind before the definition; 2 predefined
+    bool Has_Params = false; // function-like, even with an empty parameter list
+    bool Is_Const = false;   // no parameter list, one integer literal as body
+    bool Busy = false;       // being expanded
+    uint32_t Comment = 0;    // string handle: the #define line's comment in braces
+    uint32_t Pushed = 0;     // Pushed_Def: earlier definitions saved under /p
+    uint32_t Params = 0;     // Param_Node list
+    uint32_t Body = 0;       // token list, nil-terminated
+};
+
+struct Param_Node {
+    uint32_t Name = 0; // string handle
+    uint32_t Next = 0;
+};
+
+struct Pushed_Def {
+    uint32_t Params = 0;
+    uint32_t Body = 0;
+    uint32_t Next = 0; // the older pushed definition
+    bool Has_Params = false;
+};
+
+// Empties the three stores.
+void Init_Macros();
+
+uint32_t New_Macro();
+Macro_Rec& Macro(uint32_t m); // Macro(0) is a scratch record
+// Frees the record with its pushed definitions, parameters, body and comment.
+void Free_Macro(uint32_t m);
+
+uint32_t New_Param(uint32_t name);
+Param_Node& Param(uint32_t p);
+void Free_Params(uint32_t& list); // list becomes nil
+
+uint32_t New_Pushed();
+Pushed_Def& Pushed(uint32_t p);
+void Free_Pushed(uint32_t p); // the record only
+
+bool Same_Macro_Params(uint32_t a, uint32_t b);
+bool Same_Macro_Body(uint32_t a, uint32_t b);
+
+// The macro record of an identifier entry, 0 when the entry is no macro.
+uint32_t Entry_Macro(uint32_t entry);
+// The macro record named by a token's text, 0 when it names no macro.
+uint32_t Name_Macro(uint32_t name);
+
+// Records alive now (for tests).
+uint32_t Live_Macros();
+
+// End of a pass: every user macro is undefined (predefined ones stay), the
+// preprocessor is back at the start of a line with no open conditional.
+void Reset_Preprocessor();
+
+} // namespace frontend

@@ -1,0 +1,122 @@
+#include "frontend/predefined.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "driver/options.h"
+#include "frontend/lexer.h"
+#include "frontend/macros.h"
+#include "frontend/tokens.h"
+#include "storage/ident_table.h"
+#include "storage/string_store.h"
+
+namespace frontend {
+namespace {
+
+uint32_t Interned(const std::string& s) { return storage::Ident(storage::Intern_Text(s)).Name; }
+
+uint32_t Body_Cell(uint8_t cls, uint8_t subkind, uint32_t name) {
+    uint32_t t = 0;
+    storage::New_Tok(t);
+    storage::Tok_Cell& c = storage::Tok(t);
+    c.Class = cls;
+    c.Subkind = subkind;
+    c.Name = name;
+    c.White = false;
+    c.Next = 0;
+    return t;
+}
+
+// Turns the entry into a predefined macro with the given body.
+uint32_t Make_Predefined(uint32_t entry, uint32_t body) {
+    const uint32_t m = New_Macro();
+    Macro_Rec& r = Macro(m);
+    r.Orig_Kind = storage::Kind_Predefined;
+    r.Body = body;
+    storage::Ident(entry).Kind = storage::Kind_Macro;
+    storage::Ident(entry).Macro = m;
+    return m;
+}
+
+void Install_Literal_Macro(const std::string& name, uint8_t cls, uint8_t subkind, const std::string& text) {
+    const uint32_t entry = Install(name, cls);
+    Make_Predefined(entry, Body_Cell(Cls_Literal, subkind, text.empty() ? 0 : Interned(text)));
+}
+
+// A /t definition: function-like with the parameters _$1 and _$2.
+void Install_Std_Macro(const std::string& name, uint32_t body) {
+    const uint32_t entry = storage::Intern_Text(name);
+    storage::Ident(entry).Tok_Class = Cls_Ident;
+    const uint32_t m = Make_Predefined(entry, body);
+    const uint32_t p1 = New_Param(Interned("_$1"));
+    Param(p1).Next = New_Param(Interned("_$2"));
+    Macro(m).Params = p1;
+    Macro(m).Has_Params = true;
+}
+
+struct Vendor_Macro {
+    const char* Name;
+    const char* Value;
+};
+
+} // namespace
+
+std::string Date_Text(const platform::Date_Time& t) {
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const int m = t.Month >= 1 && t.Month <= 12 ? t.Month - 1 : 0;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "\"%s %2d %04d\"", months[m], t.Day % 100, t.Year % 10000);
+    return buf;
+}
+
+std::string Time_Text(const platform::Date_Time& t) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "\"%02d:%02d:%02d\"", t.Hour % 100, t.Minute % 100, t.Second % 100);
+    return buf;
+}
+
+void Install_Predefined_Macros() {
+    Init_Macros();
+    const driver::Options& o = driver::Opt();
+    const platform::Date_Time now = platform::Now();
+    Install_Literal_Macro("__LINE__", Cls_Line_Macro, Lit_Decimal, "");
+    Install_Literal_Macro("__FILE__", Cls_File_Macro, Lit_String, "");
+    Install_Literal_Macro("__DATE__", Cls_Date_Macro, Lit_String, Date_Text(now));
+    Install_Literal_Macro("__TIME__", Cls_Time_Macro, Lit_String, Time_Text(now));
+    Install_Literal_Macro("__STDC__", Cls_Stdc_Macro, Lit_Decimal, o.Ansi_Mode ? "1" : "0");
+
+    if (o.Std_Typedefs) {
+        Install("_$1", Cls_Ident);
+        Install("_$2", Cls_Ident);
+        Install_Std_Macro("va_arg", Body_Cell(Cls_Ident, Sub_None, Interned("_$1")));
+        Install_Std_Macro("offsetof", Body_Cell(Cls_Literal, Lit_Decimal, Interned("0")));
+    }
+
+    std::vector<Vendor_Macro> list;
+    switch (o.Vendor) {
+    case driver::V_Mix:
+        if (o.Ansi_Mode) list = {{"ANSI", "1"}};
+        break;
+    case driver::V_Microsoft:
+        list = {{"MSDOS", "1"}, {"M_I86", "1"}};
+        if (!o.Char_Signed) list.push_back({"_CHAR_UNSIGNED", "1"});
+        break;
+    case driver::V_Turbo:
+    case driver::V_Borland: list = {{"__TURBOC__", "0x0150"}, {"__MSDOS__", "1"}}; break;
+    case driver::V_Zortech: list = {{"__ZTC__", "0x0106"}, {"MSDOS", "1"}, {"I8086", "1"}}; break;
+    case driver::V_Zorland: list = {{"ZC", "1"}, {"MSDOS", "1"}, {"I8086", "1"}}; break;
+    case driver::V_Unix: list = {{"unix", "1"}, {"UNIX", "1"}}; break;
+    default: break;
+    }
+    uint8_t slot = Cls_Vendor_1;
+    for (const Vendor_Macro& v : list) {
+        const std::string value = v.Value;
+        const bool hex = value.size() > 1 && value[1] == 'x';
+        Install_Literal_Macro(v.Name, slot, hex ? Lit_Hex : Lit_Decimal, value);
+        if (slot < Cls_Vendor_3) ++slot;
+    }
+}
+
+} // namespace frontend

@@ -1,0 +1,45 @@
+// Constant expression evaluation for #if: C integer arithmetic on constant leaves of
+// four kinds, with C's promotions and usual arithmetic conversions, wrap-around at
+// the result's width, and the reports of division by zero and bad shift counts.
+#pragma once
+#include <cstdint>
+
+namespace pascal {
+
+// Leaf kinds (the Const_Size of an integer-constant node).
+constexpr uint8_t Kind_Int = 0;   // 16-bit signed
+constexpr uint8_t Kind_Uint = 1;  // 16-bit unsigned
+constexpr uint8_t Kind_Long = 2;  // 32-bit signed
+constexpr uint8_t Kind_Ulong = 3; // 32-bit unsigned
+
+// An integer-constant leaf. Value holds the 16-bit value sign- or zero-extended for
+// the 16-bit kinds and the 32-bit pattern for the 32-bit kinds. Is_Char marks a leaf
+// whose type is plain char (Promote turns it into int).
+struct Const_Leaf {
+    uint8_t Kind = Kind_Int;
+    int32_t Value = 0;
+    bool Is_Char = false;
+};
+
+// A leaf of kind k holding v, brought to the width of k.
+Const_Leaf Mk_Leaf(uint8_t k, int64_t v);
+// Mk_Long_Const: a long leaf.
+inline Const_Leaf Mk_Long_Const(int32_t v) { return Mk_Leaf(Kind_Long, v); }
+
+// The leaf's value as a 32-bit number: kind 0 sign-extended, kind 1 zero-extended.
+int32_t Leaf_Value(const Const_Leaf& l);
+// Non-zero test at the leaf's width.
+bool Leaf_True(const Const_Leaf& l);
+void Promote(Const_Leaf& l);
+void Widen(Const_Leaf& l);
+// Converts both leaves to a common kind.
+void Make_Match(Const_Leaf& a, Const_Leaf& b);
+
+// Operator codes are the token classes the #if evaluator passes.
+Const_Leaf Eval_Unary(uint8_t op, Const_Leaf l);
+// Every two-operand operator except ?: (which is Eval_Cond).
+Const_Leaf Eval_Binary(uint8_t op, Const_Leaf l, Const_Leaf r);
+// ?: : the branch chosen by the condition.
+Const_Leaf Eval_Cond(const Const_Leaf& cond, const Const_Leaf& if_true, const Const_Leaf& if_false);
+
+} // namespace pascal

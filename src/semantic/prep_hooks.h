@@ -1,0 +1,18 @@
+// What the preprocessor asks of the symbol model. The model answers these once it
+// exists; until then a constant macro's name is not declared and `defined` sees
+// macros only.
+#pragma once
+#include <cstdint>
+
+namespace semantic {
+
+// Declares the name of a constant macro (Declare_Name) and marks that record
+// No_Decl, so the name is never declared as a Pascal variable.
+void Declare_Const_Macro_Name(uint32_t name);
+
+// Whether a name is known to the symbol model for `defined` outside ANSI mode: a
+// visible variable, function, typedef name or enumeration constant, or a tag
+// declared in the current pass.
+bool Symbol_Known(uint32_t name);
+
+} // namespace semantic
