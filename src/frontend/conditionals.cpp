@@ -6,6 +6,7 @@
 #include "driver/diagnostics.h"
 #include "driver/options.h"
 #include "frontend/constants.h"
+#include "frontend/directives.h"
 #include "frontend/macros.h"
 #include "frontend/reader.h"
 #include "frontend/tokens.h"
@@ -24,9 +25,15 @@ using storage::Tok;
 
 constexpr uint8_t Cls_Operand = 255; // the evaluator's class of a value just read
 
-uint8_t Cls(uint32_t t) { return Tok(t).Class; }
-bool Is_Line_End(uint32_t t) { return Cls(t) == Cls_Eol || Cls(t) == Cls_Eof || Cls(t) == Cls_End; }
-std::string Text(uint32_t t) { return storage::Str_To_Text(Tok(t).Name); }
+uint8_t Cls(uint32_t t) {
+    return Tok(t).Class;
+}
+bool Is_Line_End(uint32_t t) {
+    return Cls(t) == Cls_Eol || Cls(t) == Cls_Eof || Cls(t) == Cls_End;
+}
+std::string Text(uint32_t t) {
+    return storage::Str_To_Text(Tok(t).Name);
+}
 
 int Precedence_Table[256];
 
@@ -50,14 +57,8 @@ void Fail(Evaluator& e, const char* msg) {
     e.Ops.clear();
 }
 
-// Processes the token at the link until it is finished (expanded macros included).
 uint32_t Prep_At(uint32_t link) {
-    for (int guard = 0; guard < 1000; ++guard) {
-        Prep_Token(link, true);
-        const uint32_t t = Tok_At(link);
-        if (Tok(t).Ready || Is_Line_End(t)) return t;
-    }
-    return Tok_At(link);
+    return Prep_Finished(link);
 }
 
 uint32_t Scan_After(uint32_t cell) {
@@ -65,7 +66,9 @@ uint32_t Scan_After(uint32_t cell) {
     return Tok_At(cell);
 }
 
-bool Is_Name(uint32_t t) { return Cls(t) == Cls_Ident || Cls(t) == Cls_No_Expand; }
+bool Is_Name(uint32_t t) {
+    return Cls(t) == Cls_Ident || Cls(t) == Cls_No_Expand;
+}
 
 // The value of an integer or character literal text, in long arithmetic.
 Const_Leaf Literal_Value(const std::string& text, uint8_t subkind) {
@@ -173,7 +176,9 @@ uint8_t If_Read(Evaluator& e, uint32_t& cur, Operand& v) {
     return Cls_Illegal;
 }
 
-bool Is_Unary(uint8_t op) { return op == Cls_Plus || op == Cls_Minus || op == Cls_Tilde || op == Cls_Not; }
+bool Is_Unary(uint8_t op) {
+    return op == Cls_Plus || op == Cls_Minus || op == Cls_Tilde || op == Cls_Not;
+}
 
 void Reduce(Evaluator& e) {
     const uint8_t op = e.Ops.back();
@@ -238,7 +243,8 @@ void If_Step(Evaluator& e, uint8_t cls, const Operand& v) {
     switch (cls) {
     case Cls_Illegal: return Fail(e, "Illegal operator in #if");
     case Cls_Eol:
-        while (!e.Ops.empty() && !e.Error) Reduce(e);
+        while (!e.Ops.empty() && !e.Error)
+            Reduce(e);
         return;
     case Cls_Operand:
         e.Vals.push_back(v);
@@ -310,12 +316,13 @@ uint8_t Directive_Class(uint32_t t) {
     const uint32_t entry = storage::Find_Name(Tok(t).Name);
     if (entry == storage::Nil_Ident) return Cls_Ident;
     const storage::Ident_Entry& en = storage::Ident(entry);
-    const bool reserved = en.Kind == storage::Kind_Reserved ||
-                          (en.Kind == storage::Kind_Macro && Macro(en.Macro).Orig_Kind == storage::Kind_Reserved);
+    const bool reserved =
+        en.Kind == storage::Kind_Reserved ||
+        (en.Kind == storage::Kind_Macro && Macro(en.Macro).Orig_Kind == storage::Kind_Reserved);
     if (!reserved) return Cls_Ident;
     const uint8_t rc = en.Tok_Class;
-    if (rc == Cls_If || rc == Cls_Else || rc == Cls_Define || (rc >= Cls_Undef && rc <= Cls_Pragma) ||
-        rc == Cls_Exit || rc == Cls_Message)
+    if (rc == Cls_If || rc == Cls_Else || rc == Cls_Define ||
+        (rc >= Cls_Undef && rc <= Cls_Pragma) || rc == Cls_Exit || rc == Cls_Message)
         return rc;
     return Cls_Ident;
 }
@@ -353,7 +360,9 @@ uint8_t Next_Skipped_Line(uint32_t cell) {
     return d;
 }
 
-bool Opens_Conditional(uint8_t d) { return d == Cls_If || d == Cls_Ifdef || d == Cls_Ifndef; }
+bool Opens_Conditional(uint8_t d) {
+    return d == Cls_If || d == Cls_Ifdef || d == Cls_Ifndef;
+}
 
 // Puts a token of the class and name after the cell.
 void Insert_After(uint32_t cell, uint8_t cls, uint32_t name) {
@@ -370,21 +379,26 @@ void Insert_After(uint32_t cell, uint8_t cls, uint32_t name) {
 
 } // namespace
 
-int If_Precedence(uint8_t cls) { return Precedence_Table[cls]; }
+int If_Precedence(uint8_t cls) {
+    return Precedence_Table[cls];
+}
 
 void Init_If_Tables() {
-    for (int& p : Precedence_Table) p = -1;
+    for (int& p : Precedence_Table)
+        p = -1;
     const struct {
         uint8_t Cls;
         int Prec;
     } table[] = {
-        {Cls_Lparen, 0},  {Cls_Quest, 1},   {Cls_Colon, 2},  {Cls_Or_Or, 3}, {Cls_And_And, 4}, {Cls_Bar, 5},
-        {Cls_Caret, 6},   {Cls_Amp2, 7},    {Cls_Eq, 8},     {Cls_Ne, 8},    {Cls_Lt, 9},      {Cls_Gt, 9},
-        {Cls_Le, 9},      {Cls_Ge, 9},      {Cls_Shl, 10},   {Cls_Shr, 10},  {Cls_Plus2, 11},  {Cls_Minus2, 11},
-        {Cls_Star2, 12},  {Cls_Slash, 12},  {Cls_Percent, 12}, {Cls_Tilde, 13}, {Cls_Not, 13},  {Cls_Minus, 13},
-        {Cls_Plus, 13},   {Cls_Rparen, 14},
+        {Cls_Lparen, 0},   {Cls_Quest, 1},  {Cls_Colon, 2},   {Cls_Or_Or, 3},  {Cls_And_And, 4},
+        {Cls_Bar, 5},      {Cls_Caret, 6},  {Cls_Amp2, 7},    {Cls_Eq, 8},     {Cls_Ne, 8},
+        {Cls_Lt, 9},       {Cls_Gt, 9},     {Cls_Le, 9},      {Cls_Ge, 9},     {Cls_Shl, 10},
+        {Cls_Shr, 10},     {Cls_Plus2, 11}, {Cls_Minus2, 11}, {Cls_Star2, 12}, {Cls_Slash, 12},
+        {Cls_Percent, 12}, {Cls_Tilde, 13}, {Cls_Not, 13},    {Cls_Minus, 13}, {Cls_Plus, 13},
+        {Cls_Rparen, 14},
     };
-    for (const auto& r : table) Precedence_Table[r.Cls] = r.Prec;
+    for (const auto& r : table)
+        Precedence_Table[r.Cls] = r.Prec;
 }
 
 void Do_If(Link l) {

@@ -19,19 +19,23 @@ namespace {
 
 using storage::Tok;
 
-uint8_t Cls(uint32_t t) { return Tok(t).Class; }
-bool Is_Line_End(uint32_t t) { return Cls(t) == Cls_Eol || Cls(t) == Cls_Eof; }
-std::string Text(uint32_t t) { return storage::Str_To_Text(Tok(t).Name); }
+uint8_t Cls(uint32_t t) {
+    return Tok(t).Class;
+}
+bool Is_Line_End(uint32_t t) {
+    return Cls(t) == Cls_Eol || Cls(t) == Cls_Eof;
+}
+std::string Text(uint32_t t) {
+    return storage::Str_To_Text(Tok(t).Name);
+}
 
 // Scans the token after the cell (raw, no expansion) and returns it.
 uint32_t Scan_After(uint32_t cell) {
     Raw_Token(cell);
     return Tok_At(cell);
 }
-// The same through Prep_Token, keeping line ends (macros are expanded).
 uint32_t Prep_After(uint32_t cell) {
-    Prep_Token(cell, true);
-    return Tok_At(cell);
+    return Prep_Finished(cell);
 }
 
 std::string Right5(int32_t n) {
@@ -73,7 +77,8 @@ uint32_t Take_Define_Comment() {
         ++i;
     }
     const int32_t end = closed ? i + 1 : len;
-    for (int32_t k = open; k <= end; ++k) Put_Line_Char(k, ' ');
+    for (int32_t k = open; k <= end; ++k)
+        Put_Line_Char(k, ' ');
     if (!closed && len >= 2) {
         Put_Line_Char(len - 1, '/');
         Put_Line_Char(len, '*');
@@ -100,7 +105,8 @@ Class_Set Skip_Set(bool stop_at_ident) {
     return s;
 }
 
-void New_Macro_Entry(uint32_t entry, uint8_t orig, uint32_t params, uint32_t body, bool has_params) {
+void New_Macro_Entry(uint32_t entry, uint8_t orig, uint32_t params, uint32_t body,
+                     bool has_params) {
     const uint32_t m = New_Macro();
     Macro_Rec& r = Macro(m);
     r.Orig_Kind = orig;
@@ -112,6 +118,14 @@ void New_Macro_Entry(uint32_t entry, uint8_t orig, uint32_t params, uint32_t bod
 }
 
 } // namespace
+
+uint32_t Prep_Finished(Link l) {
+    for (;;) {
+        Prep_Token(l, true);
+        const uint32_t t = Tok_At(l);
+        if (Tok(t).Ready || Is_Line_End(t) || Cls(t) == Cls_End) return t;
+    }
+}
 
 void DO_DEFINE(uint32_t cell) {
     uint32_t comment = Take_Define_Comment();
@@ -223,8 +237,8 @@ void DO_DEFINE(uint32_t cell) {
             d.Body = r.Body;
             d.Next = r.Pushed;
             d.Has_Params = r.Has_Params;
-            r.Is_Const = r.Is_Const && r.Has_Params == has_params && Same_Macro_Params(r.Params, params) &&
-                         Same_Macro_Body(r.Body, body);
+            r.Is_Const = r.Is_Const && r.Has_Params == has_params &&
+                         Same_Macro_Params(r.Params, params) && Same_Macro_Body(r.Body, body);
             r.Pushed = pd;
             r.Params = params;
             r.Body = body;
@@ -241,7 +255,8 @@ void DO_DEFINE(uint32_t cell) {
             return;
         }
         if (r.Has_Params == has_params && Same_Macro_Params(r.Params, params)) {
-            if (!Same_Macro_Body(r.Body, body)) driver::Report_Warning("Attempt to redefine macro with different body");
+            if (!Same_Macro_Body(r.Body, body))
+                driver::Report_Warning("Attempt to redefine macro with different body");
         } else {
             driver::Report_Warning("Attempt to redefine macro with different arguments");
         }
@@ -296,7 +311,8 @@ void Do_Undef(uint32_t cell) {
 
 void Do_Include(Link l) {
     const uint32_t cell = Tok_At(l);
-    while (Is_Blank(Next_Char())) Get_Char();
+    while (Is_Blank(Next_Char()))
+        Get_Char();
     const char c = Next_Char();
     if (c == Eol_Char || c == Eof_Char) {
         driver::Report_Error(driver::Err_PP, "#include not followed by a filename");
@@ -347,7 +363,8 @@ void Do_Include(Link l) {
         const int32_t src = Src_Line();
         Skip_Line(cell);
         if (Include_File(name, false))
-            platform::Con_Line(Right5(count) + "  ===" + Right5(src) + "  ===    0 #include <" + name + ">");
+            platform::Con_Line(Right5(count) + "  ===" + Right5(src) + "  ===    0 #include <" +
+                               name + ">");
         return;
     }
     driver::Report_Error(driver::Err_PP, "#include not followed by filename");
@@ -374,7 +391,8 @@ void Do_Line(Link l) {
     const int32_t old = Line_Count();
     Set_Line_Count(static_cast<int32_t>(n));
     const uint32_t f = Prep_After(t);
-    const std::string head = Right5(old) + "  ===" + Right5(Src_Line()) + "  ===     " + " #line " + std::to_string(n);
+    const std::string head =
+        Right5(old) + "  ===" + Right5(Src_Line()) + "  ===     " + " #line " + std::to_string(n);
     if (Cls(f) == Cls_Literal && Tok(f).Subkind == Lit_String) {
         const std::string name = Unquoted(Text(f));
         Set_Cur_File_Name(name);
@@ -431,10 +449,13 @@ void Define_Cmdline_Macro(const std::string& name, const std::optional<std::stri
 void Define_Cmdline_Macros() {
     // Cmd_Defines is newest first: the definition given first on the command line
     // is made last and stays.
-    for (const driver::Cmd_Define& d : driver::Opt().Cmd_Defines) Define_Cmdline_Macro(d.Name, d.Value);
+    for (const driver::Cmd_Define& d : driver::Opt().Cmd_Defines)
+        Define_Cmdline_Macro(d.Name, d.Value);
 }
 
-bool Is_Const_Macro(uint32_t macro) { return macro != 0 && Macro(macro).Is_Const; }
+bool Is_Const_Macro(uint32_t macro) {
+    return macro != 0 && Macro(macro).Is_Const;
+}
 
 void Run_Directive(Link l, uint8_t cls) {
     const uint32_t cell = Tok_At(l);

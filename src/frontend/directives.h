@@ -11,6 +11,10 @@
 
 namespace frontend {
 
+// Processes the token at the link with Prep_Token (line ends kept) until it is a
+// finished token or a line end; an empty macro expansion brings the next token up.
+uint32_t Prep_Finished(Link l);
+
 void DO_DEFINE(uint32_t cell);
 void Do_Undef(uint32_t cell);
 void Do_Include(Link l);

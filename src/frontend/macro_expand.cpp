@@ -17,9 +17,15 @@ namespace {
 
 using storage::Tok;
 
-uint8_t Cls(uint32_t t) { return Tok(t).Class; }
-std::string Text(uint32_t t) { return storage::Str_To_Text(Tok(t).Name); }
-uint32_t Interned(const std::string& s) { return storage::Ident(storage::Intern_Text(s)).Name; }
+uint8_t Cls(uint32_t t) {
+    return Tok(t).Class;
+}
+std::string Text(uint32_t t) {
+    return storage::Str_To_Text(Tok(t).Name);
+}
+uint32_t Interned(const std::string& s) {
+    return storage::Ident(storage::Intern_Text(s)).Name;
+}
 
 // A "##" result: class, subkind, and whether its text must be tested.
 struct Glue_Entry {
@@ -72,7 +78,8 @@ uint32_t Param_Arg(uint32_t t, uint32_t args) {
 // The cell of the list starting at from whose successor is rest.
 uint32_t Last_Before(uint32_t from, uint32_t rest) {
     uint32_t p = from;
-    while (Tok(p).Next != rest && Tok(p).Next != 0) p = Tok(p).Next;
+    while (Tok(p).Next != rest && Tok(p).Next != 0)
+        p = Tok(p).Next;
     return p;
 }
 
@@ -102,10 +109,18 @@ uint8_t Glue_Kind(uint32_t t, bool& force) {
     return 5;
 }
 
-bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
-bool Is_Octal(char c) { return c >= '0' && c <= '7'; }
-bool Is_Hex(char c) { return Is_Digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-bool Is_Letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool Is_Digit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool Is_Octal(char c) {
+    return c >= '0' && c <= '7';
+}
+bool Is_Hex(char c) {
+    return Is_Digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+bool Is_Letter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // At most one "U" and one "L", either case, from position i to the end.
 bool Suffix_Ok(const std::string& s, size_t i) {
@@ -134,21 +149,24 @@ bool Glue_Ident_Ok(const std::string& s) {
 bool Glue_Decimal_Ok(const std::string& s) {
     if (s.empty() || s[0] < '1' || s[0] > '9') return false;
     size_t i = 1;
-    while (i < s.size() && Is_Digit(s[i])) ++i;
+    while (i < s.size() && Is_Digit(s[i]))
+        ++i;
     return Suffix_Ok(s, i);
 }
 
 bool Glue_Octal_Ok(const std::string& s) {
     if (s.empty() || s[0] != '0') return false;
     size_t i = 1;
-    while (i < s.size() && Is_Octal(s[i])) ++i;
+    while (i < s.size() && Is_Octal(s[i]))
+        ++i;
     return Suffix_Ok(s, i);
 }
 
 bool Glue_Hex_Ok(const std::string& s) {
     if (s.size() < 2 || s[0] != '0' || (s[1] != 'x' && s[1] != 'X')) return false;
     size_t i = 2;
-    while (i < s.size() && Is_Hex(s[i])) ++i;
+    while (i < s.size() && Is_Hex(s[i]))
+        ++i;
     return Suffix_Ok(s, i);
 }
 
@@ -183,12 +201,15 @@ Arg_Rec& Arg(uint32_t a) {
 }
 
 void Free_Args(uint32_t& args) {
-    for (uint32_t a = args; a != 0; a = Arg(a).Next) storage::Zap_Tok_List(Arg(a).First);
+    for (uint32_t a = args; a != 0; a = Arg(a).Next)
+        storage::Zap_Tok_List(Arg(a).First);
     Drop_Arg_Recs(args);
     args = 0;
 }
 
-void Init_Glue_Tables() { St = Expand_State{}; }
+void Init_Glue_Tables() {
+    St = Expand_State{};
+}
 
 uint32_t Find_Arg(uint32_t name, uint32_t args) {
     for (uint32_t a = args; a != 0; a = Arg(a).Next)
@@ -330,7 +351,8 @@ bool Collect_Args(uint32_t params, uint32_t cell, uint32_t& args) {
 
     uint32_t rp = 0;
     uint32_t nparams = 0, nargs = 0;
-    for (uint32_t p = params; p != 0; p = Param(p).Next) ++nparams;
+    for (uint32_t p = params; p != 0; p = Param(p).Next)
+        ++nparams;
     if (nparams == 0) {
         const uint32_t t = next();
         if (t != 0 && Cls(t) == Cls_Rparen) {
@@ -395,7 +417,8 @@ bool Collect_Args(uint32_t params, uint32_t cell, uint32_t& args) {
         Tok(Arg(a).First).White = false;
     }
     Tok(cell).Next = after;
-    for (uint32_t j : junk) storage::ZAP_TOK(j);
+    for (uint32_t j : junk)
+        storage::ZAP_TOK(j);
     return true;
 }
 
@@ -490,7 +513,8 @@ uint32_t Rescan(uint32_t list, uint32_t rest) {
             }
             if (!expanded && Cls(x) == Cls_Ident && Name_Macro(Tok(x).Name) != 0) {
                 bool skip = false;
-                for (uint32_t f : failed) skip = skip || f == x;
+                for (uint32_t f : failed)
+                    skip = skip || f == x;
                 if (!skip) {
                     uint32_t cont = 0;
                     const bool ok = Expand_Macro(x, cont);

@@ -51,10 +51,16 @@ Macro_State St;
 
 } // namespace
 
-void Init_Macros() { St = Macro_State{}; }
+void Init_Macros() {
+    St = Macro_State{};
+}
 
-uint32_t New_Macro() { return St.Macros.Make(); }
-Macro_Rec& Macro(uint32_t m) { return St.Macros.At(m); }
+uint32_t New_Macro() {
+    return St.Macros.Make();
+}
+Macro_Rec& Macro(uint32_t m) {
+    return St.Macros.At(m);
+}
 
 void Free_Macro(uint32_t m) {
     if (m == 0 || m >= St.Macros.Recs.size() || !St.Macros.Live[m]) return;
@@ -80,7 +86,9 @@ uint32_t New_Param(uint32_t name) {
     St.Params.At(p).Name = name;
     return p;
 }
-Param_Node& Param(uint32_t p) { return St.Params.At(p); }
+Param_Node& Param(uint32_t p) {
+    return St.Params.At(p);
+}
 void Free_Params(uint32_t& list) {
     while (list != 0) {
         const uint32_t next = Param(list).Next;
@@ -89,9 +97,15 @@ void Free_Params(uint32_t& list) {
     }
 }
 
-uint32_t New_Pushed() { return St.Pushed.Make(); }
-Pushed_Def& Pushed(uint32_t p) { return St.Pushed.At(p); }
-void Free_Pushed(uint32_t p) { St.Pushed.Drop(p); }
+uint32_t New_Pushed() {
+    return St.Pushed.Make();
+}
+Pushed_Def& Pushed(uint32_t p) {
+    return St.Pushed.At(p);
+}
+void Free_Pushed(uint32_t p) {
+    St.Pushed.Drop(p);
+}
 
 bool Same_Macro_Params(uint32_t a, uint32_t b) {
     while (a != 0 && b != 0) {

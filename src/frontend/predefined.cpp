@@ -14,7 +14,9 @@
 namespace frontend {
 namespace {
 
-uint32_t Interned(const std::string& s) { return storage::Ident(storage::Intern_Text(s)).Name; }
+uint32_t Interned(const std::string& s) {
+    return storage::Ident(storage::Intern_Text(s)).Name;
+}
 
 uint32_t Body_Cell(uint8_t cls, uint8_t subkind, uint32_t name) {
     uint32_t t = 0;
@@ -39,7 +41,8 @@ uint32_t Make_Predefined(uint32_t entry, uint32_t body) {
     return m;
 }
 
-void Install_Literal_Macro(const std::string& name, uint8_t cls, uint8_t subkind, const std::string& text) {
+void Install_Literal_Macro(const std::string& name, uint8_t cls, uint8_t subkind,
+                           const std::string& text) {
     const uint32_t entry = Install(name, cls);
     Make_Predefined(entry, Body_Cell(Cls_Literal, subkind, text.empty() ? 0 : Interned(text)));
 }
@@ -73,7 +76,8 @@ std::string Date_Text(const platform::Date_Time& t) {
 
 std::string Time_Text(const platform::Date_Time& t) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "\"%02d:%02d:%02d\"", t.Hour % 100, t.Minute % 100, t.Second % 100);
+    std::snprintf(buf, sizeof buf, "\"%02d:%02d:%02d\"", t.Hour % 100, t.Minute % 100,
+                  t.Second % 100);
     return buf;
 }
 

@@ -12,9 +12,15 @@ constexpr uint8_t Op_Shl = 33, Op_Shr = 34, Op_Plus = 35, Op_Add = 36, Op_Neg = 
                   Op_Compl = 47, Op_Not = 48, Op_Lt = 49, Op_Le = 50, Op_Ge = 51, Op_Gt = 52,
                   Op_Eq = 53, Op_Ne = 54, Op_Land = 55, Op_Lor = 56;
 
-bool Wide_Int() { return driver::Opt().Int_Size == 4; }
-bool Is_32(uint8_t k) { return k >= Kind_Long; }
-bool Is_Unsigned(uint8_t k) { return k == Kind_Uint || k == Kind_Ulong; }
+bool Wide_Int() {
+    return driver::Opt().Int_Size == 4;
+}
+bool Is_32(uint8_t k) {
+    return k >= Kind_Long;
+}
+bool Is_Unsigned(uint8_t k) {
+    return k == Kind_Uint || k == Kind_Ulong;
+}
 
 void Promote_Or_Widen(Const_Leaf& l) {
     if (Wide_Int())
@@ -24,7 +30,9 @@ void Promote_Or_Widen(Const_Leaf& l) {
 }
 
 // The kind of a comparison or logical result.
-uint8_t Truth_Kind() { return Wide_Int() ? Kind_Long : Kind_Int; }
+uint8_t Truth_Kind() {
+    return Wide_Int() ? Kind_Long : Kind_Int;
+}
 
 } // namespace
 
@@ -94,9 +102,7 @@ void Make_Match(Const_Leaf& a, Const_Leaf& b) {
 
 Const_Leaf Eval_Unary(uint8_t op, Const_Leaf l) {
     switch (op) {
-    case Op_Not:
-        Promote_Or_Widen(l);
-        return Mk_Leaf(Truth_Kind(), Leaf_True(l) ? 0 : 1);
+    case Op_Not: Promote_Or_Widen(l); return Mk_Leaf(Truth_Kind(), Leaf_True(l) ? 0 : 1);
     case Op_Compl:
         Promote_Or_Widen(l);
         return Mk_Leaf(l.Kind, ~static_cast<int64_t>(Leaf_Value(l)));
@@ -127,20 +133,27 @@ Const_Leaf Eval_Binary(uint8_t op, Const_Leaf l, Const_Leaf r) {
             driver::Report_Warning("Shift too large");
             return Mk_Leaf(l.Kind, op == Op_Shr && neg_left ? -1 : 0);
         }
-        if (op == Op_Shl) return Mk_Leaf(l.Kind, static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(v)) << n));
+        if (op == Op_Shl)
+            return Mk_Leaf(
+                l.Kind, static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(v)) << n));
         if (Is_Unsigned(l.Kind))
-            return Mk_Leaf(l.Kind, (Is_32(l.Kind) ? static_cast<uint32_t>(v) : static_cast<uint16_t>(v)) >> n);
+            return Mk_Leaf(
+                l.Kind, (Is_32(l.Kind) ? static_cast<uint32_t>(v) : static_cast<uint16_t>(v)) >> n);
         return Mk_Leaf(l.Kind, static_cast<int64_t>(v) >> n);
     }
     Make_Match(l, r);
     const uint8_t k = l.Kind;
     const bool uns = Is_Unsigned(k);
-    const int64_t a = uns ? static_cast<int64_t>(static_cast<uint32_t>(Leaf_Value(l))) : Leaf_Value(l);
-    const int64_t b = uns ? static_cast<int64_t>(static_cast<uint32_t>(Leaf_Value(r))) : Leaf_Value(r);
+    const int64_t a =
+        uns ? static_cast<int64_t>(static_cast<uint32_t>(Leaf_Value(l))) : Leaf_Value(l);
+    const int64_t b =
+        uns ? static_cast<int64_t>(static_cast<uint32_t>(Leaf_Value(r))) : Leaf_Value(r);
     switch (op) {
     case Op_Add: return Mk_Leaf(k, a + b);
     case Op_Sub: return Mk_Leaf(k, a - b);
-    case Op_Mul: return Mk_Leaf(k, static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b)));
+    case Op_Mul:
+        return Mk_Leaf(k,
+                       static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b)));
     case Op_Div:
     case Op_Mod:
         if (b == 0) {
@@ -164,7 +177,8 @@ Const_Leaf Eval_Binary(uint8_t op, Const_Leaf l, Const_Leaf r) {
     }
 }
 
-Const_Leaf Eval_Cond(const Const_Leaf& cond, const Const_Leaf& if_true, const Const_Leaf& if_false) {
+Const_Leaf Eval_Cond(const Const_Leaf& cond, const Const_Leaf& if_true,
+                     const Const_Leaf& if_false) {
     return Leaf_True(cond) ? if_true : if_false;
 }
 

@@ -4,6 +4,8 @@ namespace semantic {
 
 void Declare_Const_Macro_Name(uint32_t) {}
 
-bool Symbol_Known(uint32_t) { return false; }
+bool Symbol_Known(uint32_t) {
+    return false;
+}
 
 } // namespace semantic

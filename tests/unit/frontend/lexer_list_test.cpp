@@ -145,8 +145,8 @@ TEST_F(Lexer_Test, ClassTextsComeFromTheTable) {
 }
 
 TEST_F(Lexer_Test, DirectiveLinesLeaveNoTokens) {
-    // Until the preprocessor runs them, directives only drop their line.
-    EXPECT_EQ(Tokens("#define X 1\n  # if X\nX\n#endif\n"), "83w X");
+    // Directive lines leave no tokens of their own; only the expanded X is left.
+    EXPECT_EQ(Tokens("#define X 1\n  # if X\nX\n#endif\n"), "82.2w 1");
     EXPECT_EQ(Console(), "");
 }
 
