@@ -60,10 +60,13 @@ void Prep_Token(Link l, bool keep_eol);
 uint32_t Get_Token();
 
 // Removes tokens from the link on, scanning as needed, until a line end (kept).
+// The end of the file also stops it and stays.
 void Skip_Line(Link l);
-// The same, stopping at the first token whose class is in the set.
+// The same, stopping at the first token whose class is in the set (or the end of
+// the file).
 void Skip_To(Link l, const Class_Set& classes);
-// Scans the token at the link, dropping line ends; the token found is marked white.
+// Scans the token at the link, dropping line ends; when it dropped any, the token
+// found is marked white.
 void Next_Skip_Eol(Link l);
 
 // --- Implemented by the preprocessor (frontend/prep_hooks.cpp holds placeholders
