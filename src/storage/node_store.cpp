@@ -294,7 +294,7 @@ bool Sw_New_Node(Node_Ref& ref, bool no_lock, uint8_t kind) {
         buf = e.Buffer;
         locked = e.Locked;
     }
-    if (buf < 0 || (!no_lock && !locked && Free_Lock_Cells() <= 0)) {
+    if (buf < 0 || (!no_lock && Free_Lock_Cells() <= 0)) {
         if (fresh && buf >= 0) St.Free_Bufs.push_back(buf);
         Memman_Error(buf < 0 ? "Unable to allocate new node" : "Out of Lock storage", "SW_NEW_NODE",
                      std::nullopt, Mm_Level::Comment, 2);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <functional>
 #include <string>
@@ -172,6 +175,35 @@ TEST_F(Store, MemoryShortagesAtStartUpLeaveNoPageFile) {
         0u)
         << out;
     EXPECT_FALSE(Dir.Exists("Zarv_Sw"));
+}
+
+TEST_F(Store, PageFileThatCannotBeMadeIsFatal) {
+    ASSERT_EQ(::mkdir("Zarv_Sw", 0755), 0);
+    EXPECT_EQ(Ends_With([] { Start_Memman("Zarv_Sw", 4500, 32000); }), 1);
+    EXPECT_EQ(Out().rfind(
+                  "\nFATAL ERROR in Memory Manager:\n   Unable to create swap file (Zarv_Sw)\n", 0),
+              0u);
+    EXPECT_TRUE(Memman_Stopped());
+}
+
+TEST_F(Store, ABlockMissingFromThePageFileIsFatalAndTheFileIsKept) {
+    // /m1600 /h1001: 2 buffers.
+    ASSERT_TRUE(Start_Memman("Zarv_Sw", 1600, 1001));
+    for (int i = 0; i < 48; ++i)
+        New(); // block 0 goes to the file
+    Node_Ref r;
+    Sw_Node_Ref(0, r, 0);  // block 1 goes to the file, block 0 comes back clean
+    Sw_Node_Ref(32, r, 0); // block 0 is now the one to replace, without a write
+    ASSERT_EQ(::truncate("Zarv_Sw", 100), 0);
+    EXPECT_EQ(Ends_With([] {
+                  Node_Ref r;
+                  Sw_Node_Ref(16, r, 0);
+              }),
+              1);
+    const std::string want = Report("FATAL ERROR", "Unable to swap-in from file , valu= 1 ()");
+    EXPECT_EQ(Out().substr(0, want.size()), want);
+    EXPECT_TRUE(Memman_Stopped());
+    EXPECT_TRUE(Dir.Exists("Zarv_Sw"));
 }
 
 TEST_F(Store, ReleaseWithoutMarkWarnsAndChangesNothing) {
