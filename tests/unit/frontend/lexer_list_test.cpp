@@ -6,6 +6,7 @@
 #include "frontend/lexer.h"
 #include "frontend/reader.h"
 #include "lexer_dump.h"
+#include "pascal/skeleton.h"
 #include "storage/ident_table.h"
 
 using zarv_test::Lexer_Test;
@@ -158,6 +159,25 @@ TEST_F(Lexer_Test, PassesSeeTheSameTokensAfterTheReset) {
     ASSERT_TRUE(Open_Source("t.c"));
     EXPECT_EQ(Rest(), "83w a");
     EXPECT_EQ(Console(), "");
+}
+
+TEST_F(Lexer_Test, MacroBodyTouchingTheTextMergesExceptUnderS) {
+    EXPECT_EQ(Tokens("#define M -\nx M= y"), "83w x | 73w -= | 83w y");
+    driver::Opt().Ansi_Mode = true;
+    EXPECT_EQ(Tokens("#define M -\nx M= y"), "83w x | 37w - | 71 = | 83w y");
+}
+
+TEST_F(Lexer_Test, EmptyExpansionLeavesItsBlankWithTheNextToken) {
+    EXPECT_EQ(Tokens("#define E\nx - E= y"), "83w x | 37w - | 71w = | 83w y");
+}
+
+TEST_F(Lexer_Test, ConstantMacroIsANamedLiteralFromPassTwoOn) {
+    Start("#define N 0x1F\nx = N;\n");
+    EXPECT_EQ(Rest(), "83w x | 71w = | 82.4w 0X1F | 65 ;");
+    Close_Source();
+    pascal::Pass_End();
+    ASSERT_TRUE(Open_Source("t.c"));
+    EXPECT_EQ(Rest(), "83w x | 71w = | 82.9w N | 65 ;");
 }
 
 } // namespace
