@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "driver/diagnostics.h"
 #include "driver/options.h"
 #include "driver/run_end.h"
 #include "platform/console.h"
@@ -130,6 +131,11 @@ TEST_F(Store, RefusedAllocationIsSilentAtQuietLevelOne) {
         ASSERT_NE(New(), Nil_Handle);
     EXPECT_EQ(New(), Nil_Handle);
     EXPECT_EQ(Out(), "");
+    // The caller's report is still written.
+    EXPECT_EQ(Ends_With([] { driver::Out_Of_Nodes(); }), driver::Exit_Failed);
+    EXPECT_EQ(Out(),
+              "\nERROR : Out of nodes in Memory Manager\n\nRe-run with more nodes using the /M "
+              "option\n");
 }
 
 TEST_F(Store, StartUpFaults) {
