@@ -321,9 +321,13 @@ void Do_Include(Link l) {
     if (c == '"' || c == '<') {
         const char close = c == '"' ? '"' : '>';
         std::string name;
+        bool closed = false;
         for (;;) {
             const char ch = Get0Char();
-            if (ch == close) break;
+            if (ch == close) {
+                closed = true;
+                break;
+            }
             if (ch == Eol_Char || ch == Eof_Char) {
                 driver::Report_Error(driver::Err_PP, "Filename exceeds source line");
                 break;
@@ -332,7 +336,9 @@ void Do_Include(Link l) {
         }
         Set_Next_Char(Eol_Char);
         Skip_Line(cell);
-        if (!Include_File(name, c == '"')) Tok(Tok_At(cell)).Class = Cls_Illegal;
+        // Not included: the rest of the line after the name goes too. When the name
+        // ran to the line end there is no rest, and the next line must stay.
+        if (!Include_File(name, c == '"') && closed) Tok(Tok_At(cell)).Class = Cls_Illegal;
         return;
     }
 

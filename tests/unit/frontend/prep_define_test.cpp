@@ -1,0 +1,154 @@
+// #define and #undef: parameters, bodies, redefinitions with and without /p,
+// constant macros and their comments, predefined macros, and the /d macros.
+#include "driver/options.h"
+#include "frontend/directives.h"
+#include "frontend/lexer.h"
+#include "frontend/macros.h"
+#include "frontend/reader.h"
+#include "lexer_dump.h"
+#include "prep_messages.h"
+#include "storage/ident_table.h"
+#include "storage/string_store.h"
+
+using zarv_test::Lexer_Test;
+using zarv_test::Messages;
+using namespace frontend;
+
+namespace {
+
+struct Define_Case {
+    const char* Name;
+    bool Push;
+    const char* Text;
+    const char* Expect;
+    const char* Msgs;
+};
+
+const Define_Case Define_Cases[] = {
+    {"BlankBeforeParen", false, "#define f (x)\nf", "32w ( | 83 x | 59 )", ""},
+    {"SameTwiceIsSilent", false, "#define A 1 + 2\n#define A 1 + 2\nA", "82.2w 1 | 35w + | 82.2w 2",
+     ""},
+    {"LongerBodyDiffers", false, "#define A 1\n#define A 1 2\nA", "82.2w 1",
+     "W Attempt to redefine macro with different body"},
+    {"OtherParams", false, "#define f(a) a\n#define f(b) b\nf(1)", "82.2w 1",
+     "W Attempt to redefine macro with different arguments"},
+    {"ObjectThenFunction", false, "#define f 1\n#define f() 1\nf", "82.2w 1",
+     "W Attempt to redefine macro with different arguments"},
+    {"DuplicateParam", false, "#define f(a,a) a\nf(1,2)", "82.2w 2", "W Duplicate macro parameter"},
+    {"MissingComma", false, "#define f(a b) a\nf", "83w f", "E Missing , in macro argument list"},
+    {"MissingParamName", false, "#define f(a,1) a\nf", "83w f",
+     "E Missing identifier in macro argument list"},
+    {"TrailingComma", false, "#define f(a,) a\nf", "83w f",
+     "E Missing identifier in macro argument list"},
+    {"NoName", false, "#define 1 2\nx", "83w x", "E Missing identifier in #define"},
+    {"DefinedIsProtected", false, "#define defined 1\ndefined", "83w defined",
+     "E Attempt to redefine preprocessor keyword"},
+    {"KeywordRedefinedAndUndefined", false, "#define int long\nint\n#undef int\nint",
+     "10w long | 8w int", ""},
+    {"UndefOfNoMacroIsSilent", false, "#undef nothing\nx", "83w x", ""},
+    {"UndefNeedsName", false, "#undef 3\nx", "83w x", "E Missing identifier in #undef"},
+    {"UndefFile", false, "#undef __FILE__\nx", "83w x", "E Attempt to undefine predefined macro"},
+    {"RedefineLine", false, "\n#define __LINE__ 5\n__LINE__", "82.2w 3",
+     "W Attempt to redefine a predefined macro"},
+    {"PushThreeDeep", true,
+     "#define A 1\n#define A 2\n#define A 3\nA\n#undef A\nA\n#undef A\nA\n#undef A\nA",
+     "82.2w 3 | 82.2w 2 | 82.2w 1 | 83w A", ""},
+    {"PushKeepsNoWarning", true, "#define f(a) a\n#define f 7\nf\n#undef f\nf(2)",
+     "82.2w 7 | 82.2w 2", ""},
+    {"PushOverPredefined", true, "#define __STDC__ 9\n__STDC__\n#undef __STDC__\n__STDC__",
+     "82.2w 9 | 82.2w 9", "E Attempt to undefine predefined macro"},
+};
+
+class Define_Table : public Lexer_Test, public ::testing::WithParamInterface<Define_Case> {};
+
+TEST_P(Define_Table, Definitions) {
+    const Define_Case& c = GetParam();
+    driver::Opt().Push_Macros = c.Push;
+    EXPECT_EQ(Tokens(c.Text), c.Expect);
+    EXPECT_EQ(Messages(Console()), c.Msgs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Prep, Define_Table, ::testing::ValuesIn(Define_Cases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+uint32_t Macro_Of(const std::string& name) {
+    return Entry_Macro(storage::Find_Text(name));
+}
+
+TEST_F(Lexer_Test, ConstantMacroKeepsItsCommentInPascalForm) {
+    EXPECT_EQ(Tokens("#define N 10 /* size {max} */\n#define M 0x1f\n#define F 1.5 /* no */\n"
+                     "#define G(x) 1 /* no */\nN M F"),
+              "82.2w 10 | 82.4w 0X1f | 82.3w 1.5");
+    const uint32_t n = Macro_Of("N");
+    ASSERT_NE(n, 0u);
+    EXPECT_TRUE(Macro(n).Is_Const);
+    EXPECT_EQ(storage::Str_To_Text(Macro(n).Comment), "{ size {max| }");
+    EXPECT_TRUE(Macro(Macro_Of("M")).Is_Const);
+    EXPECT_FALSE(Macro(Macro_Of("F")).Is_Const);
+    EXPECT_EQ(Macro(Macro_Of("F")).Comment, 0u);
+    EXPECT_FALSE(Macro(Macro_Of("G")).Is_Const);
+}
+
+TEST_F(Lexer_Test, DefineCommentRunningOnKeepsTheReaderInTheComment) {
+    // The comment is one blank, so the definition goes on after it: N is "3 x".
+    EXPECT_EQ(Tokens("#define N 3 /* one\n two */ x\nN"), "82.2w 3 | 83w x");
+    EXPECT_FALSE(Macro(Macro_Of("N")).Is_Const);
+    EXPECT_EQ(Messages(Console()), "");
+}
+
+TEST_F(Lexer_Test, ConstMacroBecomesNamedLiteralInLaterPasses) {
+    Start("#define N 10\nN\n");
+    EXPECT_EQ(zarv_test::Show_Token(Get_Token()), "82.2w 10");
+    Close_Source();
+    Reset_Preprocessor();
+    EXPECT_EQ(Macro_Of("N"), 0u);
+    EXPECT_NE(Macro_Of("__LINE__"), 0u);
+}
+
+TEST_F(Lexer_Test, PassEndUndefinesUserMacrosAndFreesPushedOnes) {
+    driver::Opt().Push_Macros = true;
+    Start("#define A 1\n#define A 2\n#define int long\n#define __FILE__ 4\nx\n");
+    Get_Token();
+    const uint32_t before = Live_Macros();
+    Close_Source();
+    Reset_Preprocessor();
+    EXPECT_EQ(Live_Macros(), before - 2);
+    EXPECT_EQ(storage::Ident(storage::Find_Text("int")).Kind, storage::Kind_Reserved);
+    EXPECT_EQ(storage::Ident(storage::Find_Text("A")).Kind, storage::Kind_Ordinary);
+    // The /p definition over a predefined macro stays in force.
+    EXPECT_NE(Macro(Macro_Of("__FILE__")).Pushed, 0u);
+    EXPECT_EQ(Lex().If_Depth, 0);
+    EXPECT_TRUE(Lex().At_Line_Start);
+}
+
+struct Cmdline_Case {
+    const char* Value;
+    uint8_t Class, Subkind;
+};
+
+TEST(Cmdline_Value, ClassifiedByFirstCharacters) {
+    const Cmdline_Case cases[] = {
+        {"0", Cls_Literal, Lit_Decimal},  {"0x1F", Cls_Literal, Lit_Hex},
+        {"0X1", Cls_Literal, Lit_Hex},    {"017", Cls_Literal, Lit_Octal},
+        {"42", Cls_Literal, Lit_Decimal}, {"\"s\"", Cls_Literal, Lit_String},
+        {"abc", Cls_Ident, Sub_None},     {"-1", Cls_Ident, Sub_None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Value);
+        const Token_Kind k = Cmdline_Value_Kind(c.Value);
+        EXPECT_EQ(k.Class, c.Class);
+        EXPECT_EQ(k.Subkind, c.Subkind);
+    }
+}
+
+TEST_F(Lexer_Test, CmdlineMacros) {
+    // Newest first, as the command line reader keeps them: /dA=1 /dB /dA=2 /dE= /d__LINE__=7
+    driver::Opt().Cmd_Defines = {
+        {"__LINE__", "7"}, {"E", ""}, {"A", "2"}, {"B", std::nullopt}, {"A", "1"}};
+    EXPECT_EQ(Tokens("A B E __LINE__\n#undef A\n#define B 3\nB"),
+              "82.2 1 | 82.2w 1 | 82.2w 7 | 82.2w 1");
+    EXPECT_EQ(Messages(Console()),
+              "E Attempt to undefine predefined macro / W Attempt to redefine a predefined macro");
+}
+
+} // namespace

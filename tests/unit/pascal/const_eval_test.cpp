@@ -1,0 +1,141 @@
+// #if arithmetic: promotions, conversions to a common kind, wrap-around at the
+// result's width, shifts, division by zero, and the conditional operator.
+#include <gtest/gtest.h>
+
+#include "driver/options.h"
+#include "frontend/reader.h"
+#include "pascal/const_eval.h"
+#include "platform/console.h"
+
+using namespace pascal;
+
+namespace {
+
+constexpr uint8_t Shl = 33, Shr = 34, Plus = 35, Add = 36, Neg = 37, Sub = 38, Mul = 40, Mod = 41,
+                  Div = 42, Compl = 47, Not = 48, Lt = 49, Eq = 53, Land = 55, Lor = 56;
+
+struct Const_Eval_Test : ::testing::Test {
+    void SetUp() override {
+        driver::Set_Defaults();
+        frontend::Init_Reader();
+        platform::Con_Capture_Begin();
+    }
+    void TearDown() override { platform::Con_Capture_End(); }
+    std::string Console() {
+        std::string s = platform::Con_Capture_End();
+        platform::Con_Capture_Begin();
+        return s;
+    }
+};
+
+Const_Leaf L(uint8_t k, int64_t v) {
+    return Mk_Leaf(k, v);
+}
+
+struct Binary_Case {
+    const char* Name;
+    uint8_t Int_Size, Op;
+    Const_Leaf Left, Right;
+    uint8_t Kind;
+    int32_t Value;
+    const char* Message; // part of the console text, or "" for none
+};
+
+const Binary_Case Binary_Cases[] = {
+    {"IntWraps", 2, Add, L(Kind_Int, 32767), L(Kind_Int, 1), Kind_Int, -32768, ""},
+    {"UintWraps", 2, Add, L(Kind_Uint, 65535), L(Kind_Int, 1), Kind_Uint, 0, ""},
+    {"IntWithLongIsLong", 2, Add, L(Kind_Int, 32767), L(Kind_Long, 1), Kind_Long, 32768, ""},
+    {"UintWithLongZeroExtends", 2, Add, L(Kind_Uint, 65535), L(Kind_Long, 1), Kind_Long, 65536, ""},
+    {"LongWithUlong", 2, Sub, L(Kind_Long, 0), L(Kind_Ulong, 1), Kind_Ulong, -1, ""},
+    {"FourByteIntWidens", 4, Add, L(Kind_Int, 32767), L(Kind_Int, 1), Kind_Long, 32768, ""},
+    {"FourByteMixedIsUlong", 4, Add, L(Kind_Int, -1), L(Kind_Uint, 1), Kind_Ulong, 0, ""},
+    {"MulWraps", 2, Mul, L(Kind_Int, 300), L(Kind_Int, 300), Kind_Int, static_cast<int16_t>(90000),
+     ""},
+    {"SignedDivTruncates", 2, Div, L(Kind_Int, -7), L(Kind_Int, 2), Kind_Int, -3, ""},
+    {"SignedMod", 2, Mod, L(Kind_Int, -7), L(Kind_Int, 2), Kind_Int, -1, ""},
+    {"UnsignedDiv", 2, Div, L(Kind_Uint, 65535), L(Kind_Int, 2), Kind_Uint, 32767, ""},
+    {"MinLongByMinusOne", 2, Div, L(Kind_Long, INT32_MIN), L(Kind_Long, -1), Kind_Long, INT32_MIN,
+     ""},
+    {"DivisionByZero", 2, Div, L(Kind_Int, 10), L(Kind_Int, 0), Kind_Int, 0,
+     "ERROR(PP) Division by zero"},
+    {"ModByZero", 2, Mod, L(Kind_Long, 10), L(Kind_Long, 0), Kind_Long, 0,
+     "ERROR(PP) Division by zero"},
+    {"ShiftTooLargeForInt", 2, Shl, L(Kind_Int, 1), L(Kind_Int, 16), Kind_Int, 0,
+     "WARNING Shift too large"},
+    {"LongShift", 2, Shl, L(Kind_Long, 1), L(Kind_Int, 16), Kind_Long, 65536, ""},
+    {"ArithmeticRight", 2, Shr, L(Kind_Int, -8), L(Kind_Int, 1), Kind_Int, -4, ""},
+    {"NegativeRightTooFar", 2, Shr, L(Kind_Int, -8), L(Kind_Int, 40), Kind_Int, -1,
+     "WARNING Shift too large"},
+    {"UnsignedRightFillsZeros", 2, Shr, L(Kind_Uint, 0x8000), L(Kind_Int, 15), Kind_Uint, 1, ""},
+    {"NegativeShiftIgnored", 2, Shl, L(Kind_Int, 5), L(Kind_Int, -1), Kind_Int, 5,
+     "WARNING Negative shift ignored"},
+    {"UlongTopBitIsTooLarge", 2, Shl, L(Kind_Long, 5), L(Kind_Ulong, -1), Kind_Long, 0,
+     "WARNING Shift too large"},
+    {"ShiftKeepsLeftKind", 2, Shl, L(Kind_Uint, 1), L(Kind_Long, 15), Kind_Uint, 0x8000, ""},
+    {"MinusOneBelowZeroU", 2, Lt, L(Kind_Int, -1), L(Kind_Uint, 0), Kind_Int, 0, ""},
+    {"SignedLess", 2, Lt, L(Kind_Int, -1), L(Kind_Int, 0), Kind_Int, 1, ""},
+    {"CompareIsLongWithFourByteInt", 4, Eq, L(Kind_Int, 2), L(Kind_Int, 2), Kind_Long, 1, ""},
+    {"LogicalAnd", 2, Land, L(Kind_Long, 65536), L(Kind_Int, 1), Kind_Int, 1, ""},
+    {"LogicalOr", 2, Lor, L(Kind_Int, 0), L(Kind_Int, 0), Kind_Int, 0, ""},
+};
+
+class Binary_Table : public Const_Eval_Test, public ::testing::WithParamInterface<Binary_Case> {};
+
+TEST_P(Binary_Table, Results) {
+    const Binary_Case& c = GetParam();
+    driver::Opt().Int_Size = c.Int_Size;
+    const Const_Leaf r = Eval_Binary(c.Op, c.Left, c.Right);
+    EXPECT_EQ(r.Kind, c.Kind);
+    EXPECT_EQ(Leaf_Value(r), c.Value);
+    const std::string out = Console();
+    if (*c.Message)
+        EXPECT_NE(out.find(c.Message), std::string::npos) << out;
+    else
+        EXPECT_EQ(out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Const_Eval, Binary_Table, ::testing::ValuesIn(Binary_Cases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(Const_Eval_Test, UnaryOperators) {
+    EXPECT_EQ(Leaf_Value(Eval_Unary(Neg, L(Kind_Int, -32768))), -32768);
+    EXPECT_EQ(Eval_Unary(Neg, L(Kind_Int, 5)).Kind, Kind_Int);
+    // An unsigned operand stays unsigned: -1u is the largest value.
+    EXPECT_EQ(Eval_Unary(Neg, L(Kind_Ulong, 1)).Kind, Kind_Ulong);
+    EXPECT_EQ(static_cast<uint32_t>(Eval_Unary(Neg, L(Kind_Ulong, 1)).Value), 0xFFFFFFFFu);
+    EXPECT_EQ(Leaf_Value(Eval_Unary(Compl, L(Kind_Uint, 0))), 65535);
+    EXPECT_EQ(Leaf_Value(Eval_Unary(Compl, L(Kind_Int, 0))), -1);
+    EXPECT_EQ(Eval_Unary(Not, L(Kind_Long, 65536)).Kind, Kind_Int);
+    EXPECT_EQ(Leaf_Value(Eval_Unary(Not, L(Kind_Long, 0))), 1);
+    EXPECT_EQ(Leaf_Value(Eval_Unary(Plus, L(Kind_Int, 7))), 7);
+    driver::Opt().Int_Size = 4;
+    EXPECT_EQ(Eval_Unary(Not, L(Kind_Int, 0)).Kind, Kind_Long);
+    EXPECT_EQ(Eval_Unary(Neg, L(Kind_Int, 1)).Kind, Kind_Long);
+    EXPECT_EQ(Console(), "");
+}
+
+TEST_F(Const_Eval_Test, CharLeavesArePromoted) {
+    Const_Leaf c = L(Kind_Int, -1);
+    c.Is_Char = true;
+    Promote(c);
+    EXPECT_EQ(c.Kind, Kind_Int);
+    c = L(Kind_Int, 200);
+    c.Is_Char = true;
+    driver::Opt().Char_Signed = false;
+    Promote(c);
+    EXPECT_EQ(c.Kind, Kind_Uint);
+    c = L(Kind_Int, 5);
+    c.Is_Char = true;
+    driver::Opt().Int_Size = 4;
+    Widen(c);
+    EXPECT_EQ(c.Kind, Kind_Ulong);
+}
+
+TEST_F(Const_Eval_Test, ConditionalTakesItsTestAtTheLeafWidth) {
+    EXPECT_EQ(Leaf_Value(Eval_Cond(L(Kind_Int, 0), L(Kind_Int, 1), L(Kind_Int, 2))), 2);
+    EXPECT_EQ(Leaf_Value(Eval_Cond(L(Kind_Long, 65536), L(Kind_Int, 1), L(Kind_Int, 2))), 1);
+    EXPECT_TRUE(Leaf_True(L(Kind_Long, 65536)));
+    EXPECT_FALSE(Leaf_True(L(Kind_Uint, 65536)));
+}
+
+} // namespace
