@@ -6,6 +6,7 @@
 #include "driver/diagnostics.h"
 #include "driver/options.h"
 #include "frontend/conditionals.h"
+#include "frontend/macro_expand.h"
 #include "frontend/macros.h"
 #include "frontend/reader.h"
 #include "frontend/tokens.h"
@@ -395,7 +396,8 @@ void Do_Line(Link l) {
         return;
     }
     const int32_t old = Line_Count();
-    Set_Line_Count(static_cast<int32_t>(n));
+    // The line after the directive is line n, as in C.
+    Set_Line_Count(static_cast<int32_t>(n) - 1);
     const uint32_t f = Prep_After(t);
     const std::string head =
         Right5(old) + "  ===" + Right5(Src_Line()) + "  ===     " + " #line " + std::to_string(n);
@@ -463,8 +465,17 @@ bool Is_Const_Macro(uint32_t macro) {
     return macro != 0 && Macro(macro).Is_Const;
 }
 
+namespace {
+// Keeps the directive mark for the time a directive runs, also when it ends the run.
+struct Directive_Scope {
+    bool Old = Set_In_Directive(true);
+    ~Directive_Scope() { Set_In_Directive(Old); }
+};
+} // namespace
+
 void Run_Directive(Link l, uint8_t cls) {
     const uint32_t cell = Tok_At(l);
+    const Directive_Scope scope;
     switch (cls) {
     case Cls_Eol: break;
     case Cls_Define: DO_DEFINE(cell); break;

@@ -47,6 +47,7 @@ struct Expand_State {
     std::deque<Arg_Rec> Args{Arg_Rec{}};
     std::vector<uint32_t> Free_Args;
     bool Collect_Failed = false; // the last Expand_Macro found "(" but no usable arguments
+    bool In_Directive = false;   // a directive line is being read: its line end ends it
 };
 Expand_State St;
 
@@ -207,6 +208,12 @@ void Free_Args(uint32_t& args) {
     args = 0;
 }
 
+bool Set_In_Directive(bool on) {
+    const bool old = St.In_Directive;
+    St.In_Directive = on;
+    return old;
+}
+
 void Init_Glue_Tables() {
     St = Expand_State{};
 }
@@ -323,7 +330,15 @@ bool Collect_Args(uint32_t params, uint32_t cell, uint32_t& args) {
             ended = true;
             return 0;
         }
-        Next_Skip_Eol(cur);
+        if (St.In_Directive) {
+            Raw_Token(cur);
+            if (Cls(Tok(cur).Next) == Cls_Eol) {
+                ended = true;
+                return 0;
+            }
+        } else {
+            Next_Skip_Eol(cur);
+        }
         const uint32_t t = Tok(cur).Next;
         // A call left open at the end of the file: the reader ends the run, but do
         // not rely on it to stop this loop.
@@ -359,9 +374,9 @@ bool Collect_Args(uint32_t params, uint32_t cell, uint32_t& args) {
             rp = t;
             junk.push_back(t);
         } else if (t != 0) {
-            driver::Report_Warning("Ignoring surplus arguments in macro call");
             cur = lp;
             rp = skip_surplus();
+            if (rp != 0) driver::Report_Warning("Ignoring surplus arguments in macro call");
         }
     } else {
         uint32_t sep = 0;
@@ -394,8 +409,8 @@ bool Collect_Args(uint32_t params, uint32_t cell, uint32_t& args) {
             if (Cls(t) == Cls_Rparen) break;
         }
         if (!ended && nargs == nparams && Cls(sep) == Cls_Comma) {
-            driver::Report_Warning("Ignoring surplus arguments in macro call");
             rp = skip_surplus();
+            if (rp != 0) driver::Report_Warning("Ignoring surplus arguments in macro call");
         } else if (!ended && nargs == nparams) {
             rp = sep;
         }
@@ -567,7 +582,14 @@ bool Expand_Macro(uint32_t t, uint32_t& cont) {
     uint32_t result = 0;
     if (Macro(m).Has_Params) {
         // Inside an expansion the list may end right after the name.
-        if (Tok(t).Next != 0) Next_Skip_Eol(t);
+        // A directive's line end ends the directive, so a call there cannot go on
+        // to the next line.
+        if (Tok(t).Next != 0) {
+            if (St.In_Directive)
+                Raw_Token(t);
+            else
+                Next_Skip_Eol(t);
+        }
         cont = Tok(t).Next;
         if (cont == 0 || Cls(cont) != Cls_Lparen) return false;
         uint32_t args = 0;

@@ -34,6 +34,9 @@ void Glue(uint32_t left, uint32_t right);
 // Copies the cells of a list (not ready) and links rest behind; nil gives rest.
 uint32_t Copy_Tokens(uint32_t list, uint32_t rest);
 uint32_t Find_Arg(uint32_t name, uint32_t args);
+// Marks whether a directive line is being read (macro calls then end at its line
+// end); returns the previous setting.
+bool Set_In_Directive(bool on);
 
 // The text tests of "##" results, by the kind asked for.
 bool Glue_Ident_Ok(const std::string& s);

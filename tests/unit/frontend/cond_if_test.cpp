@@ -112,6 +112,9 @@ const Branch_Case Branch_Cases[] = {
     {"UnknownWhileSkipping", "#if 0\n#foo\n#\n#define X 1\n#endif\nX", "83w X",
      "W Unknown preprocessor directive found while skipping"},
     {"SkippedTextNotExpanded", "#define M(x) x\n#if 0\nM(\n#endif\nok", "83w ok", ""},
+    {"CallDoesNotLeaveTheDirectiveLine", "#define f(x) x\n#if f\n(1)\n#endif\nz", "83w z", ""},
+    {"ArgumentsEndAtTheDirectiveLine", "#define f(x) x\n#if f(1,\n2)\n#endif\nz", "83w z",
+     "E Missing arguments in macro call / E Missing operator in #if"},
     {"StdcDefined", "#ifdef __STDC__\na\n#endif\n#if __STDC__\nb\n#endif", "83w a", ""},
     {"PlatformBlock",
      "#if defined(__TURBOC__) || defined(_MSC_VER)\ndos\n#elif "

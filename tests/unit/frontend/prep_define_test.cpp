@@ -1,9 +1,12 @@
 // #define and #undef: parameters, bodies, redefinitions with and without /p,
 // constant macros and their comments, predefined macros, and the /d macros.
+#include <cstdlib>
+
 #include "driver/options.h"
 #include "frontend/directives.h"
 #include "frontend/lexer.h"
 #include "frontend/macros.h"
+#include "frontend/predefined.h"
 #include "frontend/reader.h"
 #include "lexer_dump.h"
 #include "prep_messages.h"
@@ -119,6 +122,30 @@ TEST_F(Lexer_Test, PassEndUndefinesUserMacrosAndFreesPushedOnes) {
     EXPECT_NE(Macro(Macro_Of("__FILE__")).Pushed, 0u);
     EXPECT_EQ(Lex().If_Depth, 0);
     EXPECT_TRUE(Lex().At_Line_Start);
+}
+
+TEST(Predefined_Texts, DateAndTime) {
+    platform::Date_Time t;
+    t.Year = 2026;
+    t.Month = 3;
+    t.Day = 5;
+    t.Hour = 9;
+    t.Minute = 5;
+    t.Second = 3;
+    EXPECT_EQ(Date_Text(t), "\"Mar  5 2026\"");
+    EXPECT_EQ(Time_Text(t), "\"09:05:03\"");
+    t.Month = 12;
+    t.Day = 15;
+    t.Hour = 23;
+    EXPECT_EQ(Date_Text(t), "\"Dec 15 2026\"");
+    EXPECT_EQ(Time_Text(t), "\"23:05:03\"");
+}
+
+TEST_F(Lexer_Test, DateAndTimeFromSourceDateEpoch) {
+    // 2026-03-05 09:05:03 UTC
+    setenv("SOURCE_DATE_EPOCH", "1772701503", 1);
+    EXPECT_EQ(Tokens("__DATE__ x __TIME__"), "82.7 Mar  5 2026 | 83w x | 82.7w 09:05:03");
+    unsetenv("SOURCE_DATE_EPOCH");
 }
 
 struct Cmdline_Case {

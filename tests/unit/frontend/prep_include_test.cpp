@@ -56,14 +56,14 @@ TEST_F(Lexer_Test, IncludeMissingCloseAngleWarns) {
 
 TEST_F(Lexer_Test, LineSetsCounterAndFileName) {
     EXPECT_EQ(Tokens("#line 100 \"x.c\"\n__LINE__ __FILE__\n#line 7\n__LINE__\n"),
-              "82.2w 101 | 82.7w x.c | 82.2w 8");
+              "82.2w 100 | 82.7w x.c | 82.2w 7");
     const std::string out = Console();
     EXPECT_NE(out.find("    1  ===    1  ===      #line 100 \"x.c\""), std::string::npos) << out;
-    EXPECT_NE(out.find("  102  ===    3  ===      #line 7\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("  101  ===    3  ===      #line 7\n"), std::string::npos) << out;
 }
 
 TEST_F(Lexer_Test, LineErrors) {
-    EXPECT_EQ(Tokens("#line x\n#line 5L\n#line 0x5\n#line 9 z\n__LINE__\n"), "82.2w 10");
+    EXPECT_EQ(Tokens("#line x\n#line 5L\n#line 0x5\n#line 9 z\n__LINE__\n"), "82.2w 9");
     EXPECT_EQ(Messages(Console()),
               "E #line not followed by number / E #line not followed by number / "
               "E #line not followed by number / E #line number not followed by filename");
