@@ -1,23 +1,135 @@
 #include "parser/parse.h"
 
+#include "driver/diagnostics.h"
 #include "frontend/lexer.h"
-#include "pascal/skeleton.h"
+#include "parse_tables.h"
+#include "parser/actions.h"
+#include "parser/lr_tables.h"
+#include "parser/recovery.h"
+#include "semantic/typedef_lookup.h"
 #include "storage/ident_table.h"
+#include "storage/string_store.h"
 
 namespace parser {
+namespace {
 
-void Init_Parser() {}
+Parser_State St;
+
+// The node store's locking bracket around each action; the store's own
+// Sw_Ptr_Mark / Sw_Ptr_Release take their place once it is in the build.
+void Sw_Ptr_Mark() {}
+void Sw_Ptr_Release() {}
+
+void Push() {
+    if (St.Sp >= Stack_Size) driver::Report_Error(driver::Err_Internal, "Parser Stack Overflow");
+    ++St.Sp;
+    St.State_Stack[St.Sp] = St.Cur_State;
+    St.Value_Stack[St.Sp] = St.Yyval;
+}
+
+void Reduce() {
+    int16_t p = tables::Default_Reduction[St.Cur_State];
+    if (p == tables::Depends_On_Lookahead) {
+        if (St.Lookahead == -1) Read_Lookahead();
+        p = Lookahead_Reduction(St.Cur_State, St.Lookahead);
+    }
+    if (p == tables::Accept) {
+        St.Accepted = true;
+        return;
+    }
+    if (p == 0) {
+        Syntax_Error();
+        if (St.Abort || St.Err_Flag) return;
+        p = St.Chosen_Prod;
+    }
+    St.Sp -= tables::Prod_Length[p];
+    St.Yyval = St.Value_Stack[St.Sp + 1];
+    Sw_Ptr_Mark();
+    Grammar_Action(p);
+    Sw_Ptr_Release();
+    St.Cur_State = Goto_Target(St.State_Stack[St.Sp], tables::Prod_Lhs[p]);
+}
+
+} // namespace
+
+Parser_State& Par() {
+    return St;
+}
+
+Parse_Value& Rhs(int i) {
+    return St.Value_Stack[St.Sp + i];
+}
+
+void Init_Parser() {
+    St = Parser_State{};
+    Init_Recovery();
+}
+
+void Read_Lookahead() {
+    St.Lookahead = Get_Parse_Token(St.Lval);
+}
+
+int16_t Reduction_Of(int16_t state) {
+    const int16_t p = tables::Default_Reduction[state];
+    if (p != tables::Depends_On_Lookahead) return p;
+    return Lookahead_Reduction(state, St.Lookahead);
+}
+
+int16_t Get_Parse_Token(Parse_Value& v) {
+    const uint32_t cell = frontend::Get_Token();
+    Token_Was_Read();
+    storage::Tok_Cell& t = storage::Tok(cell);
+    v.Tok_Cell = cell;
+    v.Tok_Class = t.Class;
+    if (t.Class == frontend::Cls_Ident) {
+        v.V_Name = t.Name;
+        if (St.Typedef_Lookup && !St.After_Member_Op) {
+            const int16_t h = semantic::Lookup_Type(t.Name);
+            if (h != -1) {
+                t.Class = frontend::Cls_Type_Name;
+                v.Tok_Class = frontend::Cls_Type_Name;
+                v.V_Name = static_cast<uint16_t>(h);
+            }
+        }
+    } else if (t.Class == frontend::Cls_Literal) {
+        St.Lit_Subkind = t.Subkind;
+        v.V_Name = t.Name;
+    }
+    St.After_Member_Op = t.Class == frontend::Cls_Dot || t.Class == frontend::Cls_Arrow;
+    return frontend::Parser_Token(t.Class);
+}
 
 bool Parse() {
-    // Stand-in until the parse driver exists: take the tokens to the end of the file
-    // through the lexer, then end the pass as the reduction of the translation unit
-    // would (a fresh line start for the next pass included).
-    while (storage::Tok(frontend::Get_Token()).Class != frontend::Cls_Eof) {
+    if (St.Filler == 0) storage::Text_To_Str(St.Filler, "Filler");
+    const uint32_t filler = St.Filler;
+    St = Parser_State{};
+    St.Filler = filler;
+    St.Yyval.V_Type = -1;
+    St.Yyval.V_Name = static_cast<uint32_t>(-1);
+    St.Lval = St.Yyval;
+    Init_Recovery();
+    while (!St.Abort && !St.Accepted) {
+        Push();
+        if (tables::Action_Base[St.Cur_State] <= tables::Always_Reduces) {
+            Reduce();
+            continue;
+        }
+        if (St.Lookahead == -1) Read_Lookahead();
+        const int16_t t = Shift_Target(St.Cur_State, St.Lookahead);
+        if (t == -1) {
+            Reduce();
+            continue;
+        }
+        St.Lookahead = -1;
+        St.Yyval = St.Lval;
+        St.Cur_State = t;
+        if (St.Err_State > 0) --St.Err_State;
+        Token_Was_Shifted();
     }
+    // The next pass starts reading at a line start with no conditional open.
     frontend::Lex().At_Line_Start = true;
     frontend::Lex().If_Depth = 0;
-    pascal::Pass_End();
-    return true;
+    return St.Accepted;
 }
 
 } // namespace parser

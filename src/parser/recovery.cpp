@@ -1,0 +1,198 @@
+#include "parser/recovery.h"
+
+#include "driver/diagnostics.h"
+#include "frontend/lexer.h"
+#include "parser/lr_tables.h"
+#include "parser/parse.h"
+
+namespace parser {
+namespace {
+
+struct Recovery_State {
+    Class_Set Expected_Set;
+    int Expected_Count = 0;
+    uint8_t Last_Inserted = 0;
+    int16_t Insert_Mark = 0; // the state of the last insertion; 0 once a token is read
+    bool Skipped_Last = false;
+    // A recovery has started at the end of the file and no token was shifted since.
+    bool Eof_Recovery = false;
+};
+Recovery_State Rs;
+
+constexpr int16_t Token_Of(uint8_t cls) {
+    return static_cast<int16_t>(frontend::Parser_Token(cls));
+}
+constexpr int16_t Error_Token = -1;
+
+[[noreturn]] void Unrecoverable() {
+    driver::Report_Error(driver::Err_G, "Unrecoverable syntax error");
+    driver::Abort_Run();
+}
+
+// The lookahead becomes an illegal token, which no state shifts, so that skipping
+// discards it. The end of the file is never discarded: nothing can be read after it.
+void Make_Lookahead_Illegal() {
+    if (Par().Lookahead == 0) return;
+    Par().Lval.Tok_Class = frontend::Cls_Illegal;
+    Par().Lookahead = Token_Of(frontend::Cls_Illegal);
+}
+
+} // namespace
+
+void Init_Recovery() {
+    Rs = Recovery_State{};
+}
+
+void Token_Was_Read() {
+    Rs.Insert_Mark = 0;
+}
+
+void Token_Was_Shifted() { Rs.Eof_Recovery = false; }
+
+void Error_Ok() {
+    Par().Err_State = 0;
+    Par().Err_Flag = false;
+}
+
+void Add_Shiftable(int16_t state) {
+    Rs.Expected_Count = 0;
+    for (int c = 0; c <= frontend::Cls_Illegal; ++c) {
+        if (Shift_Target(state, Token_Of(static_cast<uint8_t>(c))) != -1) {
+            Rs.Expected_Set.set(static_cast<size_t>(c));
+            ++Rs.Expected_Count;
+        }
+    }
+}
+
+std::string Expected_Text() {
+    std::string text;
+    for (int c = 0; c <= frontend::Cls_Eof; ++c)
+        if (Rs.Expected_Set.test(static_cast<size_t>(c)))
+            text += " " + frontend::Tok_Class_Text(static_cast<uint8_t>(c));
+    return text;
+}
+
+void Syntax_Error() {
+    Parser_State& p = Par();
+    p.Err_Flag = true;
+    switch (p.Err_State) {
+    case 0:
+        ++p.Error_Count;
+        Rs.Expected_Set.reset();
+        Add_Shiftable(p.Cur_State);
+        if (Rs.Expected_Count > 5)
+            driver::Report_Error(driver::Err_G, "Syntax error");
+        else
+            driver::Report_Error(driver::Err_G, "Expected" + Expected_Text());
+        Recover();
+        break;
+    case 1:
+    case 2: Recover(); break;
+    default:
+        if (p.Lookahead == -1 || p.Lookahead == 0) {
+            p.Abort = true;
+            return;
+        }
+        Read_Lookahead();
+        // The main loop pushes the current state again: take its entry off first, so
+        // that discarding tokens leaves the stack as it was.
+        p.Yyval = p.Value_Stack[p.Sp];
+        --p.Sp;
+        break;
+    }
+}
+
+void Recover() {
+    Parser_State& p = Par();
+    ++p.Err_State;
+    // At the end of the file nothing more can be read, so a second recovery there
+    // cannot get further than the first; an error production's Error_Ok does not
+    // change that.
+    if (p.Lookahead == 0) {
+        if (p.Err_State > 1 || Rs.Eof_Recovery) Unrecoverable();
+        Rs.Eof_Recovery = true;
+    }
+    for (;;) {
+        // The error token, then skipping to a token that can follow it.
+        const int16_t t = Shift_Target(p.Cur_State, Error_Token);
+        if (t != -1) {
+            p.Yyval = p.Lval;
+            p.Cur_State = t;
+            Rs.Expected_Set.reset();
+            Rs.Expected_Set.set(frontend::Cls_Semi);
+            Rs.Expected_Set.set(frontend::Cls_Eof);
+            Add_Shiftable(t);
+            if (Rs.Expected_Count == 0) {
+                Rs.Expected_Set.set(frontend::Cls_Lbrace);
+                Rs.Expected_Set.set(frontend::Cls_Rbrace);
+            }
+            if (Rs.Insert_Mark != 0) Make_Lookahead_Illegal();
+            Skip(Rs.Expected_Set);
+            return;
+        }
+        // A token to insert: ";" where it fits, else the only token that fits.
+        int16_t target = Shift_Target(p.Cur_State, Token_Of(frontend::Cls_Semi));
+        int k = frontend::Cls_Semi;
+        if (target == -1) {
+            int count = 0;
+            for (int c = 0; c <= frontend::Cls_Type_Name; ++c) {
+                const int16_t s = Shift_Target(p.Cur_State, Token_Of(static_cast<uint8_t>(c)));
+                if (s != -1) {
+                    ++count;
+                    k = c;
+                    target = s;
+                }
+            }
+            if (count != 1) target = -1;
+        }
+        if (target != -1) {
+            const bool brace_misplaced =
+                k == frontend::Cls_Rbrace && p.Lookahead != Token_Of(frontend::Cls_Semi);
+            const bool repeated = k == Rs.Last_Inserted && Rs.Insert_Mark == p.Cur_State;
+            if (!brace_misplaced && !repeated) {
+                const uint8_t cls = static_cast<uint8_t>(k);
+                Rs.Last_Inserted = cls;
+                Rs.Insert_Mark = p.Cur_State;
+                driver::Report_Warning("Inserted " + frontend::Tok_Class_Text(cls));
+                p.Yyval.Tok_Class = cls;
+                p.Yyval.V_Name = frontend::Tok_Name(cls);
+                p.Cur_State = target;
+                return;
+            }
+        }
+        if (Pop_Or_Reduce()) return;
+    }
+}
+
+bool Pop_Or_Reduce() {
+    Parser_State& p = Par();
+    if (p.Sp <= 1) Unrecoverable();
+    const int16_t d = Reduction_Of(p.Cur_State);
+    if (d > 0) {
+        p.Chosen_Prod = d;
+        p.Err_Flag = false;
+        return true;
+    }
+    --p.Sp;
+    p.Cur_State = p.State_Stack[p.Sp];
+    return false;
+}
+
+void Skip(const Class_Set& sync) {
+    Parser_State& p = Par();
+    for (;;) {
+        p.After_Member_Op = false;
+        if (Rs.Insert_Mark == 0) Rs.Insert_Mark = 1;
+        while (p.Lookahead != 0 && !(p.Lval.Tok_Class < sync.size() && sync.test(p.Lval.Tok_Class)))
+            Read_Lookahead();
+        const bool read = Rs.Insert_Mark == 0;
+        if (!Rs.Skipped_Last && !read && p.Lookahead != 0) {
+            Make_Lookahead_Illegal();
+            continue;
+        }
+        Rs.Skipped_Last = read;
+        return;
+    }
+}
+
+} // namespace parser
