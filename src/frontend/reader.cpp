@@ -46,6 +46,7 @@ struct Reader_State {
     int16_t Dot_Count = 0;
     bool Copy_Skipped = false;
     bool Recursion_Refused = false;
+    std::string Next_Buf; // the line being read; it replaces Line_Buf only when there is one
 };
 Reader_State St;
 
@@ -203,7 +204,10 @@ char Get0Char() {
             }
             ++St.Src_Line;
             Add_Line_Count(1);
-            if (!Next_Line(St.Line_Buf)) return End_Of_File();
+            // At the end of the file Line_Buf keeps the last line, which the end's
+            // messages show.
+            if (!Next_Line(St.Next_Buf)) return End_Of_File();
+            St.Line_Buf.swap(St.Next_Buf);
             if (St.Copy_Skipped) {
                 pascal::Out_P_Str(St.Line_Buf);
                 pascal::Out_P_Newline();

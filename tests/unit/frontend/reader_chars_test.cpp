@@ -230,7 +230,10 @@ TEST_F(Reader, EndOfTheMainFileInsideACommentStopsTheTranslation) {
     } catch (const driver::Run_End& e) {
         EXPECT_EQ(e.Code, driver::Exit_Failed);
     }
-    EXPECT_NE(Console().find("ERROR(G) End of file inside comment at or near line 3:"),
+    // The message shows the last line read, with the caret behind its end.
+    EXPECT_NE(Console().find("ERROR(G) End of file inside comment at or near line 3:\n"
+                             " c\n"
+                             " ^\n"),
               std::string::npos);
 }
 
@@ -246,7 +249,10 @@ TEST_F(Reader, SixthEndOfFileIsPremature) {
         EXPECT_EQ(e.Code, driver::Exit_Failed);
     }
     EXPECT_EQ(eofs, 5);
-    EXPECT_NE(Console().find("ERROR(G) Premature end of file"), std::string::npos);
+    EXPECT_NE(Console().find("ERROR(G) Premature end of file at or near line 7:\n"
+                             " a\n"
+                             " ^\n"),
+              std::string::npos);
 }
 
 } // namespace
