@@ -8,17 +8,13 @@
 #include "parser/recovery.h"
 #include "semantic/typedef_lookup.h"
 #include "storage/ident_table.h"
+#include "storage/node_store.h"
 #include "storage/string_store.h"
 
 namespace parser {
 namespace {
 
 Parser_State St;
-
-// The node store's locking bracket around each action; the store's own
-// Sw_Ptr_Mark / Sw_Ptr_Release take their place once it is in the build.
-void Sw_Ptr_Mark() {}
-void Sw_Ptr_Release() {}
 
 void Push() {
     if (St.Sp >= Stack_Size) driver::Report_Error(driver::Err_Internal, "Parser Stack Overflow");
@@ -44,9 +40,9 @@ void Reduce() {
     }
     St.Sp -= tables::Prod_Length[p];
     St.Yyval = St.Value_Stack[St.Sp + 1];
-    Sw_Ptr_Mark();
+    storage::Sw_Ptr_Mark();
     Grammar_Action(p);
-    Sw_Ptr_Release();
+    storage::Sw_Ptr_Release();
     St.Cur_State = Goto_Target(St.State_Stack[St.Sp], tables::Prod_Lhs[p]);
 }
 
@@ -126,9 +122,6 @@ bool Parse() {
         if (St.Err_State > 0) --St.Err_State;
         Token_Was_Shifted();
     }
-    // The next pass starts reading at a line start with no conditional open.
-    frontend::Lex().At_Line_Start = true;
-    frontend::Lex().If_Depth = 0;
     return St.Accepted;
 }
 

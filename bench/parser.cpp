@@ -1,0 +1,119 @@
+// Parse speed: tokens per second through the whole parse (lexer, token adapter, LR
+// driver and the grammar actions as far as they exist) over a generated C file,
+// next to the lexer alone over the same file.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "driver/options.h"
+#include "frontend/lexer.h"
+#include "frontend/reader.h"
+#include "frontend/tokens.h"
+#include "parser/parse.h"
+#include "pascal/skeleton.h"
+#include "platform/console.h"
+#include "platform/memory.h"
+#include "storage/expr_nodes.h"
+#include "storage/ident_table.h"
+#include "storage/node_store.h"
+
+namespace {
+
+std::string Generated_Source() {
+    std::string t = "struct rec { int key; char name[16]; struct rec *next; unsigned f : 3; };\n"
+                    "static int table[64] = { 1, 2, 3, 4 };\nextern int (*hook)(int, char *);\n";
+    for (int i = 0; i < 2000; ++i) {
+        const std::string n = std::to_string(i);
+        t += "int func_" + n +
+             "(int a, struct rec *p, char *s)\n{\n"
+             "    int i, j = 0;\n    long sum = 0L;\n"
+             "    for (i = 0; i < a; i++) {\n"
+             "        if (p->key == i && s[i] != '\\0') sum += (long)table[i & 63] * 3;\n"
+             "        else if (i % 7 == 0) continue;\n        else j = j << 1 | 1;\n    }\n"
+             "    while (p != 0) { sum = sum + p->key; p = p->next; }\n"
+             "    switch (j) { case 1: j = -j; break; default: j = ~j; }\n"
+             "    do j--; while (j > 0 && !(sum > 1000));\n"
+             "    return (int)(sum ? sum / (a + 1) : sizeof(struct rec));\n}\n";
+    }
+    return t;
+}
+
+struct Bench_File {
+    std::string Name = "/tmp/zarv_bench_" + std::to_string(::getpid()) + "_parse.c";
+    std::string Page = "/tmp/zarv_bench_" + std::to_string(::getpid()) + "_sw";
+    size_t Bytes = 0;
+    Bench_File() {
+        const std::string text = Generated_Source();
+        Bytes = text.size();
+        std::FILE* f = std::fopen(Name.c_str(), "wb");
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+    ~Bench_File() { std::remove(Name.c_str()); }
+};
+
+void Start_Front_End(const std::string& name) {
+    frontend::Init_Reader();
+    frontend::Init_Lexer();
+    frontend::PreInit();
+    frontend::Open_Source(name);
+}
+
+int64_t Count_Tokens(const std::string& name) {
+    Start_Front_End(name);
+    int64_t n = 0;
+    while (storage::Tok(frontend::Get_Token()).Class != frontend::Cls_Eof)
+        ++n;
+    frontend::Close_Source();
+    return n;
+}
+
+void Set_Up() {
+    driver::Set_Defaults();
+    driver::Opt().Quiet_Level = 1;
+    platform::Init_Memory();
+    pascal::Init_Skeleton();
+    storage::Init_Expr_Nodes();
+}
+
+void Lex_Only(benchmark::State& state) {
+    Bench_File file;
+    Set_Up();
+    int64_t tokens = 0;
+    for (auto _ : state)
+        tokens += Count_Tokens(file.Name);
+    state.counters["tokens/s"] =
+        benchmark::Counter(static_cast<double>(tokens), benchmark::Counter::kIsRate);
+}
+BENCHMARK(Lex_Only)->Unit(benchmark::kMillisecond);
+
+void Parse_File(benchmark::State& state) {
+    Bench_File file;
+    Set_Up();
+    const int64_t per_parse = Count_Tokens(file.Name);
+    storage::Init_Memman();
+    storage::Start_Memman(file.Page, driver::Opt().Max_Nodes, driver::Opt().Heap_Words);
+    platform::Con_Capture_Begin();
+    int64_t tokens = 0;
+    bool ok = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Start_Front_End(file.Name);
+        parser::Init_Parser();
+        state.ResumeTiming();
+        ok = parser::Parse() && ok;
+        tokens += per_parse;
+        frontend::Close_Source();
+    }
+    const std::string console = platform::Con_Capture_End();
+    storage::Stop_Memman(false);
+    if (!ok || !console.empty()) state.SkipWithError("the generated file did not parse cleanly");
+    state.counters["tokens/s"] =
+        benchmark::Counter(static_cast<double>(tokens), benchmark::Counter::kIsRate);
+    state.counters["tokens"] = static_cast<double>(per_parse);
+}
+BENCHMARK(Parse_File)->Unit(benchmark::kMillisecond);
+
+} // namespace
