@@ -61,11 +61,16 @@ void Start_Front_End(const std::string& name) {
     frontend::Open_Source(name);
 }
 
-int64_t Count_Tokens(const std::string& name) {
-    Start_Front_End(name);
+int64_t Read_Tokens() {
     int64_t n = 0;
     while (storage::Tok(frontend::Get_Token()).Class != frontend::Cls_Eof)
         ++n;
+    return n;
+}
+
+int64_t Count_Tokens(const std::string& name) {
+    Start_Front_End(name);
+    const int64_t n = Read_Tokens();
     frontend::Close_Source();
     return n;
 }

@@ -47,7 +47,9 @@ void Token_Was_Read() {
     Rs.Insert_Mark = 0;
 }
 
-void Token_Was_Shifted() { Rs.Eof_Recovery = false; }
+void Token_Was_Shifted() {
+    Rs.Eof_Recovery = false;
+}
 
 void Error_Ok() {
     Par().Err_State = 0;
@@ -154,6 +156,7 @@ void Recover() {
                 Rs.Last_Inserted = cls;
                 Rs.Insert_Mark = p.Cur_State;
                 driver::Report_Warning("Inserted " + frontend::Tok_Class_Text(cls));
+                p.Yyval.Tok_Cell = 0; // an inserted token has no cell of its own
                 p.Yyval.Tok_Class = cls;
                 p.Yyval.V_Name = frontend::Tok_Name(cls);
                 p.Cur_State = target;
