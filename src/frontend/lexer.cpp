@@ -601,7 +601,9 @@ void Prep_Token(Link l, bool keep_eol) {
                 return;
             }
             uint32_t cont = storage::Nil_Tok;
-            Expand_Macro(t, cont);
+            // A call is processed tokens: line ends dropped inside it start no line
+            // for the rest of the line of its ")".
+            if (Expand_Macro(t, cont)) St.At_Line_Start = false;
             if (cont == t) {
                 // An empty expansion: the name goes, its blank stays with the next token.
                 bool white = C(t).White;
@@ -696,7 +698,12 @@ void Next_Skip_Eol(Link l) {
         Raw_Token(l);
         dropped = true;
     }
-    if (dropped) C(Tok_At(l)).White = true;
+    if (dropped) {
+        C(Tok_At(l)).White = true;
+        // A dropped line end still ends its line, so a "#" after it starts a
+        // directive (a function-like macro name at the end of a line, not a call).
+        St.At_Line_Start = true;
+    }
 }
 
 } // namespace frontend

@@ -66,7 +66,7 @@ void Skip_Line(Link l);
 // the file).
 void Skip_To(Link l, const Class_Set& classes);
 // Scans the token at the link, dropping line ends; when it dropped any, the token
-// found is marked white.
+// found is marked white and At_Line_Start is set.
 void Next_Skip_Eol(Link l);
 
 // --- Implemented by the preprocessor (frontend/prep_hooks.cpp holds placeholders

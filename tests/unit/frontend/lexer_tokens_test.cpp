@@ -111,6 +111,20 @@ const Message_Case Message_Cases[] = {
      "'a\n#\nx",
      "82.6 'a' | 83w x",
      {"ERROR(G) char constant exceeds source line"}},
+    // Looking for the "(" of a call drops line ends; the line after them still starts
+    // a line, the line of the call's ")" does not.
+    {"directive after a macro name ending a line",
+     "#define f(x) x\nint f\n#define A 1\nA",
+     "8w int | 83w f | 82.2w 1",
+     {}},
+    {"conditional after a macro name and a blank line",
+     "#define f(x) x\nf\n\n#if 0\nq\n#endif\nr",
+     "83w f | 83w r",
+     {}},
+    {"hash after a call spanning lines",
+     "#define f(x) x\nf(\n1) # 3\nr",
+     "82.2w 1 | 83w r",
+     {"ERROR(PP) Preprocessor directive not first token"}},
 };
 
 class Message_Table : public Lexer_Test, public ::testing::WithParamInterface<Message_Case> {};
