@@ -189,6 +189,8 @@ int Zarv_Main(const std::vector<std::string>& params) {
             fault = platform::Last_Fault();
             code = fault.Number;
         }
+    } else if (const int sig = platform::Interrupt_Signal()) {
+        code = 128 + sig; // stopped from outside, as the shell counts it
     } else {
         fault = platform::Last_Fault();
         code = fault.Number;

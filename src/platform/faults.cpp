@@ -16,8 +16,22 @@ struct Fault_State {
     sigjmp_buf Jump;
     char* Alt_Stack = nullptr;
     void* Stack_Top = nullptr;
+    volatile sig_atomic_t Interrupt = 0;
+    struct sigaction Old_Stop[3];
 };
 Fault_State St;
+
+const int Stop_Signals[3] = {SIGINT, SIGTERM, SIGHUP};
+
+extern "C" void Interrupt_Handler(int sig) {
+    if (St.Armed) {
+        St.Armed = false;
+        St.Interrupt = sig;
+        siglongjmp(St.Jump, 1);
+    }
+    signal(sig, SIG_DFL);
+    raise(sig);
+}
 
 extern "C" void Fault_Handler(int sig, siginfo_t* info, void* ctx) {
     uintptr_t pc = 0;
@@ -77,6 +91,16 @@ void Install_Fault_Traps() {
     sigaction(SIGBUS, &sa, nullptr);
     sigaction(SIGFPE, &sa, nullptr);
     sigaction(SIGILL, &sa, nullptr);
+    // Requests to stop; a signal the caller ignores (nohup, a background job) stays ignored.
+    St.Interrupt = 0;
+    struct sigaction stop;
+    std::memset(&stop, 0, sizeof stop);
+    stop.sa_handler = Interrupt_Handler;
+    sigemptyset(&stop.sa_mask);
+    for (int i = 0; i < 3; ++i) {
+        sigaction(Stop_Signals[i], nullptr, &St.Old_Stop[i]);
+        if (St.Old_Stop[i].sa_handler != SIG_IGN) sigaction(Stop_Signals[i], &stop, nullptr);
+    }
     St.Installed = true;
 }
 
@@ -86,6 +110,8 @@ void Remove_Fault_Traps() {
     signal(SIGBUS, SIG_DFL);
     signal(SIGFPE, SIG_DFL);
     signal(SIGILL, SIG_DFL);
+    for (int i = 0; i < 3; ++i)
+        sigaction(Stop_Signals[i], &St.Old_Stop[i], nullptr);
     St.Installed = false;
     St.Armed = false;
 }
@@ -98,6 +124,9 @@ void Arm_Fault_Jump() {
 }
 Fault Last_Fault() {
     return St.Last;
+}
+int Interrupt_Signal() {
+    return St.Interrupt;
 }
 void Record_Fault(int number, uint32_t location) {
     St.Last.Number = number;

@@ -1,4 +1,11 @@
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 
 #include "driver/diagnostics.h"
 #include "driver/driver.h"
@@ -114,6 +121,64 @@ TEST(Driver, BuiltProgramRunsAndLeavesNoWorkFiles) {
     r = Run_Program({"missing"});
     EXPECT_EQ(r.Code, 1);
     EXPECT_TRUE(t.Files() == std::vector<std::string>{"hello.c"});
+}
+
+// The state letter of a process ("S" while it waits for input), 0 when unknown.
+char Process_State(pid_t pid) {
+    std::FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+    if (!f) return 0;
+    char line[512] = {};
+    size_t n = std::fread(line, 1, sizeof line - 1, f);
+    std::fclose(f);
+    const char* close = std::strrchr(line, ')');
+    return n > 0 && close && close[1] == ' ' ? close[2] : 0;
+}
+
+// Ctrl-C while the node store's report waits for RETURN: the exit handler still
+// reports the failed translation and removes the page file and the work file.
+TEST(Driver, InterruptedRunStillRunsTheExitHandler) {
+    Temp_Dir t;
+    t.Write("a.c", "int a;\n");
+    int in[2], out[2];
+    ASSERT_EQ(::pipe(in), 0);
+    ASSERT_EQ(::pipe(out), 0);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::dup2(in[0], 0);
+        ::dup2(out[1], 1);
+        ::dup2(out[1], 2);
+        ::close(in[1]);
+        ::close(out[0]);
+        ::execl(ZARV_BINARY, "zarv", "a.c", "/m1", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    std::string text;
+    char buf[512];
+    while (text.find("-- press RETURN ") == std::string::npos) {
+        pollfd p{out[0], POLLIN, 0};
+        if (::poll(&p, 1, 10000) <= 0) break;
+        ssize_t n = ::read(out[0], buf, sizeof buf);
+        if (n <= 0) break;
+        text.append(buf, static_cast<size_t>(n));
+    }
+    EXPECT_NE(text.find("-- press RETURN "), std::string::npos) << text;
+    EXPECT_TRUE(t.Exists("Zarv_Sw"));
+    // The signal comes once the program waits for the answer, as a user's would.
+    for (int i = 0; i < 500 && Process_State(pid) != 'S'; ++i)
+        ::usleep(10000);
+    ::kill(pid, SIGINT);
+    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;)
+        text.append(buf, static_cast<size_t>(n));
+    int st = 0;
+    ::waitpid(pid, &st, 0);
+    ::close(in[1]);
+    ::close(out[0]);
+    EXPECT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == SIGINT) << st;
+    EXPECT_EQ(text.substr(text.find("-- press RETURN ")), "-- press RETURN Translation failed.\n");
+    EXPECT_EQ(t.Files(), std::vector<std::string>{"a.c"});
 }
 
 TEST(Driver, TurningMarkCyclesAndIsSilentWhenQuiet) {
