@@ -25,6 +25,17 @@ const char* Category_Tag(uint8_t category) {
     }
 }
 
+// The program's own code, as the linker lays it out; return positions outside it
+// (the system's libraries) move from run to run and are no calls of the program.
+extern "C" char __executable_start;
+extern "C" char etext;
+
+bool Own_Code(const void* p) {
+    auto a = reinterpret_cast<uintptr_t>(p);
+    return a >= reinterpret_cast<uintptr_t>(&__executable_start) &&
+           a < reinterpret_cast<uintptr_t>(&etext);
+}
+
 void Show_Source_Line() {
     platform::Con_Line(" " + frontend::Line_Buf());
     platform::Con_Line(Caret_Line(frontend::Col()));
@@ -69,10 +80,13 @@ void Abort_Run() {
 
 void Stack_Backtrace() {
     platform::Con_Line("Stack Backtrace:");
-    void* frames[22];
-    int n = backtrace(frames, 22);
+    void* frames[64];
+    int n = backtrace(frames, 64);
     // Skip this routine itself; list at most 20 callers, innermost first.
-    for (int i = 1; i < n && i <= 20; ++i) {
+    int listed = 0;
+    for (int i = 1; i < n && listed < 20; ++i) {
+        if (!Own_Code(frames[i])) continue;
+        ++listed;
         uint32_t pos = platform::Code_Position(frames[i]);
         char buf[32];
         std::snprintf(buf, sizeof buf, "Called from %04X:%04X", (pos >> 16) & 0xFFFFu,

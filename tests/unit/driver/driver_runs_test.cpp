@@ -123,6 +123,18 @@ TEST(Driver, BuiltProgramRunsAndLeavesNoWorkFiles) {
     EXPECT_TRUE(t.Files() == std::vector<std::string>{"hello.c"});
 }
 
+// A node-store report lists the calls of the program itself, so it reads the same in
+// every run wherever the system loads its libraries.
+TEST(Driver, StoreReportRepeatsExactly) {
+    Temp_Dir t;
+    t.Write("a.c", "int a;\n");
+    auto first = Run_Program({"a.c", "/m0"});
+    auto second = Run_Program({"a.c", "/m0"});
+    EXPECT_EQ(first.Code, 1);
+    EXPECT_NE(first.Out.find("Stack Backtrace:\nCalled from "), std::string::npos) << first.Out;
+    EXPECT_EQ(first.Out, second.Out);
+}
+
 // The state letter of a process ("S" while it waits for input), 0 when unknown.
 char Process_State(pid_t pid) {
     std::FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
