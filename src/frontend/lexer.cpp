@@ -3,6 +3,7 @@
 #include "driver/diagnostics.h"
 #include "driver/options.h"
 #include "frontend/constants.h"
+#include "frontend/macros.h"
 #include "frontend/reader.h"
 #include "pascal/skeleton.h"
 #include "storage/ident_table.h"
@@ -571,9 +572,14 @@ void Prep_Token(Link l, bool keep_eol) {
             uint32_t n = Tok_At(l);
             uint8_t cls = C(n).Class;
             if (cls == Cls_Ident) {
+                // A directive name is not expanded: a macro defined over a reserved
+                // word still names its directive.
                 uint32_t e = Entry_Of(n);
-                if (e != 0 && storage::Ident(e).Kind == storage::Kind_Reserved)
-                    cls = storage::Ident(e).Tok_Class;
+                const storage::Ident_Entry& ent = storage::Ident(e);
+                if (e != 0 && (ent.Kind == storage::Kind_Reserved ||
+                               (ent.Kind == storage::Kind_Macro &&
+                                Macro(ent.Macro).Orig_Kind == storage::Kind_Reserved)))
+                    cls = ent.Tok_Class;
             }
             if (cls == Cls_Eol) {
                 // the null directive

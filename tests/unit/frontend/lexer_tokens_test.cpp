@@ -125,6 +125,11 @@ const Message_Case Message_Cases[] = {
      "#define f(x) x\nf(\n1) # 3\nr",
      "82.2w 1 | 83w r",
      {"ERROR(PP) Preprocessor directive not first token"}},
+    // A directive name is never expanded, also when a macro of that name exists.
+    {"directive name that is also a macro",
+     "#define undef 1\n#define X 2\n#undef X\nX undef",
+     "83w X | 82.2w 1",
+     {}},
 };
 
 class Message_Table : public Lexer_Test, public ::testing::WithParamInterface<Message_Case> {};
