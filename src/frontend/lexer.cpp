@@ -377,6 +377,14 @@ void Scan(storage::Tok_Cell& t) {
     t.Name = Tok_Name(cls);
 }
 
+// A reserved word, also while a macro of that name is defined: a name the macro
+// leaves in place is still the keyword or the directive name.
+bool Is_Reserved(const storage::Ident_Entry& ent) {
+    return ent.Kind == storage::Kind_Reserved ||
+           (ent.Kind == storage::Kind_Macro &&
+            Macro(ent.Macro).Orig_Kind == storage::Kind_Reserved);
+}
+
 // The entry of an identifier token's name.
 uint32_t Entry_Of(uint32_t t) {
     return storage::Find_Name(C(t).Name);
@@ -575,11 +583,7 @@ void Prep_Token(Link l, bool keep_eol) {
                 // A directive name is not expanded: a macro defined over a reserved
                 // word still names its directive.
                 uint32_t e = Entry_Of(n);
-                const storage::Ident_Entry& ent = storage::Ident(e);
-                if (e != 0 && (ent.Kind == storage::Kind_Reserved ||
-                               (ent.Kind == storage::Kind_Macro &&
-                                Macro(ent.Macro).Orig_Kind == storage::Kind_Reserved)))
-                    cls = ent.Tok_Class;
+                if (e != 0 && Is_Reserved(storage::Ident(e))) cls = storage::Ident(e).Tok_Class;
             }
             if (cls == Cls_Eol) {
                 // the null directive
@@ -653,8 +657,7 @@ uint32_t Get_Token() {
             uint32_t e = Entry_Of(r);
             if (e != 0) {
                 const storage::Ident_Entry& ent = storage::Ident(e);
-                if (ent.Kind == storage::Kind_Reserved && St.Keyword_Set.test(ent.Tok_Class))
-                    t.Class = ent.Tok_Class;
+                if (Is_Reserved(ent) && St.Keyword_Set.test(ent.Tok_Class)) t.Class = ent.Tok_Class;
             }
             break;
         }

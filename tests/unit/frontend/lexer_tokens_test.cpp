@@ -130,6 +130,12 @@ const Message_Case Message_Cases[] = {
      "#define undef 1\n#define X 2\n#undef X\nX undef",
      "83w X | 82.2w 1",
      {}},
+    // A keyword that its macro leaves in place (not expanded again, or a
+    // function-like name without "(") is still the keyword.
+    {"keyword left in place by its own macro",
+     "#define const const\n#define sizeof(x) 4\nconst sizeof y",
+     "14w const | 31w sizeof | 83w y",
+     {}},
 };
 
 class Message_Table : public Lexer_Test, public ::testing::WithParamInterface<Message_Case> {};
