@@ -101,6 +101,9 @@ void Install_Fault_Traps() {
         sigaction(Stop_Signals[i], nullptr, &St.Old_Stop[i]);
         if (St.Old_Stop[i].sa_handler != SIG_IGN) sigaction(Stop_Signals[i], &stop, nullptr);
     }
+    // A console pipe whose reader has gone only makes the console writes fail; the
+    // translation and the exit handler go on to their end, so this stays after removal.
+    signal(SIGPIPE, SIG_IGN);
     St.Installed = true;
 }
 

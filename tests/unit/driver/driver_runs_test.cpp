@@ -135,6 +135,29 @@ TEST(Driver, StoreReportRepeatsExactly) {
     EXPECT_EQ(first.Out, second.Out);
 }
 
+// A console that has gone away (the reader of a pipe ended) does not stop the
+// translation halfway, leaving the page file and the work file behind.
+TEST(Driver, ClosedConsolePipeDoesNotStopTheRun) {
+    Temp_Dir t;
+    t.Write("a.c", "int a;\n");
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    ::close(out[0]);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::dup2(out[1], 1);
+        ::execl(ZARV_BINARY, "zarv", "a.c", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    int st = 0;
+    ::waitpid(pid, &st, 0);
+    EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << st;
+    EXPECT_FALSE(t.Exists("Zarv_Sw"));
+    EXPECT_FALSE(t.Exists("Zarv$$Ia.Pas"));
+}
+
 // The state letter of a process ("S" while it waits for input), 0 when unknown.
 char Process_State(pid_t pid) {
     std::FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
