@@ -231,10 +231,13 @@ void Read_Options(const std::vector<std::string>& params) {
             Handle('\0', p, include_dirs, have_dirs);
             continue;
         }
+        // A parameter that starts with "-" is one switch whose argument runs to its
+        // end, so "-i/usr/include" keeps its directory; "/" items are split at "/".
+        const bool whole = p[0] == '-';
         std::string item = p.substr(1);
         while (!item.empty()) {
             char letter = item[0];
-            size_t next = item.find('/', 1);
+            size_t next = whole ? std::string::npos : item.find('/', 1);
             std::string arg =
                 item.substr(1, next == std::string::npos ? std::string::npos : next - 1);
             if (arg == "?") letter = '?';

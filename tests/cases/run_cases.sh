@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs every whole-program fixture under the given folder. A fixture is a folder with
-#   args          the command line after "zarv" (one line)
+#   args          the command line after "zarv" (one line; $ZARV_ROOT is the source tree)
 #   *.c, *.h      the sources (copied into a fresh working directory)
 #   expect.out    the console text expected, exactly
 #   expect.code   the exit code expected (0 when absent)

@@ -215,6 +215,18 @@ TEST(Options, FileNameDerivations) {
     }
 }
 
+TEST(Options, DashSwitchKeepsSlashesInItsArgument) {
+    ::unsetenv("include");
+    ::unsetenv("INCLUDE");
+    EXPECT_EQ(Read({"-i/usr/include;/opt/inc", "-dPATH=/a/b", "x"}), "");
+    EXPECT_EQ(Opt().Include_Path, "/usr/include;/opt/inc;");
+    ASSERT_EQ(Opt().Cmd_Defines.size(), 1u);
+    EXPECT_EQ(Opt().Cmd_Defines[0].Value, std::optional<std::string>("/a/b"));
+    // The same with "/" is split into switches, as on DOS.
+    EXPECT_EQ(Read({"/i/a", "x"}), "");
+    EXPECT_TRUE(Opt().Skip_Echo);
+}
+
 TEST(Options, SecondFileNameWins) {
     Read({"first", "/a", "second"});
     EXPECT_EQ(Opt().Main_File_Name, "second.c");
