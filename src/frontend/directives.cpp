@@ -124,7 +124,8 @@ uint32_t Prep_Finished(Link l) {
     for (;;) {
         Prep_Token(l, true);
         const uint32_t t = Tok_At(l);
-        if (Tok(t).Ready || Is_Line_End(t) || Cls(t) == Cls_End) return t;
+        // After an empty expansion the link may reach the unscanned end: go on.
+        if (Tok(t).Ready || Is_Line_End(t)) return t;
     }
 }
 

@@ -115,6 +115,7 @@ const Branch_Case Branch_Cases[] = {
     {"CallDoesNotLeaveTheDirectiveLine", "#define f(x) x\n#if f\n(1)\n#endif\nz", "83w z", ""},
     {"ArgumentsEndAtTheDirectiveLine", "#define f(x) x\n#if f(1,\n2)\n#endif\nz", "83w z",
      "E Missing arguments in macro call / E Missing operator in #if"},
+    {"EmptyMacroInCondition", "#define E\n#if E 1 E\na\n#endif\n", "83w a", ""},
     {"StdcDefined", "#ifdef __STDC__\na\n#endif\n#if __STDC__\nb\n#endif", "83w a", ""},
     {"PlatformBlock",
      "#if defined(__TURBOC__) || defined(_MSC_VER)\ndos\n#elif "

@@ -70,7 +70,7 @@ TEST_F(Lexer_Test, LineErrors) {
 }
 
 TEST_F(Lexer_Test, ErrorDirectiveShowsExpansionAndStops) {
-    Start("#define WHY bad  thing\n#error stop: WHY(x)\nnever\n");
+    Start("#define WHY bad  thing\n#define E\n#error stop: WHY(x) E\nnever\n");
     try {
         Get_Token();
         FAIL() << "the error directive did not stop the translation";
