@@ -2,6 +2,9 @@
 
 #include "driver/diagnostics.h"
 #include "driver/options.h"
+#include "semantic/types.h"
+#include "storage/expr_nodes.h"
+#include "storage/node_records.h"
 
 namespace pascal {
 namespace {
@@ -180,6 +183,31 @@ Const_Leaf Eval_Binary(uint8_t op, Const_Leaf l, Const_Leaf r) {
 Const_Leaf Eval_Cond(const Const_Leaf& cond, const Const_Leaf& if_true,
                      const Const_Leaf& if_false) {
     return Leaf_True(cond) ? if_true : if_false;
+}
+
+int16_t Kind_Type(uint8_t k) {
+    const semantic::Known_Types& t = semantic::Known();
+    switch (k) {
+    case Kind_Int: return t.Short_Type;
+    case Kind_Uint: return t.Ushort_Type;
+    case Kind_Long: return t.Long_Type;
+    default: return t.Ulong_Type;
+    }
+}
+
+Const_Leaf Node_Leaf(uint32_t node) {
+    const storage::Expr_Node& n = storage::Node(node);
+    Const_Leaf l =
+        Mk_Leaf(n.Const_Size() <= Kind_Ulong ? n.Const_Size() : Kind_Long, n.Const_Value());
+    constexpr uint8_t Char_Class = 1;
+    l.Is_Char = n.N_Type >= 0 && storage::Get_Type(n.N_Type).Class == Char_Class;
+    return l;
+}
+
+void Set_Node_Leaf(uint32_t node, const Const_Leaf& l) {
+    storage::Expr_Node& n = storage::Node(node);
+    n.Set_Const(l.Kind, Leaf_Value(l));
+    n.N_Type = Kind_Type(l.Kind);
 }
 
 } // namespace pascal

@@ -6,6 +6,8 @@
 #include "frontend/reader.h"
 #include "pascal/const_eval.h"
 #include "platform/console.h"
+#include "semantic/types.h"
+#include "storage/expr_nodes.h"
 
 using namespace pascal;
 
@@ -136,6 +138,22 @@ TEST_F(Const_Eval_Test, ConditionalTakesItsTestAtTheLeafWidth) {
     EXPECT_EQ(Leaf_Value(Eval_Cond(L(Kind_Long, 65536), L(Kind_Int, 1), L(Kind_Int, 2))), 1);
     EXPECT_TRUE(Leaf_True(L(Kind_Long, 65536)));
     EXPECT_FALSE(Leaf_True(L(Kind_Uint, 65536)));
+}
+
+TEST_F(Const_Eval_Test, NodesCarryValueAndTypeOfTheirKind) {
+    storage::Init_Expr_Nodes();
+    const uint32_t n = storage::Get_Node();
+    storage::Node(n).Op = 128;
+    storage::Node(n).Set_Const(Kind_Int, 32767);
+    Const_Leaf l = Node_Leaf(n);
+    EXPECT_EQ(l.Kind, Kind_Int);
+    EXPECT_FALSE(l.Is_Char);
+    l = Eval_Binary(Add, l, L(Kind_Long, 1));
+    Set_Node_Leaf(n, l);
+    EXPECT_EQ(storage::Node(n).Const_Size(), Kind_Long);
+    EXPECT_EQ(storage::Node(n).Const_Value(), 32768);
+    EXPECT_EQ(storage::Node(n).N_Type, semantic::Known().Long_Type);
+    EXPECT_EQ(Kind_Type(Kind_Uint), semantic::Known().Ushort_Type);
 }
 
 } // namespace
