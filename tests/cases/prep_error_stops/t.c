@@ -1,0 +1,5 @@
+#define REASON not supported here
+#ifndef __TURBOC__
+#error REASON
+#endif
+int x;
