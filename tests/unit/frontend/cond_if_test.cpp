@@ -143,6 +143,13 @@ TEST_F(Lexer_Test, IfDepthIsBackAfterEndif) {
     Close_Source();
 }
 
+TEST_F(Lexer_Test, ConstantMacroNamesInLaterPassConditions) {
+    pascal::Pass_End(); // pass II: constant macro names stand for their value
+    EXPECT_EQ(Tokens("#define N 0x10\n#define O 010\n#if N == 16 && O == 8\nyes\n#endif\nN"),
+              "83w yes | 82.9w N");
+    EXPECT_EQ(Messages(Console()), "");
+}
+
 TEST_F(Lexer_Test, StdcWithS) {
     driver::Opt().Ansi_Mode = true;
     EXPECT_EQ(Tokens("#if __STDC__\na\n#endif\n"), "83w a");
