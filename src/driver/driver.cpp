@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <new>
+#include <stdexcept>
 
 #include "driver/diagnostics.h"
 #include "driver/options.h"
@@ -171,6 +172,13 @@ void Progress_Star() {
     if (Opt().Quiet_Level == 0) platform::Con_Write("*");
 }
 
+namespace {
+platform::Fault Caught_Fault(int number) {
+    platform::Record_Fault(number, platform::Code_Position(__builtin_return_address(0)));
+    return platform::Last_Fault();
+}
+} // namespace
+
 int Zarv_Main(const std::vector<std::string>& params) {
     Init_Driver();
     Start_Subsystems();
@@ -184,9 +192,14 @@ int Zarv_Main(const std::vector<std::string>& params) {
         } catch (const Run_End& e) {
             code = e.Code;
         } catch (const std::bad_alloc&) {
-            platform::Record_Fault(platform::Fault_Heap,
-                                   platform::Code_Position(__builtin_return_address(0)));
-            fault = platform::Last_Fault();
+            fault = Caught_Fault(platform::Fault_Heap);
+            code = fault.Number;
+        } catch (const std::out_of_range&) {
+            fault = Caught_Fault(platform::Fault_Range);
+            code = fault.Number;
+        } catch (...) {
+            // Any other failure inside the translator still gets the exit handler.
+            fault = Caught_Fault(platform::Fault_General);
             code = fault.Number;
         }
     } else if (const int sig = platform::Interrupt_Signal()) {
