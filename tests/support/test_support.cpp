@@ -102,4 +102,10 @@ std::string Source_Dir() {
     return ZARV_SOURCE_DIR;
 }
 
+std::string Take_Console() {
+    std::string s = platform::Con_Capture_End();
+    platform::Con_Capture_Begin();
+    return s;
+}
+
 } // namespace zarv_test

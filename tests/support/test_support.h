@@ -36,4 +36,7 @@ Run_Result Run_Program(const std::vector<std::string>& params, const std::string
 
 std::string Source_Dir();
 
+// The console text captured so far; capturing goes on.
+std::string Take_Console();
+
 } // namespace zarv_test

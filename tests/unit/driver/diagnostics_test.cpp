@@ -13,6 +13,7 @@
 #include "frontend/reader.h"
 #include "platform/console.h"
 #include "platform/faults.h"
+#include "test_support.h"
 
 namespace {
 
@@ -24,9 +25,7 @@ struct Diag : ::testing::Test {
     }
     void TearDown() override { platform::Con_Capture_End(); }
     std::string Out() {
-        std::string s = platform::Con_Capture_End();
-        platform::Con_Capture_Begin();
-        return s;
+        return zarv_test::Take_Console();
     }
 };
 

@@ -30,9 +30,7 @@ struct Reader : ::testing::Test {
         frontend::Init_Reader();
     }
     std::string Console() {
-        std::string s = platform::Con_Capture_End();
-        platform::Con_Capture_Begin();
-        return s;
+        return zarv_test::Take_Console();
     }
 };
 

@@ -33,9 +33,7 @@ struct Reader_Files : ::testing::Test {
         pascal::Init_Writer();
     }
     std::string Console() {
-        std::string s = platform::Con_Capture_End();
-        platform::Con_Capture_Begin();
-        return s;
+        return zarv_test::Take_Console();
     }
 };
 

@@ -8,6 +8,7 @@
 #include "platform/console.h"
 #include "semantic/types.h"
 #include "storage/expr_nodes.h"
+#include "test_support.h"
 
 using namespace pascal;
 
@@ -24,9 +25,7 @@ struct Const_Eval_Test : ::testing::Test {
     }
     void TearDown() override { platform::Con_Capture_End(); }
     std::string Console() {
-        std::string s = platform::Con_Capture_End();
-        platform::Con_Capture_Begin();
-        return s;
+        return zarv_test::Take_Console();
     }
 };
 

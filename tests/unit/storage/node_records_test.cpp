@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "platform/memory.h"
 #include "storage/node_records.h"
+#include "store_fixture.h"
 #include "test_support.h"
 
 namespace {
@@ -16,21 +17,7 @@ namespace {
 using namespace storage;
 using zarv_test::Temp_Dir;
 
-struct Records : ::testing::Test {
-    Temp_Dir Dir;
-    void SetUp() override {
-        driver::Set_Defaults();
-        platform::Init_Memory();
-        Init_Memman();
-        platform::Con_Capture_Begin();
-        platform::Con_Set_Input("");
-    }
-    void TearDown() override {
-        Stop_Memman(false);
-        platform::Con_Capture_End();
-        platform::Con_Reset_Hooks();
-    }
-};
+struct Records : Fresh_Store {};
 
 TEST_F(Records, EveryKindRoundTripsWithItsKindByte) {
     ASSERT_TRUE(Start_Memman("Zarv_Sw", 4500, 32000));

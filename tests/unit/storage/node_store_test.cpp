@@ -13,6 +13,7 @@
 #include "platform/console.h"
 #include "platform/memory.h"
 #include "storage/node_store.h"
+#include "store_fixture.h"
 #include "test_support.h"
 
 namespace {
@@ -20,27 +21,8 @@ namespace {
 using namespace storage;
 using zarv_test::Temp_Dir;
 
-// Each test runs in a fresh directory with the console captured and no input, so
-// the RETURN prompt never waits.
-struct Store : ::testing::Test {
-    Temp_Dir Dir;
-    void SetUp() override {
-        driver::Set_Defaults();
-        platform::Init_Memory();
-        Init_Memman();
-        platform::Con_Capture_Begin();
-        platform::Con_Set_Input("");
-    }
-    void TearDown() override {
-        Stop_Memman(false);
-        platform::Con_Capture_End();
-        platform::Con_Reset_Hooks();
-    }
-    std::string Out() {
-        std::string s = platform::Con_Capture_End();
-        platform::Con_Capture_Begin();
-        return s;
-    }
+struct Store : Fresh_Store {
+    std::string Out() { return zarv_test::Take_Console(); }
     // Runs f and returns the exit code it ends the run with, or -1 when it returns.
     static int Ends_With(const std::function<void()>& f) {
         try {
