@@ -209,7 +209,11 @@ char Get0Char() {
             if (!Next_Line(St.Next_Buf)) return End_Of_File();
             St.Line_Buf.swap(St.Next_Buf);
             if (St.Copy_Skipped) {
-                pascal::Out_P_Str(St.Line_Buf);
+                // The copy sits inside one Pascal comment, which a "}" would end.
+                std::string copy = St.Line_Buf;
+                for (char& ch : copy)
+                    if (ch == '}') ch = '|';
+                pascal::Out_P_Str(copy);
                 pascal::Out_P_Newline();
             }
             Progress_Dot();
@@ -248,7 +252,8 @@ char Get_Char() {
     char c = Get0Char();
     if (c == '/' && St.Col < Len() && St.Line_Buf[St.Col] == '*') {
         // Comments of the main file are copied into the Pascal output in pass III.
-        const bool copying = pascal::Pass_State() == 2 && Nest() == 1;
+        // Comments in skipped text are already in the copy of their lines.
+        const bool copying = pascal::Pass_State() == 2 && Nest() == 1 && !St.Copy_Skipped;
         ++St.Col;
         if (copying) Copy_Out("{");
         St.In_Comment = true;

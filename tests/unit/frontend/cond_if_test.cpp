@@ -196,11 +196,24 @@ TEST_F(Lexer_Test, SkippedInputCopiedWithAInPassThree) {
     pascal::Pass_End();
     ASSERT_EQ(pascal::Pass_State(), 2);
     ASSERT_TRUE(pascal::Open_P_File("out.pas"));
-    EXPECT_EQ(Tokens("a\n#if 0\n  skipped {x}\n#else\nb\n#endif\nc\n"), "83 a | 83w b | 83w c");
+    EXPECT_EQ(Tokens("a\n#if 0\n  skipped {x} }\n#else\nb\n#endif\nc\n"), "83 a | 83w b | 83w c");
+    pascal::Close_P_File();
+    // A "}" in the copied text would end the Pascal comment early.
+    EXPECT_EQ(
+        Dir.Read("out.pas"),
+        "{ ** Start of skipped input **\n  skipped {x| |\n#else\n** End of skipped input ** }\n");
+}
+
+TEST_F(Lexer_Test, SkippedCommentStaysInsideTheCopy) {
+    driver::Opt().Skip_Echo = true;
+    pascal::Pass_End();
+    pascal::Pass_End();
+    ASSERT_TRUE(pascal::Open_P_File("out.pas"));
+    EXPECT_EQ(Tokens("#if 0\nx /* c } */ y\n#endif\nz\n"), "83w z");
     pascal::Close_P_File();
     EXPECT_EQ(
         Dir.Read("out.pas"),
-        "{ ** Start of skipped input **\n  skipped {x}\n#else\n** End of skipped input ** }\n");
+        "{ ** Start of skipped input **\nx /* c | */ y\n#endif\n** End of skipped input ** }\n");
 }
 
 TEST_F(Lexer_Test, SkippedInputNotCopiedBeforePassThree) {
