@@ -23,7 +23,8 @@ constexpr char Ctrl_Z = 26;
 
 struct Source_File {
     platform::Text_Reader File;
-    std::string Name;
+    std::string Name;       // the name __FILE__ shows; #line may change it
+    std::string Open_Name;  // the name it was opened under, for the recursion check
     int32_t Saved_Line = 0; // the including file's Src_Line when this one was opened
     bool Ended = false;     // a Ctrl-Z has ended the file
     bool Charged = false;   // its bytes were taken from the memory budget
@@ -85,7 +86,7 @@ void Add_Line_Count(int32_t d) {
 bool Is_Recursive_Include(const std::string& name) {
     int count = 0;
     for (const auto& f : St.Files)
-        if (f->Name == name) ++count;
+        if (f->Open_Name == name) ++count;
     if (count < Max_Same_Name_Open) return false;
     driver::Report_Warning("Probable recursive include");
     return true;
@@ -157,6 +158,7 @@ bool Open_Source(const std::string& name) {
     if (!f->File.Open(name)) return false;
     f->Charged = platform::Mem_Take(Source_File_Bytes);
     f->Name = name;
+    f->Open_Name = name;
     f->Saved_Line = St.Src_Line;
     const bool included = !St.Files.empty();
     St.Files.push_back(std::move(f));

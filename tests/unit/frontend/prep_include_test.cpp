@@ -47,6 +47,15 @@ TEST_F(Lexer_Test, IncludeErrors) {
               "E Filename exceeds source line / E Cannot find include file");
 }
 
+TEST_F(Lexer_Test, LineNameDoesNotHideARecursiveInclude) {
+    // Each copy renames itself before including itself again; the recursion check
+    // still goes by the name the file was opened under.
+    Dir.Write("self.h", "#line 1 \"other.h\"\n#include \"self.h\"\nx\n");
+    EXPECT_EQ(Tokens("#include \"self.h\"\n__FILE__\n"),
+              "83w x | 83w x | 83w x | 83w x | 82.7w t.c");
+    EXPECT_EQ(Messages(Console()), "W Probable recursive include");
+}
+
 TEST_F(Lexer_Test, IncludeMissingCloseAngleWarns) {
     Dir.Write("c.h", "c\n");
     driver::Opt().Include_Path = Dir.Path();
