@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "driver/diagnostics.h"
@@ -48,6 +49,14 @@ struct Expand_State {
     std::vector<uint32_t> Free_Args;
     bool Collect_Failed = false; // the last Expand_Macro found "(" but no usable arguments
     bool In_Directive = false;   // a directive line is being read: its line end ends it
+    // The list the last Rescan made: its last cell, and its third-last cell when
+    // every cell up to that one is settled (no pass over a longer list can change
+    // it), else 0.
+    uint32_t Rescan_Last = 0;
+    uint32_t Rescan_Settled = 0;
+    // The same for the expansion the last successful Expand_Macro spliced in; 0 unknown.
+    uint32_t Exp_Last = 0;
+    uint32_t Exp_Settled = 0;
 };
 Expand_State St;
 
@@ -506,20 +515,38 @@ uint32_t Substitute(uint32_t list, uint32_t args) {
 }
 
 uint32_t Rescan(uint32_t list, uint32_t rest) {
+    St.Rescan_Last = St.Rescan_Settled = 0;
     if (list == 0) return rest;
     const uint32_t d = New_Dummy(list);
     std::vector<uint32_t> failed; // calls whose arguments were missing: reported once
+    // Expansions made by earlier passes, from their first cell to their last settled
+    // one: a finished inner rescan left them so that no later pass can paste or
+    // expand them, so later passes step over them instead of walking them again.
+    // A paste that removes a span's first cell, or a call that takes arguments,
+    // forgets the spans it may have cut.
+    std::unordered_map<uint32_t, uint32_t> spans;
     for (;;) {
         bool expanded = false;
         uint32_t link = d;
         while (Tok(link).Next != 0) {
             const uint32_t x = Tok(link).Next;
+            if (!spans.empty()) {
+                const auto it = spans.find(x);
+                if (it != spans.end()) {
+                    link = it->second;
+                    continue;
+                }
+            }
             // Pasting comes first, so the operands of "##" are not expanded.
             for (;;) {
                 const uint32_t h = Tok(x).Next;
                 if (h == 0 || Cls(h) != Cls_Body_Hash_Hash) break;
                 const uint32_t r = Tok(h).Next;
                 if (r == 0) break;
+                if (!spans.empty()) {
+                    spans.erase(h);
+                    spans.erase(r);
+                }
                 Glue(x, r);
                 Tok(x).Next = Tok(r).Next;
                 uint32_t g1 = h, g2 = r;
@@ -531,8 +558,10 @@ uint32_t Rescan(uint32_t list, uint32_t rest) {
                 for (uint32_t f : failed)
                     skip = skip || f == x;
                 if (!skip) {
+                    const bool takes_args = Macro(Name_Macro(Tok(x).Name)).Has_Params;
                     uint32_t cont = 0;
                     const bool ok = Expand_Macro(x, cont);
+                    if (takes_args && (ok || cont == x)) spans.clear();
                     if (cont == x) {
                         const uint32_t succ = Tok(x).Next;
                         if (succ != 0) Tok(succ).White = Tok(x).White;
@@ -544,7 +573,8 @@ uint32_t Rescan(uint32_t list, uint32_t rest) {
                     }
                     if (ok) {
                         expanded = true;
-                        link = Last_Before(x, cont);
+                        if (St.Exp_Settled != 0) spans[x] = St.Exp_Settled;
+                        link = St.Exp_Last != 0 ? St.Exp_Last : Last_Before(x, cont);
                         continue;
                     }
                     if (St.Collect_Failed) failed.push_back(x);
@@ -554,22 +584,36 @@ uint32_t Rescan(uint32_t list, uint32_t rest) {
         }
         if (!expanded) break;
     }
+    // Marks the cells ready; the cells of spans are ready already.
+    uint32_t last = 0, before = 0, third = 0;
+    for (uint32_t link = d; Tok(link).Next != 0;) {
+        const uint32_t x = Tok(link).Next;
+        const auto it = spans.empty() ? spans.end() : spans.find(x);
+        if (it != spans.end()) {
+            third = before = 0;
+            last = link = it->second;
+            continue;
+        }
+        Tok(x).Ready = true;
+        third = before;
+        before = last;
+        last = link = x;
+    }
     const uint32_t head = Tok(d).Next;
     uint32_t dd = d;
     storage::ZAP_TOK(dd);
+    St.Rescan_Last = last;
+    St.Rescan_Settled = failed.empty() ? third : 0;
     if (head == 0) return rest;
-    uint32_t p = head;
-    while (Tok(p).Next != 0) {
-        Tok(p).Ready = true;
-        p = Tok(p).Next;
-    }
-    Tok(p).Ready = false;
-    Tok(p).Next = rest;
+    Tok(last).Ready = false;
+    Tok(last).Next = rest;
     return head;
 }
 
 bool Expand_Macro(uint32_t t, uint32_t& cont) {
     St.Collect_Failed = false;
+    St.Exp_Last = St.Exp_Settled = 0;
+    uint32_t last = 0, settled = 0;
     const bool white = Tok(t).White;
     cont = Tok(t).Next;
     const uint32_t entry = storage::Find_Name(Tok(t).Name);
@@ -612,6 +656,8 @@ bool Expand_Macro(uint32_t t, uint32_t& cont) {
         }
         Macro(m).Busy = true;
         result = Rescan(copy, cont);
+        last = St.Rescan_Last;
+        settled = St.Rescan_Settled;
     } else {
         if (Macro(m).Body == 0) {
             cont = t;
@@ -636,6 +682,8 @@ bool Expand_Macro(uint32_t t, uint32_t& cont) {
             }
         } else {
             result = Rescan(Copy_Tokens(Macro(m).Body, 0), cont);
+            last = St.Rescan_Last;
+            settled = St.Rescan_Settled;
         }
     }
     Macro(m).Busy = false;
@@ -649,6 +697,8 @@ bool Expand_Macro(uint32_t t, uint32_t& cont) {
     Tok(t).White = white;
     uint32_t gone = result;
     storage::ZAP_TOK(gone);
+    St.Exp_Last = last == result ? t : last;
+    St.Exp_Settled = settled == result ? t : settled;
     return true;
 }
 

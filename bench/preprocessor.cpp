@@ -1,0 +1,72 @@
+// Macro-heavy input through Get_Token: a chain of object-like macros each defined
+// through the one before, and many calls of nested function-like macros.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "driver/options.h"
+#include "frontend/lexer.h"
+#include "frontend/reader.h"
+#include "frontend/tokens.h"
+#include "pascal/skeleton.h"
+#include "platform/memory.h"
+#include "storage/expr_nodes.h"
+#include "storage/ident_table.h"
+
+namespace {
+
+// Runs the lexer over the text once per iteration; counts the tokens it delivers.
+void Run_Text(benchmark::State& state, const std::string& text, const char* tag) {
+    const std::string name = "/tmp/zarv_bench_" + std::to_string(::getpid()) + "_" + tag + ".c";
+    std::FILE* f = std::fopen(name.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    driver::Set_Defaults();
+    driver::Opt().Quiet_Level = 1;
+    platform::Init_Memory();
+    pascal::Init_Skeleton();
+    int64_t tokens = 0;
+    for (auto _ : state) {
+        frontend::Init_Reader();
+        storage::Init_Expr_Nodes();
+        frontend::Init_Lexer();
+        frontend::PreInit();
+        frontend::Open_Source(name);
+        while (storage::Tok(frontend::Get_Token()).Class != frontend::Cls_Eof)
+            ++tokens;
+        frontend::Close_Source();
+    }
+    state.counters["tokens/s"] =
+        benchmark::Counter(static_cast<double>(tokens), benchmark::Counter::kIsRate);
+    std::remove(name.c_str());
+}
+
+// #define M0 1, #define Mi (Mi-1+1), then Mn-1 used once: every expansion
+// rescans everything the chain below it expands to.
+void Prep_Macro_Chain(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::string text = "#define M0 1\n";
+    for (int i = 1; i < n; ++i)
+        text += "#define M" + std::to_string(i) + " (M" + std::to_string(i - 1) + "+1)\n";
+    text += "int x = M" + std::to_string(n - 1) + ";\n";
+    Run_Text(state, text, "chain");
+}
+BENCHMARK(Prep_Macro_Chain)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// Many lines of nested function-like calls with stringizing and pasting.
+void Prep_Function_Calls(benchmark::State& state) {
+    std::string text = "#define ADD(a, b) ((a) + (b))\n"
+                       "#define SQ(x) ADD(x, x) * (x)\n"
+                       "#define CAT(a, b) a##b\n"
+                       "#define STR(x) #x\n"
+                       "#define MAX(a, b) ((a) > (b) ? (a) : (b))\n";
+    for (int i = 0; i < 5000; ++i)
+        text += "y = MAX(SQ(ADD(v" + std::to_string(i % 50) +
+                ", 1)), CAT(w, 2)) + sizeof STR(i + 1);\n";
+    Run_Text(state, text, "calls");
+}
+BENCHMARK(Prep_Function_Calls)->Unit(benchmark::kMillisecond);
+
+} // namespace
