@@ -667,7 +667,9 @@ bool Expand_Macro(uint32_t t, uint32_t& cont) {
         if (Macro(m).Orig_Kind == storage::Kind_Predefined) {
             // Predefined macros are not rescanned; __LINE__ and __FILE__ get their text now.
             result = Copy_Tokens(Macro(m).Body, cont);
-            const uint8_t cls = storage::Ident(entry).Tok_Class;
+            // A body pushed over them with /p has its own text and stays as written.
+            const uint8_t cls =
+                Tok(Macro(m).Body).Name == 0 ? storage::Ident(entry).Tok_Class : Cls_Ident;
             if (cls == Cls_Line_Macro) {
                 const int16_t n = static_cast<int16_t>(static_cast<uint16_t>(Line_Count()));
                 Tok(result).Name = Interned(std::to_string(n));

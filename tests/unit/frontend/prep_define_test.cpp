@@ -60,6 +60,8 @@ const Define_Case Define_Cases[] = {
      "82.2w 7 | 82.2w 2", ""},
     {"PushOverPredefined", true, "#define __STDC__ 9\n__STDC__\n#undef __STDC__\n__STDC__",
      "82.2w 9 | 82.2w 9", "E Attempt to undefine predefined macro"},
+    {"PushOverLineAndFile", true, "#define __LINE__ 9\n__LINE__\n#define __FILE__ f(x)\n__FILE__",
+     "82.2w 9 | 83w f | 32 ( | 83 x | 59 )", ""},
 };
 
 class Define_Table : public Lexer_Test, public ::testing::WithParamInterface<Define_Case> {};
