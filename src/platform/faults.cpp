@@ -77,7 +77,8 @@ void Install_Fault_Traps() {
     int here = 0;
     St.Stack_Top = &here;
     static constexpr size_t Alt_Size = 1 << 16;
-    St.Alt_Stack = static_cast<char*>(std::malloc(Alt_Size));
+    // One signal stack for the whole process, kept across runs.
+    if (!St.Alt_Stack) St.Alt_Stack = static_cast<char*>(std::malloc(Alt_Size));
     stack_t ss{};
     ss.ss_sp = St.Alt_Stack;
     ss.ss_size = Alt_Size;
