@@ -2,21 +2,12 @@
 // driver and the grammar actions as far as they exist) over a generated C file,
 // next to the lexer alone over the same file.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <string>
 
-#include "driver/options.h"
-#include "frontend/lexer.h"
-#include "frontend/reader.h"
-#include "frontend/tokens.h"
+#include "bench_support.h"
 #include "parser/parse.h"
-#include "pascal/skeleton.h"
 #include "platform/console.h"
-#include "platform/memory.h"
-#include "storage/expr_nodes.h"
-#include "storage/ident_table.h"
 #include "storage/node_store.h"
 
 namespace {
@@ -40,72 +31,35 @@ std::string Generated_Source() {
     return t;
 }
 
-struct Bench_File {
-    std::string Name = "/tmp/zarv_bench_" + std::to_string(::getpid()) + "_parse.c";
-    std::string Page = "/tmp/zarv_bench_" + std::to_string(::getpid()) + "_sw";
-    size_t Bytes = 0;
-    Bench_File() {
-        const std::string text = Generated_Source();
-        Bytes = text.size();
-        std::FILE* f = std::fopen(Name.c_str(), "wb");
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::fclose(f);
-    }
-    ~Bench_File() { std::remove(Name.c_str()); }
-};
-
-void Start_Front_End(const std::string& name) {
-    frontend::Init_Reader();
-    frontend::Init_Lexer();
-    frontend::PreInit();
-    frontend::Open_Source(name);
-}
-
-int64_t Read_Tokens() {
-    int64_t n = 0;
-    while (storage::Tok(frontend::Get_Token()).Class != frontend::Cls_Eof)
-        ++n;
-    return n;
-}
-
-int64_t Count_Tokens(const std::string& name) {
-    Start_Front_End(name);
-    const int64_t n = Read_Tokens();
-    frontend::Close_Source();
-    return n;
-}
-
 void Set_Up() {
-    driver::Set_Defaults();
-    driver::Opt().Quiet_Level = 1;
-    platform::Init_Memory();
-    pascal::Init_Skeleton();
+    zarv_bench::Quiet_Settings();
     storage::Init_Expr_Nodes();
 }
 
 void Lex_Only(benchmark::State& state) {
-    Bench_File file;
+    const zarv_bench::Bench_File file(Generated_Source(), "parse.c");
     Set_Up();
     int64_t tokens = 0;
     for (auto _ : state)
-        tokens += Count_Tokens(file.Name);
+        tokens += zarv_bench::Lex_File(file.Name);
     state.counters["tokens/s"] =
         benchmark::Counter(static_cast<double>(tokens), benchmark::Counter::kIsRate);
 }
 BENCHMARK(Lex_Only)->Unit(benchmark::kMillisecond);
 
 void Parse_File(benchmark::State& state) {
-    Bench_File file;
+    const zarv_bench::Bench_File file(Generated_Source(), "parse.c");
+    const std::string page = zarv_bench::Temp_Name("sw");
     Set_Up();
-    const int64_t per_parse = Count_Tokens(file.Name);
+    const int64_t per_parse = zarv_bench::Lex_File(file.Name);
     storage::Init_Memman();
-    storage::Start_Memman(file.Page, driver::Opt().Max_Nodes, driver::Opt().Heap_Words);
+    storage::Start_Memman(page, driver::Opt().Max_Nodes, driver::Opt().Heap_Words);
     platform::Con_Capture_Begin();
     int64_t tokens = 0;
     bool ok = true;
     for (auto _ : state) {
         state.PauseTiming();
-        Start_Front_End(file.Name);
+        zarv_bench::Start_Front_End(file.Name);
         parser::Init_Parser();
         state.ResumeTiming();
         ok = parser::Parse() && ok;

@@ -1,46 +1,22 @@
 // Macro-heavy input through Get_Token: a chain of object-like macros each defined
 // through the one before, and many calls of nested function-like macros.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <string>
 
-#include "driver/options.h"
-#include "frontend/lexer.h"
-#include "frontend/reader.h"
-#include "frontend/tokens.h"
-#include "pascal/skeleton.h"
-#include "platform/memory.h"
-#include "storage/expr_nodes.h"
-#include "storage/ident_table.h"
+#include "bench_support.h"
 
 namespace {
 
 // Runs the lexer over the text once per iteration; counts the tokens it delivers.
 void Run_Text(benchmark::State& state, const std::string& text, const char* tag) {
-    const std::string name = "/tmp/zarv_bench_" + std::to_string(::getpid()) + "_" + tag + ".c";
-    std::FILE* f = std::fopen(name.c_str(), "wb");
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
-    driver::Set_Defaults();
-    driver::Opt().Quiet_Level = 1;
-    platform::Init_Memory();
-    pascal::Init_Skeleton();
+    const zarv_bench::Bench_File file(text, std::string(tag) + ".c");
+    zarv_bench::Quiet_Settings();
     int64_t tokens = 0;
-    for (auto _ : state) {
-        frontend::Init_Reader();
-        storage::Init_Expr_Nodes();
-        frontend::Init_Lexer();
-        frontend::PreInit();
-        frontend::Open_Source(name);
-        while (storage::Tok(frontend::Get_Token()).Class != frontend::Cls_Eof)
-            ++tokens;
-        frontend::Close_Source();
-    }
+    for (auto _ : state)
+        tokens += zarv_bench::Lex_File(file.Name);
     state.counters["tokens/s"] =
         benchmark::Counter(static_cast<double>(tokens), benchmark::Counter::kIsRate);
-    std::remove(name.c_str());
 }
 
 // #define M0 1, #define Mi (Mi-1+1), then Mn-1 used once: every expansion

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bench_support.h"
 #include "driver/options.h"
 #include "frontend/reader.h"
 #include "pascal/skeleton.h"
@@ -15,25 +16,15 @@
 
 namespace {
 
-std::string Temp_Name(const char* what) {
-    return "/tmp/zarv_bench_" + std::to_string(::getpid()) + "_" + what;
-}
-
 void Reader_Get_Char(benchmark::State& state) {
-    const std::string name = Temp_Name("src.c");
     std::string text;
     for (int i = 0; i < 20000; ++i)
         text += "    x = a[i] + b / 3; /* a comment */ y = \"text\" \?\?= z;\n";
-    std::FILE* f = std::fopen(name.c_str(), "wb");
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
-    driver::Set_Defaults();
-    driver::Opt().Quiet_Level = 1;
-    platform::Init_Memory();
-    pascal::Init_Skeleton();
+    const zarv_bench::Bench_File file(text, "src.c");
+    zarv_bench::Quiet_Settings();
     for (auto _ : state) {
         frontend::Init_Reader();
-        frontend::Open_Source(name);
+        frontend::Open_Source(file.Name);
         int64_t n = 0;
         while (frontend::Get_Char() != frontend::Eof_Char)
             ++n;
@@ -41,13 +32,12 @@ void Reader_Get_Char(benchmark::State& state) {
         benchmark::DoNotOptimize(n);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                            static_cast<int64_t>(text.size()));
-    std::remove(name.c_str());
+                            static_cast<int64_t>(file.Bytes));
 }
 BENCHMARK(Reader_Get_Char)->Unit(benchmark::kMillisecond);
 
 void Writer_Folded_Lines(benchmark::State& state) {
-    const std::string name = Temp_Name("out.pas");
+    const std::string name = zarv_bench::Temp_Name("out.pas");
     driver::Set_Defaults();
     int64_t lines = 0;
     for (auto _ : state) {
