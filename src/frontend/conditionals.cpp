@@ -364,6 +364,24 @@ bool Opens_Conditional(uint8_t d) {
     return d == Cls_If || d == Cls_Ifdef || d == Cls_Ifndef;
 }
 
+// Skips lines, and whole conditionals nested in them, up to the next #else, #elif or
+// #endif of the conditional being skipped; returns its class, Cls_Eof at the end.
+uint8_t Next_Branch_Line(uint32_t cell) {
+    int depth = 0;
+    for (;;) {
+        const uint8_t d = Next_Skipped_Line(cell);
+        if (d == Cls_Eof) return d;
+        if (Opens_Conditional(d)) {
+            ++depth;
+        } else if (d == Cls_Endif) {
+            if (depth == 0) return d;
+            --depth;
+        } else if ((d == Cls_Else || d == Cls_Elif) && depth == 0) {
+            return d;
+        }
+    }
+}
+
 // Puts a token of the class and name after the cell.
 void Insert_After(uint32_t cell, uint8_t cls, uint32_t name) {
     uint32_t t = 0;
@@ -440,25 +458,15 @@ void Do_Endif() {
 
 void Skip_False(uint32_t cell) {
     Copy_Begin();
-    int depth = 0;
-    for (;;) {
-        const uint8_t d = Next_Skipped_Line(cell);
-        if (d == Cls_Eof) break;
-        if (Opens_Conditional(d)) {
-            ++depth;
-        } else if (d == Cls_Endif) {
-            if (depth == 0) break;
-            --depth;
-        } else if (d == Cls_Else && depth == 0) {
-            ++Lex().If_Depth;
-            break;
-        } else if (d == Cls_Elif && depth == 0) {
-            // The #elif line is the last skipped line; its condition decides what follows.
-            Copy_End();
-            Remove_Tok(cell); // the "#"
-            Do_If(cell);
-            return;
-        }
+    const uint8_t d = Next_Branch_Line(cell);
+    if (d == Cls_Else) {
+        ++Lex().If_Depth;
+    } else if (d == Cls_Elif) {
+        // The #elif line is the last skipped line; its condition decides what follows.
+        Copy_End();
+        Remove_Tok(cell); // the "#"
+        Do_If(cell);
+        return;
     }
     Drop_To_Eol(cell);
     Copy_End();
@@ -466,21 +474,11 @@ void Skip_False(uint32_t cell) {
 
 void Skip_Rest(uint32_t cell, bool after_else) {
     Copy_Begin();
-    int depth = 0;
-    for (;;) {
-        const uint8_t d = Next_Skipped_Line(cell);
-        if (d == Cls_Eof) break;
-        if (Opens_Conditional(d)) {
-            ++depth;
-        } else if (d == Cls_Endif) {
-            if (depth == 0) break;
-            --depth;
-        } else if ((d == Cls_Else || d == Cls_Elif) && depth == 0) {
-            if (after_else)
-                driver::Report_Warning("#elif found in #else arm");
-            else if (d == Cls_Else)
-                after_else = true;
-        }
+    for (uint8_t d; (d = Next_Branch_Line(cell)) == Cls_Else || d == Cls_Elif;) {
+        if (after_else)
+            driver::Report_Warning("#elif found in #else arm");
+        else if (d == Cls_Else)
+            after_else = true;
     }
     Drop_To_Eol(cell);
     if (Lex().If_Depth > 0) --Lex().If_Depth;
