@@ -11,7 +11,13 @@
 #include <sstream>
 
 #include "driver/driver.h"
+#include "driver/options.h"
+#include "frontend/reader.h"
+#include "pascal/skeleton.h"
+#include "pascal/writer.h"
 #include "platform/console.h"
+#include "platform/memory.h"
+#include "storage/expr_nodes.h"
 
 namespace fs = std::filesystem;
 
@@ -106,6 +112,23 @@ std::string Take_Console() {
     std::string s = platform::Con_Capture_End();
     platform::Con_Capture_Begin();
     return s;
+}
+
+void Front_End_Test::SetUp() {
+    driver::Set_Defaults();
+    driver::Opt().Quiet_Level = 1;
+    platform::Init_Memory();
+    pascal::Init_Writer();
+    pascal::Init_Skeleton();
+    frontend::Init_Reader();
+    storage::Init_Expr_Nodes();
+    platform::Con_Capture_Begin();
+}
+
+void Front_End_Test::TearDown() {
+    platform::Con_Capture_End();
+    frontend::Init_Reader();
+    pascal::Init_Writer();
 }
 
 } // namespace zarv_test

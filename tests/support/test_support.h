@@ -1,6 +1,8 @@
 // Helpers shared by the unit tests: temporary working directories and running the
 // translator, either in this process (console captured) or as the built program.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -38,5 +40,14 @@ std::string Source_Dir();
 
 // The console text captured so far; capturing goes on.
 std::string Take_Console();
+
+// Default options at quiet level 1 (no progress dots), a fresh budget, writer,
+// reader and expression nodes, in a temporary directory with the console captured.
+struct Front_End_Test : ::testing::Test {
+    Temp_Dir Dir;
+    void SetUp() override;
+    void TearDown() override;
+    std::string Console() { return Take_Console(); } // console output since the last call
+};
 
 } // namespace zarv_test

@@ -32,22 +32,6 @@ std::string Show_Token(uint32_t cell) {
     return s;
 }
 
-void Lexer_Test::SetUp() {
-    driver::Set_Defaults();
-    driver::Opt().Quiet_Level = 1;
-    platform::Init_Memory();
-    pascal::Init_Writer();
-    pascal::Init_Skeleton();
-    frontend::Init_Reader();
-    storage::Init_Expr_Nodes();
-    platform::Con_Capture_Begin();
-}
-
-void Lexer_Test::TearDown() {
-    platform::Con_Capture_End();
-    frontend::Init_Reader();
-}
-
 void Lexer_Test::Start(const std::string& text) {
     frontend::Init_Lexer();
     frontend::PreInit();
@@ -66,12 +50,6 @@ std::string Lexer_Test::Tokens(const std::string& text) {
     }
     frontend::Close_Source();
     return out;
-}
-
-std::string Lexer_Test::Console() {
-    std::string s = platform::Con_Capture_End();
-    platform::Con_Capture_Begin();
-    return s;
 }
 
 } // namespace zarv_test

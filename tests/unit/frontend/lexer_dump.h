@@ -13,16 +13,12 @@ namespace zarv_test {
 
 std::string Show_Token(uint32_t cell);
 
-struct Lexer_Test : ::testing::Test {
-    Temp_Dir Dir;
-    void SetUp() override;
-    void TearDown() override;
+struct Lexer_Test : Front_End_Test {
     // Starts the lexer with the options as the test left them, opens the text as the
     // main file and dumps its tokens up to and without the end of file.
     std::string Tokens(const std::string& text);
     // Starts the lexer and opens the text; the test pulls tokens itself.
     void Start(const std::string& text);
-    std::string Console(); // console output since the last call
 };
 
 } // namespace zarv_test

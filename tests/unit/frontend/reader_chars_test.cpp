@@ -14,25 +14,7 @@ using zarv_test::Temp_Dir;
 namespace {
 
 // Fresh reader, writer and options in a temporary directory, console captured.
-struct Reader : ::testing::Test {
-    Temp_Dir Dir;
-    void SetUp() override {
-        driver::Set_Defaults();
-        driver::Opt().Quiet_Level = 1; // no progress dots unless a test asks for them
-        platform::Init_Memory();
-        pascal::Init_Writer();
-        pascal::Init_Skeleton();
-        frontend::Init_Reader();
-        platform::Con_Capture_Begin();
-    }
-    void TearDown() override {
-        platform::Con_Capture_End();
-        frontend::Init_Reader();
-    }
-    std::string Console() {
-        return zarv_test::Take_Console();
-    }
-};
+struct Reader : zarv_test::Front_End_Test {};
 
 // Shows the control codes: Eol_Char as "\n", Pause_Char as "@", Eof_Char as "#".
 std::string Show(char c) {

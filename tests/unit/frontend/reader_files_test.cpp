@@ -15,25 +15,10 @@ using zarv_test::Temp_Dir;
 
 namespace {
 
-struct Reader_Files : ::testing::Test {
-    Temp_Dir Dir;
+struct Reader_Files : zarv_test::Front_End_Test {
     void SetUp() override {
-        driver::Set_Defaults();
-        driver::Opt().Quiet_Level = 1;
+        Front_End_Test::SetUp();
         driver::Opt().Include_Path.clear();
-        platform::Init_Memory();
-        pascal::Init_Writer();
-        pascal::Init_Skeleton();
-        frontend::Init_Reader();
-        platform::Con_Capture_Begin();
-    }
-    void TearDown() override {
-        platform::Con_Capture_End();
-        frontend::Init_Reader();
-        pascal::Init_Writer();
-    }
-    std::string Console() {
-        return zarv_test::Take_Console();
     }
 };
 

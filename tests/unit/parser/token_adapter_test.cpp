@@ -19,25 +19,16 @@
 
 namespace {
 
-struct Token_Adapter : ::testing::Test {
-    zarv_test::Temp_Dir Dir;
+struct Token_Adapter : zarv_test::Front_End_Test {
     void SetUp() override {
-        driver::Set_Defaults();
-        driver::Opt().Quiet_Level = 1;
-        platform::Init_Memory();
-        pascal::Init_Writer();
-        pascal::Init_Skeleton();
-        frontend::Init_Reader();
-        storage::Init_Expr_Nodes();
-        platform::Con_Capture_Begin();
+        Front_End_Test::SetUp();
         frontend::Init_Lexer();
         frontend::PreInit();
         parser::Init_Parser();
     }
     void TearDown() override {
         frontend::Close_Source();
-        platform::Con_Capture_End();
-        frontend::Init_Reader();
+        Front_End_Test::TearDown();
     }
     void Open(const std::string& text) {
         Dir.Write("t.c", text);
