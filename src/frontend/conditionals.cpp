@@ -384,14 +384,7 @@ uint8_t Next_Branch_Line(uint32_t cell) {
 
 // Puts a token of the class and name after the cell.
 void Insert_After(uint32_t cell, uint8_t cls, uint32_t name) {
-    uint32_t t = 0;
-    storage::New_Tok(t);
-    storage::Tok_Cell& c = Tok(t);
-    c.Class = cls;
-    c.Subkind = Sub_None;
-    c.Name = name;
-    c.White = true;
-    c.Next = Tok(cell).Next;
+    const uint32_t t = storage::Mk_Tok(cls, Sub_None, name, true, Tok(cell).Next);
     Tok(cell).Next = t;
 }
 

@@ -444,13 +444,9 @@ void Define_Cmdline_Macro(const std::string& name, const std::optional<std::stri
     const std::string v = value ? *value : std::string("1");
     uint32_t body = 0;
     if (!v.empty()) {
-        storage::New_Tok(body);
-        storage::Tok_Cell& b = Tok(body);
         const Token_Kind k = Cmdline_Value_Kind(v);
-        b.Class = k.Class;
-        b.Subkind = k.Subkind;
-        b.White = false;
-        b.Name = storage::Ident(storage::Intern_Text(v)).Name;
+        body = storage::Mk_Tok(k.Class, k.Subkind, storage::Ident(storage::Intern_Text(v)).Name,
+                               false);
     }
     New_Macro_Entry(entry, storage::Kind_Predefined, 0, body, false);
 }

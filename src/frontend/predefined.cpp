@@ -18,18 +18,6 @@ uint32_t Interned(const std::string& s) {
     return storage::Ident(storage::Intern_Text(s)).Name;
 }
 
-uint32_t Body_Cell(uint8_t cls, uint8_t subkind, uint32_t name) {
-    uint32_t t = 0;
-    storage::New_Tok(t);
-    storage::Tok_Cell& c = storage::Tok(t);
-    c.Class = cls;
-    c.Subkind = subkind;
-    c.Name = name;
-    c.White = false;
-    c.Next = 0;
-    return t;
-}
-
 // Turns the entry into a predefined macro with the given body.
 uint32_t Make_Predefined(uint32_t entry, uint32_t body) {
     const uint32_t m = New_Macro();
@@ -44,7 +32,8 @@ uint32_t Make_Predefined(uint32_t entry, uint32_t body) {
 void Install_Literal_Macro(const std::string& name, uint8_t cls, uint8_t subkind,
                            const std::string& text) {
     const uint32_t entry = Install(name, cls);
-    Make_Predefined(entry, Body_Cell(Cls_Literal, subkind, text.empty() ? 0 : Interned(text)));
+    Make_Predefined(
+        entry, storage::Mk_Tok(Cls_Literal, subkind, text.empty() ? 0 : Interned(text), false));
 }
 
 // A /t definition: function-like with the parameters _$1 and _$2.
@@ -94,8 +83,9 @@ void Install_Predefined_Macros() {
     if (o.Std_Typedefs) {
         Install("_$1", Cls_Ident);
         Install("_$2", Cls_Ident);
-        Install_Std_Macro("va_arg", Body_Cell(Cls_Ident, Sub_None, Interned("_$1")));
-        Install_Std_Macro("offsetof", Body_Cell(Cls_Literal, Lit_Decimal, Interned("0")));
+        Install_Std_Macro("va_arg", storage::Mk_Tok(Cls_Ident, Sub_None, Interned("_$1"), false));
+        Install_Std_Macro("offsetof",
+                          storage::Mk_Tok(Cls_Literal, Lit_Decimal, Interned("0"), false));
     }
 
     std::vector<Vendor_Macro> list;

@@ -103,6 +103,18 @@ void New_Tok(uint32_t& t) {
     c.Cell.Ready = false;
 }
 
+uint32_t Mk_Tok(uint8_t cls, uint8_t subkind, uint32_t name, bool white, uint32_t next) {
+    uint32_t t = Nil_Tok;
+    New_Tok(t);
+    Tok_Cell& c = St.Cells[t].Cell;
+    c.Class = cls;
+    c.Subkind = subkind;
+    c.Name = name;
+    c.White = white;
+    c.Next = next;
+    return t;
+}
+
 void ZAP_TOK(uint32_t& t) {
     if (Tok_Live(t)) {
         Cell_Slot& c = St.Cells[t];

@@ -58,6 +58,8 @@ uint32_t Bucket_Head(int b);
 // Token cells: New_Tok gives a freed cell first, else a new one; Next nil, Ready
 // false, the other fields are the caller's to set.
 void New_Tok(uint32_t& t);
+// A new cell with every field given (Ready false).
+uint32_t Mk_Tok(uint8_t cls, uint8_t subkind, uint32_t name, bool white, uint32_t next = Nil_Tok);
 void ZAP_TOK(uint32_t& t); // frees t (nothing for nil or a cell already free)
 // Frees every cell of the list, following Next up to nil (or a cell already free);
 // l becomes nil.

@@ -17,14 +17,7 @@ namespace {
 
 // Puts an operator cell at the link, as a macro expansion would leave it.
 uint32_t Insert_Op(Link l, uint8_t cls, bool white) {
-    uint32_t t = 0;
-    storage::New_Tok(t);
-    storage::Tok_Cell& c = storage::Tok(t);
-    c.Class = cls;
-    c.Subkind = Sub_None;
-    c.Name = Tok_Name(cls);
-    c.White = white;
-    c.Next = Tok_At(l);
+    const uint32_t t = storage::Mk_Tok(cls, Sub_None, Tok_Name(cls), white, Tok_At(l));
     storage::Tok(l).Next = t;
     return t;
 }
