@@ -5,27 +5,17 @@
 #include "platform/memory.h"
 #include "semantic/types.h"
 #include "storage/node_store.h"
+#include "store_fixture.h"
 #include "test_support.h"
 
 namespace {
 
 using namespace semantic;
-using zarv_test::Temp_Dir;
 
-struct Types : ::testing::Test {
-    Temp_Dir Dir;
+struct Types : Fresh_Store {
     void SetUp() override {
-        driver::Set_Defaults();
-        platform::Init_Memory();
-        storage::Init_Memman();
-        platform::Con_Capture_Begin();
-        platform::Con_Set_Input("");
+        Fresh_Store::SetUp();
         ASSERT_TRUE(storage::Start_Memman("Zarv_Sw", 4500, 32000));
-    }
-    void TearDown() override {
-        storage::Stop_Memman(false);
-        platform::Con_Capture_End();
-        platform::Con_Reset_Hooks();
     }
 };
 
