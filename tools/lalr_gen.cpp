@@ -1,12 +1,13 @@
 // LALR(1) table generator for the parser.
 //
-//   zarv_lalr_gen grammar.txt parse_tables.h parse_tables.cpp
+//   zarv_lalr_gen grammar.txt parse_tables.h parse_tables.cpp productions.h
 //
-// Reads the grammar (terminals by lexer class, numbered productions), builds the
-// LR(0) automaton, computes LALR(1) lookaheads by propagation, and writes the
-// tables as constant C++ arrays. Any shift/reduce or reduce/reduce conflict is
-// reported and makes the run fail, so a grammar change cannot silently change
-// how the source is parsed.
+// Reads the grammar (terminals by lexer class, numbered and tagged productions),
+// builds the LR(0) automaton, computes LALR(1) lookaheads by propagation, and
+// writes the tables as constant C++ arrays, and the productions' names as
+// constants that the grammar actions are written against. Any shift/reduce or
+// reduce/reduce conflict is reported and makes the run fail, so a grammar change
+// cannot silently change how the source is parsed.
 #include <algorithm>
 #include <bitset>
 #include <cstdint>
@@ -36,6 +37,14 @@ struct Production {
     std::vector<int> Rhs;  // symbols: terminal index, or Nt_Base + nonterminal number
     int Automaton_Len = 0; // production 1 stops before the end of file
     std::string Text;
+    std::string Name; // P_<lhs>_<tag>, or P_<lhs> for the only production of its lhs
+};
+
+// A run of consecutive productions that one action file handles.
+struct Group {
+    std::string Name;
+    int First = 0;
+    int Last = 0;
 };
 
 struct Grammar {
@@ -46,6 +55,7 @@ struct Grammar {
     std::map<std::string, int> Nt_Index;
     std::vector<Production> Prods;          // 1-based; [0] unused
     std::vector<std::vector<int>> Prods_Of; // per nonterminal
+    std::vector<Group> Groups;
     int Error_Term = -1;
     int Eof_Term = -1;
 };
@@ -58,6 +68,15 @@ bool Is_Nt(int sym) {
 [[noreturn]] void Fail(const std::string& text) {
     std::cerr << "zarv_lalr_gen: " << text << "\n";
     std::exit(1);
+}
+
+// A tag, group or left-hand side: letters, digits and underscores, from a letter.
+bool Is_Name(const std::string& s) {
+    auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (s.empty() || !letter(s[0])) return false;
+    for (char c : s)
+        if (!letter(c) && !(c >= '0' && c <= '9') && c != '_') return false;
+    return true;
 }
 
 int Nt_Of(Grammar& g, const std::string& name) {
@@ -77,7 +96,13 @@ Grammar Read_Grammar(const std::string& path) {
     g.Prods.push_back(Production{});
     std::string line;
     int line_no = 0;
-    std::vector<std::pair<int, std::vector<std::string>>> raw; // (number, lhs rhs...)
+    struct Raw_Prod {
+        int Number;
+        std::vector<std::string> Parts; // lhs rhs...
+        std::string Tag;
+        std::string Where;
+    };
+    std::vector<Raw_Prod> raw;
     while (std::getline(in, line)) {
         ++line_no;
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -103,6 +128,12 @@ Grammar Read_Grammar(const std::string& path) {
             g.T_Name.push_back(name);
             g.Token_Number.push_back(-1);
             g.Error_Term = t;
+        } else if (first == "%group") {
+            std::string name, extra;
+            if (!(ls >> name) || (ls >> extra) || !Is_Name(name)) Fail(where + "bad %group line");
+            for (const Group& gr : g.Groups)
+                if (gr.Name == name) Fail(where + "group declared twice: " + name);
+            g.Groups.push_back(Group{name, 0, 0});
         } else {
             int number = 0;
             try {
@@ -114,25 +145,53 @@ Grammar Read_Grammar(const std::string& path) {
             std::string w;
             while (ls >> w)
                 parts.push_back(w);
+            std::string tag;
+            auto arrow = std::find(parts.begin(), parts.end(), "=>");
+            if (arrow != parts.end()) {
+                if (arrow + 2 != parts.end() || !Is_Name(arrow[1]))
+                    Fail(where + "expected one tag after '=>'");
+                tag = arrow[1];
+                parts.erase(arrow, parts.end());
+            }
             if (parts.size() < 2 || parts[1] != ":") Fail(where + "expected 'Lhs : rhs'");
             parts.erase(parts.begin() + 1);
             if (parts.size() == 2 && parts[1] == "%empty") parts.pop_back();
-            raw.emplace_back(number, parts);
+            if (!Is_Name(parts[0])) Fail(where + "bad left-hand side " + parts[0]);
+            if (!g.Groups.empty()) {
+                Group& gr = g.Groups.back();
+                if (gr.First == 0) gr.First = number;
+                gr.Last = number;
+            }
+            raw.push_back(Raw_Prod{number, parts, tag, where});
         }
     }
     if (g.Eof_Term < 0 || g.Error_Term < 0) Fail("the end of file or the error token is missing");
     if (g.Token_Number.size() > Max_Terminals) Fail("too many terminals");
     for (size_t i = 0; i < raw.size(); ++i)
-        if (raw[i].first != static_cast<int>(i) + 1)
+        if (raw[i].Number != static_cast<int>(i) + 1)
             Fail("productions must be numbered 1, 2, ... in order; found " +
-                 std::to_string(raw[i].first) + " at place " + std::to_string(i + 1));
+                 std::to_string(raw[i].Number) + " at place " + std::to_string(i + 1));
+    for (const Group& gr : g.Groups)
+        if (gr.First == 0) Fail("group without productions: " + gr.Name);
     // Left-hand sides first, so nonterminals are numbered by their first production.
-    for (auto& [number, parts] : raw)
-        Nt_Of(g, parts[0]);
-    for (auto& [number, parts] : raw) {
+    std::map<std::string, int> alternatives;
+    for (auto& r : raw) {
+        Nt_Of(g, r.Parts[0]);
+        ++alternatives[r.Parts[0]];
+    }
+    // Every name the header will hold, so that no two constants collide.
+    std::set<std::string> names;
+    for (const Group& gr : g.Groups)
+        for (const std::string& n : {"P_First_" + gr.Name, "P_Last_" + gr.Name})
+            if (!names.insert(n).second) Fail("the name " + n + " is given twice");
+    for (auto& [number, parts, tag, where] : raw) {
+        if (tag.empty() && alternatives[parts[0]] > 1)
+            Fail(where + "a tag is needed: " + parts[0] + " has more than one production");
         Production p;
         p.Number = number;
         p.Lhs = g.Nt_Index[parts[0]];
+        p.Name = "P_" + parts[0] + (tag.empty() ? "" : "_" + tag);
+        if (!names.insert(p.Name).second) Fail(where + "the name " + p.Name + " is given twice");
         p.Text = parts[0] + " :";
         for (size_t i = 1; i < parts.size(); ++i) {
             const std::string& s = parts[i];
@@ -620,7 +679,9 @@ void Write_Tables(const Generator& gen, const Tables& tb, const std::string& h_p
          "extern const int16_t Decision_Default[Num_States + 1];\n"
          "extern const Lookahead_Decision Decisions[Num_Decisions + 1];\n\n"
          "extern const char* const Nonterminal_Name[Num_Nonterminals + 1];\n"
-         "extern const char* const Production_Text[Num_Productions + 1];\n\n"
+         "extern const char* const Production_Text[Num_Productions + 1];\n"
+         "// The name of each production's constant in productions.h.\n"
+         "extern const char* const Production_Name[Num_Productions + 1];\n\n"
          "} // namespace parser::tables\n";
 
     std::ofstream c(cpp_path);
@@ -660,15 +721,41 @@ void Write_Tables(const Generator& gen, const Tables& tb, const std::string& h_p
     c << "};\n\nconst char* const Production_Text[" << n_prods + 1 << "] = {\n    \"\",\n";
     for (int p = 1; p <= n_prods; ++p)
         c << "    " << Quote(g.Prods[p].Text) << ",\n";
+    c << "};\n\nconst char* const Production_Name[" << n_prods + 1 << "] = {\n    \"\",\n";
+    for (int p = 1; p <= n_prods; ++p)
+        c << "    " << Quote(g.Prods[p].Name) << ",\n";
     c << "};\n\n} // namespace parser::tables\n";
     if (!h || !c) Fail("cannot write the tables");
+}
+
+void Write_Productions(const Grammar& g, const std::string& path) {
+    std::ofstream h(path);
+    h << "// Generated by zarv_lalr_gen from src/parser/grammar.txt; do not edit.\n"
+         "// The productions by name: P_ + left-hand side + tag, as the grammar gives them.\n"
+         "#pragma once\n#include <cstdint>\n\nnamespace parser {\n\n";
+    size_t width = 0;
+    for (size_t p = 1; p < g.Prods.size(); ++p)
+        width = std::max(width, g.Prods[p].Name.size());
+    for (size_t p = 1; p < g.Prods.size(); ++p) {
+        const Production& pr = g.Prods[p];
+        h << "constexpr int16_t " << pr.Name << std::string(width - pr.Name.size(), ' ') << " = "
+          << pr.Number << "; // " << pr.Text << (pr.Rhs.empty() ? " %empty" : "") << "\n";
+    }
+    if (!g.Groups.empty())
+        h << "\n// Groups of consecutive productions, each handled by one action file.\n";
+    for (const Group& gr : g.Groups)
+        h << "constexpr int16_t P_First_" << gr.Name << " = " << gr.First << ";\n"
+          << "constexpr int16_t P_Last_" << gr.Name << " = " << gr.Last << ";\n";
+    h << "\n} // namespace parser\n";
+    if (!h) Fail("cannot write " + path);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: zarv_lalr_gen grammar.txt parse_tables.h parse_tables.cpp\n";
+    if (argc != 5) {
+        std::cerr << "usage: zarv_lalr_gen grammar.txt parse_tables.h parse_tables.cpp "
+                     "productions.h\n";
         return 2;
     }
     Grammar g = Read_Grammar(argv[1]);
@@ -683,5 +770,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     Write_Tables(gen, tb, argv[2], argv[3]);
+    Write_Productions(g, argv[4]);
     return 0;
 }
