@@ -1,13 +1,15 @@
 #include "parser/actions.h"
 
+#include "productions.h"
+
 namespace parser {
 
 void Grammar_Action(int16_t p) {
-    if (p >= 2 && p <= 153)
+    if (p >= P_First_Decl && p <= P_Last_Decl)
         Decl_Action(p);
-    else if (p >= 154 && p <= 210)
+    else if (p >= P_First_Stmt && p <= P_Last_Stmt)
         Stmt_Action(p);
-    else if (p >= 211 && p <= 291)
+    else if (p >= P_First_Expr && p <= P_Last_Expr)
         Expr_Action(p);
 }
 

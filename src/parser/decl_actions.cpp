@@ -1,33 +1,34 @@
 // Actions of the translation unit, declarations, declarators and the compound
-// statement (productions 2 to 153).
+// statement (the Decl group of the grammar).
 #include "driver/diagnostics.h"
 #include "parser/actions.h"
 #include "parser/parse.h"
 #include "parser/recovery.h"
 #include "pascal/skeleton.h"
+#include "productions.h"
 
 namespace parser {
 
 void Decl_Action(int16_t p) {
     Parser_State& s = Par();
     switch (p) {
-    case 2: pascal::Pass_End(); break;
-    case 5:
+    case P_Program: pascal::Pass_End(); break;
+    case P_Block_Item_List_Empty:
         driver::Report_Error(driver::Err_G,
                              "Function header missing/semicolon after function header");
         break;
-    case 12:
+    case P_Declaration_Error:
         driver::Report_Warning("Skipped to here after error in declaration");
         Error_Ok();
         s.Typedef_Lookup = true;
         break;
-    case 14: driver::Report_Error(driver::Err_G, "Unexpected )"); break;
-    case 24:
+    case P_Declaration_Stray_Rparen: driver::Report_Error(driver::Err_G, "Unexpected )"); break;
+    case P_Kr_Param_Decl_Error:
         driver::Report_Warning("Skipped to here after error in parameter");
         Error_Ok();
         s.Yyval.V_Name = 0;
         break;
-    case 28:
+    case P_Member_Decl_List_Error:
         driver::Report_Warning("Skipped to here after error in structure");
         Error_Ok();
         s.Yyval.V_Name = Rhs(1).V_Name;
@@ -35,54 +36,54 @@ void Decl_Action(int16_t p) {
 
     // Where a declaration, parameter or declarator ends, identifiers may be typedef
     // names again.
-    case 11:
-    case 15:
-    case 20:
-    case 22:
-    case 23:
-    case 44:
-    case 45:
-    case 82:
-    case 83:
-    case 88:
-    case 90:
-    case 118:
-    case 119:
-    case 143:
-    case 144: s.Typedef_Lookup = true; break;
+    case P_Declaration_Specs_Only:
+    case P_Kr_Param_Decls_Empty:
+    case P_Local_Declaration_Specs_Only:
+    case P_Kr_Param_Decl_Specs_Only:
+    case P_Kr_Param_Decl_Declarators:
+    case P_Param_Decl_Declarator:
+    case P_Param_Decl_Abstract:
+    case P_Struct_Tag_Open:
+    case P_Struct_Open:
+    case P_Member_Declarator_Declarator:
+    case P_Member_Declarator_Bits:
+    case P_Plain_Init_Declarator:
+    case P_Init_Declarator_Head:
+    case P_Opt_Abstract_Declarator_Abstract:
+    case P_Opt_Abstract_Declarator_Empty: s.Typedef_Lookup = true; break;
 
     // After a type specifier the declared name is never a typedef name, except in a
     // parameter list, where each parameter starts with specifiers of its own.
-    case 60:
-    case 62:
-    case 63:
-    case 64:
-    case 65:
-    case 66:
-    case 67:
-    case 68:
-    case 69:
-    case 70:
-    case 71:
-    case 74: s.Typedef_Lookup = s.Params_Open; break;
+    case P_Type_Spec_Typedef_Name:
+    case P_Type_Spec_Struct_Spec:
+    case P_Type_Spec_Enum_Spec:
+    case P_Simple_Spec_Char:
+    case P_Simple_Spec_Float:
+    case P_Simple_Spec_Double:
+    case P_Simple_Spec_Int:
+    case P_Simple_Spec_Short:
+    case P_Simple_Spec_Long:
+    case P_Simple_Spec_Unsigned:
+    case P_Simple_Spec_Signed:
+    case P_Simple_Spec_Void: s.Typedef_Lookup = s.Params_Open; break;
 
     // A struct, union or enum tag is never a typedef name.
-    case 79:
-    case 80:
-    case 96: s.Typedef_Lookup = false; break;
+    case P_Struct_Or_Union_Struct:
+    case P_Struct_Or_Union_Union:
+    case P_Enum_Keyword: s.Typedef_Lookup = false; break;
 
     // The parentheses of a function declarator open and close the parameter list.
-    case 106:
-    case 129:
+    case P_Func_Declarator_Open:
+    case P_Abstract_Func_Open:
         s.Typedef_Lookup = true;
         s.Params_Open = true;
         break;
-    case 107:
-    case 108:
-    case 109:
-    case 131:
-    case 132:
-    case 133:
+    case P_Func_Direct_Declarator_No_Params:
+    case P_Func_Direct_Declarator_Kr_Params:
+    case P_Func_Direct_Declarator_Proto_Params:
+    case P_Direct_Abstract_Func:
+    case P_Direct_Abstract_Func_Params:
+    case P_Direct_Abstract_Bare_Func_Params:
         s.Typedef_Lookup = true;
         s.Params_Open = false;
         break;

@@ -1,13 +1,14 @@
-// Actions of the expressions (productions 211 to 291).
+// Actions of the expressions (the Expr group of the grammar).
 #include "driver/diagnostics.h"
 #include "parser/actions.h"
 #include "parser/recovery.h"
+#include "productions.h"
 
 namespace parser {
 
 void Expr_Action(int16_t p) {
     switch (p) {
-    case 289:
+    case P_Comma_Expr_Error:
         driver::Report_Warning("Skipped to here after error in expression");
         Error_Ok();
         break;

@@ -1,13 +1,14 @@
-// Actions of the statements (productions 154 to 210).
+// Actions of the statements (the Stmt group of the grammar).
 #include "driver/diagnostics.h"
 #include "parser/actions.h"
 #include "parser/recovery.h"
+#include "productions.h"
 
 namespace parser {
 
 void Stmt_Action(int16_t p) {
     switch (p) {
-    case 209:
+    case P_Label_Case_Error:
         driver::Report_Warning("Skipped to here after error in case");
         Error_Ok();
         break;

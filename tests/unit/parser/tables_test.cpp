@@ -8,6 +8,7 @@
 
 #include "parse_tables.h"
 #include "parser/lr_tables.h"
+#include "productions.h"
 
 namespace {
 
@@ -76,10 +77,10 @@ TEST(ParseTables, CompleteProgramAcceptsOnlyAtEndOfFile) {
 TEST(ParseTables, FileLevelItemStartsWithEmptySpecifiersUnlessEndOfFile) {
     const int16_t s = Goto_Target(1, Nt("Ext_Decl_List"));
     ASSERT_EQ(tb::Default_Reduction[s], tb::Depends_On_Lookahead);
-    EXPECT_EQ(Lookahead_Reduction(s, Eof_Token), 2);
+    EXPECT_EQ(Lookahead_Reduction(s, Eof_Token), P_Program);
     for (int cls : {8, 83, 65, 32, 39, 1})
-        EXPECT_EQ(Lookahead_Reduction(s, Tok(cls)), 46) << cls;
-    // ")" and "{" are shifted there (productions 14 and 7).
+        EXPECT_EQ(Lookahead_Reduction(s, Tok(cls)), P_Opt_Decl_Specs_Empty) << cls;
+    // ")" and "{" are shifted there (a stray ")" and a stray block).
     EXPECT_NE(Shift_Target(s, Tok(59)), -1);
     EXPECT_NE(Shift_Target(s, Tok(67)), -1);
 }
@@ -93,12 +94,13 @@ TEST(ParseTables, FunctionDeclaratorIsAFunctionHeadUnlessADeclaratorContinues) {
         ++found;
         std::map<int16_t, int16_t> want;
         for (int cls : {32, 64, 65, 69, 71})
-            want[Tok(cls)] = 111;
+            want[Tok(cls)] = P_Direct_Declarator_Function;
         EXPECT_EQ(Decisions_Of(s), want) << "state " << s;
         defaults.insert(tb::Decision_Default[s]);
     }
     EXPECT_EQ(found, 2);
-    EXPECT_EQ(defaults, (std::set<int16_t>{116, 117}));
+    EXPECT_EQ(defaults,
+              (std::set<int16_t>{P_Function_Declarator_Direct, P_Function_Declarator_Pointer}));
 }
 
 TEST(ParseTables, PointerModifierOrEmptyAbstractIsChosenByStarOrBracket) {
@@ -106,8 +108,9 @@ TEST(ParseTables, PointerModifierOrEmptyAbstractIsChosenByStarOrBracket) {
     for (int16_t s : Decision_States()) {
         const std::map<int16_t, int16_t> d = Decisions_Of(s);
         const int16_t def = tb::Decision_Default[s];
-        if (d == std::map<int16_t, int16_t>{{Tok(39), 30}} && def == 142) ++star_states;
-        if (d == std::map<int16_t, int16_t>{{Tok(69), 142}} && def == 30) ++bracket_states;
+        const int16_t ptr = P_Opt_Ptr_Modifier_Empty, empty = P_Empty_Abstract;
+        if (d == std::map<int16_t, int16_t>{{Tok(39), ptr}} && def == empty) ++star_states;
+        if (d == std::map<int16_t, int16_t>{{Tok(69), empty}} && def == ptr) ++bracket_states;
     }
     EXPECT_EQ(star_states, 4);
     EXPECT_EQ(bracket_states, 2);

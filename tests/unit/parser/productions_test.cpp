@@ -1,0 +1,137 @@
+// The production names the grammar actions are written against: each still names a
+// production of its left-hand side and right-hand-side length, so a grammar edit
+// cannot move an action to a production whose operands lie elsewhere on the stack.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "parse_tables.h"
+#include "productions.h"
+
+namespace {
+
+using namespace parser;
+namespace tb = parser::tables;
+
+struct Pinned {
+    int16_t prod;
+    const char* name;
+    const char* lhs;
+    int len;
+};
+
+// Every production an action or a parser test names, with the left-hand side and
+// length the code relies on.
+#define PIN(p, lhs, len)                                                                           \
+    { p, #p, lhs, len }
+const Pinned Pins[] = {
+    PIN(P_Program, "Program", 1),
+    PIN(P_Block_Item_List_Empty, "Block_Item_List", 0),
+    PIN(P_Declaration_Specs_Only, "Declaration", 2),
+    PIN(P_Declaration_Error, "Declaration", 3),
+    PIN(P_Declaration_Stray_Rparen, "Declaration", 1),
+    PIN(P_Kr_Param_Decls_Empty, "Kr_Param_Decls", 0),
+    PIN(P_Local_Declaration_Specs_Only, "Local_Declaration", 2),
+    PIN(P_Kr_Param_Decl_Specs_Only, "Kr_Param_Decl", 2),
+    PIN(P_Kr_Param_Decl_Declarators, "Kr_Param_Decl", 3),
+    PIN(P_Kr_Param_Decl_Error, "Kr_Param_Decl", 2),
+    PIN(P_Member_Decl_List_Error, "Member_Decl_List", 3),
+    PIN(P_Opt_Ptr_Modifier_Empty, "Opt_Ptr_Modifier", 0),
+    PIN(P_Param_Decl_Declarator, "Param_Decl", 2),
+    PIN(P_Param_Decl_Abstract, "Param_Decl", 2),
+    PIN(P_Opt_Decl_Specs_Empty, "Opt_Decl_Specs", 0),
+    PIN(P_Type_Spec_Typedef_Name, "Type_Spec", 1),
+    PIN(P_Type_Spec_Struct_Spec, "Type_Spec", 1),
+    PIN(P_Type_Spec_Enum_Spec, "Type_Spec", 1),
+    PIN(P_Simple_Spec_Char, "Simple_Spec", 1),
+    PIN(P_Simple_Spec_Float, "Simple_Spec", 1),
+    PIN(P_Simple_Spec_Double, "Simple_Spec", 1),
+    PIN(P_Simple_Spec_Int, "Simple_Spec", 1),
+    PIN(P_Simple_Spec_Short, "Simple_Spec", 1),
+    PIN(P_Simple_Spec_Long, "Simple_Spec", 1),
+    PIN(P_Simple_Spec_Unsigned, "Simple_Spec", 1),
+    PIN(P_Simple_Spec_Signed, "Simple_Spec", 1),
+    PIN(P_Simple_Spec_Void, "Simple_Spec", 1),
+    PIN(P_Struct_Or_Union_Struct, "Struct_Or_Union", 1),
+    PIN(P_Struct_Or_Union_Union, "Struct_Or_Union", 1),
+    PIN(P_Struct_Tag_Open, "Struct_Tag_Open", 2),
+    PIN(P_Struct_Open, "Struct_Open", 2),
+    PIN(P_Member_Declarator_Declarator, "Member_Declarator", 1),
+    PIN(P_Member_Declarator_Bits, "Member_Declarator", 3),
+    PIN(P_Enum_Keyword, "Enum_Keyword", 1),
+    PIN(P_Func_Declarator_Open, "Func_Declarator_Open", 2),
+    PIN(P_Func_Direct_Declarator_No_Params, "Func_Direct_Declarator", 2),
+    PIN(P_Func_Direct_Declarator_Kr_Params, "Func_Direct_Declarator", 3),
+    PIN(P_Func_Direct_Declarator_Proto_Params, "Func_Direct_Declarator", 3),
+    PIN(P_Direct_Declarator_Function, "Direct_Declarator", 1),
+    PIN(P_Function_Declarator_Direct, "Function_Declarator", 1),
+    PIN(P_Function_Declarator_Pointer, "Function_Declarator", 2),
+    PIN(P_Plain_Init_Declarator, "Plain_Init_Declarator", 1),
+    PIN(P_Init_Declarator_Head, "Init_Declarator_Head", 2),
+    PIN(P_Abstract_Func_Open, "Abstract_Func_Open", 2),
+    PIN(P_Direct_Abstract_Func, "Direct_Abstract", 2),
+    PIN(P_Direct_Abstract_Func_Params, "Direct_Abstract", 3),
+    PIN(P_Direct_Abstract_Bare_Func_Params, "Direct_Abstract", 3),
+    PIN(P_Empty_Abstract, "Empty_Abstract", 0),
+    PIN(P_Opt_Abstract_Declarator_Abstract, "Opt_Abstract_Declarator", 1),
+    PIN(P_Opt_Abstract_Declarator_Empty, "Opt_Abstract_Declarator", 1),
+    PIN(P_Label_Case_Error, "Label", 2),
+    PIN(P_Comma_Expr_Error, "Comma_Expr", 1),
+};
+#undef PIN
+
+TEST(ProductionNames, KeepTheLeftHandSideAndLengthTheActionsRelyOn) {
+    for (const Pinned& c : Pins) {
+        ASSERT_GE(c.prod, 1) << c.name;
+        ASSERT_LE(c.prod, tb::Num_Productions) << c.name;
+        EXPECT_STREQ(tb::Production_Name[c.prod], c.name);
+        EXPECT_STREQ(tb::Nonterminal_Name[tb::Prod_Lhs[c.prod]], c.lhs) << c.name;
+        EXPECT_EQ(tb::Prod_Length[c.prod], c.len) << c.name;
+    }
+}
+
+// A production named anywhere in the translator's sources must be pinned above, so
+// that a new action cannot rely on a production whose shape nothing checks.
+TEST(ProductionNames, EveryNameTheSourcesUseIsPinned) {
+    std::map<std::string, int16_t> known;
+    for (int16_t p = 1; p <= tb::Num_Productions; ++p)
+        known[tb::Production_Name[p]] = p;
+    std::set<std::string> pinned;
+    for (const Pinned& c : Pins)
+        pinned.insert(c.name);
+    const std::regex word("P_[A-Za-z0-9_]+");
+    int used = 0;
+    const std::filesystem::path src = std::filesystem::path(ZARV_SOURCE_DIR) / "src";
+    for (const auto& e : std::filesystem::recursive_directory_iterator(src)) {
+        const std::string ext = e.path().extension().string();
+        if (ext != ".cpp" && ext != ".h") continue;
+        std::ifstream in(e.path());
+        std::string line;
+        for (int no = 1; std::getline(in, line); ++no)
+            for (std::sregex_iterator m(line.begin(), line.end(), word), end; m != end; ++m) {
+                if (!known.count(m->str())) continue;
+                ++used;
+                EXPECT_TRUE(pinned.count(m->str()))
+                    << e.path().string() << ":" << no << ": " << m->str() << " is not pinned";
+            }
+    }
+    EXPECT_GT(used, 0) << "no production names found under " << src;
+}
+
+TEST(ProductionNames, GroupsCoverTheActionProductionsInOrder) {
+    EXPECT_EQ(P_First_Decl, P_Program);
+    EXPECT_EQ(P_Last_Decl + 1, P_First_Stmt);
+    EXPECT_EQ(P_Last_Stmt + 1, P_First_Expr);
+    EXPECT_EQ(P_Last_Expr, tb::Num_Productions);
+    EXPECT_STREQ(tb::Nonterminal_Name[tb::Prod_Lhs[P_Last_Decl]], "Compound_Stmt");
+    EXPECT_STREQ(tb::Nonterminal_Name[tb::Prod_Lhs[P_First_Stmt]], "Block_Item");
+    EXPECT_STREQ(tb::Nonterminal_Name[tb::Prod_Lhs[P_Last_Stmt]], "Label");
+    EXPECT_STREQ(tb::Nonterminal_Name[tb::Prod_Lhs[P_First_Expr]], "Paren_Expr");
+}
+
+} // namespace
