@@ -28,7 +28,8 @@ void CATCHAR(uint32_t s, char ch);
 void CATSTR(uint32_t s, uint32_t t); // leaves the read cursor as it was
 void Cat_Text(uint32_t s, std::string_view t);
 
-// Reading. Nil and freed handles read as the empty string.
+// Reading. Nil and freed handles read as the empty string; a handle the store never
+// made ends the run as an internal-logic error.
 uint32_t Str_Len(uint32_t s);
 std::string Str_To_Text(uint32_t s); // the whole text; leaves the read cursor as it was
 bool Str_Equal(uint32_t a, uint32_t b);
