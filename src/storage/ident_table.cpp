@@ -1,6 +1,9 @@
 #include "storage/ident_table.h"
 
 #include <array>
+#include <functional>
+#include <string>
+#include <unordered_map>
 
 #include "storage/index_store.h"
 #include "storage/string_store.h"
@@ -8,32 +11,38 @@
 namespace storage {
 namespace {
 
+// Hashes texts of either kind, so that a lookup by characters needs no copy.
+struct Text_Key_Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
+};
+
 struct Ident_Table {
+    // The buckets and their chains fix the order in which names are walked; the
+    // index beside them, from the full text to its entry, serves lookups, which
+    // would otherwise walk chains that grow with the number of names.
     std::array<uint32_t, Hash_Buckets + 1> Buckets{}; // index 1 to 521
+    std::unordered_map<std::string, uint32_t, Text_Key_Hash, std::equal_to<>> Index;
     Index_Store<Ident_Entry> Entries{"Ident"};
     Index_Store<Tok_Cell> Cells{"Tok"};
 };
 Ident_Table St;
 
-uint32_t Lookup(int b, uint32_t s) {
-    for (uint32_t e = St.Buckets[b]; e != Nil_Ident; e = St.Entries.At(e).Hash_Next)
-        if (Str_Equal(St.Entries.At(e).Name, s)) return e;
-    return Nil_Ident;
+uint32_t Lookup(std::string_view t) {
+    const auto it = St.Index.find(t);
+    return it != St.Index.end() ? it->second : Nil_Ident;
 }
 
-uint32_t Lookup_Chars(int b, const char* chars, uint32_t n) {
-    for (uint32_t e = St.Buckets[b]; e != Nil_Ident; e = St.Entries.At(e).Hash_Next)
-        if (Str_Equal_Chars(chars, n, St.Entries.At(e).Name)) return e;
-    return Nil_Ident;
-}
-
-uint32_t Add_Entry(int b, uint32_t s) {
+// A new entry for the text t held by the string s, first in its bucket.
+uint32_t Add_Entry(std::string_view t, uint32_t s) {
+    const int b = Text_Hash(t);
     const uint32_t e = St.Entries.Make();
     Ident_Entry& ent = St.Entries.At(e);
     ent.Name = s;
     ent.Kind = Kind_New;
     ent.Hash_Next = St.Buckets[b];
     St.Buckets[b] = e;
+    St.Index.emplace(std::string(t), e);
     return e;
 }
 
@@ -44,15 +53,15 @@ void HASH_INIT() {
 }
 
 uint32_t Intern_Str(uint32_t s) {
-    int b = Str_Hash(s);
-    uint32_t e = Lookup(b, s);
-    return e != Nil_Ident ? e : Add_Entry(b, s);
+    const std::string_view t = Str_View(s);
+    const uint32_t e = Lookup(t);
+    return e != Nil_Ident ? e : Add_Entry(t, s);
 }
 
 uint32_t Intern_Chars(const char* chars, uint32_t n) {
-    int b = Chars_Hash(chars, n);
-    uint32_t e = Lookup_Chars(b, chars, n);
-    return e != Nil_Ident ? e : Add_Entry(b, MKSTRPTR(chars, n));
+    const std::string_view t(chars, n);
+    const uint32_t e = Lookup(t);
+    return e != Nil_Ident ? e : Add_Entry(t, MKSTRPTR(chars, n));
 }
 
 uint32_t Intern_Text(std::string_view t) {
@@ -60,12 +69,11 @@ uint32_t Intern_Text(std::string_view t) {
 }
 
 uint32_t Find_Name(uint32_t s) {
-    return Lookup(Str_Hash(s), s);
+    return Lookup(Str_View(s));
 }
 
 uint32_t Find_Text(std::string_view t) {
-    const uint32_t n = static_cast<uint32_t>(t.size());
-    return Lookup_Chars(Chars_Hash(t.data(), n), t.data(), n);
+    return Lookup(t);
 }
 
 Ident_Entry& Ident(uint32_t e) {

@@ -105,6 +105,11 @@ bool Str_Live(uint32_t s) {
     return St.Recs.Live(s);
 }
 
+std::string_view Str_View(uint32_t s) {
+    const std::string* t = Text_Of(s);
+    return t ? std::string_view(*t) : std::string_view();
+}
+
 bool Str_Equal(uint32_t a, uint32_t b) {
     const std::string* ta = Text_Of(a);
     const std::string* tb = Text_Of(b);

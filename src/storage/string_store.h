@@ -37,6 +37,8 @@ bool Str_Equal_Chars(const char* chars, uint32_t n, uint32_t s);
 // Opens the read cursor on s and leaves it after the characters that matched.
 bool Str_Equal_Text(uint32_t s, std::string_view t);
 bool Str_Live(uint32_t s); // s names a string that has not been freed
+// The text of s, valid until s is changed or freed.
+std::string_view Str_View(uint32_t s);
 
 // The read cursor. Next/Peek give character 0 when nothing remains to read.
 void Open_Str(uint32_t s);
