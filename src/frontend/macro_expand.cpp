@@ -1,6 +1,5 @@
 #include "frontend/macro_expand.h"
 
-#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "frontend/reader.h"
 #include "frontend/tokens.h"
 #include "storage/ident_table.h"
+#include "storage/index_store.h"
 #include "storage/string_store.h"
 
 namespace frontend {
@@ -45,8 +45,7 @@ constexpr Glue_Entry Glue_Table[6][6] = {
 };
 
 struct Expand_State {
-    std::deque<Arg_Rec> Args{Arg_Rec{}};
-    std::vector<uint32_t> Free_Args;
+    storage::Index_Store<Arg_Rec> Args{"Arg"};
     bool Collect_Failed = false; // the last Expand_Macro found "(" but no usable arguments
     bool In_Directive = false;   // a directive line is being read: its line end ends it
     // The list the last Rescan made: its last cell, and its third-last cell when
@@ -61,21 +60,14 @@ struct Expand_State {
 Expand_State St;
 
 uint32_t New_Arg() {
-    if (!St.Free_Args.empty()) {
-        const uint32_t a = St.Free_Args.back();
-        St.Free_Args.pop_back();
-        St.Args[a] = Arg_Rec{};
-        return a;
-    }
-    St.Args.push_back(Arg_Rec{});
-    return static_cast<uint32_t>(St.Args.size() - 1);
+    return St.Args.Make();
 }
 
 // Frees the records only; their tokens stay where they are.
 void Drop_Arg_Recs(uint32_t args) {
     while (args != 0) {
         const uint32_t next = Arg(args).Next;
-        St.Free_Args.push_back(args);
+        St.Args.Drop(args);
         args = next;
     }
 }
@@ -203,11 +195,7 @@ bool Glue_Float_Ok(const std::string& s) {
 }
 
 Arg_Rec& Arg(uint32_t a) {
-    if (a == 0 || a >= St.Args.size()) {
-        St.Args[0] = Arg_Rec{};
-        return St.Args[0];
-    }
-    return St.Args[a];
+    return St.Args.At(a);
 }
 
 void Free_Args(uint32_t& args) {

@@ -1,51 +1,17 @@
 #include "frontend/macros.h"
 
-#include <deque>
-#include <vector>
-
 #include "frontend/lexer.h"
 #include "storage/ident_table.h"
+#include "storage/index_store.h"
 #include "storage/string_store.h"
 
 namespace frontend {
 namespace {
 
-// A store of records named by index; index 0 is a scratch record. A deque keeps
-// references stable while new records are made.
-template <class T> struct Store {
-    std::deque<T> Recs{T{}};
-    std::deque<bool> Live{false};
-    std::vector<uint32_t> Free;
-    uint32_t Make() {
-        if (!Free.empty()) {
-            uint32_t i = Free.back();
-            Free.pop_back();
-            Recs[i] = T{};
-            Live[i] = true;
-            return i;
-        }
-        Recs.push_back(T{});
-        Live.push_back(true);
-        return static_cast<uint32_t>(Recs.size() - 1);
-    }
-    T& At(uint32_t i) {
-        if (i == 0 || i >= Recs.size()) {
-            Recs[0] = T{};
-            return Recs[0];
-        }
-        return Recs[i];
-    }
-    void Drop(uint32_t i) {
-        if (i == 0 || i >= Recs.size() || !Live[i]) return;
-        Live[i] = false;
-        Free.push_back(i);
-    }
-};
-
 struct Macro_State {
-    Store<Macro_Rec> Macros;
-    Store<Param_Node> Params;
-    Store<Pushed_Def> Pushed;
+    storage::Index_Store<Macro_Rec> Macros{"Macro"};
+    storage::Index_Store<Param_Node> Params{"Param"};
+    storage::Index_Store<Pushed_Def> Pushed{"Pushed"};
 };
 Macro_State St;
 
@@ -63,7 +29,8 @@ Macro_Rec& Macro(uint32_t m) {
 }
 
 void Free_Macro(uint32_t m) {
-    if (m == 0 || m >= St.Macros.Recs.size() || !St.Macros.Live[m]) return;
+    if (m != 0) St.Macros.Check(m);
+    if (!St.Macros.Live(m)) return;
     Macro_Rec& r = Macro(m);
     uint32_t p = r.Pushed;
     while (p != 0) {
@@ -141,7 +108,7 @@ uint32_t Name_Macro(uint32_t name) {
 }
 
 uint32_t Live_Macros() {
-    return static_cast<uint32_t>(St.Macros.Recs.size() - 1 - St.Macros.Free.size());
+    return St.Macros.In_Use();
 }
 
 void Reset_Preprocessor() {

@@ -1,6 +1,8 @@
 // Macro records: one per macro name, reached from its identifier-table entry while
 // the entry's kind is 1. Records, parameter nodes and pushed definitions are named
-// by 32-bit indices into their own stores, 0 for nil; freed ones are reused.
+// by 32-bit indices into their own stores, 0 for nil; freed ones are reused. Nil
+// reads as a fresh scratch record; an index never handed out ends the run as an
+// internal-logic error.
 #pragma once
 #include <cstdint>
 

@@ -1,22 +1,18 @@
 #include "storage/expr_nodes.h"
 
-#include <deque>
 #include <new>
-#include <vector>
 
 #include "platform/memory.h"
+#include "storage/index_store.h"
 
 namespace storage {
 namespace {
 
 struct Expr_Arena {
-    std::deque<Expr_Node> Nodes = std::deque<Expr_Node>(1); // slot 0: scratch
-    std::vector<bool> Live = std::vector<bool>(1, false);
-    std::vector<uint32_t> Free;
+    Index_Store<Expr_Node> Nodes{"Node"};
     uint32_t Head = Nil_Node;
     uint32_t Mark = Nil_Node;
     int Depth = 0;
-    uint32_t In_Use = 0;
 };
 Expr_Arena St;
 
@@ -42,36 +38,22 @@ void Init_Expr_Nodes() {
 }
 
 uint32_t Get_Node() {
-    uint32_t n;
-    if (!St.Free.empty()) {
-        n = St.Free.back();
-        St.Free.pop_back();
-    } else {
-        // Nodes model the DOS heap: each new one is charged to the memory budget.
-        if (!platform::Mem_Take(static_cast<int32_t>(sizeof(Expr_Node)))) throw std::bad_alloc();
-        n = static_cast<uint32_t>(St.Nodes.size());
-        St.Nodes.emplace_back();
-        St.Live.push_back(false);
-    }
-    Expr_Node& e = St.Nodes[n];
-    e = Expr_Node{};
-    e.Alloc_Link = St.Head;
+    // Nodes model the DOS heap: each one taken from fresh memory is charged to the
+    // memory budget.
+    if (!St.Nodes.Has_Free() && !platform::Mem_Take(static_cast<int32_t>(sizeof(Expr_Node))))
+        throw std::bad_alloc();
+    const uint32_t n = St.Nodes.Make();
+    St.Nodes.At(n).Alloc_Link = St.Head;
     St.Head = n;
-    St.Live[n] = true;
-    ++St.In_Use;
     return n;
 }
 
 Expr_Node& Node(uint32_t n) {
-    if (n == Nil_Node || n >= St.Nodes.size()) {
-        St.Nodes[0] = Expr_Node{};
-        return St.Nodes[0];
-    }
-    return St.Nodes[n];
+    return St.Nodes.At(n);
 }
 
 bool Node_Live(uint32_t n) {
-    return n != Nil_Node && n < St.Nodes.size() && St.Live[n];
+    return St.Nodes.Live(n);
 }
 
 void Set_Release_Mark() {
@@ -87,10 +69,8 @@ void Free_Nodes() {
     uint32_t n = St.Head;
     // A chain that does not reach the mark ends at nil or at a node already free.
     while (n != St.Mark && Node_Live(n)) {
-        const uint32_t next = St.Nodes[n].Alloc_Link;
-        St.Live[n] = false;
-        St.Free.push_back(n);
-        --St.In_Use;
+        const uint32_t next = St.Nodes.At(n).Alloc_Link;
+        St.Nodes.Drop(n);
         n = next;
     }
     St.Head = St.Mark;
@@ -113,11 +93,11 @@ int Context_Depth() {
 }
 
 uint32_t Nodes_In_Use() {
-    return St.In_Use;
+    return St.Nodes.In_Use();
 }
 
 uint32_t Nodes_Made() {
-    return static_cast<uint32_t>(St.Nodes.size() - 1);
+    return St.Nodes.Slots();
 }
 
 } // namespace storage

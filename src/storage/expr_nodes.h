@@ -46,7 +46,8 @@ void Init_Expr_Nodes();
 // A fresh node at the head of the chain: N_Type -1, no side effect, Op 0, no
 // operands. When the memory budget is exhausted the run ends with the heap fault.
 uint32_t Get_Node();
-// The node's fields. Node(Nil_Node) is a scratch node whose contents mean nothing.
+// The node's fields. Node(Nil_Node) is a scratch node that reads as a fresh one;
+// an index the store never handed out ends the run as an internal-logic error.
 // References stay valid while the node is allocated.
 Expr_Node& Node(uint32_t n);
 bool Node_Live(uint32_t n);

@@ -1,47 +1,48 @@
 #include "storage/ident_table.h"
 
 #include <array>
-#include <deque>
-#include <vector>
+#include <functional>
+#include <string>
+#include <unordered_map>
 
+#include "storage/index_store.h"
 #include "storage/string_store.h"
 
 namespace storage {
 namespace {
 
-struct Cell_Slot {
-    Tok_Cell Cell;
-    bool Live = false;
+// Hashes texts of either kind, so that a lookup by characters needs no copy.
+struct Text_Key_Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
 };
 
 struct Ident_Table {
-    std::array<uint32_t, Hash_Buckets + 1> Buckets{};             // index 1 to 521
-    std::deque<Ident_Entry> Entries = std::deque<Ident_Entry>(1); // slot 0: scratch
-    std::deque<Cell_Slot> Cells = std::deque<Cell_Slot>(1);       // slot 0: scratch
-    uint32_t Free_Toks = Nil_Tok; // chained through Next, newest first
+    // The buckets and their chains fix the order in which names are walked; the
+    // index beside them, from the full text to its entry, serves lookups, which
+    // would otherwise walk chains that grow with the number of names.
+    std::array<uint32_t, Hash_Buckets + 1> Buckets{}; // index 1 to 521
+    std::unordered_map<std::string, uint32_t, Text_Key_Hash, std::equal_to<>> Index;
+    Index_Store<Ident_Entry> Entries{"Ident"};
+    Index_Store<Tok_Cell> Cells{"Tok"};
 };
 Ident_Table St;
 
-uint32_t Lookup(int b, uint32_t s) {
-    for (uint32_t e = St.Buckets[b]; e != Nil_Ident; e = St.Entries[e].Hash_Next)
-        if (Str_Equal(St.Entries[e].Name, s)) return e;
-    return Nil_Ident;
+uint32_t Lookup(std::string_view t) {
+    const auto it = St.Index.find(t);
+    return it != St.Index.end() ? it->second : Nil_Ident;
 }
 
-uint32_t Lookup_Chars(int b, const char* chars, uint32_t n) {
-    for (uint32_t e = St.Buckets[b]; e != Nil_Ident; e = St.Entries[e].Hash_Next)
-        if (Str_Equal_Chars(chars, n, St.Entries[e].Name)) return e;
-    return Nil_Ident;
-}
-
-uint32_t Add_Entry(int b, uint32_t s) {
-    Ident_Entry ent;
+// A new entry for the text t held by the string s, first in its bucket.
+uint32_t Add_Entry(std::string_view t, uint32_t s) {
+    const int b = Text_Hash(t);
+    const uint32_t e = St.Entries.Make();
+    Ident_Entry& ent = St.Entries.At(e);
     ent.Name = s;
     ent.Kind = Kind_New;
     ent.Hash_Next = St.Buckets[b];
-    St.Entries.push_back(ent);
-    uint32_t e = static_cast<uint32_t>(St.Entries.size() - 1);
     St.Buckets[b] = e;
+    St.Index.emplace(std::string(t), e);
     return e;
 }
 
@@ -52,15 +53,15 @@ void HASH_INIT() {
 }
 
 uint32_t Intern_Str(uint32_t s) {
-    int b = Str_Hash(s);
-    uint32_t e = Lookup(b, s);
-    return e != Nil_Ident ? e : Add_Entry(b, s);
+    const std::string_view t = Str_View(s);
+    const uint32_t e = Lookup(t);
+    return e != Nil_Ident ? e : Add_Entry(t, s);
 }
 
 uint32_t Intern_Chars(const char* chars, uint32_t n) {
-    int b = Chars_Hash(chars, n);
-    uint32_t e = Lookup_Chars(b, chars, n);
-    return e != Nil_Ident ? e : Add_Entry(b, MKSTRPTR(chars, n));
+    const std::string_view t(chars, n);
+    const uint32_t e = Lookup(t);
+    return e != Nil_Ident ? e : Add_Entry(t, MKSTRPTR(chars, n));
 }
 
 uint32_t Intern_Text(std::string_view t) {
@@ -68,20 +69,15 @@ uint32_t Intern_Text(std::string_view t) {
 }
 
 uint32_t Find_Name(uint32_t s) {
-    return Lookup(Str_Hash(s), s);
+    return Lookup(Str_View(s));
 }
 
 uint32_t Find_Text(std::string_view t) {
-    const uint32_t n = static_cast<uint32_t>(t.size());
-    return Lookup_Chars(Chars_Hash(t.data(), n), t.data(), n);
+    return Lookup(t);
 }
 
 Ident_Entry& Ident(uint32_t e) {
-    if (e == Nil_Ident || e >= St.Entries.size()) {
-        St.Entries[0] = Ident_Entry{};
-        return St.Entries[0];
-    }
-    return St.Entries[e];
+    return St.Entries.At(e);
 }
 
 uint32_t Bucket_Head(int b) {
@@ -90,23 +86,13 @@ uint32_t Bucket_Head(int b) {
 }
 
 void New_Tok(uint32_t& t) {
-    if (St.Free_Toks != Nil_Tok) {
-        t = St.Free_Toks;
-        St.Free_Toks = St.Cells[t].Cell.Next;
-    } else {
-        St.Cells.emplace_back();
-        t = static_cast<uint32_t>(St.Cells.size() - 1);
-    }
-    Cell_Slot& c = St.Cells[t];
-    c.Live = true;
-    c.Cell.Next = Nil_Tok;
-    c.Cell.Ready = false;
+    t = St.Cells.Make();
 }
 
 uint32_t Mk_Tok(uint8_t cls, uint8_t subkind, uint32_t name, bool white, uint32_t next) {
     uint32_t t = Nil_Tok;
     New_Tok(t);
-    Tok_Cell& c = St.Cells[t].Cell;
+    Tok_Cell& c = St.Cells.At(t);
     c.Class = cls;
     c.Subkind = subkind;
     c.Name = name;
@@ -116,12 +102,7 @@ uint32_t Mk_Tok(uint8_t cls, uint8_t subkind, uint32_t name, bool white, uint32_
 }
 
 void ZAP_TOK(uint32_t& t) {
-    if (Tok_Live(t)) {
-        Cell_Slot& c = St.Cells[t];
-        c.Live = false;
-        c.Cell.Next = St.Free_Toks;
-        St.Free_Toks = t;
-    }
+    if (Tok_Live(t)) St.Cells.Drop(t);
     t = Nil_Tok;
 }
 
@@ -130,7 +111,7 @@ void Zap_Tok_List(uint32_t& l) {
     // (or around in a circle) is never freed twice.
     uint32_t t = l;
     while (Tok_Live(t)) {
-        uint32_t next = St.Cells[t].Cell.Next;
+        uint32_t next = St.Cells.At(t).Next;
         ZAP_TOK(t);
         t = next;
     }
@@ -138,21 +119,17 @@ void Zap_Tok_List(uint32_t& l) {
 }
 
 Tok_Cell& Tok(uint32_t t) {
-    if (t == Nil_Tok || t >= St.Cells.size()) {
-        St.Cells[0].Cell = Tok_Cell{};
-        return St.Cells[0].Cell;
-    }
-    return St.Cells[t].Cell;
+    return St.Cells.At(t);
 }
 
 bool Tok_Live(uint32_t t) {
-    return t != Nil_Tok && t < St.Cells.size() && St.Cells[t].Live;
+    return St.Cells.Live(t);
 }
 
 void Undefine_All_Macros(const Macro_Store_Hooks& hooks) {
     for (int b = 1; b <= Hash_Buckets; ++b) {
-        for (uint32_t e = St.Buckets[b]; e != Nil_Ident; e = St.Entries[e].Hash_Next) {
-            Ident_Entry& ent = St.Entries[e];
+        for (uint32_t e = St.Buckets[b]; e != Nil_Ident; e = St.Entries.At(e).Hash_Next) {
+            Ident_Entry& ent = St.Entries.At(e);
             if (ent.Kind != Kind_Macro) continue;
             const uint32_t m = ent.Macro;
             const uint8_t orig = hooks.Orig_Kind(m);

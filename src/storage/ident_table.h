@@ -1,7 +1,9 @@
 // Identifier table and token cells. Every identifier, reserved word, operator
 // spelling and macro name is interned here once: equal texts give the same entry and
 // so the same string handle. Entries and token cells are named by 32-bit indices,
-// 0 for nil; references returned by Ident() and Tok() stay valid for the run.
+// 0 for nil; references returned by Ident() and Tok() stay valid for the run. Nil
+// reads as a fresh scratch record; an index never handed out ends the run as an
+// internal-logic error.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -50,13 +52,13 @@ uint32_t Intern_Text(std::string_view t); // Intern_Chars of a text
 uint32_t Find_Name(uint32_t s);
 uint32_t Find_Text(std::string_view t);
 
-// The entry's fields. Ident(Nil_Ident) is a scratch entry whose contents mean nothing.
+// The entry's fields. Ident(Nil_Ident) is a scratch entry that reads as a fresh one.
 Ident_Entry& Ident(uint32_t e);
 // The newest entry of bucket b (1 to 521), or Nil_Ident; follow Hash_Next for the rest.
 uint32_t Bucket_Head(int b);
 
-// Token cells: New_Tok gives a freed cell first, else a new one; Next nil, Ready
-// false, the other fields are the caller's to set.
+// Token cells: New_Tok gives the last freed cell first, else a new one, with every
+// field cleared; the caller sets them.
 void New_Tok(uint32_t& t);
 // A new cell with every field given (Ready false).
 uint32_t Mk_Tok(uint8_t cls, uint8_t subkind, uint32_t name, bool white, uint32_t next = Nil_Tok);
@@ -64,7 +66,7 @@ void ZAP_TOK(uint32_t& t); // frees t (nothing for nil or a cell already free)
 // Frees every cell of the list, following Next up to nil (or a cell already free);
 // l becomes nil.
 void Zap_Tok_List(uint32_t& l);
-// The cell's fields. Tok(Nil_Tok) is a scratch cell whose contents mean nothing.
+// The cell's fields. Tok(Nil_Tok) is a scratch cell that reads as a fresh one.
 Tok_Cell& Tok(uint32_t t);
 bool Tok_Live(uint32_t t);
 

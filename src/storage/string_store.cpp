@@ -1,14 +1,9 @@
 #include "storage/string_store.h"
 
-#include <vector>
+#include "storage/index_store.h"
 
 namespace storage {
 namespace {
-
-struct Str_Rec {
-    std::string Text;
-    bool Live = false;
-};
 
 struct Cursor {
     uint32_t Str = Nil_Str;
@@ -17,16 +12,16 @@ struct Cursor {
 };
 
 struct String_Store {
-    std::vector<Str_Rec> Recs = std::vector<Str_Rec>(1); // slot 0 is nil
-    std::vector<uint32_t> Free;
+    Index_Store<std::string> Recs{"Str"};
     Cursor Cur, Saved;
-    uint32_t Made = 0;
 };
 String_Store St;
 
+// The text of s; none for nil and freed strings. A handle never made ends the run.
 const std::string* Text_Of(uint32_t s) {
-    if (s == Nil_Str || s >= St.Recs.size() || !St.Recs[s].Live) return nullptr;
-    return &St.Recs[s].Text;
+    if (s == Nil_Str) return nullptr;
+    St.Recs.Check(s);
+    return St.Recs.Live(s) ? &St.Recs.At(s) : nullptr;
 }
 
 std::string* Text_For_Write(uint32_t s) {
@@ -34,18 +29,7 @@ std::string* Text_For_Write(uint32_t s) {
 }
 
 uint32_t New_Str() {
-    uint32_t s;
-    if (!St.Free.empty()) {
-        s = St.Free.back();
-        St.Free.pop_back();
-    } else {
-        s = static_cast<uint32_t>(St.Recs.size());
-        St.Recs.emplace_back();
-        ++St.Made;
-    }
-    St.Recs[s].Text.clear();
-    St.Recs[s].Live = true;
-    return s;
+    return St.Recs.Make();
 }
 
 } // namespace
@@ -60,12 +44,12 @@ void INITSTR(uint32_t& s) {
 
 void INITSTRCH(uint32_t& s, char ch) {
     s = New_Str();
-    St.Recs[s].Text.push_back(ch);
+    St.Recs.At(s).push_back(ch);
 }
 
 uint32_t MKSTRPTR(const char* chars, uint32_t n) {
     uint32_t s = New_Str();
-    if (n > 0) St.Recs[s].Text.assign(chars, n);
+    if (n > 0) St.Recs.At(s).assign(chars, n);
     return s;
 }
 
@@ -76,14 +60,13 @@ void Text_To_Str(uint32_t& s, std::string_view t) {
 void CLONESTR(uint32_t src, uint32_t& dst) {
     std::string copy = Str_To_Text(src);
     dst = New_Str();
-    St.Recs[dst].Text = std::move(copy);
+    St.Recs.At(dst) = std::move(copy);
 }
 
 void ZAPSTR(uint32_t& s) {
     if (Text_Of(s) != nullptr) {
-        St.Recs[s].Live = false;
-        St.Recs[s].Text.clear();
-        St.Free.push_back(s);
+        St.Recs.At(s).clear();
+        St.Recs.Drop(s);
     }
     s = Nil_Str;
 }
@@ -119,7 +102,12 @@ std::string Str_To_Text(uint32_t s) {
 }
 
 bool Str_Live(uint32_t s) {
-    return Text_Of(s) != nullptr;
+    return St.Recs.Live(s);
+}
+
+std::string_view Str_View(uint32_t s) {
+    const std::string* t = Text_Of(s);
+    return t ? std::string_view(*t) : std::string_view();
 }
 
 bool Str_Equal(uint32_t a, uint32_t b) {
@@ -200,7 +188,7 @@ int Str_Hash(uint32_t s) {
 }
 
 uint32_t Str_Handles_Made() {
-    return St.Made;
+    return St.Recs.Slots();
 }
 
 } // namespace storage

@@ -28,7 +28,8 @@ void CATCHAR(uint32_t s, char ch);
 void CATSTR(uint32_t s, uint32_t t); // leaves the read cursor as it was
 void Cat_Text(uint32_t s, std::string_view t);
 
-// Reading. Nil and freed handles read as the empty string.
+// Reading. Nil and freed handles read as the empty string; a handle the store never
+// made ends the run as an internal-logic error.
 uint32_t Str_Len(uint32_t s);
 std::string Str_To_Text(uint32_t s); // the whole text; leaves the read cursor as it was
 bool Str_Equal(uint32_t a, uint32_t b);
@@ -36,6 +37,8 @@ bool Str_Equal_Chars(const char* chars, uint32_t n, uint32_t s);
 // Opens the read cursor on s and leaves it after the characters that matched.
 bool Str_Equal_Text(uint32_t s, std::string_view t);
 bool Str_Live(uint32_t s); // s names a string that has not been freed
+// The text of s, valid until s is changed or freed.
+std::string_view Str_View(uint32_t s);
 
 // The read cursor. Next/Peek give character 0 when nothing remains to read.
 void Open_Str(uint32_t s);

@@ -60,6 +60,41 @@ TEST_F(Idents, BucketsHoldTheNewestFirst) {
     EXPECT_EQ(Bucket_Head(522), Nil_Ident);
 }
 
+TEST_F(Idents, ManyNamesOfOneBucketAreEachFoundAndWalkedNewestFirst) {
+    // Same length, first and eighth character: one bucket for all of them.
+    std::vector<uint32_t> made;
+    for (int i = 0; i < 600; ++i) {
+        std::string n = "q" + std::to_string(100000 + i) + "zz";
+        n[7] = 'k';
+        made.push_back(Intern_Text(n));
+    }
+    const int b = Text_Hash("q100000kz");
+    ASSERT_EQ(Text_Hash(Str_To_Text(Ident(made[599]).Name)), b);
+    for (int i = 0; i < 600; ++i) {
+        const std::string n = Str_To_Text(Ident(made[i]).Name);
+        uint32_t s;
+        Text_To_Str(s, n);
+        EXPECT_EQ(Find_Name(s), made[i]) << n;
+        EXPECT_EQ(Intern_Str(s), made[i]) << n;
+        EXPECT_EQ(Find_Text(n), made[i]) << n;
+    }
+    std::vector<uint32_t> walked;
+    for (uint32_t e = Bucket_Head(b); e != Nil_Ident; e = Ident(e).Hash_Next)
+        walked.push_back(e);
+    EXPECT_EQ(walked, std::vector<uint32_t>(made.rbegin(), made.rend()));
+    EXPECT_EQ(Find_Text("q100000kzy"), Nil_Ident);
+    EXPECT_EQ(Find_Text("q100000k"), Nil_Ident);
+}
+
+TEST_F(Idents, TheEmptyTextIsOneEntryWhateverItsString) {
+    uint32_t empty;
+    INITSTR(empty);
+    const uint32_t e = Intern_Str(empty);
+    EXPECT_EQ(Intern_Str(Nil_Str), e); // nil counts as the empty string
+    EXPECT_EQ(Intern_Chars("", 0), e);
+    EXPECT_EQ(Bucket_Head(1), e);
+}
+
 TEST_F(Idents, EntriesStayPutWhileTheTableGrows) {
     uint32_t first = Intern_Text("first");
     Ident_Entry& ref = Ident(first);
