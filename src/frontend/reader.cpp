@@ -198,6 +198,7 @@ void Close_Source() {
 
 char Get0Char() {
     if (St.Files.empty()) return Eof_Char;
+    bool spliced = false; // the line being read continues the one before
     for (;;) {
         if (St.Col > Len()) {
             if (St.Eol_Pending) {
@@ -226,6 +227,9 @@ char Get0Char() {
                 while (i < Len() && static_cast<unsigned char>(St.Line_Buf[i]) <= 32)
                     St.Line_Buf[i++] = ' ';
                 St.Col = i;
+                // The blanks that begin a continued line still separate the tokens
+                // on either side of the splice: they are delivered as one blank.
+                if (spliced && i > 0) return ' ';
             }
         }
         ++St.Col;
@@ -243,6 +247,7 @@ char Get0Char() {
         // A backslash that is the very last character joins the next line.
         if (c == '\\' && St.Col == Len()) {
             ++St.Col;
+            spliced = true;
             continue;
         }
         return c;
