@@ -42,9 +42,17 @@ struct Operand {
     Const_Leaf A, B;
 };
 
+// A pending operator. Unused marks an operator whose value no longer depends on
+// the operand being read after it: "&&" after 0, "||" after non-zero, "?" after 0
+// (its first branch), ":" after a true condition (its second branch).
+struct Pending_Op {
+    uint8_t Op = 0;
+    bool Unused = false;
+};
+
 struct Evaluator {
     std::vector<Operand> Vals;
-    std::vector<uint8_t> Ops;
+    std::vector<Pending_Op> Ops;
     bool Expect = true;
     int Pending = -1;
     bool Error = false;
@@ -180,8 +188,27 @@ bool Is_Unary(uint8_t op) {
     return op == Cls_Plus || op == Cls_Minus || op == Cls_Tilde || op == Cls_Not;
 }
 
+// Whether the operands now being reduced lie in a part of the expression whose
+// value is never used, as C leaves it unevaluated.
+bool Unused_Part(const Evaluator& e) {
+    for (const Pending_Op& p : e.Ops)
+        if (p.Unused) return true;
+    return false;
+}
+
+// Arithmetic of an unused part still gives a leaf of the right kind, but never
+// reports: a zero divisor or a bad shift count is replaced by a harmless one.
+Const_Leaf Quiet_Right(uint8_t op, Const_Leaf r) {
+    if ((op == Cls_Slash || op == Cls_Percent) && pascal::Leaf_Value(r) == 0) {
+        r.Value = 1;
+    } else if (op == Cls_Shl || op == Cls_Shr) {
+        r.Value = 0;
+    }
+    return r;
+}
+
 void Reduce(Evaluator& e) {
-    const uint8_t op = e.Ops.back();
+    const uint8_t op = e.Ops.back().Op;
     e.Ops.pop_back();
     if (op == Cls_Lparen) return Fail(e, "Unmatched () in #if");
     if (e.Vals.empty()) return Fail(e, "Missing operand if #if");
@@ -198,7 +225,8 @@ void Reduce(Evaluator& e) {
     const Operand l = e.Vals.back();
     e.Vals.pop_back();
     if (op == Cls_Colon) {
-        if (e.Ops.empty() || e.Ops.back() != Cls_Quest) return Fail(e, ": not matched by ? in #if");
+        if (e.Ops.empty() || e.Ops.back().Op != Cls_Quest)
+            return Fail(e, ": not matched by ? in #if");
         if (l.Pair || r.Pair) return Fail(e, "Illegal #if expression");
         res.Pair = true;
         res.A = l.A;
@@ -209,7 +237,7 @@ void Reduce(Evaluator& e) {
         res.A = pascal::Eval_Cond(l.A, r.A, r.B);
     } else {
         if (l.Pair || r.Pair) return Fail(e, "Illegal #if expression");
-        res.A = pascal::Eval_Binary(op, l.A, r.A);
+        res.A = pascal::Eval_Binary(op, l.A, Unused_Part(e) ? Quiet_Right(op, r.A) : r.A);
     }
     e.Vals.push_back(res);
 }
@@ -217,7 +245,7 @@ void Reduce(Evaluator& e) {
 void If_Operator(Evaluator& e, uint8_t cls) {
     if (e.Expect) {
         if (!Is_Unary(cls)) return Fail(e, "Illegal operator in #if");
-        e.Ops.push_back(cls);
+        e.Ops.push_back({cls, false});
         return;
     }
     switch (cls) {
@@ -231,11 +259,25 @@ void If_Operator(Evaluator& e, uint8_t cls) {
     }
     const int p = If_Precedence(cls);
     if (p < 0) return Fail(e, "Illegal operator in #if");
-    while (!e.Ops.empty() && If_Precedence(e.Ops.back()) >= p) {
+    while (!e.Ops.empty() && If_Precedence(e.Ops.back().Op) >= p) {
         Reduce(e);
         if (e.Error) return;
     }
-    e.Ops.push_back(cls);
+    // The left operand is complete on top of the operand stack; it decides whether
+    // the operand that follows is used.
+    bool unused = false;
+    if (!e.Vals.empty() && !e.Vals.back().Pair) {
+        const bool left = pascal::Leaf_True(e.Vals.back().A);
+        if (cls == Cls_And_And || cls == Cls_Quest) unused = !left;
+        if (cls == Cls_Or_Or) unused = left;
+    }
+    if (cls == Cls_Colon && !e.Ops.empty() && e.Ops.back().Op == Cls_Quest && e.Vals.size() >= 2) {
+        // The first branch is complete: the condition below it now decides for the second.
+        const Operand& cond = e.Vals[e.Vals.size() - 2];
+        e.Ops.back().Unused = false;
+        unused = !cond.Pair && pascal::Leaf_True(cond.A);
+    }
+    e.Ops.push_back({cls, unused});
     e.Expect = true;
 }
 
@@ -252,11 +294,11 @@ void If_Step(Evaluator& e, uint8_t cls, const Operand& v) {
         return;
     case Cls_Lparen:
         if (!e.Expect) return Fail(e, "Missing operator in #if");
-        e.Ops.push_back(Cls_Lparen);
+        e.Ops.push_back({Cls_Lparen, false});
         return;
     case Cls_Rparen:
         if (e.Expect) return Fail(e, "Missing operand in #if");
-        while (!e.Ops.empty() && e.Ops.back() != Cls_Lparen) {
+        while (!e.Ops.empty() && e.Ops.back().Op != Cls_Lparen) {
             Reduce(e);
             if (e.Error) return;
         }

@@ -54,16 +54,26 @@ std::string Unquoted(const std::string& s) {
 
 // The comment of a #define line in Pascal form, blanked out of the line. A comment
 // that runs on past the line leaves "/*" at its end so the reader keeps skipping it.
+// A "/*" inside a string or character literal is part of the literal.
 uint32_t Take_Define_Comment() {
     const std::string& line = Line_Buf();
     const int32_t len = Line_Len();
     int32_t from = Col() < 1 ? 1 : Col();
     int32_t open = 0;
-    for (int32_t i = from; i + 1 <= len; ++i)
-        if (line[i - 1] == '/' && line[i] == '*') {
+    for (int32_t i = from; i + 1 <= len; ++i) {
+        const char c = line[i - 1];
+        if (c == '"' || c == '\'') {
+            // Step to the closing quote (or the line end), over escapes.
+            ++i;
+            while (i <= len && line[i - 1] != c)
+                i += line[i - 1] == '\\' ? 2 : 1;
+            continue;
+        }
+        if (c == '/' && line[i] == '*') {
             open = i;
             break;
         }
+    }
     if (open == 0) return 0;
     std::string text;
     int32_t i = open + 2;

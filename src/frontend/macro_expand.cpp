@@ -434,9 +434,61 @@ bool Collect_Args(uint32_t params, uint32_t cell, uint32_t& args) {
     return true;
 }
 
+// Removes the placeholders Substitute left for empty operands of "##": a paste with
+// an empty operand gives the other operand unchanged, and two empty ones give
+// nothing. A "##" with no operand on its other side stays, as it would without them.
+void Drop_Placeholders(uint32_t d, const std::vector<uint32_t>& holders) {
+    auto is_holder = [&](uint32_t t) {
+        for (uint32_t h : holders)
+            if (h == t) return true;
+        return false;
+    };
+    uint32_t before = 0; // the cell before link, 0 when unknown
+    uint32_t link = d;
+    while (Tok(link).Next != 0) {
+        uint32_t p = Tok(link).Next;
+        if (!is_holder(p)) {
+            before = link;
+            link = p;
+            continue;
+        }
+        const uint32_t nx = Tok(p).Next;
+        if (nx != 0 && Cls(nx) == Cls_Body_Hash_Hash && Tok(nx).Next != 0) {
+            // "empty ## y" gives y, standing where the empty operand stood.
+            const uint32_t y = Tok(nx).Next;
+            Tok(y).White = Tok(p).White;
+            Tok(link).Next = y;
+            uint32_t h = nx;
+            storage::ZAP_TOK(h);
+        } else if (link != d && Cls(link) == Cls_Body_Hash_Hash && before != 0 && before != d) {
+            // "x ## empty" gives x.
+            Tok(before).Next = nx;
+            uint32_t h = link;
+            storage::ZAP_TOK(h);
+            link = before;
+            before = 0;
+        } else {
+            Tok(link).Next = nx;
+        }
+        storage::ZAP_TOK(p);
+    }
+}
+
 uint32_t Substitute(uint32_t list, uint32_t args) {
     const uint32_t d = New_Dummy(list);
     uint32_t link = d;
+    std::vector<uint32_t> holders; // stand-ins for empty operands of "##"
+    // A copy of an argument as written, for an operand of "##"; an empty argument
+    // gives a placeholder cell carrying the white flag.
+    auto operand_copy = [&](uint32_t a, uint32_t rest, bool white) {
+        uint32_t cp = Copy_Tokens(Arg(a).First, rest);
+        if (cp == rest) {
+            cp = New_Dummy(rest);
+            holders.push_back(cp);
+        }
+        Tok(cp).White = white;
+        return cp;
+    };
     while (Tok(link).Next != 0) {
         const uint32_t x = Tok(link).Next;
         const uint32_t nx = Tok(x).Next;
@@ -451,8 +503,7 @@ uint32_t Substitute(uint32_t list, uint32_t args) {
         }
         if (c == Cls_Body_Hash_Hash && Param_Arg(nx, args)) {
             const uint32_t rest = Tok(nx).Next;
-            const uint32_t cp = Copy_Tokens(Arg(Param_Arg(nx, args)).First, rest);
-            if (cp != rest) Tok(cp).White = Tok(x).White;
+            const uint32_t cp = operand_copy(Param_Arg(nx, args), rest, Tok(x).White);
             Tok(x).Next = cp;
             uint32_t gone = nx;
             storage::ZAP_TOK(gone);
@@ -462,15 +513,13 @@ uint32_t Substitute(uint32_t list, uint32_t args) {
         if (const uint32_t a = Param_Arg(x, args)) {
             if (nx != 0 && Cls(nx) == Cls_Body_Hash_Hash) {
                 const uint32_t nn = Tok(nx).Next;
-                const uint32_t cp = Copy_Tokens(Arg(a).First, nx);
-                if (cp != nx) Tok(cp).White = Tok(x).White;
+                const uint32_t cp = operand_copy(a, nx, Tok(x).White);
                 Tok(link).Next = cp;
                 uint32_t gone = x;
                 storage::ZAP_TOK(gone);
                 if (const uint32_t b = Param_Arg(nn, args)) {
                     const uint32_t rest = Tok(nn).Next;
-                    const uint32_t cp2 = Copy_Tokens(Arg(b).First, rest);
-                    if (cp2 != rest) Tok(cp2).White = Tok(nn).White;
+                    const uint32_t cp2 = operand_copy(b, rest, Tok(nn).White);
                     Tok(nx).Next = cp2;
                     uint32_t gone2 = nn;
                     storage::ZAP_TOK(gone2);
@@ -496,6 +545,7 @@ uint32_t Substitute(uint32_t list, uint32_t args) {
         }
         link = x;
     }
+    if (!holders.empty()) Drop_Placeholders(d, holders);
     const uint32_t head = Tok(d).Next;
     uint32_t dd = d;
     storage::ZAP_TOK(dd);

@@ -59,6 +59,15 @@ Source_File* Cur_File() {
     return St.Files.empty() ? nullptr : St.Files.back().get();
 }
 
+// The directory part of the name the current file was opened under, with its
+// separator; empty for a file in the current directory.
+std::string Cur_File_Dir() {
+    const Source_File* f = Cur_File();
+    if (!f) return {};
+    const size_t slash = f->Open_Name.find_last_of("/\\");
+    return slash == std::string::npos ? std::string() : f->Open_Name.substr(0, slash + 1);
+}
+
 // Reads the next line of the current file; false at its end. A Ctrl-Z ends the
 // file: text before it on its line is still a line.
 bool Next_Line(std::string& line) {
@@ -83,10 +92,35 @@ void Add_Line_Count(int32_t d) {
         static_cast<int32_t>(static_cast<uint32_t>(St.Line_Count) + static_cast<uint32_t>(d));
 }
 
+// A file name with "." steps, doubled separators and "dir/.." pairs taken out, so
+// that names which grow by such steps at each nested include still compare equal.
+std::string Name_Key(const std::string& name) {
+    std::vector<std::string> parts;
+    const bool absolute = !name.empty() && (name[0] == '/' || name[0] == '\\');
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find_first_of("/\\", start);
+        if (end == std::string::npos) end = name.size();
+        std::string part = name.substr(start, end - start);
+        start = end + 1;
+        if (part.empty() || part == ".") continue;
+        if (part == ".." && !parts.empty() && parts.back() != "..") {
+            parts.pop_back();
+            continue;
+        }
+        parts.push_back(std::move(part));
+    }
+    std::string key = absolute ? "/" : "";
+    for (size_t i = 0; i < parts.size(); ++i)
+        key += (i > 0 ? "/" : "") + parts[i];
+    return key;
+}
+
 bool Is_Recursive_Include(const std::string& name) {
+    const std::string key = Name_Key(name);
     int count = 0;
     for (const auto& f : St.Files)
-        if (f->Open_Name == name) ++count;
+        if (Name_Key(f->Open_Name) == key) ++count;
     if (count < Max_Same_Name_Open) return false;
     driver::Report_Warning("Probable recursive include");
     return true;
@@ -198,6 +232,7 @@ void Close_Source() {
 
 char Get0Char() {
     if (St.Files.empty()) return Eof_Char;
+    bool spliced = false; // the line being read continues the one before
     for (;;) {
         if (St.Col > Len()) {
             if (St.Eol_Pending) {
@@ -226,6 +261,9 @@ char Get0Char() {
                 while (i < Len() && static_cast<unsigned char>(St.Line_Buf[i]) <= 32)
                     St.Line_Buf[i++] = ' ';
                 St.Col = i;
+                // The blanks that begin a continued line still separate the tokens
+                // on either side of the splice: they are delivered as one blank.
+                if (spliced && i > 0) return ' ';
             }
         }
         ++St.Col;
@@ -243,6 +281,7 @@ char Get0Char() {
         // A backslash that is the very last character joins the next line.
         if (c == '\\' && St.Col == Len()) {
             ++St.Col;
+            spliced = true;
             continue;
         }
         return c;
@@ -303,6 +342,14 @@ char Get_Char() {
 }
 
 bool Include_File(const std::string& name, bool quoted) {
+    if (quoted && !name.empty() && name[0] != '/' && name[0] != '\\') {
+        // A quoted name is looked for first beside the file that includes it.
+        const std::string dir = Cur_File_Dir();
+        if (!dir.empty() && platform::File_Exists(dir + name)) {
+            if (Open_Source(dir + name)) return true;
+            if (St.Recursion_Refused) return false;
+        }
+    }
     for (;;) {
         std::string file = name;
         if (!quoted) {

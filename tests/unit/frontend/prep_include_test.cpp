@@ -36,6 +36,25 @@ TEST_F(Lexer_Test, IncludeThroughMacros) {
     EXPECT_NE(out.find("    5  ===    4  ===    0 #include <b.h>"), std::string::npos) << out;
 }
 
+TEST_F(Lexer_Test, QuotedIncludeLooksBesideTheIncludingFileFirst) {
+    Dir.Write("b.h", "top\n");
+    Dir.Write("sub/b.h", "inner\n");
+    Dir.Write("sub/a.h", "#include \"b.h\"\n#include <b.h>\n");
+    // The angle form still searches the include path and then the current directory.
+    EXPECT_EQ(Tokens("#include \"sub/a.h\"\nend\n"), "83w inner | 83w top | 83w end");
+    const std::string out = Console();
+    EXPECT_EQ(Messages(out), "");
+    EXPECT_NE(out.find("] Processing \"sub/b.h\""), std::string::npos) << out;
+}
+
+TEST_F(Lexer_Test, IncludeNamesGrowingByRelativeStepsAreStillRecursive) {
+    // Each nested open is named "sub/../sub/r.h", "sub/../sub/../sub/r.h", ...: the
+    // same file.
+    Dir.Write("sub/r.h", "#include \"../sub/r.h\"\nx\n");
+    EXPECT_EQ(Tokens("#include \"sub/r.h\"\nend\n"), "83w x | 83w x | 83w x | 83w x | 83w end");
+    EXPECT_EQ(Messages(Console()), "W Probable recursive include");
+}
+
 TEST_F(Lexer_Test, IncludeErrors) {
     EXPECT_EQ(
         Tokens(

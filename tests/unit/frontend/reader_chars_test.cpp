@@ -122,9 +122,11 @@ TEST_F(Reader, TrigraphsAreReplaced) {
 
 TEST_F(Reader, BackslashAtTheVeryEndSplicesLines) {
     const Text_Case cases[] = {
-        {"ab\\\n   cd\n", "abcd\n@"},     // the next line without its leading blanks
+        {"ab\\\ncd\n", "abcd\n@"},        // the next line joined directly
+        {"ab\\\n   cd\n", "ab cd\n@"},    // its leading blanks delivered as one blank
+        {"ab\\\n\t \tcd\n", "ab cd\n@"},  // tabs too
         {"ab\\ \ncd\n", "ab\\ \n@cd\n@"}, // a blank after it: no splice
-        {"ab\?\?/\n  cd\n", "abcd\n@"},   // the trigraph backslash splices too
+        {"ab\?\?/\n  cd\n", "ab cd\n@"},  // the trigraph backslash splices too
         {"a\\\n\\\n\\\nb\n", "ab\n@"},    {"a\\b\n", "a\\b\n@"},
     };
     int i = 0;

@@ -1,0 +1,1 @@
+#error the b.h of the current directory was taken

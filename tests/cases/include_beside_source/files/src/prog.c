@@ -1,0 +1,7 @@
+#include "prog.h"
+#include "sub/a.h"
+
+int main()
+{
+    return 0;
+}
