@@ -1,6 +1,6 @@
 #include "parser/parse.h"
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "frontend/lexer.h"
 #include "parse_tables.h"
 #include "parser/actions.h"
@@ -17,7 +17,7 @@ namespace {
 Parser_State St;
 
 void Push() {
-    if (St.Sp >= Stack_Size) driver::Report_Error(driver::Err_Internal, "Parser Stack Overflow");
+    if (St.Sp >= Stack_Size) base::Report_Error(base::Err_Internal, "Parser Stack Overflow");
     ++St.Sp;
     St.State_Stack[St.Sp] = St.Cur_State;
     St.Value_Stack[St.Sp] = St.Yyval;

@@ -1,6 +1,6 @@
 #include "parser/recovery.h"
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "frontend/lexer.h"
 #include "parser/lr_tables.h"
 #include "parser/parse.h"
@@ -25,8 +25,8 @@ constexpr int16_t Token_Of(uint8_t cls) {
 constexpr int16_t Error_Token = -1;
 
 [[noreturn]] void Unrecoverable() {
-    driver::Report_Error(driver::Err_G, "Unrecoverable syntax error");
-    driver::Abort_Run();
+    base::Report_Error(base::Err_G, "Unrecoverable syntax error");
+    base::Abort_Run();
 }
 
 // The lookahead becomes an illegal token, which no state shifts, so that skipping
@@ -83,9 +83,9 @@ void Syntax_Error() {
         Rs.Expected_Set.reset();
         Add_Shiftable(p.Cur_State);
         if (Rs.Expected_Count > 5)
-            driver::Report_Error(driver::Err_G, "Syntax error");
+            base::Report_Error(base::Err_G, "Syntax error");
         else
-            driver::Report_Error(driver::Err_G, "Expected" + Expected_Text());
+            base::Report_Error(base::Err_G, "Expected" + Expected_Text());
         Recover();
         break;
     case 1:
@@ -155,7 +155,7 @@ void Recover() {
                 const uint8_t cls = static_cast<uint8_t>(k);
                 Rs.Last_Inserted = cls;
                 Rs.Insert_Mark = p.Cur_State;
-                driver::Report_Warning("Inserted " + frontend::Tok_Class_Text(cls));
+                base::Report_Warning("Inserted " + frontend::Tok_Class_Text(cls));
                 p.Yyval.Tok_Cell = 0; // an inserted token has no cell of its own
                 p.Yyval.Tok_Class = cls;
                 p.Yyval.V_Name = frontend::Tok_Name(cls);

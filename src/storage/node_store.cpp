@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "driver/diagnostics.h"
-#include "driver/options.h"
-#include "driver/run_end.h"
-#include "pascal/writer.h"
+#include "base/diagnostics.h"
+#include "base/hooks.h"
+#include "base/options.h"
+#include "base/run_end.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/memory.h"
@@ -60,7 +60,7 @@ Memman_State St;
 [[noreturn]] void Memman_Fail(const std::string& message, const std::string& tag,
                               std::optional<int32_t> value, Mm_Level level, int mode) {
     Memman_Error(message, tag, value, level, mode);
-    driver::End_Run(driver::Exit_Usage_Or_Store); // Errors and Fatals never come back
+    base::End_Run(base::Exit_Usage_Or_Store); // Errors and Fatals never come back
 }
 
 int16_t Tick() {
@@ -412,7 +412,7 @@ void Dispose(int16_t& handle) {
 
 void Memman_Error(const std::string& message, const std::string& tag, std::optional<int32_t> value,
                   Mm_Level level, int mode) {
-    const uint8_t q = driver::Opt().Quiet_Level;
+    const uint8_t q = base::Opt().Quiet_Level;
     bool shown = true;
     switch (level) {
     case Mm_Level::Fatal: shown = true; break;
@@ -433,12 +433,12 @@ void Memman_Error(const std::string& message, const std::string& tag, std::optio
         std::string answer;
         // Without a terminal the input ends at once; the prompt's line is ended here.
         if (!platform::Con_Read_Line(answer)) platform::Con_Line();
-        driver::Stack_Backtrace();
+        base::Stack_Backtrace();
     }
     if (!ends) return;
     if (mode != 1 && (level == Mm_Level::Error || mode == 2)) Stop_Memman(true);
-    pascal::Close_P_File();
-    driver::End_Run(driver::Exit_Usage_Or_Store);
+    base::Close_Output();
+    base::End_Run(base::Exit_Usage_Or_Store);
 }
 
 Memman_Figures Memman_Stats() {

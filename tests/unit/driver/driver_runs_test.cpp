@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
+#include "base/options.h"
 #include "driver/driver.h"
-#include "driver/options.h"
 #include "platform/console.h"
 #include "test_support.h"
 
@@ -218,12 +218,12 @@ TEST(Driver, InterruptedRunStillRunsTheExitHandler) {
 
 TEST(Driver, TurningMarkCyclesAndIsSilentWhenQuiet) {
     driver::Init_Driver();
-    driver::Set_Defaults();
+    base::Set_Defaults();
     platform::Con_Capture_Begin();
     for (int i = 0; i < 5; ++i)
         driver::Progress_Turn();
     driver::Progress_Star();
-    driver::Opt().Quiet_Level = 1;
+    base::Opt().Quiet_Level = 1;
     driver::Progress_Turn();
     driver::Progress_Star();
     EXPECT_EQ(platform::Con_Capture_End(), std::string("-\b\\\b|\b/\b-\b*"));

@@ -1,5 +1,5 @@
 // The constant node: the integer-constant leaf typed by the well-known types.
-#include "driver/options.h"
+#include "base/options.h"
 #include "frontend/constants.h"
 #include "frontend/tokens.h"
 #include "lexer_dump.h"

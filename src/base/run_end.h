@@ -2,7 +2,7 @@
 // usage exits) throws Run_End; main catches it and runs the exit handler once.
 #pragma once
 
-namespace driver {
+namespace base {
 
 // Exit codes of the translator.
 constexpr int Exit_Ok = 0;
@@ -17,4 +17,4 @@ struct Run_End {
     throw Run_End{code};
 }
 
-} // namespace driver
+} // namespace base

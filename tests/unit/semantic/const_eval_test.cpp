@@ -2,15 +2,15 @@
 // result's width, shifts, division by zero, and the conditional operator.
 #include <gtest/gtest.h>
 
-#include "driver/options.h"
+#include "base/options.h"
 #include "frontend/reader.h"
-#include "pascal/const_eval.h"
 #include "platform/console.h"
+#include "semantic/const_eval.h"
 #include "semantic/types.h"
 #include "storage/expr_nodes.h"
 #include "test_support.h"
 
-using namespace pascal;
+using namespace semantic;
 
 namespace {
 
@@ -19,14 +19,12 @@ constexpr uint8_t Shl = 33, Shr = 34, Plus = 35, Add = 36, Neg = 37, Sub = 38, M
 
 struct Const_Eval_Test : ::testing::Test {
     void SetUp() override {
-        driver::Set_Defaults();
+        base::Set_Defaults();
         frontend::Init_Reader();
         platform::Con_Capture_Begin();
     }
     void TearDown() override { platform::Con_Capture_End(); }
-    std::string Console() {
-        return zarv_test::Take_Console();
-    }
+    std::string Console() { return zarv_test::Take_Console(); }
 };
 
 Const_Leaf L(uint8_t k, int64_t v) {
@@ -84,7 +82,7 @@ class Binary_Table : public Const_Eval_Test, public ::testing::WithParamInterfac
 
 TEST_P(Binary_Table, Results) {
     const Binary_Case& c = GetParam();
-    driver::Opt().Int_Size = c.Int_Size;
+    base::Opt().Int_Size = c.Int_Size;
     const Const_Leaf r = Eval_Binary(c.Op, c.Left, c.Right);
     EXPECT_EQ(r.Kind, c.Kind);
     EXPECT_EQ(Leaf_Value(r), c.Value);
@@ -109,7 +107,7 @@ TEST_F(Const_Eval_Test, UnaryOperators) {
     EXPECT_EQ(Eval_Unary(Not, L(Kind_Long, 65536)).Kind, Kind_Int);
     EXPECT_EQ(Leaf_Value(Eval_Unary(Not, L(Kind_Long, 0))), 1);
     EXPECT_EQ(Leaf_Value(Eval_Unary(Plus, L(Kind_Int, 7))), 7);
-    driver::Opt().Int_Size = 4;
+    base::Opt().Int_Size = 4;
     EXPECT_EQ(Eval_Unary(Not, L(Kind_Int, 0)).Kind, Kind_Long);
     EXPECT_EQ(Eval_Unary(Neg, L(Kind_Int, 1)).Kind, Kind_Long);
     EXPECT_EQ(Console(), "");
@@ -122,12 +120,12 @@ TEST_F(Const_Eval_Test, CharLeavesArePromoted) {
     EXPECT_EQ(c.Kind, Kind_Int);
     c = L(Kind_Int, 200);
     c.Is_Char = true;
-    driver::Opt().Char_Signed = false;
+    base::Opt().Char_Signed = false;
     Promote(c);
     EXPECT_EQ(c.Kind, Kind_Uint);
     c = L(Kind_Int, 5);
     c.Is_Char = true;
-    driver::Opt().Int_Size = 4;
+    base::Opt().Int_Size = 4;
     Widen(c);
     EXPECT_EQ(c.Kind, Kind_Ulong);
 }

@@ -1,12 +1,12 @@
-#include "pascal/const_eval.h"
+#include "semantic/const_eval.h"
 
-#include "driver/diagnostics.h"
-#include "driver/options.h"
+#include "base/diagnostics.h"
+#include "base/options.h"
 #include "semantic/types.h"
 #include "storage/expr_nodes.h"
 #include "storage/node_records.h"
 
-namespace pascal {
+namespace semantic {
 namespace {
 
 // Token classes of the operators.
@@ -16,7 +16,7 @@ constexpr uint8_t Op_Shl = 33, Op_Shr = 34, Op_Plus = 35, Op_Add = 36, Op_Neg = 
                   Op_Eq = 53, Op_Ne = 54, Op_Land = 55, Op_Lor = 56;
 
 bool Wide_Int() {
-    return driver::Opt().Int_Size == 4;
+    return base::Opt().Int_Size == 4;
 }
 bool Is_32(uint8_t k) {
     return k >= Kind_Long;
@@ -65,7 +65,7 @@ bool Leaf_True(const Const_Leaf& l) {
 void Promote(Const_Leaf& l) {
     if (!l.Is_Char) return;
     l.Is_Char = false;
-    const bool sign = driver::Opt().Char_Signed;
+    const bool sign = base::Opt().Char_Signed;
     if (Wide_Int())
         l = Mk_Leaf(sign ? Kind_Long : Kind_Ulong, Leaf_Value(l));
     else
@@ -96,7 +96,7 @@ void Make_Match(Const_Leaf& a, Const_Leaf& b) {
     else if (a.Kind == Kind_Uint || b.Kind == Kind_Uint)
         k = Kind_Uint;
     else {
-        driver::Report_Error(driver::Err_Internal, "Make_Match");
+        base::Report_Error(base::Err_Internal, "Make_Match");
         return;
     }
     a = Mk_Leaf(k, Leaf_Value(a));
@@ -115,7 +115,7 @@ Const_Leaf Eval_Unary(uint8_t op, Const_Leaf l) {
         // Negation wraps at the operand's width; an unsigned operand stays unsigned.
         return Mk_Leaf(l.Kind, -static_cast<int64_t>(Leaf_Value(l)));
     }
-    default: driver::Report_Error(driver::Err_Internal, "Eval_Unary"); return l;
+    default: base::Report_Error(base::Err_Internal, "Eval_Unary"); return l;
     }
 }
 
@@ -127,13 +127,13 @@ Const_Leaf Eval_Binary(uint8_t op, Const_Leaf l, Const_Leaf r) {
         const int32_t v = Leaf_Value(l);
         const bool neg_left = !Is_Unsigned(l.Kind) && v < 0;
         if (count < 0 && r.Kind != Kind_Ulong) {
-            driver::Report_Warning("Negative shift ignored");
+            base::Report_Warning("Negative shift ignored");
             return l;
         }
         const uint32_t n = static_cast<uint32_t>(count);
         const uint32_t width = Is_32(l.Kind) ? 32 : 16;
         if (n >= width) {
-            driver::Report_Warning("Shift too large");
+            base::Report_Warning("Shift too large");
             return Mk_Leaf(l.Kind, op == Op_Shr && neg_left ? -1 : 0);
         }
         if (op == Op_Shl)
@@ -160,7 +160,7 @@ Const_Leaf Eval_Binary(uint8_t op, Const_Leaf l, Const_Leaf r) {
     case Op_Div:
     case Op_Mod:
         if (b == 0) {
-            driver::Report_Error(driver::Err_PP, "Division by zero");
+            base::Report_Error(base::Err_PP, "Division by zero");
             return Mk_Leaf(k, 0);
         }
         // 64-bit arithmetic: the most negative value divided by -1 wraps instead of trapping.
@@ -176,7 +176,7 @@ Const_Leaf Eval_Binary(uint8_t op, Const_Leaf l, Const_Leaf r) {
     case Op_Ne: return Mk_Leaf(Truth_Kind(), a != b);
     case Op_Land: return Mk_Leaf(Truth_Kind(), a != 0 && b != 0);
     case Op_Lor: return Mk_Leaf(Truth_Kind(), a != 0 || b != 0);
-    default: driver::Report_Error(driver::Err_Internal, "Eval_Binary"); return l;
+    default: base::Report_Error(base::Err_Internal, "Eval_Binary"); return l;
     }
 }
 
@@ -210,4 +210,4 @@ void Set_Node_Leaf(uint32_t node, const Const_Leaf& l) {
     n.N_Type = Kind_Type(l.Kind);
 }
 
-} // namespace pascal
+} // namespace semantic

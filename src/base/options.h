@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace driver {
+namespace base {
 
 struct Cmd_Define {
     std::string Name;
@@ -78,4 +78,4 @@ void Print_Version();
 // The vendor table's names, for the dialect parts.
 const char* Vendor_Name(uint8_t v);
 
-} // namespace driver
+} // namespace base

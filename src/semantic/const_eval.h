@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-namespace pascal {
+namespace semantic {
 
 // Leaf kinds (the Const_Size of an integer-constant node).
 constexpr uint8_t Kind_Int = 0;   // 16-bit signed
@@ -52,4 +52,4 @@ int16_t Kind_Type(uint8_t k);
 Const_Leaf Node_Leaf(uint32_t node);
 void Set_Node_Leaf(uint32_t node, const Const_Leaf& l);
 
-} // namespace pascal
+} // namespace semantic
