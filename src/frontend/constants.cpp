@@ -309,7 +309,7 @@ uint32_t STR_2_NUM(const std::string& text, uint8_t subkind, bool force_long) {
     const semantic::Known_Types& k = semantic::Known();
     const int16_t types[4] = {k.Short_Type, k.Ushort_Type, k.Long_Type, k.Ulong_Type};
     storage::Expr_Node& e = storage::Node(n);
-    e.Op = Op_Int_Const;
+    e.Op = base::Op_Int_Const;
     e.Set_Const(c.Size, c.Value);
     e.N_Type = types[c.Size & 3];
     return n;

@@ -41,41 +41,42 @@ struct Binary_Case {
 };
 
 const Binary_Case Binary_Cases[] = {
-    {"IntWraps", 2, Add, L(Kind_Int, 32767), L(Kind_Int, 1), Kind_Int, -32768, ""},
-    {"UintWraps", 2, Add, L(Kind_Uint, 65535), L(Kind_Int, 1), Kind_Uint, 0, ""},
-    {"IntWithLongIsLong", 2, Add, L(Kind_Int, 32767), L(Kind_Long, 1), Kind_Long, 32768, ""},
-    {"UintWithLongZeroExtends", 2, Add, L(Kind_Uint, 65535), L(Kind_Long, 1), Kind_Long, 65536, ""},
-    {"LongWithUlong", 2, Sub, L(Kind_Long, 0), L(Kind_Ulong, 1), Kind_Ulong, -1, ""},
-    {"FourByteIntWidens", 4, Add, L(Kind_Int, 32767), L(Kind_Int, 1), Kind_Long, 32768, ""},
-    {"FourByteMixedIsUlong", 4, Add, L(Kind_Int, -1), L(Kind_Uint, 1), Kind_Ulong, 0, ""},
-    {"MulWraps", 2, Mul, L(Kind_Int, 300), L(Kind_Int, 300), Kind_Int, static_cast<int16_t>(90000),
+    {"IntWraps", 2, Add, L(Const_Int, 32767), L(Const_Int, 1), Const_Int, -32768, ""},
+    {"UintWraps", 2, Add, L(Const_Uint, 65535), L(Const_Int, 1), Const_Uint, 0, ""},
+    {"IntWithLongIsLong", 2, Add, L(Const_Int, 32767), L(Const_Long, 1), Const_Long, 32768, ""},
+    {"UintWithLongZeroExtends", 2, Add, L(Const_Uint, 65535), L(Const_Long, 1), Const_Long, 65536,
      ""},
-    {"SignedDivTruncates", 2, Div, L(Kind_Int, -7), L(Kind_Int, 2), Kind_Int, -3, ""},
-    {"SignedMod", 2, Mod, L(Kind_Int, -7), L(Kind_Int, 2), Kind_Int, -1, ""},
-    {"UnsignedDiv", 2, Div, L(Kind_Uint, 65535), L(Kind_Int, 2), Kind_Uint, 32767, ""},
-    {"MinLongByMinusOne", 2, Div, L(Kind_Long, INT32_MIN), L(Kind_Long, -1), Kind_Long, INT32_MIN,
-     ""},
-    {"DivisionByZero", 2, Div, L(Kind_Int, 10), L(Kind_Int, 0), Kind_Int, 0,
+    {"LongWithUlong", 2, Sub, L(Const_Long, 0), L(Const_Ulong, 1), Const_Ulong, -1, ""},
+    {"FourByteIntWidens", 4, Add, L(Const_Int, 32767), L(Const_Int, 1), Const_Long, 32768, ""},
+    {"FourByteMixedIsUlong", 4, Add, L(Const_Int, -1), L(Const_Uint, 1), Const_Ulong, 0, ""},
+    {"MulWraps", 2, Mul, L(Const_Int, 300), L(Const_Int, 300), Const_Int,
+     static_cast<int16_t>(90000), ""},
+    {"SignedDivTruncates", 2, Div, L(Const_Int, -7), L(Const_Int, 2), Const_Int, -3, ""},
+    {"SignedMod", 2, Mod, L(Const_Int, -7), L(Const_Int, 2), Const_Int, -1, ""},
+    {"UnsignedDiv", 2, Div, L(Const_Uint, 65535), L(Const_Int, 2), Const_Uint, 32767, ""},
+    {"MinLongByMinusOne", 2, Div, L(Const_Long, INT32_MIN), L(Const_Long, -1), Const_Long,
+     INT32_MIN, ""},
+    {"DivisionByZero", 2, Div, L(Const_Int, 10), L(Const_Int, 0), Const_Int, 0,
      "ERROR(PP) Division by zero"},
-    {"ModByZero", 2, Mod, L(Kind_Long, 10), L(Kind_Long, 0), Kind_Long, 0,
+    {"ModByZero", 2, Mod, L(Const_Long, 10), L(Const_Long, 0), Const_Long, 0,
      "ERROR(PP) Division by zero"},
-    {"ShiftTooLargeForInt", 2, Shl, L(Kind_Int, 1), L(Kind_Int, 16), Kind_Int, 0,
+    {"ShiftTooLargeForInt", 2, Shl, L(Const_Int, 1), L(Const_Int, 16), Const_Int, 0,
      "WARNING Shift too large"},
-    {"LongShift", 2, Shl, L(Kind_Long, 1), L(Kind_Int, 16), Kind_Long, 65536, ""},
-    {"ArithmeticRight", 2, Shr, L(Kind_Int, -8), L(Kind_Int, 1), Kind_Int, -4, ""},
-    {"NegativeRightTooFar", 2, Shr, L(Kind_Int, -8), L(Kind_Int, 40), Kind_Int, -1,
+    {"LongShift", 2, Shl, L(Const_Long, 1), L(Const_Int, 16), Const_Long, 65536, ""},
+    {"ArithmeticRight", 2, Shr, L(Const_Int, -8), L(Const_Int, 1), Const_Int, -4, ""},
+    {"NegativeRightTooFar", 2, Shr, L(Const_Int, -8), L(Const_Int, 40), Const_Int, -1,
      "WARNING Shift too large"},
-    {"UnsignedRightFillsZeros", 2, Shr, L(Kind_Uint, 0x8000), L(Kind_Int, 15), Kind_Uint, 1, ""},
-    {"NegativeShiftIgnored", 2, Shl, L(Kind_Int, 5), L(Kind_Int, -1), Kind_Int, 5,
+    {"UnsignedRightFillsZeros", 2, Shr, L(Const_Uint, 0x8000), L(Const_Int, 15), Const_Uint, 1, ""},
+    {"NegativeShiftIgnored", 2, Shl, L(Const_Int, 5), L(Const_Int, -1), Const_Int, 5,
      "WARNING Negative shift ignored"},
-    {"UlongTopBitIsTooLarge", 2, Shl, L(Kind_Long, 5), L(Kind_Ulong, -1), Kind_Long, 0,
+    {"UlongTopBitIsTooLarge", 2, Shl, L(Const_Long, 5), L(Const_Ulong, -1), Const_Long, 0,
      "WARNING Shift too large"},
-    {"ShiftKeepsLeftKind", 2, Shl, L(Kind_Uint, 1), L(Kind_Long, 15), Kind_Uint, 0x8000, ""},
-    {"MinusOneBelowZeroU", 2, Lt, L(Kind_Int, -1), L(Kind_Uint, 0), Kind_Int, 0, ""},
-    {"SignedLess", 2, Lt, L(Kind_Int, -1), L(Kind_Int, 0), Kind_Int, 1, ""},
-    {"CompareIsLongWithFourByteInt", 4, Eq, L(Kind_Int, 2), L(Kind_Int, 2), Kind_Long, 1, ""},
-    {"LogicalAnd", 2, Land, L(Kind_Long, 65536), L(Kind_Int, 1), Kind_Int, 1, ""},
-    {"LogicalOr", 2, Lor, L(Kind_Int, 0), L(Kind_Int, 0), Kind_Int, 0, ""},
+    {"ShiftKeepsLeftKind", 2, Shl, L(Const_Uint, 1), L(Const_Long, 15), Const_Uint, 0x8000, ""},
+    {"MinusOneBelowZeroU", 2, Lt, L(Const_Int, -1), L(Const_Uint, 0), Const_Int, 0, ""},
+    {"SignedLess", 2, Lt, L(Const_Int, -1), L(Const_Int, 0), Const_Int, 1, ""},
+    {"CompareIsLongWithFourByteInt", 4, Eq, L(Const_Int, 2), L(Const_Int, 2), Const_Long, 1, ""},
+    {"LogicalAnd", 2, Land, L(Const_Long, 65536), L(Const_Int, 1), Const_Int, 1, ""},
+    {"LogicalOr", 2, Lor, L(Const_Int, 0), L(Const_Int, 0), Const_Int, 0, ""},
 };
 
 class Binary_Table : public Const_Eval_Test, public ::testing::WithParamInterface<Binary_Case> {};
@@ -97,60 +98,60 @@ INSTANTIATE_TEST_SUITE_P(Const_Eval, Binary_Table, ::testing::ValuesIn(Binary_Ca
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(Const_Eval_Test, UnaryOperators) {
-    EXPECT_EQ(Leaf_Value(Eval_Unary(Neg, L(Kind_Int, -32768))), -32768);
-    EXPECT_EQ(Eval_Unary(Neg, L(Kind_Int, 5)).Kind, Kind_Int);
+    EXPECT_EQ(Leaf_Value(Eval_Unary(Neg, L(Const_Int, -32768))), -32768);
+    EXPECT_EQ(Eval_Unary(Neg, L(Const_Int, 5)).Kind, Const_Int);
     // An unsigned operand stays unsigned: -1u is the largest value.
-    EXPECT_EQ(Eval_Unary(Neg, L(Kind_Ulong, 1)).Kind, Kind_Ulong);
-    EXPECT_EQ(static_cast<uint32_t>(Eval_Unary(Neg, L(Kind_Ulong, 1)).Value), 0xFFFFFFFFu);
-    EXPECT_EQ(Leaf_Value(Eval_Unary(Compl, L(Kind_Uint, 0))), 65535);
-    EXPECT_EQ(Leaf_Value(Eval_Unary(Compl, L(Kind_Int, 0))), -1);
-    EXPECT_EQ(Eval_Unary(Not, L(Kind_Long, 65536)).Kind, Kind_Int);
-    EXPECT_EQ(Leaf_Value(Eval_Unary(Not, L(Kind_Long, 0))), 1);
-    EXPECT_EQ(Leaf_Value(Eval_Unary(Plus, L(Kind_Int, 7))), 7);
+    EXPECT_EQ(Eval_Unary(Neg, L(Const_Ulong, 1)).Kind, Const_Ulong);
+    EXPECT_EQ(static_cast<uint32_t>(Eval_Unary(Neg, L(Const_Ulong, 1)).Value), 0xFFFFFFFFu);
+    EXPECT_EQ(Leaf_Value(Eval_Unary(Compl, L(Const_Uint, 0))), 65535);
+    EXPECT_EQ(Leaf_Value(Eval_Unary(Compl, L(Const_Int, 0))), -1);
+    EXPECT_EQ(Eval_Unary(Not, L(Const_Long, 65536)).Kind, Const_Int);
+    EXPECT_EQ(Leaf_Value(Eval_Unary(Not, L(Const_Long, 0))), 1);
+    EXPECT_EQ(Leaf_Value(Eval_Unary(Plus, L(Const_Int, 7))), 7);
     base::Opt().Int_Size = 4;
-    EXPECT_EQ(Eval_Unary(Not, L(Kind_Int, 0)).Kind, Kind_Long);
-    EXPECT_EQ(Eval_Unary(Neg, L(Kind_Int, 1)).Kind, Kind_Long);
+    EXPECT_EQ(Eval_Unary(Not, L(Const_Int, 0)).Kind, Const_Long);
+    EXPECT_EQ(Eval_Unary(Neg, L(Const_Int, 1)).Kind, Const_Long);
     EXPECT_EQ(Console(), "");
 }
 
 TEST_F(Const_Eval_Test, CharLeavesArePromoted) {
-    Const_Leaf c = L(Kind_Int, -1);
+    Const_Leaf c = L(Const_Int, -1);
     c.Is_Char = true;
     Promote(c);
-    EXPECT_EQ(c.Kind, Kind_Int);
-    c = L(Kind_Int, 200);
+    EXPECT_EQ(c.Kind, Const_Int);
+    c = L(Const_Int, 200);
     c.Is_Char = true;
     base::Opt().Char_Signed = false;
     Promote(c);
-    EXPECT_EQ(c.Kind, Kind_Uint);
-    c = L(Kind_Int, 5);
+    EXPECT_EQ(c.Kind, Const_Uint);
+    c = L(Const_Int, 5);
     c.Is_Char = true;
     base::Opt().Int_Size = 4;
     Widen(c);
-    EXPECT_EQ(c.Kind, Kind_Ulong);
+    EXPECT_EQ(c.Kind, Const_Ulong);
 }
 
 TEST_F(Const_Eval_Test, ConditionalTakesItsTestAtTheLeafWidth) {
-    EXPECT_EQ(Leaf_Value(Eval_Cond(L(Kind_Int, 0), L(Kind_Int, 1), L(Kind_Int, 2))), 2);
-    EXPECT_EQ(Leaf_Value(Eval_Cond(L(Kind_Long, 65536), L(Kind_Int, 1), L(Kind_Int, 2))), 1);
-    EXPECT_TRUE(Leaf_True(L(Kind_Long, 65536)));
-    EXPECT_FALSE(Leaf_True(L(Kind_Uint, 65536)));
+    EXPECT_EQ(Leaf_Value(Eval_Cond(L(Const_Int, 0), L(Const_Int, 1), L(Const_Int, 2))), 2);
+    EXPECT_EQ(Leaf_Value(Eval_Cond(L(Const_Long, 65536), L(Const_Int, 1), L(Const_Int, 2))), 1);
+    EXPECT_TRUE(Leaf_True(L(Const_Long, 65536)));
+    EXPECT_FALSE(Leaf_True(L(Const_Uint, 65536)));
 }
 
 TEST_F(Const_Eval_Test, NodesCarryValueAndTypeOfTheirKind) {
     storage::Init_Expr_Nodes();
     const uint32_t n = storage::Get_Node();
     storage::Node(n).Op = 128;
-    storage::Node(n).Set_Const(Kind_Int, 32767);
+    storage::Node(n).Set_Const(Const_Int, 32767);
     Const_Leaf l = Node_Leaf(n);
-    EXPECT_EQ(l.Kind, Kind_Int);
+    EXPECT_EQ(l.Kind, Const_Int);
     EXPECT_FALSE(l.Is_Char);
-    l = Eval_Binary(Add, l, L(Kind_Long, 1));
+    l = Eval_Binary(Add, l, L(Const_Long, 1));
     Set_Node_Leaf(n, l);
-    EXPECT_EQ(storage::Node(n).Const_Size(), Kind_Long);
+    EXPECT_EQ(storage::Node(n).Const_Size(), Const_Long);
     EXPECT_EQ(storage::Node(n).Const_Value(), 32768);
     EXPECT_EQ(storage::Node(n).N_Type, semantic::Known().Long_Type);
-    EXPECT_EQ(Kind_Type(Kind_Uint), semantic::Known().Ushort_Type);
+    EXPECT_EQ(Kind_Type(Const_Uint), semantic::Known().Ushort_Type);
 }
 
 } // namespace
