@@ -40,7 +40,7 @@ struct Bench_File {
 // Default settings without progress dots, and a fresh budget.
 inline void Quiet_Settings() {
     base::Set_Defaults();
-    base::Opt().Quiet_Level = 1;
+    base::Edit_Opt().Quiet_Level = 1;
     platform::Init_Memory();
     pascal::Init_Skeleton();
 }

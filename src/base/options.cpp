@@ -207,7 +207,10 @@ bool Names_File(const std::string& p) {
 
 } // namespace
 
-Options& Opt() {
+const Options& Opt() {
+    return St;
+}
+Options& Edit_Opt() {
     return St;
 }
 

@@ -415,7 +415,7 @@ void Init_If_Tables() {
 void Do_If(Link l) {
     const uint32_t cell = Tok_At(l);
     if (Evaluate(cell))
-        ++Lex().If_Depth;
+        ++Edit_Lex().If_Depth;
     else
         Skip_False(cell);
 }
@@ -446,14 +446,14 @@ void Do_Endif() {
         base::Report_Warning("#endif not matched by #if");
         return;
     }
-    --Lex().If_Depth;
+    --Edit_Lex().If_Depth;
 }
 
 void Skip_False(uint32_t cell) {
     Copy_Begin();
     const uint8_t d = Next_Branch_Line(cell);
     if (d == Cls_Else) {
-        ++Lex().If_Depth;
+        ++Edit_Lex().If_Depth;
     } else if (d == Cls_Elif) {
         // The #elif line is the last skipped line; its condition decides what follows.
         Copy_End();
@@ -474,7 +474,7 @@ void Skip_Rest(uint32_t cell, bool after_else) {
             after_else = true;
     }
     Drop_To_Eol(cell);
-    if (Lex().If_Depth > 0) --Lex().If_Depth;
+    if (Lex().If_Depth > 0) --Edit_Lex().If_Depth;
     Copy_End();
 }
 

@@ -454,7 +454,10 @@ void Join_Strings(uint32_t r) {
 
 } // namespace
 
-Lexer_State& Lex() {
+const Lexer_State& Lex() {
+    return St;
+}
+Lexer_State& Edit_Lex() {
     return St;
 }
 

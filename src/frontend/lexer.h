@@ -32,7 +32,9 @@ struct Lexer_State {
     Class_Set Keyword_Set;                   // classes a reserved identifier may become
     std::bitset<256> Id_Start, Id_Char;
 };
-Lexer_State& Lex();
+// The lexer's state, read-only; Edit_Lex for the front-end units that change it.
+const Lexer_State& Lex();
+Lexer_State& Edit_Lex();
 
 // Start-up, before the command line: character sets, HASH_INIT, STR_INIT, Tok_End.
 void Init_Lexer();

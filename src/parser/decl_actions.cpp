@@ -9,7 +9,7 @@
 namespace parser {
 
 void Decl_Action(int16_t p) {
-    Parser_State& s = Par();
+    Parser_State& s = Edit_Par();
     switch (p) {
     case 2: pascal::Pass_End(); break;
     case 5:

@@ -48,7 +48,10 @@ void Reduce() {
 
 } // namespace
 
-Parser_State& Par() {
+const Parser_State& Par() {
+    return St;
+}
+Parser_State& Edit_Par() {
     return St;
 }
 

@@ -33,8 +33,8 @@ constexpr int16_t Error_Token = -1;
 // discards it. The end of the file is never discarded: nothing can be read after it.
 void Make_Lookahead_Illegal() {
     if (Par().Lookahead == 0) return;
-    Par().Lval.Tok_Class = frontend::Cls_Illegal;
-    Par().Lookahead = Token_Of(frontend::Cls_Illegal);
+    Edit_Par().Lval.Tok_Class = frontend::Cls_Illegal;
+    Edit_Par().Lookahead = Token_Of(frontend::Cls_Illegal);
 }
 
 } // namespace
@@ -52,8 +52,8 @@ void Token_Was_Shifted() {
 }
 
 void Error_Ok() {
-    Par().Err_State = 0;
-    Par().Err_Flag = false;
+    Edit_Par().Err_State = 0;
+    Edit_Par().Err_Flag = false;
 }
 
 void Add_Shiftable(int16_t state) {
@@ -75,7 +75,7 @@ std::string Expected_Text() {
 }
 
 void Syntax_Error() {
-    Parser_State& p = Par();
+    Parser_State& p = Edit_Par();
     p.Err_Flag = true;
     switch (p.Err_State) {
     case 0:
@@ -105,7 +105,7 @@ void Syntax_Error() {
 }
 
 void Recover() {
-    Parser_State& p = Par();
+    Parser_State& p = Edit_Par();
     ++p.Err_State;
     // At the end of the file nothing more can be read, so a second recovery there
     // cannot get further than the first; an error production's Error_Ok does not
@@ -168,7 +168,7 @@ void Recover() {
 }
 
 bool Pop_Or_Reduce() {
-    Parser_State& p = Par();
+    Parser_State& p = Edit_Par();
     if (p.Sp <= 1) Unrecoverable();
     const int16_t d = Reduction_Of(p.Cur_State);
     if (d > 0) {
@@ -182,7 +182,7 @@ bool Pop_Or_Reduce() {
 }
 
 void Skip(const Class_Set& sync) {
-    Parser_State& p = Par();
+    Parser_State& p = Edit_Par();
     for (;;) {
         p.After_Member_Op = false;
         if (Rs.Insert_Mark == 0) Rs.Insert_Mark = 1;

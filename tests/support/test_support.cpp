@@ -117,7 +117,7 @@ std::string Take_Console() {
 void Front_End_Test::SetUp() {
     driver::Install_Hooks();
     base::Set_Defaults();
-    base::Opt().Quiet_Level = 1;
+    base::Edit_Opt().Quiet_Level = 1;
     platform::Init_Memory();
     output::Init_Writer();
     pascal::Init_Skeleton();

@@ -51,12 +51,12 @@ TEST(Diagnostics, CaretLineIsRightAlignedAtTheColumn) {
 }
 
 TEST_F(Diag, QuietLevelsHideWarningsThenErrors) {
-    base::Opt().Quiet_Level = 2;
+    base::Edit_Opt().Quiet_Level = 2;
     base::Report_Warning("w");
     EXPECT_EQ(Out(), "");
     base::Report_Error(base::Err_G, "e");
     EXPECT_NE(Out().find("ERROR(G) e"), std::string::npos);
-    base::Opt().Quiet_Level = 4;
+    base::Edit_Opt().Quiet_Level = 4;
     base::Report_Error(base::Err_G, "e");
     EXPECT_EQ(Out(), "");
     // Internal-logic errors still show, and still end the run as failed.
@@ -70,7 +70,7 @@ TEST_F(Diag, QuietLevelsHideWarningsThenErrors) {
 }
 
 TEST_F(Diag, OutOfNodesIsShownWhateverTheQuietLevelAndEndsTheRun) {
-    base::Opt().Quiet_Level = 9;
+    base::Edit_Opt().Quiet_Level = 9;
     try {
         base::Out_Of_Nodes();
         ADD_FAILURE();

@@ -223,7 +223,7 @@ TEST(Driver, TurningMarkCyclesAndIsSilentWhenQuiet) {
     for (int i = 0; i < 5; ++i)
         driver::Progress_Turn();
     driver::Progress_Star();
-    base::Opt().Quiet_Level = 1;
+    base::Edit_Opt().Quiet_Level = 1;
     driver::Progress_Turn();
     driver::Progress_Star();
     EXPECT_EQ(platform::Con_Capture_End(), std::string("-\b\\\b|\b/\b-\b*"));

@@ -152,7 +152,7 @@ TEST_F(Lexer_Test, ConstantMacroNamesInLaterPassConditions) {
 }
 
 TEST_F(Lexer_Test, StdcWithS) {
-    base::Opt().Ansi_Mode = true;
+    base::Edit_Opt().Ansi_Mode = true;
     EXPECT_EQ(Tokens("#if __STDC__\na\n#endif\n"), "83w a");
 }
 
@@ -183,16 +183,16 @@ TEST_F(Lexer_Test, VendorMacros) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Vendor));
-        base::Opt().Vendor = c.Vendor;
-        base::Opt().Ansi_Mode = c.Ansi;
-        base::Opt().Char_Signed = !c.Unsigned_Char;
+        base::Edit_Opt().Vendor = c.Vendor;
+        base::Edit_Opt().Ansi_Mode = c.Ansi;
+        base::Edit_Opt().Char_Signed = !c.Unsigned_Char;
         EXPECT_EQ(Tokens(text), c.Expect);
         EXPECT_EQ(Messages(Console()), "");
     }
 }
 
 TEST_F(Lexer_Test, SkippedInputCopiedWithAInPassThree) {
-    base::Opt().Skip_Echo = true;
+    base::Edit_Opt().Skip_Echo = true;
     pascal::Pass_End();
     pascal::Pass_End();
     ASSERT_EQ(base::Pass_State(), 2);
@@ -206,7 +206,7 @@ TEST_F(Lexer_Test, SkippedInputCopiedWithAInPassThree) {
 }
 
 TEST_F(Lexer_Test, SkippedCommentStaysInsideTheCopy) {
-    base::Opt().Skip_Echo = true;
+    base::Edit_Opt().Skip_Echo = true;
     pascal::Pass_End();
     pascal::Pass_End();
     ASSERT_TRUE(output::Open_P_File("out.pas"));
@@ -218,7 +218,7 @@ TEST_F(Lexer_Test, SkippedCommentStaysInsideTheCopy) {
 }
 
 TEST_F(Lexer_Test, SkippedInputNotCopiedBeforePassThree) {
-    base::Opt().Skip_Echo = true;
+    base::Edit_Opt().Skip_Echo = true;
     ASSERT_TRUE(output::Open_P_File("out.pas"));
     EXPECT_EQ(Tokens("#if 0\nx\n#endif\n"), "");
     output::Close_P_File();

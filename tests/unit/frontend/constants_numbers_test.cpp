@@ -135,7 +135,7 @@ class Convert_Table : public Lexer_Test, public ::testing::WithParamInterface<Co
 
 TEST_P(Convert_Table, TypeAndValue) {
     const Convert_Case& c = GetParam();
-    base::Opt().Int_Size = c.Int_Size;
+    base::Edit_Opt().Int_Size = c.Int_Size;
     Int_Const r = Convert_Const(c.Text, c.Subkind, c.Force_Long);
     EXPECT_EQ(r.Size, c.Size);
     EXPECT_EQ(r.Value, c.Value);
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Constants, Convert_Table, ::testing::ValuesIn(Convert_C
                          [](const auto& info) { return Param_Name(info.param.Text, info.index); });
 
 TEST_F(Lexer_Test, UnsignedPlainCharKeepsHighBytesPositive) {
-    base::Opt().Char_Signed = false;
+    base::Edit_Opt().Char_Signed = false;
     EXPECT_EQ(Convert_Const("'\\xFF'", Lit_Char, false).Value, 255);
     EXPECT_EQ(Convert_Const("'\\200a'", Lit_Char, true).Value, 128 * 256 + 'a');
 }

@@ -63,9 +63,9 @@ class Options_Table : public Lexer_Test, public ::testing::WithParamInterface<Op
 
 TEST_P(Options_Table, TokenStream) {
     const Options_Case& c = GetParam();
-    base::Opt().Ansi_Mode = c.Ansi;
-    base::Opt().Merge_Ops = c.Merge;
-    base::Opt().Vendor = c.Vendor;
+    base::Edit_Opt().Ansi_Mode = c.Ansi;
+    base::Edit_Opt().Merge_Ops = c.Merge;
+    base::Edit_Opt().Vendor = c.Vendor;
     EXPECT_EQ(Tokens(c.Source), c.Expect);
     EXPECT_EQ(Console(), "");
 }
@@ -142,7 +142,7 @@ class Message_Table : public Lexer_Test, public ::testing::WithParamInterface<Me
 
 TEST_P(Message_Table, TokensAndMessages) {
     const Message_Case& c = GetParam();
-    base::Opt().Ansi_Mode = c.Ansi;
+    base::Edit_Opt().Ansi_Mode = c.Ansi;
     EXPECT_EQ(Tokens(c.Source), c.Expect);
     std::string out = Console();
     size_t at = 0;

@@ -18,7 +18,7 @@ namespace {
 TEST_F(Lexer_Test, IncludeQuotedAndAngle) {
     Dir.Write("q.h", "q\n");
     Dir.Write("sys/a.h", "a\n");
-    base::Opt().Include_Path = Dir.Path() + "/sys";
+    base::Edit_Opt().Include_Path = Dir.Path() + "/sys";
     EXPECT_EQ(Tokens("#include \"q.h\" junk\n#include <a.h>\nend\n"), "83w q | 83w a | 83w end");
     const std::string out = Console();
     EXPECT_EQ(Messages(out), "");
@@ -28,7 +28,7 @@ TEST_F(Lexer_Test, IncludeQuotedAndAngle) {
 TEST_F(Lexer_Test, IncludeThroughMacros) {
     Dir.Write("m.h", "m\n");
     Dir.Write("sys/b.h", "b\n");
-    base::Opt().Include_Path = Dir.Path() + "/sys";
+    base::Edit_Opt().Include_Path = Dir.Path() + "/sys";
     EXPECT_EQ(Tokens("#define H \"m.h\"\n#define S <b.h>\n#include H\n#include S\nend\n"),
               "83w m | 83w b | 83w end");
     const std::string out = Console();
@@ -58,7 +58,7 @@ TEST_F(Lexer_Test, LineNameDoesNotHideARecursiveInclude) {
 
 TEST_F(Lexer_Test, IncludeMissingCloseAngleWarns) {
     Dir.Write("c.h", "c\n");
-    base::Opt().Include_Path = Dir.Path();
+    base::Edit_Opt().Include_Path = Dir.Path();
     EXPECT_EQ(Tokens("#define S <c.h\n#include S\nend\n"), "83w c | 83w end");
     EXPECT_EQ(Messages(Console()), "W Missing > in #include");
 }
@@ -121,7 +121,7 @@ TEST_F(Lexer_Test, NestedFunctionLikeMacros) {
 }
 
 TEST_F(Lexer_Test, PlatformBlockWithVendor) {
-    base::Opt().Vendor = base::V_Turbo;
+    base::Edit_Opt().Vendor = base::V_Turbo;
     EXPECT_EQ(Tokens("#if defined(__TURBOC__) && !defined(unix)\n#  define FAR far\n#else\n#  "
                      "define FAR\n#endif\n"
                      "char FAR *p;\n"),

@@ -88,10 +88,10 @@ TEST_F(Lexer_Test, RandomFragmentsEndCleanly) {
         for (int i = 0; i < n; ++i)
             text += Pieces[rng() % (sizeof Pieces / sizeof *Pieces)];
         text += "\n";
-        base::Opt().Push_Macros = rng() % 2;
-        base::Opt().Ansi_Mode = rng() % 2;
-        base::Opt().Std_Typedefs = rng() % 2;
-        base::Opt().Int_Size = rng() % 2 ? 2 : 4;
+        base::Edit_Opt().Push_Macros = rng() % 2;
+        base::Edit_Opt().Ansi_Mode = rng() % 2;
+        base::Edit_Opt().Std_Typedefs = rng() % 2;
+        base::Edit_Opt().Int_Size = rng() % 2 ? 2 : 4;
         try {
             Start(text);
             int count = 0;

@@ -185,7 +185,7 @@ TEST_F(Reader, CommentsBecomeOneBlank) {
 }
 
 TEST_F(Reader, NestedCommentWarnsWithoutSlashC) {
-    base::Opt().Quiet_Level = 0;
+    base::Edit_Opt().Quiet_Level = 0;
     Dir.Write("a.c", "a /* b /* c */ d */ e\n");
     EXPECT_EQ(Read("a.c"), "a   d */ e\n@");
     EXPECT_NE(Console().find("\nWARNING Comments do not nest at or near line 1:\n"
@@ -194,7 +194,7 @@ TEST_F(Reader, NestedCommentWarnsWithoutSlashC) {
 }
 
 TEST_F(Reader, NestedCommentStaysOpenWithSlashC) {
-    base::Opt().Nest_Comments = true;
+    base::Edit_Opt().Nest_Comments = true;
     Dir.Write("a.c", "a /* b /* c */ d */ e\n");
     EXPECT_EQ(Read("a.c"), "a   e\n@");
     EXPECT_EQ(Console(), "");

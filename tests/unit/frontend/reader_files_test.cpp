@@ -19,7 +19,7 @@ namespace {
 struct Reader_Files : zarv_test::Front_End_Test {
     void SetUp() override {
         Front_End_Test::SetUp();
-        base::Opt().Include_Path.clear();
+        base::Edit_Opt().Include_Path.clear();
     }
 };
 
@@ -113,7 +113,7 @@ TEST_F(Reader_Files, IncludeSearch) {
     Dir.Write("here.h", "h\n");
     const std::string long_dir = std::string(100, 'd');
     Dir.Write(long_dir + "/far.h", "f\n");
-    base::Opt().Include_Path = "inc1;;inc2\\;" + long_dir;
+    base::Edit_Opt().Include_Path = "inc1;;inc2\\;" + long_dir;
     struct Case {
         const char* Name;
         std::string Found;
@@ -133,7 +133,7 @@ TEST_F(Reader_Files, QuotedFormIsTriedAsWrittenThenAlongThePath) {
     Dir.Write("inc/q.h", "q\n");
     Dir.Write("q2.h", "r\n");
     Dir.Write("inc/q2.h", "s\n");
-    base::Opt().Include_Path = "inc";
+    base::Edit_Opt().Include_Path = "inc";
     Dir.Write("m.c", "#include \"q.h\"\n#include \"q2.h\"\n#include <q2.h>\n");
     EXPECT_EQ(Trace("m.c"), "#(1,1)q(1,2)||#(2,3)r(1,4)||#(3,5)s(1,6)||");
     EXPECT_EQ(Console(),
@@ -183,7 +183,7 @@ TEST_F(Reader_Files, CommentRunningToTheEndOfAnIncludeIsClosedThere) {
 }
 
 TEST_F(Reader_Files, ProgressDotsFiftyToALine) {
-    base::Opt().Quiet_Level = 0;
+    base::Edit_Opt().Quiet_Level = 0;
     std::string text;
     for (int i = 0; i < 120; ++i)
         text += "x\n";
@@ -196,11 +196,11 @@ TEST_F(Reader_Files, ProgressDotsFiftyToALine) {
 TEST_F(Reader_Files, ProcessingLineBreaksTheDotsAndFollowsTheQuietLevel) {
     Dir.Write("m.c", "a\n#include \"b.h\"\n");
     Dir.Write("b.h", "x\n");
-    base::Opt().Quiet_Level = 0;
+    base::Edit_Opt().Quiet_Level = 0;
     Trace("m.c");
     EXPECT_EQ(Console(),
               ".. \n" + Processing(platform::Default_Budget_Bytes - 2 * File_Cost, "b.h") + ".");
-    base::Opt().Quiet_Level = 3;
+    base::Edit_Opt().Quiet_Level = 3;
     Trace("m.c");
     EXPECT_EQ(Console(), "");
 }

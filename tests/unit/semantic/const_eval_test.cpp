@@ -83,7 +83,7 @@ class Binary_Table : public Const_Eval_Test, public ::testing::WithParamInterfac
 
 TEST_P(Binary_Table, Results) {
     const Binary_Case& c = GetParam();
-    base::Opt().Int_Size = c.Int_Size;
+    base::Edit_Opt().Int_Size = c.Int_Size;
     const Const_Leaf r = Eval_Binary(c.Op, c.Left, c.Right);
     EXPECT_EQ(r.Kind, c.Kind);
     EXPECT_EQ(Leaf_Value(r), c.Value);
@@ -108,7 +108,7 @@ TEST_F(Const_Eval_Test, UnaryOperators) {
     EXPECT_EQ(Eval_Unary(Not, L(Const_Long, 65536)).Kind, Const_Int);
     EXPECT_EQ(Leaf_Value(Eval_Unary(Not, L(Const_Long, 0))), 1);
     EXPECT_EQ(Leaf_Value(Eval_Unary(Plus, L(Const_Int, 7))), 7);
-    base::Opt().Int_Size = 4;
+    base::Edit_Opt().Int_Size = 4;
     EXPECT_EQ(Eval_Unary(Not, L(Const_Int, 0)).Kind, Const_Long);
     EXPECT_EQ(Eval_Unary(Neg, L(Const_Int, 1)).Kind, Const_Long);
     EXPECT_EQ(Console(), "");
@@ -121,12 +121,12 @@ TEST_F(Const_Eval_Test, CharLeavesArePromoted) {
     EXPECT_EQ(c.Kind, Const_Int);
     c = L(Const_Int, 200);
     c.Is_Char = true;
-    base::Opt().Char_Signed = false;
+    base::Edit_Opt().Char_Signed = false;
     Promote(c);
     EXPECT_EQ(c.Kind, Const_Uint);
     c = L(Const_Int, 5);
     c.Is_Char = true;
-    base::Opt().Int_Size = 4;
+    base::Edit_Opt().Int_Size = 4;
     Widen(c);
     EXPECT_EQ(c.Kind, Const_Ulong);
 }

@@ -107,7 +107,7 @@ TEST_F(Store, DefaultsAllocate4512NodesAndRefuseThe4513th) {
 }
 
 TEST_F(Store, RefusedAllocationIsSilentAtQuietLevelOne) {
-    base::Opt().Quiet_Level = 1;
+    base::Edit_Opt().Quiet_Level = 1;
     ASSERT_TRUE(Start_Memman("Zarv_Sw", 16, 32000));
     for (int i = 0; i < 16; ++i)
         ASSERT_NE(New(), Nil_Handle);
@@ -204,7 +204,7 @@ TEST_F(Store, ReleaseWithoutMarkWarnsAndChangesNothing) {
     Memman_Figures after = Memman_Stats();
     EXPECT_EQ(after.Free_Lock_Cells, before.Free_Lock_Cells);
     EXPECT_EQ(after.Locked_Blocks, before.Locked_Blocks);
-    base::Opt().Quiet_Level = 2;
+    base::Edit_Opt().Quiet_Level = 2;
     Sw_Ptr_Release();
     EXPECT_EQ(Out(), "");
 }
@@ -264,7 +264,7 @@ TEST_F(Store, ErrorsEndTheRunAndKeepThePageFileWithEveryChangedBlock) {
     };
     for (uint8_t q : {0, 4}) {
         for (const Case& c : cases) {
-            base::Opt().Quiet_Level = 0;
+            base::Edit_Opt().Quiet_Level = 0;
             ASSERT_TRUE(Start_Memman("Zarv_Sw", 4500, 32000));
             for (int i = 0; i < 32; ++i)
                 Fill(New(), static_cast<uint8_t>(i));
@@ -273,7 +273,7 @@ TEST_F(Store, ErrorsEndTheRunAndKeepThePageFileWithEveryChangedBlock) {
             Sw_Node_Ptr(5, r, 1); // a locked block is written too
             r.Address[2] = 0xEE;
             Out();
-            base::Opt().Quiet_Level = q;
+            base::Edit_Opt().Quiet_Level = q;
             EXPECT_EQ(Ends_With(c.Act), 1) << c.Line;
             std::string out = Out();
             if (q == 0) {
@@ -438,12 +438,12 @@ TEST_F(Store, DisposeRefreshesAndClearsTheHandle) {
 }
 
 TEST_F(Store, HandlesPast32767AreRefusedAsMaxNodes) {
-    base::Opt().Quiet_Level = 1;
+    base::Edit_Opt().Quiet_Level = 1;
     ASSERT_TRUE(Start_Memman("Zarv_Sw", 40000, 32000));
     for (int i = 0; i < 32768; ++i)
         ASSERT_EQ(New(), i);
     EXPECT_EQ(New(), Nil_Handle);
-    base::Opt().Quiet_Level = 0;
+    base::Edit_Opt().Quiet_Level = 0;
     Out();
     EXPECT_EQ(New(), Nil_Handle);
     EXPECT_NE(Out().find("Unable to allocate new node (Max Nodes exceeded)"), std::string::npos);
