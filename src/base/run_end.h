@@ -2,6 +2,8 @@
 // usage exits) throws Run_End; main catches it and runs the exit handler once.
 #pragma once
 
+#include "platform/faults.h"
+
 namespace base {
 
 // Exit codes of the translator.
@@ -15,6 +17,15 @@ struct Run_End {
 
 [[noreturn]] inline void End_Run(int code) {
     throw Run_End{code};
+}
+
+// The exit code of a run stopped by a signal, as the shell counts it.
+constexpr int Exit_Signal_Base = 128;
+
+// Called where stopping is safe (each source line, each parse step, a console
+// answer): ends the run when a request to stop has come in.
+inline void Check_Interrupt() {
+    if (const int sig = platform::Interrupt_Signal()) End_Run(Exit_Signal_Base + sig);
 }
 
 } // namespace base

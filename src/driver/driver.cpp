@@ -202,8 +202,6 @@ int Zarv_Main(const std::vector<std::string>& params) {
             fault = Caught_Fault(platform::Fault_General);
             code = fault.Number;
         }
-    } else if (const int sig = platform::Interrupt_Signal()) {
-        code = 128 + sig; // stopped from outside, as the shell counts it
     } else {
         fault = platform::Last_Fault();
         code = fault.Number;

@@ -7,6 +7,7 @@
 #include "base/diagnostics.h"
 #include "base/options.h"
 #include "base/pass.h"
+#include "base/run_end.h"
 #include "output/writer.h"
 #include "platform/console.h"
 #include "platform/files.h"
@@ -62,6 +63,7 @@ Source_File* Cur_File() {
 // Reads the next line of the current file; false at its end. A Ctrl-Z ends the
 // file: text before it on its line is still a line.
 bool Next_Line(std::string& line) {
+    base::Check_Interrupt();
     Source_File* f = Cur_File();
     if (f->Ended || !f->File.Read_Line(line)) return false;
     size_t z = line.find(Ctrl_Z);

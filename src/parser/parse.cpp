@@ -1,6 +1,7 @@
 #include "parser/parse.h"
 
 #include "base/diagnostics.h"
+#include "base/run_end.h"
 #include "frontend/lexer.h"
 #include "parse_tables.h"
 #include "parser/actions.h"
@@ -108,6 +109,7 @@ bool Parse() {
     St.Lval = St.Yyval;
     Init_Recovery();
     while (!St.Abort && !St.Accepted) {
+        base::Check_Interrupt();
         Push();
         if (tables::Action_Base[St.Cur_State] <= tables::Always_Reduces) {
             Reduce();

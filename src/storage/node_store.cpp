@@ -432,7 +432,9 @@ void Memman_Error(const std::string& message, const std::string& tag, std::optio
         platform::Con_Write("-- press RETURN ");
         std::string answer;
         // Without a terminal the input ends at once; the prompt's line is ended here.
-        if (!platform::Con_Read_Line(answer)) platform::Con_Line();
+        const bool answered = platform::Con_Read_Line(answer);
+        base::Check_Interrupt();
+        if (!answered) platform::Con_Line();
         base::Stack_Backtrace();
     }
     if (!ends) return;
