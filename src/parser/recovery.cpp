@@ -68,9 +68,12 @@ void Add_Shiftable(int16_t state) {
 
 std::string Expected_Text() {
     std::string text;
-    for (int c = 0; c <= frontend::Cls_Eof; ++c)
-        if (Rs.Expected_Set.test(static_cast<size_t>(c)))
-            text += " " + frontend::Tok_Class_Text(static_cast<uint8_t>(c));
+    for (int c = 0; c <= frontend::Cls_Eof; ++c) {
+        if (!Rs.Expected_Set.test(static_cast<size_t>(c))) continue;
+        // Appended piece by piece: " " + text trips a false -Wrestrict of GCC 12 at -O3.
+        text += ' ';
+        text += frontend::Tok_Class_Text(static_cast<uint8_t>(c));
+    }
     return text;
 }
 

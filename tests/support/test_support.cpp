@@ -89,8 +89,10 @@ std::string Quote(const std::string& s) {
 
 Run_Result Run_Program(const std::vector<std::string>& params, const std::string& env) {
     std::string cmd = env + (env.empty() ? "" : " ") + Quote(ZARV_BINARY);
-    for (const auto& p : params)
-        cmd += " " + Quote(p);
+    for (const auto& p : params) {
+        cmd += ' ';
+        cmd += Quote(p);
+    }
     cmd += " </dev/null 2>&1";
     Run_Result r;
     FILE* p = ::popen(cmd.c_str(), "r");

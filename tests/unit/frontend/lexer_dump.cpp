@@ -16,7 +16,10 @@ namespace zarv_test {
 std::string Show_Token(uint32_t cell) {
     const storage::Tok_Cell& t = storage::Tok(cell);
     std::string s = std::to_string(t.Class);
-    if (t.Class == frontend::Cls_Literal) s += "." + std::to_string(t.Subkind);
+    if (t.Class == frontend::Cls_Literal) {
+        s += '.';
+        s += std::to_string(t.Subkind);
+    }
     if (t.White) s += "w";
     s += " ";
     for (char c : storage::Str_To_Text(t.Name)) {

@@ -114,7 +114,7 @@ TEST_F(Reader, TrigraphsAreReplaced) {
     };
     int i = 0;
     for (const auto& c : cases) {
-        std::string name = "t" + std::to_string(i++) + ".c";
+        std::string name = std::string("t").append(std::to_string(i++)) + ".c";
         Dir.Write(name, c.Source);
         EXPECT_EQ(Read0(name), c.Delivered) << c.Source;
     }
@@ -129,7 +129,7 @@ TEST_F(Reader, BackslashAtTheVeryEndSplicesLines) {
     };
     int i = 0;
     for (const auto& c : cases) {
-        std::string name = "s" + std::to_string(i++) + ".c";
+        std::string name = std::string("s").append(std::to_string(i++)) + ".c";
         Dir.Write(name, c.Source);
         EXPECT_EQ(Read0(name), c.Delivered) << c.Source;
     }
@@ -177,7 +177,7 @@ TEST_F(Reader, CommentsBecomeOneBlank) {
     };
     int i = 0;
     for (const auto& c : cases) {
-        std::string name = "c" + std::to_string(i++) + ".c";
+        std::string name = std::string("c").append(std::to_string(i++)) + ".c";
         Dir.Write(name, c.Source);
         EXPECT_EQ(Read(name), c.Delivered) << c.Source;
     }

@@ -38,8 +38,9 @@ std::string Trace(const std::string& name) {
             continue;
         }
         out += c;
-        out += "(" + std::to_string(frontend::Src_Line()) + "," +
-               std::to_string(frontend::Line_Count()) + ")";
+        out += '(';
+        out += std::to_string(frontend::Src_Line()) + "," + std::to_string(frontend::Line_Count()) +
+               ")";
         const std::string& l = frontend::Line_Buf();
         if (c == '#' && l.find("include ") != std::string::npos) {
             std::string f = l.substr(l.find("include ") + 8);

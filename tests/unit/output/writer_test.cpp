@@ -80,7 +80,7 @@ struct Fold_Case {
 
 TEST_F(Writer, LongLinesAreFoldedAtColumn76) {
     const std::string w8 = "abcdefgh";
-    const std::string lit = "'" + std::string(30, 'a') + " b c " + std::string(45, 'd') + "'";
+    const std::string lit = std::string("'").append(30, 'a') + " b c " + std::string(45, 'd') + "'";
     const Fold_Case cases[] = {
         {"words: head ends in the last blank, rest indented by 3", Words(w8, 9) + "abcdefghx",
          Words(w8, 8) + "\n   abcdefgh abcdefghx\n"},
