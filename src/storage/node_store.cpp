@@ -232,6 +232,13 @@ bool Start_Memman(const std::string& page_file_name, int32_t total_nodes, int32_
     St.Table.assign(static_cast<size_t>(b), Blk_Entry{});
     St.Lock_Stack.reserve(static_cast<size_t>(St.Lock_Cells));
     St.Buffers.reserve(static_cast<size_t>(St.R));
+    // A store without a single buffer could hold no node at all: stop here, as when
+    // the buffers cannot be had, instead of failing on the first node.
+    if (St.R < 1) {
+        const int32_t avail = platform::Mem_Avail();
+        Abandon_Start();
+        Memman_Fail("Insufficient memory left ", "", avail, Mm_Level::Fatal, 0);
+    }
     for (int32_t i = 0; i < St.R; ++i) {
         if (platform::Mem_Avail() < Min_Free_For_Buffer || !Take(Buffer_Cost)) {
             const int32_t avail = platform::Mem_Avail();

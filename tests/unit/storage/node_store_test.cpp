@@ -139,9 +139,23 @@ TEST_F(Store, StartUpFaults) {
         EXPECT_TRUE(Memman_Stopped());
         EXPECT_FALSE(Dir.Exists("Zarv_Sw")) << c.Line;
     }
-    // The largest accepted count starts (its handles are bounded separately).
-    EXPECT_TRUE(Start_Memman("Zarv_Sw", 95312, 32000));
+    // The largest accepted count starts when the heap leaves buffers for it (its
+    // handles are bounded separately).
+    EXPECT_TRUE(Start_Memman("Zarv_Sw", 95312, 40000));
     EXPECT_EQ(Memman_Stats().Blocks, 5957);
+    EXPECT_GE(Memman_Stats().Buffers, 1);
+}
+
+// With the default heap the largest count leaves no buffer (R below 1): the start-up
+// stops with the report of buffers that cannot be had, not later with "Out of nodes".
+TEST_F(Store, NoBufferLeftStopsTheStartUp) {
+    EXPECT_EQ(Ends_With([] { Start_Memman("Zarv_Sw", 95312, 32000); }), 1);
+    const std::string out = Out();
+    EXPECT_EQ(
+        out.rfind("\nFATAL ERROR in Memory Manager:\n   Insufficient memory left , valu= ", 0), 0u)
+        << out;
+    EXPECT_TRUE(Memman_Stopped());
+    EXPECT_FALSE(Dir.Exists("Zarv_Sw"));
 }
 
 TEST_F(Store, MemoryShortagesAtStartUpLeaveNoPageFile) {
