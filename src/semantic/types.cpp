@@ -81,4 +81,31 @@ void Init_Types() {
     St.Known.Uint_Type = Base_Type(Ty_Integer, 1, false);
 }
 
+// Bodies follow; until then the constructors and queries answer as for nil.
+int16_t Mk_Class(uint8_t, int16_t) { return Nil_Type; }
+int16_t Mk_Ptr(int16_t) { return Nil_Type; }
+int16_t Mk_Array(int16_t, uint16_t, uint32_t) { return Nil_Type; }
+int16_t Mk_Funcp(int16_t, int16_t) { return Nil_Type; }
+int16_t Mk_Func_Type(int16_t) { return Nil_Type; }
+void Copy_Fn_Type(int16_t) {}
+int16_t Mk_Struct(uint32_t, int16_t) { return Nil_Type; }
+int16_t Mk_Union(uint32_t, int16_t) { return Nil_Type; }
+int16_t Mk_Enum(uint32_t, uint32_t) { return Nil_Type; }
+int16_t Mk_Field(uint32_t, int16_t) { return Nil_Type; }
+int16_t Mk_Econst(int32_t) { return Nil_Type; }
+int16_t Mk_Iconst(int32_t, uint32_t) { return Nil_Type; }
+int16_t Build_Type(int16_t d, int16_t) { return d; }
+int16_t Merge_Specs(int16_t, int16_t) { return Nil_Type; }
+int16_t Complete_Nil_Wrapper(int16_t t) { return t; }
+uint8_t Type_Class(int16_t) { return Ty_Integer; }
+int16_t Unclassify(int16_t t) { return t; }
+bool Has_Qualifier(uint8_t, int16_t) { return false; }
+bool Is_Void(int16_t) { return false; }
+int16_t Promote_Type(int16_t t) { return t; }
+bool Check_Type(int16_t, int16_t) { return true; }
+int16_t Find_Named_Type(int16_t) { return Nil_Type; }
+bool Same_Params(int16_t a, int16_t b) { return a == b; }
+bool Same_Fields(int16_t a, int16_t b) { return a == b; }
+void Init_Types_Late() {}
+
 } // namespace semantic
