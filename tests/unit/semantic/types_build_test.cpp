@@ -340,7 +340,7 @@ TEST_F(Type_Build, BuildTypePutsTheSpecifierAtTheNilBaseAndWrappersOutermost) {
 }
 
 // The specifier names of the Merge_Specs table.
-enum Spec {
+enum Specifier {
     Nil,
     Int,
     Uint,
@@ -358,7 +358,7 @@ enum Spec {
     Struct
 };
 
-int16_t Of(Spec s) {
+int16_t Of(Specifier s) {
     const Known_Types& k = Type_Model::K();
     switch (s) {
     case Nil: return Nil_Type;
@@ -382,7 +382,7 @@ int16_t Of(Spec s) {
 
 TEST_F(Type_Build, MergeSpecsUnderBothIntSizes) {
     struct Case {
-        Spec A, B, Result;
+        Specifier A, B, Result;
     };
     const Case cases[] = {
         {Nil, Long, Long},       {Long, Nil, Long},      {Long, Double, Ldouble},
