@@ -244,3 +244,104 @@ TEST_F(Model, InitMakeLeavesTheFileScopeOpenAndNothingDeclared) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace semantic;
+
+TEST_F(Model, FunctionDeclaredInABlockBecomesAnExternOfTheFileScope) {
+    Block_Entry();
+    int16_t fn_type = Mk_Func_Type(Known().Int_Type);
+    int16_t g = Decl("g", fn_type);
+    Block_Exit();
+    EXPECT_EQ(Scope_Vars(1), g);
+    EXPECT_TRUE(Is_Storage_Kind(V(g).Vtype, Qk_Extern));
+    EXPECT_EQ(Unclassify(V(g).Vtype), fn_type);
+    // At file scope the question is not asked, so the type stays as declared.
+    int16_t h = Decl("h", fn_type);
+    Block_Exit();
+    EXPECT_EQ(V(h).Vtype, fn_type);
+}
+
+TEST_F(Model, FunctionBodyRecordsProcedureAndReturnInPassOne) {
+    struct Case {
+        int16_t Ret;
+        bool No_Return_Value;
+        uint8_t Returns_Value, Is_Proc;
+    };
+    const Case cases[] = {
+        {Known().Void_Type, true, 0, 1},
+        {Known().Int_Type, true, 0, 0},
+        {Known().Void_Type, false, 1, 0},
+        {-1, true, 0, 1}, // no type at all
+    };
+    for (const Case& c : cases) {
+        int16_t t = c.Ret == -1 ? int16_t{-1} : Mk_Func_Type(c.Ret);
+        if (c.Ret == Known().Void_Type) t = Mk_Class(Qk_Static, t);
+        int16_t f = Decl("f", t);
+        Block_Entry();
+        Decl("p");
+        Process_Func_Body(f, c.No_Return_Value, 0);
+        storage::Xfunc_Rec x = storage::Get_Xfunc(Mk_Xref(Xfunc, f));
+        EXPECT_EQ(x.Returns_Value, c.Returns_Value) << &c - cases;
+        EXPECT_EQ(x.Is_Proc, c.Is_Proc) << &c - cases;
+        EXPECT_EQ(V(f).Defined, 1);
+        EXPECT_EQ(Block_Level(), 1);
+        EXPECT_EQ(Lists().Glob_List, -1);
+        EXPECT_EQ(Name_Table(storage::Text_Hash("p")).Glob_Head != -1, true);
+    }
+}
+
+Jump_Counts Three_Counts() {
+    return Jump_Counts{1, 2, 3};
+}
+
+TEST_F(Model, FunctionBodyKeepsLocalsAndCountsInPassTwo) {
+    Install_Model_Hooks({nullptr, nullptr, Three_Counts});
+    Next_Pass();
+    int16_t f = Decl("f");
+    Block_Entry();
+    Block_Entry();
+    int16_t a = Decl("a");
+    int16_t r = Decl("r", Mk_Class(Qk_Register, Known().Int_Type));
+    int16_t b = Decl("b");
+    Block_Exit();
+    Process_Func_Body(f, false, 4);
+    storage::Xfunc_Rec x = storage::Get_Xfunc(Mk_Xref(Xfunc, f));
+    EXPECT_EQ(x.Label_Count, 4);
+    EXPECT_EQ(x.Continue_Count, 1);
+    EXPECT_EQ(x.Break_Count, 2);
+    EXPECT_EQ(x.Fall_Count, 3);
+    std::vector<int16_t> locals;
+    for (int16_t h = x.Local_List; h != -1; h = V(h).Chain)
+        locals.push_back(h);
+    EXPECT_EQ(locals, (std::vector<int16_t>{r, a, b})); // stored as a, r, b
+    EXPECT_EQ(Lists().Glob_List, -1);
+    EXPECT_EQ(Block_Level(), 1);
+    Init_Model_Hooks();
+}
+
+TEST_F(Model, UndeclaredIdentifierIsAnExternExceptInPassThree) {
+    int16_t v = Lookup_Var(Nm("u"));
+    EXPECT_TRUE(Is_Storage_Kind(V(v).Vtype, Qk_Extern));
+    EXPECT_EQ(Type_Class(V(v).Vtype), Ty_Integer);
+    Next_Pass();
+    Next_Pass();
+    int16_t w = Lookup_Var(Nm("w"));
+    EXPECT_EQ(V(w).Vtype, -1);
+    EXPECT_EQ(V(w).Needs_Forward, 0);
+}
+
+TEST_F(Model, AssignmentToAFunctionPointerIsRecorded) {
+    int16_t fp = Decl("fp", Known().Fn_Ptr_Type);
+    int16_t n = Decl("n", Known().Int_Type);
+    int16_t g = Decl("g", Known().Fn_Ptr_Type);
+    Check_Ptr_To_Fn(fp, g);
+    Check_Ptr_To_Fn(n, -1);
+    EXPECT_EQ(Xpf_List(Xpfset), Mk_Xref(Xpfset, fp));
+    EXPECT_EQ(storage::Get_Xpf(Xpf_List(Xpfset)).Pf_Next, -1);
+    storage::Line_Rec l = storage::Get_Line(storage::Get_Xpf(Xpf_List(Xpfset)).Line_List);
+    EXPECT_EQ(l.Entries[0].Var, g);
+}
+
+} // namespace
