@@ -74,16 +74,17 @@ struct Named {
     int16_t Chain = -1;
 };
 
-Named Get_Named(int16_t h) {
-    Named n;
-    if (storage::Node_Kind(h) == storage::Kind_Field_Rec) {
+Named Get_Named_As(bool field, int16_t h) {
+    if (field) {
         Field_Rec f = storage::Get_Field(h);
-        n = Named{true, f.Field_Name, f.Lc_Name, f.Clash_No, f.Chain};
-    } else {
-        Var_Rec v = storage::Get_Var(h);
-        n = Named{false, v.Name, v.Lc_Name, v.Clash_No, v.Chain};
+        return Named{true, f.Field_Name, f.Lc_Name, f.Clash_No, f.Chain};
     }
-    return n;
+    Var_Rec v = storage::Get_Var(h);
+    return Named{false, v.Name, v.Lc_Name, v.Clash_No, v.Chain};
+}
+
+Named Get_Named(int16_t h) {
+    return Get_Named_As(storage::Node_Kind(h) == storage::Kind_Field_Rec, h);
 }
 
 void Put_Named(int16_t h, const Named& n) {
@@ -102,6 +103,16 @@ void Put_Named(int16_t h, const Named& n) {
 
 std::string Key_Of(const Named& n) {
     return n.Name == 0 ? std::string() : Final_Key(n.Name, n.Clash);
+}
+
+// Two records with interned lower-case spellings are spelled alike in Pascal. Without
+// renaming numbers and within the significant characters that is the same interned
+// string; otherwise the spellings are built and compared.
+bool Same_Spelling(const Named& a, const Named& b) {
+    if (a.Clash == 0 && b.Clash == 0 && storage::Str_Len(a.Lc) <= Significant_Chars &&
+        storage::Str_Len(b.Lc) <= Significant_Chars)
+        return a.Lc == b.Lc;
+    return Key_Of(a) == Key_Of(b);
 }
 
 // Another record of the chain from scope (or v itself) already has the spelling.
@@ -129,10 +140,12 @@ void Unique_In(bool check_reserved, bool check_tnames, int16_t v, int16_t list, 
     if (check_tnames) {
         for (int guard = 0; guard < 256; ++guard) {
             bool met = false;
-            const std::string key = Key_Of(n);
-            for (int16_t t = Lists().Tname_List; t != -1;) {
-                Var_Rec r = storage::Get_Var(t);
-                if (t != v && r.Name != 0 && Final_Key(r.Name, r.Clash_No) == key) met = true;
+            for (int16_t t = Lists().Tname_List; t != -1 && !met;) {
+                Named r = Get_Named_As(false, t);
+                if (t != v && r.Name != 0) {
+                    Canon_Name(r.Lc, r.Name);
+                    met = Same_Spelling(r, n);
+                }
                 t = r.Chain;
             }
             if (!met) break;
@@ -140,17 +153,21 @@ void Unique_In(bool check_reserved, bool check_tnames, int16_t v, int16_t list, 
         }
     }
     Put_Named(v, n);
-    const std::string key = Key_Of(n);
     for (int16_t w = list; w != -1;) {
-        Named o = Get_Named(w);
-        if (w != v && o.Name != 0 && Key_Of(o) == key) {
+        Named o = Get_Named_As(n.Field, w);
+        if (w != v && o.Name != 0) {
+            const bool had_lc = o.Lc != 0;
             Canon_Name(o.Lc, o.Name);
-            for (int guard = 0; guard < 256; ++guard) {
-                ++o.Clash;
-                const std::string k = Key_Of(o);
-                if (!Spelling_Taken(k, w, v, scope) && !Reserved_Text(k)) break;
+            if (Same_Spelling(o, n)) {
+                for (int guard = 0; guard < 256; ++guard) {
+                    ++o.Clash;
+                    const std::string k = Key_Of(o);
+                    if (!Spelling_Taken(k, w, v, scope) && !Reserved_Text(k)) break;
+                }
+                Put_Named(w, o);
+            } else if (!had_lc) {
+                Put_Named(w, o);
             }
-            Put_Named(w, o);
         }
         w = o.Chain;
     }
