@@ -29,6 +29,7 @@ struct Vars_State {
     int Main_Hash = 0;
     std::vector<Vlist_Cell> Cells{Vlist_Cell{}}; // cell 0 is the nil address
     uint32_t Free_Cells = 0;
+    int16_t No_Scope = -1; // what Scope_Vars gives for a level that is not open
 };
 Vars_State Vs;
 
@@ -186,10 +187,9 @@ int Block_Level() {
 }
 
 int16_t& Scope_Vars(int level) {
-    static int16_t none;
     if (level < 1 || level > Cur_Level()) {
-        none = -1;
-        return none;
+        Vs.No_Scope = -1;
+        return Vs.No_Scope;
     }
     return Vs.Scopes[level - 1];
 }
@@ -383,6 +383,16 @@ int16_t Get_Glob(int16_t h) {
 }
 
 void Process_Func_Body(int16_t fn, bool no_return_value, int16_t label_count) {
+    if (fn == -1) {
+        // No record for the function: its scope still closes.
+        Vs.L.Glob_List = -1;
+        if (Pass_No() == 0)
+            Store_Globals();
+        else
+            Block_Ignore(true);
+        Vs.L.Glob_List = -1;
+        return;
+    }
     Check_Main(fn);
     storage::Edit_Rec<Var_Rec>(fn, [](Var_Rec& v) { v.Defined = 1; });
     int16_t x = Mk_Xref(Xfunc, fn);
