@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "driver/options.h"
-#include "pascal/skeleton.h"
+#include "base/options.h"
+#include "base/pass.h"
 #include "platform/memory.h"
 #include "semantic/init_make.h"
 #include "semantic/variables.h"
@@ -46,14 +46,14 @@ void BM_Store_Globals(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        driver::Set_Defaults();
-        driver::Opt().Quiet_Level = 1;
+        base::Set_Defaults();
+        base::Edit_Opt().Quiet_Level = 1;
         platform::Init_Memory();
         storage::Init_Memman();
         storage::Start_Memman("Zarv_Sw", n + 2000, static_cast<int32_t>(state.range(1)));
         storage::STR_INIT();
         storage::HASH_INIT();
-        pascal::Init_Skeleton();
+        base::Init_Pass();
         semantic::Init_Xref();
         semantic::Init_Make();
         for (int i = 0; i < n; ++i) {

@@ -1,6 +1,6 @@
 // Actions of the translation unit, declarations, declarators and the compound
 // statement (productions 2 to 153).
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "parser/actions.h"
 #include "parser/parse.h"
 #include "parser/recovery.h"
@@ -9,26 +9,25 @@
 namespace parser {
 
 void Decl_Action(int16_t p) {
-    Parser_State& s = Par();
+    Parser_State& s = Edit_Par();
     switch (p) {
     case 2: pascal::Pass_End(); break;
     case 5:
-        driver::Report_Error(driver::Err_G,
-                             "Function header missing/semicolon after function header");
+        base::Report_Error(base::Err_G, "Function header missing/semicolon after function header");
         break;
     case 12:
-        driver::Report_Warning("Skipped to here after error in declaration");
+        base::Report_Warning("Skipped to here after error in declaration");
         Error_Ok();
         s.Typedef_Lookup = true;
         break;
-    case 14: driver::Report_Error(driver::Err_G, "Unexpected )"); break;
+    case 14: base::Report_Error(base::Err_G, "Unexpected )"); break;
     case 24:
-        driver::Report_Warning("Skipped to here after error in parameter");
+        base::Report_Warning("Skipped to here after error in parameter");
         Error_Ok();
         s.Yyval.V_Name = 0;
         break;
     case 28:
-        driver::Report_Warning("Skipped to here after error in structure");
+        base::Report_Warning("Skipped to here after error in structure");
         Error_Ok();
         s.Yyval.V_Name = Rhs(1).V_Name;
         break;

@@ -1,5 +1,5 @@
 // Actions of the expressions (productions 211 to 291).
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "parser/actions.h"
 #include "parser/recovery.h"
 
@@ -8,7 +8,7 @@ namespace parser {
 void Expr_Action(int16_t p) {
     switch (p) {
     case 289:
-        driver::Report_Warning("Skipped to here after error in expression");
+        base::Report_Warning("Skipped to here after error in expression");
         Error_Ok();
         break;
     default: break;

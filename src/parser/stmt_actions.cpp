@@ -1,5 +1,5 @@
 // Actions of the statements (productions 154 to 210).
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "parser/actions.h"
 #include "parser/recovery.h"
 
@@ -8,7 +8,7 @@ namespace parser {
 void Stmt_Action(int16_t p) {
     switch (p) {
     case 209:
-        driver::Report_Warning("Skipped to here after error in case");
+        base::Report_Warning("Skipped to here after error in case");
         Error_Ok();
         break;
     default: break;

@@ -3,9 +3,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "driver/diagnostics.h"
-#include "driver/options.h"
-#include "pascal/writer.h"
+#include "base/diagnostics.h"
+#include "base/options.h"
+#include "base/pass.h"
+#include "output/writer.h"
 #include "semantic/declarations.h"
 #include "semantic/model_hooks.h"
 #include "semantic/support_names.h"
@@ -260,7 +261,7 @@ std::string Name2String(int16_t v) {
 }
 
 void Print_Name(int16_t v) {
-    pascal::Out_P_Str(Name2String(v));
+    output::Out_P_Str(Name2String(v));
 }
 
 std::string Glob_Name(uint32_t name) {
@@ -276,7 +277,7 @@ std::string Glob_Name(uint32_t name) {
 }
 
 int16_t Lookup_Var(uint32_t name) {
-    const uint8_t pass = Pass_No();
+    const uint8_t pass = base::Pass_State();
     for (int16_t h = Name_Table(storage::Str_Hash(name)).Var_Head; h != -1;) {
         Var_Rec v = storage::Get_Var(h);
         if (v.Name == name && v.No_Decl != No_Decl_Label) {
@@ -300,7 +301,7 @@ int16_t Lookup_Var(uint32_t name) {
         }
         h = v.Hash_Chain;
     }
-    if (pass == 0 && !driver::Opt().Default_Decls) driver::Report_Warning("Identifier not declared");
+    if (pass == 0 && !base::Opt().Default_Decls) base::Report_Warning("Identifier not declared");
     if (pass == 2) {
         int16_t v = New_Var(name, -1);
         Push_Decl_Spec(-1);
@@ -317,7 +318,7 @@ int16_t Lookup_Var(uint32_t name) {
 }
 
 void p3_Fixup_Function(int16_t v) {
-    if (v == -1 || Pass_No() != 2) return;
+    if (v == -1 || base::Pass_State() != 2) return;
     Var_Rec r = storage::Get_Var(v);
     for (int16_t h = Name_Table(r.Hash_No).Var_Head; h != -1;) {
         Var_Rec o = storage::Get_Var(h);

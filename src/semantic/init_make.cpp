@@ -1,5 +1,6 @@
 #include "semantic/init_make.h"
 
+#include "base/pass.h"
 #include "semantic/declarations.h"
 #include "semantic/identifiers.h"
 #include "semantic/types.h"
@@ -24,7 +25,9 @@ void Init_Make() {
     Init_Variables();
     // 2: the class lists and the base types.
     Init_Types();
-    // 3: empty lists, Unique_Id 0, no scope (all cleared above); the aggregate classes.
+    // 3: empty lists, Unique_Id 0, no scope (all cleared above), Pass I; the aggregate
+    // classes.
+    base::Init_Pass();
     Ms = Make_State{};
     Ms.Aggregate_Set = 1u << Ty_Array | 1u << Ty_Struct | 1u << Ty_Union;
     Init_Vlist();

@@ -29,7 +29,4 @@ uint8_t Cur_File_No();
 void Progress_Mark();
 Jump_Counts Cur_Jump_Counts();
 
-// The pass under way: 0 in Pass I, 1 in Pass II, 2 in Pass III.
-uint8_t Pass_No();
-
 } // namespace semantic

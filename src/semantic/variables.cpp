@@ -3,7 +3,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
+#include "base/pass.h"
 #include "semantic/identifiers.h"
 #include "semantic/model_hooks.h"
 #include "semantic/types.h"
@@ -136,7 +137,7 @@ int16_t New_Var(uint32_t name, int16_t t) {
         v.Unique_Id = Vs.L.Next_Unique++;
     }
     int16_t h = storage::New_Rec(v);
-    if (h == storage::Nil_Handle) driver::Out_Of_Nodes();
+    if (h == storage::Nil_Handle) base::Out_Of_Nodes();
     if (name != 0) Mk_Unique(true, false, h, -1);
     return h;
 }
@@ -163,12 +164,12 @@ int16_t Variable_Decl(int16_t h) {
     v.Chain = Vs.Scopes.back();
     Vs.Scopes.back() = h;
     Put_Var(h, v);
-    if (Pass_No() == 2) return Get_Glob(Get_Perm(h));
+    if (base::Pass_State() == 2) return Get_Glob(Get_Perm(h));
     return h;
 }
 
 int16_t Declare_Name(uint32_t name) {
-    if (Pass_No() == 2 && Block_Level() == 1) return Lookup_Var(name);
+    if (base::Pass_State() == 2 && Block_Level() == 1) return Lookup_Var(name);
     return Variable_Decl(New_Var(name, -1));
 }
 
@@ -212,7 +213,7 @@ void Block_Ignore(bool keep) {
 }
 
 void Block_Exit() {
-    if (Pass_No() == 2) {
+    if (base::Pass_State() == 2) {
         Block_Ignore(false);
         return;
     }
@@ -315,7 +316,7 @@ void Store_Globals() {
 }
 
 bool Ext_Or_Static(int16_t h) {
-    int16_t r = Pass_No() == 2 ? Get_Glob(Get_Perm(h)) : h;
+    int16_t r = base::Pass_State() == 2 ? Get_Glob(Get_Perm(h)) : h;
     int16_t t = Get_Var(r).Vtype;
     if (t == -1) return false;
     Type_Rec tr = storage::Get_Type(t);
@@ -386,7 +387,7 @@ void Process_Func_Body(int16_t fn, bool no_return_value, int16_t label_count) {
     if (fn == -1) {
         // No record for the function: its scope still closes.
         Vs.L.Glob_List = -1;
-        if (Pass_No() == 0)
+        if (base::Pass_State() == 0)
             Store_Globals();
         else
             Block_Ignore(true);
@@ -397,7 +398,7 @@ void Process_Func_Body(int16_t fn, bool no_return_value, int16_t label_count) {
     storage::Edit_Rec<Var_Rec>(fn, [](Var_Rec& v) { v.Defined = 1; });
     int16_t x = Mk_Xref(Xfunc, fn);
     storage::Xfunc_Rec r = storage::Get_Xfunc(x);
-    if (Pass_No() == 0) {
+    if (base::Pass_State() == 0) {
         int16_t t = Get_Var(fn).Vtype;
         int16_t ret = -1;
         if (t != -1) {

@@ -142,7 +142,7 @@ TEST_F(Model, UndeclaredIdentifierIsWarnedOnceAndDeclaredForward) {
         int Warnings;
     };
     for (Case c : {Case{false, 1}, Case{true, 0}}) {
-        driver::Opt().Default_Decls = c.Default_Decls;
+        base::Edit_Opt().Default_Decls = c.Default_Decls;
         platform::Con_Capture_End();
         platform::Con_Capture_Begin();
         const uint32_t f = Nm(c.Default_Decls ? "g" : "f");

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "pascal/skeleton.h"
+#include "base/pass.h"
 #include "semantic/init_make.h"
 #include "semantic/model_hooks.h"
 #include "semantic/types.h"
@@ -20,11 +20,11 @@
 struct Model : Fresh_Store {
     void SetUp() override {
         Fresh_Store::SetUp();
-        driver::Opt().Quiet_Level = 1;
+        base::Edit_Opt().Quiet_Level = 1;
         ASSERT_TRUE(storage::Start_Memman("Zarv_Sw", 4500, 32000));
         storage::STR_INIT();
         storage::HASH_INIT();
-        pascal::Init_Skeleton();
+        base::Init_Pass();
         semantic::Init_Xref();
         semantic::Init_Make();
     }
@@ -54,7 +54,7 @@ struct Model : Fresh_Store {
         return Node(semantic::Ty_Storage, q_kind, q_type);
     }
     // On to the next pass.
-    static void Next_Pass() { pascal::Pass_End(); }
+    static void Next_Pass() { base::Next_Pass(); }
     // The records of Glob_List in order.
     static std::vector<int16_t> Glob_List() {
         std::vector<int16_t> r;

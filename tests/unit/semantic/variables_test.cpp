@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/pass.h"
 #include "model_fixture.h"
 #include "semantic/identifiers.h"
 
@@ -164,7 +165,7 @@ TEST_F(Model, ParameterAndLocalOfAnInnerBlockGetDistinctSpellings) {
         Block_Entry();
         local = Decl("n");
         Block_Exit();
-        if (Pass_No() < 2) Process_Func_Body(f, true, 0);
+        if (base::Pass_State() < 2) Process_Func_Body(f, true, 0);
         else Block_Ignore(false);
     };
     int16_t p1, l1, p2, l2, p3, l3;

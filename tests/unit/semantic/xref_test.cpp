@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model_fixture.h"
-#include "pascal/writer.h"
+#include "output/writer.h"
 #include "semantic/identifiers.h"
 
 namespace {
@@ -63,14 +63,14 @@ TEST_F(Model, FunctionPointerRecordsJoinTheirGlobalListAndFillLineRecords) {
     EXPECT_EQ(Xpf_List(Xpfset), xs);
     EXPECT_EQ(storage::Get_Xpf(xs).Pf_Next, -1);
 
-    pascal::Init_Writer();
-    ASSERT_TRUE(pascal::Open_P_File("lines.pas"));
+    output::Init_Writer();
+    ASSERT_TRUE(output::Open_P_File("lines.pas"));
     for (int i = 0; i < 4; ++i) {
         Mk_Xline(Xpfcall, p, static_cast<int16_t>(i == 1 ? q : -1));
-        pascal::Out_P_Str("x");
-        pascal::Out_P_Newline();
+        output::Out_P_Str("x");
+        output::Out_P_Newline();
     }
-    pascal::Close_P_File();
+    output::Close_P_File();
     storage::Line_Rec first = storage::Get_Line(storage::Get_Xpf(xp).Line_List);
     EXPECT_EQ(first.Entries[0].Line_No, 1);
     EXPECT_EQ(first.Entries[1].Line_No, 2);
