@@ -636,6 +636,7 @@ end;
 
 { Assignments, compound assignments, increments and decrements }
 
+{ Integer }
 function SEq_Integer(var x: Integer; v: Integer): Integer; begin x := v; SEq_Integer := v end;
 function Add_Eq_Integer(var x: Integer; v: Longint): Integer; begin x := x + v; Add_Eq_Integer := x end;
 function Sub_Eq_Integer(var x: Integer; v: Longint): Integer; begin x := x - v; Sub_Eq_Integer := x end;
@@ -661,6 +662,8 @@ function PoI_Integer(var x: Integer): Integer; begin PoI_Integer := x; x := x + 
 function PoD_Integer(var x: Integer): Integer; begin PoD_Integer := x; x := x - 1 end;
 function PrI_Integer(var x: Integer): Integer; begin x := x + 1; PrI_Integer := x end;
 function PrD_Integer(var x: Integer): Integer; begin x := x - 1; PrD_Integer := x end;
+
+{ Longint }
 function SEq_Longint(var x: Longint; v: Longint): Longint; begin x := v; SEq_Longint := v end;
 function Add_Eq_Longint(var x: Longint; v: Longint): Longint; begin x := x + v; Add_Eq_Longint := x end;
 function Sub_Eq_Longint(var x: Longint; v: Longint): Longint; begin x := x - v; Sub_Eq_Longint := x end;
@@ -686,11 +689,15 @@ function PoI_Longint(var x: Longint): Longint; begin PoI_Longint := x; x := x + 
 function PoD_Longint(var x: Longint): Longint; begin PoD_Longint := x; x := x - 1 end;
 function PrI_Longint(var x: Longint): Longint; begin x := x + 1; PrI_Longint := x end;
 function PrD_Longint(var x: Longint): Longint; begin x := x - 1; PrD_Longint := x end;
+
+{ Pointer }
 function SEq_Pointer(var x; v: Pointer): Pointer; begin Pointer(x) := v; SEq_Pointer := v end;
 function Add_Eq_Pointer(var x; v: PtrInt): Pointer; begin Pointer(x) := Step(Pointer(x), v); Add_Eq_Pointer := Pointer(x) end;
 function Sub_Eq_Pointer(var x; v: PtrInt): Pointer; begin Pointer(x) := Step(Pointer(x), -v); Sub_Eq_Pointer := Pointer(x) end;
 procedure Add_SEq_Pointer(var x; v: PtrInt); begin Pointer(x) := Step(Pointer(x), v) end;
 procedure Sub_SEq_Pointer(var x; v: PtrInt); begin Pointer(x) := Step(Pointer(x), -v) end;
+
+{ Char }
 function SEq_Char(var x: Char; v: Char): Char; begin x := v; SEq_Char := v end;
 function Add_Eq_Char(var x: Char; v: Longint): Char; begin x := Chr(Byte(Ord(x) + v)); Add_Eq_Char := x end;
 function Sub_Eq_Char(var x: Char; v: Longint): Char; begin x := Chr(Byte(Ord(x) - v)); Sub_Eq_Char := x end;
@@ -716,6 +723,8 @@ function PoI_Char(var x: Char): Char; begin PoI_Char := x; x := Chr(Byte(Ord(x) 
 function PoD_Char(var x: Char): Char; begin PoD_Char := x; x := Chr(Byte(Ord(x) - 1)) end;
 function PrI_Char(var x: Char): Char; begin x := Chr(Byte(Ord(x) + 1)); PrI_Char := x end;
 function PrD_Char(var x: Char): Char; begin x := Chr(Byte(Ord(x) - 1)); PrD_Char := x end;
+
+{ SgnChar }
 function SEq_SgnChar(var x: SgnChar; v: SgnChar): SgnChar; begin x := v; SEq_SgnChar := v end;
 function Add_Eq_SgnChar(var x: SgnChar; v: Longint): SgnChar; begin x := Chr(Byte(ShortInt(Ord(x)) + v)); Add_Eq_SgnChar := x end;
 function Sub_Eq_SgnChar(var x: SgnChar; v: Longint): SgnChar; begin x := Chr(Byte(ShortInt(Ord(x)) - v)); Sub_Eq_SgnChar := x end;
@@ -741,6 +750,8 @@ function PoI_SgnChar(var x: SgnChar): SgnChar; begin PoI_SgnChar := x; x := Chr(
 function PoD_SgnChar(var x: SgnChar): SgnChar; begin PoD_SgnChar := x; x := Chr(Byte(ShortInt(Ord(x)) - 1)) end;
 function PrI_SgnChar(var x: SgnChar): SgnChar; begin x := Chr(Byte(ShortInt(Ord(x)) + 1)); PrI_SgnChar := x end;
 function PrD_SgnChar(var x: SgnChar): SgnChar; begin x := Chr(Byte(ShortInt(Ord(x)) - 1)); PrD_SgnChar := x end;
+
+{ UnsChar }
 function SEq_UnsChar(var x: UnsChar; v: UnsChar): UnsChar; begin x := v; SEq_UnsChar := v end;
 function Add_Eq_UnsChar(var x: UnsChar; v: Longint): UnsChar; begin x := Chr(Byte(Ord(x) + v)); Add_Eq_UnsChar := x end;
 function Sub_Eq_UnsChar(var x: UnsChar; v: Longint): UnsChar; begin x := Chr(Byte(Ord(x) - v)); Sub_Eq_UnsChar := x end;
@@ -766,6 +777,8 @@ function PoI_UnsChar(var x: UnsChar): UnsChar; begin PoI_UnsChar := x; x := Chr(
 function PoD_UnsChar(var x: UnsChar): UnsChar; begin PoD_UnsChar := x; x := Chr(Byte(Ord(x) - 1)) end;
 function PrI_UnsChar(var x: UnsChar): UnsChar; begin x := Chr(Byte(Ord(x) + 1)); PrI_UnsChar := x end;
 function PrD_UnsChar(var x: UnsChar): UnsChar; begin x := Chr(Byte(Ord(x) - 1)); PrD_UnsChar := x end;
+
+{ SInteger }
 function SEq_SInteger(var x: SInteger; v: SInteger): SInteger; begin x := v; SEq_SInteger := v end;
 function Add_Eq_SInteger(var x: SInteger; v: Longint): SInteger; begin x := x + v; Add_Eq_SInteger := x end;
 function Sub_Eq_SInteger(var x: SInteger; v: Longint): SInteger; begin x := x - v; Sub_Eq_SInteger := x end;
@@ -791,6 +804,8 @@ function PoI_SInteger(var x: SInteger): SInteger; begin PoI_SInteger := x; x := 
 function PoD_SInteger(var x: SInteger): SInteger; begin PoD_SInteger := x; x := x - 1 end;
 function PrI_SInteger(var x: SInteger): SInteger; begin x := x + 1; PrI_SInteger := x end;
 function PrD_SInteger(var x: SInteger): SInteger; begin x := x - 1; PrD_SInteger := x end;
+
+{ SWord }
 function SEq_SWord(var x: SWord; v: SWord): SWord; begin x := v; SEq_SWord := v end;
 function Add_Eq_SWord(var x: SWord; v: SWord): SWord; begin x := x + v; Add_Eq_SWord := x end;
 function Sub_Eq_SWord(var x: SWord; v: SWord): SWord; begin x := x - v; Sub_Eq_SWord := x end;
@@ -816,6 +831,8 @@ function PoI_SWord(var x: SWord): SWord; begin PoI_SWord := x; x := x + 1 end;
 function PoD_SWord(var x: SWord): SWord; begin PoD_SWord := x; x := x - 1 end;
 function PrI_SWord(var x: SWord): SWord; begin x := x + 1; PrI_SWord := x end;
 function PrD_SWord(var x: SWord): SWord; begin x := x - 1; PrD_SWord := x end;
+
+{ LLongint }
 function SEq_LLongint(var x: LLongint; v: LLongint): LLongint; begin x := v; SEq_LLongint := v end;
 function Add_Eq_LLongint(var x: LLongint; v: Longint): LLongint; begin x := x + v; Add_Eq_LLongint := x end;
 function Sub_Eq_LLongint(var x: LLongint; v: Longint): LLongint; begin x := x - v; Sub_Eq_LLongint := x end;
@@ -841,6 +858,8 @@ function PoI_LLongint(var x: LLongint): LLongint; begin PoI_LLongint := x; x := 
 function PoD_LLongint(var x: LLongint): LLongint; begin PoD_LLongint := x; x := x - 1 end;
 function PrI_LLongint(var x: LLongint): LLongint; begin x := x + 1; PrI_LLongint := x end;
 function PrD_LLongint(var x: LLongint): LLongint; begin x := x - 1; PrD_LLongint := x end;
+
+{ Word }
 function SEq_Word(var x: Word; v: Word): Word; begin x := v; SEq_Word := v end;
 function Add_Eq_Word(var x: Word; v: Word): Word; begin x := x + v; Add_Eq_Word := x end;
 function Sub_Eq_Word(var x: Word; v: Word): Word; begin x := x - v; Sub_Eq_Word := x end;
@@ -866,6 +885,8 @@ function PoI_Word(var x: Word): Word; begin PoI_Word := x; x := x + 1 end;
 function PoD_Word(var x: Word): Word; begin PoD_Word := x; x := x - 1 end;
 function PrI_Word(var x: Word): Word; begin x := x + 1; PrI_Word := x end;
 function PrD_Word(var x: Word): Word; begin x := x - 1; PrD_Word := x end;
+
+{ Single }
 function SEq_Single(var x: Single; v: Single): Single; begin x := v; SEq_Single := v end;
 function Add_Eq_Single(var x: Single; v: Single): Single; begin x := x + v; Add_Eq_Single := x end;
 function Sub_Eq_Single(var x: Single; v: Single): Single; begin x := x - v; Sub_Eq_Single := x end;
@@ -879,6 +900,8 @@ function PoI_Single(var x: Single): Single; begin PoI_Single := x; x := x + 1.0 
 function PoD_Single(var x: Single): Single; begin PoD_Single := x; x := x - 1.0 end;
 function PrI_Single(var x: Single): Single; begin x := x + 1.0; PrI_Single := x end;
 function PrD_Single(var x: Single): Single; begin x := x - 1.0; PrD_Single := x end;
+
+{ Double }
 function SEq_Double(var x: Double; v: Double): Double; begin x := v; SEq_Double := v end;
 function Add_Eq_Double(var x: Double; v: Double): Double; begin x := x + v; Add_Eq_Double := x end;
 function Sub_Eq_Double(var x: Double; v: Double): Double; begin x := x - v; Sub_Eq_Double := x end;
@@ -892,6 +915,8 @@ function PoI_Double(var x: Double): Double; begin PoI_Double := x; x := x + 1.0 
 function PoD_Double(var x: Double): Double; begin PoD_Double := x; x := x - 1.0 end;
 function PrI_Double(var x: Double): Double; begin x := x + 1.0; PrI_Double := x end;
 function PrD_Double(var x: Double): Double; begin x := x - 1.0; PrD_Double := x end;
+
+{ LDouble }
 function SEq_LDouble(var x: LDouble; v: LDouble): LDouble; begin x := v; SEq_LDouble := v end;
 function Add_Eq_LDouble(var x: LDouble; v: LDouble): LDouble; begin x := x + v; Add_Eq_LDouble := x end;
 function Sub_Eq_LDouble(var x: LDouble; v: LDouble): LDouble; begin x := x - v; Sub_Eq_LDouble := x end;
@@ -905,6 +930,8 @@ function PoI_LDouble(var x: LDouble): LDouble; begin PoI_LDouble := x; x := x + 
 function PoD_LDouble(var x: LDouble): LDouble; begin PoD_LDouble := x; x := x - 1.0 end;
 function PrI_LDouble(var x: LDouble): LDouble; begin x := x + 1.0; PrI_LDouble := x end;
 function PrD_LDouble(var x: LDouble): LDouble; begin x := x - 1.0; PrD_LDouble := x end;
+
+{ Real }
 function SEq_Real(var x: Real; v: Real): Real; begin x := v; SEq_Real := v end;
 function Add_Eq_Real(var x: Real; v: Real): Real; begin x := x + v; Add_Eq_Real := x end;
 function Sub_Eq_Real(var x: Real; v: Real): Real; begin x := x - v; Sub_Eq_Real := x end;

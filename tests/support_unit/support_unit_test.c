@@ -535,6 +535,8 @@ int main(void) {
     ip = &a[4];
     n = *ip++; n2 = *ip; printf("*p++ %d %d\n", n, n2);
     n = *--ip; printf("*--p %d\n", n);
+    ip = &a[2]; ip = ip + 3; n = *ip;
+    printf("PtrInt step %ld %d %d\n", idx(ip), n, ip > &a[2]);
 
     /* The comma operator */
     trace[0] = 0; n = (tr(1), tr(2)); printf("Comma %d %s\n", n, trace);

@@ -603,6 +603,9 @@ begin
   ip := @a[4];
   n := PInt(PoI_Pointer(ip, Sizeof(Integer)))^; n2 := ip^; Writeln('*p++ ', n, ' ', n2);
   n := PInt(PrD_Pointer(ip, Sizeof(Integer)))^; Writeln('*--p ', n);
+  { Address arithmetic as the translation writes it, through PtrInt }
+  ip := @a[2]; ip := Pointer(PtrInt(ip) + (3)*Sizeof(Integer)); n := ip^;
+  Writeln('PtrInt step ', Idx(ip), ' ', n, ' ', Ord(PtrInt(ip) > PtrInt(@a[2])));
 
   { The comma operator: the value and the order of evaluation }
   trace := ''; n := Comma_Integer(Comma_L_Integer(Tr(1)) Or Comma_R_Integer(Tr(2)));
