@@ -69,6 +69,10 @@ void BM_Store_Globals(benchmark::State& state) {
     }
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_Store_Globals)->Args({500, 32000})->Args({2000, 32000})->Args({4000, 32000})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Store_Globals)
+    ->Args({500, 32000})
+    ->Args({2000, 32000})
+    ->Args({4000, 32000})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -33,21 +33,20 @@ Ids_State Is;
 // Turbo Pascal's reserved words and standard names, in their order of entry.
 const char* const Pascal_Words[] = {
     "abs", "absolute", "addr", "and", "append", "arctan", "array", "assign", "attach", "begin",
-    "blockread", "blockwrite", "boolean", "byte", "case", "char", "chdir", "chr", "close",
-    "concat", "const", "copy", "cos", "cseg", "dec", "delete", "dispose", "div", "do", "double",
-    "downto", "dseg", "else", "end", "eof", "eoln", "erase", "exit", "exp", "external", "false",
-    "file", "filepos", "filesize", "fillchar", "flush", "for", "forward", "frac", "freemem",
-    "function", "getdir", "getmem", "goto", "halt", "hi", "if", "implementation", "in", "inc",
-    "inline", "input", "insert", "int", "integer", "interface", "interrupt", "ioresult", "label",
-    "length", "ln", "lo", "log", "longint", "mark", "maxavail", "memavail", "mkdir", "mod",
-    "move", "new", "nil", "not", "odd", "of", "ofs", "or", "ord", "output", "packed",
-    "paramcount", "paramstr", "pi", "pointer", "pos", "pred", "procedure", "program", "ptr",
-    "random", "randomize", "read", "readln", "real", "record", "release", "rename", "repeat",
-    "reset", "rewrite", "rmdir", "round", "runerror", "seek", "seekeof", "seekeoln", "seg", "set",
-    "settextbuf", "shl", "shortint", "shr", "sin", "single", "sizeof", "sptr", "sqr", "sqrt",
-    "sseg", "str", "string", "succ", "swap", "system", "text", "then", "to", "true", "trunc",
-    "truncate", "type", "unit", "until", "upcase", "uses", "val", "var", "while", "with", "word",
-    "write", "writeln", "xor",
+    "blockread", "blockwrite", "boolean", "byte", "case", "char", "chdir", "chr", "close", "concat",
+    "const", "copy", "cos", "cseg", "dec", "delete", "dispose", "div", "do", "double", "downto",
+    "dseg", "else", "end", "eof", "eoln", "erase", "exit", "exp", "external", "false", "file",
+    "filepos", "filesize", "fillchar", "flush", "for", "forward", "frac", "freemem", "function",
+    "getdir", "getmem", "goto", "halt", "hi", "if", "implementation", "in", "inc", "inline",
+    "input", "insert", "int", "integer", "interface", "interrupt", "ioresult", "label", "length",
+    "ln", "lo", "log", "longint", "mark", "maxavail", "memavail", "mkdir", "mod", "move", "new",
+    "nil", "not", "odd", "of", "ofs", "or", "ord", "output", "packed", "paramcount", "paramstr",
+    "pi", "pointer", "pos", "pred", "procedure", "program", "ptr", "random", "randomize", "read",
+    "readln", "real", "record", "release", "rename", "repeat", "reset", "rewrite", "rmdir", "round",
+    "runerror", "seek", "seekeof", "seekeoln", "seg", "set", "settextbuf", "shl", "shortint", "shr",
+    "sin", "single", "sizeof", "sptr", "sqr", "sqrt", "sseg", "str", "string", "succ", "swap",
+    "system", "text", "then", "to", "true", "trunc", "truncate", "type", "unit", "until", "upcase",
+    "uses", "val", "var", "while", "with", "word", "write", "writeln", "xor",
     // The words Free Pascal's Turbo Pascal mode reserves beyond Turbo Pascal's.
     "asm", "constructor", "destructor", "exports", "inherited", "library", "object", "threadvar",
     // Support-unit names that the name table below may not list.
@@ -191,11 +190,13 @@ void Mk_Ident(uint32_t& key, uint32_t name) {
 uint32_t Canon_Name(uint32_t& lc, uint32_t name) {
     if (lc != 0) return lc;
     uint32_t e = storage::Intern_Str(name);
-    if (storage::Ident(e).Kind == storage::Kind_New) storage::Ident(e).Kind = storage::Kind_Ordinary;
+    if (storage::Ident(e).Kind == storage::Kind_New)
+        storage::Ident(e).Kind = storage::Kind_Ordinary;
     uint32_t key = 0;
     Mk_Ident(key, name);
     uint32_t k = storage::Intern_Str(key);
-    if (storage::Ident(k).Kind == storage::Kind_New) storage::Ident(k).Kind = storage::Kind_Ordinary;
+    if (storage::Ident(k).Kind == storage::Kind_New)
+        storage::Ident(k).Kind = storage::Kind_Ordinary;
     if (storage::Ident(k).Name != key) {
         storage::ZAPSTR(key);
         key = storage::Ident(k).Name;

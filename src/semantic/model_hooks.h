@@ -15,9 +15,9 @@ struct Jump_Counts {
 };
 
 struct Model_Hooks {
-    uint8_t (*File_No)() = nullptr;     // the current C file number
-    void (*Progress_Turn)() = nullptr;  // one turning progress mark
-    Jump_Counts (*Counts)() = nullptr;  // the statement translation's label counts
+    uint8_t (*File_No)() = nullptr;    // the current C file number
+    void (*Progress_Turn)() = nullptr; // one turning progress mark
+    Jump_Counts (*Counts)() = nullptr; // the statement translation's label counts
 };
 
 // Start-up: no hooks.

@@ -13,19 +13,28 @@ TEST_F(Model, ReservedWordsAndSupportNamesAreRenamed) {
         const char* Pascal;
     };
     const Case cases[] = {
-        {"begin", "begin_1"},        {"Begin", "Begin_1"},
-        {"sword", "sword_1"},        {"object", "object_1"},
-        {"asm", "asm_1"},            {"threadvar", "threadvar_1"},
+        {"begin", "begin_1"},
+        {"Begin", "Begin_1"},
+        {"sword", "sword_1"},
+        {"object", "object_1"},
+        {"asm", "asm_1"},
+        {"threadvar", "threadvar_1"},
         {"constructor", "constructor_1"},
-        {"Ulongint", "Ulongint_1"},  {"Float", "Float_1"},
-        {"StrAddr", "StrAddr_1"},    {"If_Then_Else", "If_Then_Else_1"},
-        {"ITE_Cnd", "ITE_Cnd_1"},    {"Dummy_Integer", "Dummy_Integer_1"},
+        {"Ulongint", "Ulongint_1"},
+        {"Float", "Float_1"},
+        {"StrAddr", "StrAddr_1"},
+        {"If_Then_Else", "If_Then_Else_1"},
+        {"ITE_Cnd", "ITE_Cnd_1"},
+        {"Dummy_Integer", "Dummy_Integer_1"},
         {"SEq_Longint", "SEq_Longint_1"},
         // Names the support unit does not define, and C library routines it
         // provides, keep their spelling.
-        {"UnsLongint", "UnsLongint"}, {"UnsLLongint", "UnsLLongint"},
-        {"strlen", "strlen"},        {"puts", "puts"},
-        {"my$var", "myDvar"},        {"counter", "counter"},
+        {"UnsLongint", "UnsLongint"},
+        {"UnsLLongint", "UnsLLongint"},
+        {"strlen", "strlen"},
+        {"puts", "puts"},
+        {"my$var", "myDvar"},
+        {"counter", "counter"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Name2String(New_Var(Nm(c.C_Name), -1)), c.Pascal) << c.C_Name;
@@ -39,7 +48,7 @@ TEST_F(Model, LowerCaseSpellingIsInternedOnce) {
     int16_t b = New_Var(Nm("abc"), -1);
     uint32_t la = 0, lb = 0;
     EXPECT_EQ(Canon_Name(la, V(a).Name), Canon_Name(lb, V(b).Name));
-    EXPECT_EQ(la, V(b).Name); // the identifier's own string serves
+    EXPECT_EQ(la, V(b).Name);                   // the identifier's own string serves
     EXPECT_EQ(Canon_Name(la, Nm("other")), la); // a set spelling is kept
 }
 

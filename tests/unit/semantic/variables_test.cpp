@@ -165,8 +165,10 @@ TEST_F(Model, ParameterAndLocalOfAnInnerBlockGetDistinctSpellings) {
         Block_Entry();
         local = Decl("n");
         Block_Exit();
-        if (base::Pass_State() < 2) Process_Func_Body(f, true, 0);
-        else Block_Ignore(false);
+        if (base::Pass_State() < 2)
+            Process_Func_Body(f, true, 0);
+        else
+            Block_Ignore(false);
     };
     int16_t p1, l1, p2, l2, p3, l3;
     function(p1, l1);
