@@ -143,7 +143,10 @@ void Unique_In(bool check_reserved, bool check_tnames, int16_t v, int16_t list, 
             for (int16_t t = Lists().Tname_List; t != -1 && !met;) {
                 Named r = Get_Named_As(false, t);
                 if (t != v && r.Name != 0) {
-                    Canon_Name(r.Lc, r.Name);
+                    if (r.Lc == 0) {
+                        Canon_Name(r.Lc, r.Name);
+                        Put_Named(t, r);
+                    }
                     met = Same_Spelling(r, n);
                 }
                 t = r.Chain;
