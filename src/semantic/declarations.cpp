@@ -54,4 +54,7 @@ void General_Declare(int16_t v) {
     Variable_Decl(v);
 }
 
+// Declares nothing for now; the declaration actions fill in the eleven names.
+void Declare_Std_Typedefs() {}
+
 } // namespace semantic

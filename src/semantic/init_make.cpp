@@ -1,5 +1,6 @@
 #include "semantic/init_make.h"
 
+#include "base/options.h"
 #include "base/pass.h"
 #include "semantic/declarations.h"
 #include "semantic/identifiers.h"
@@ -37,7 +38,8 @@ void Init_Make() {
     Init_Types_Late();
     // 6: the file scope.
     Block_Entry();
-    // 7: the standard typedef names of /t arrive with the declaration actions.
+    // 7: the standard typedef names of /t.
+    if (base::Opt().Std_Typedefs) Declare_Std_Typedefs();
     // 8: the start-up declarations are done.
     Lists().Base_Unique = Lists().Next_Unique;
 }
