@@ -68,4 +68,9 @@ std::string Program_Name(const File_Names& names, const Name_Taken& taken) {
     return id;
 }
 
+std::string Output_File_Name(const File_Names& names, bool is_program, const std::string& name) {
+    if (is_program) return names.Output_File;
+    return names.Dir_Prefix + platform::Lower_Ascii(name) + ".pas";
+}
+
 } // namespace pascal

@@ -15,7 +15,7 @@ struct File_Names {
     std::string Base;            // the main file's name without directories and extension
     std::string Types_Unit_Name; // the types unit's Pascal name
     std::string Types_Unit_File; // Dir_Prefix + the types unit's name in lower case + ".pas"
-    std::string Output_File;     // Dir_Prefix + Base + ".pas"
+    std::string Output_File;     // Dir_Prefix + Base + ".pas": the program's file
 };
 
 // A file name without its drive and directories.
@@ -35,5 +35,10 @@ File_Names Make_File_Names(const std::string& main_file_name);
 // The program or unit name: File_Ident of the base, with "U_" in front for as long
 // as it is taken, equals the types unit's name or is "Zarvunit".
 std::string Program_Name(const File_Names& names, const Name_Taken& taken);
+
+// The file of the translated C file: a program's is Output_File; a unit's is named
+// after the unit in lower case, as Free Pascal requires, which changes only names
+// that are no Pascal identifiers or had to give way ("my-prog.c" gives my_prog.pas).
+std::string Output_File_Name(const File_Names& names, bool is_program, const std::string& name);
 
 } // namespace pascal

@@ -80,6 +80,25 @@ TEST(File_Names, ProgramNameGivesWayUntilItIsFree) {
     EXPECT_EQ(pascal::Program_Name(f, nullptr), "main");
 }
 
+TEST(File_Names, AUnitIsWrittenToAFileOfItsName) {
+    struct Case {
+        const char* Param;
+        const char* Program_File;
+        const char* Unit_File;
+    };
+    const Case cases[] = {
+        {"dir/prog.c", "dir/prog.pas", "dir/prog.pas"},
+        {"my-prog.c", "my-prog.pas", "my_prog.pas"},
+        {"3d.c", "3d.pas", "u_3d.pas"},
+        {"string.c", "string.pas", "u_string.pas"},
+    };
+    for (const Case& c : cases) {
+        const Derived d = Derive(c.Param);
+        EXPECT_EQ(pascal::Output_File_Name(d.Names, true, d.Program), c.Program_File) << c.Param;
+        EXPECT_EQ(pascal::Output_File_Name(d.Names, false, d.Program), c.Unit_File) << c.Param;
+    }
+}
+
 TEST(File_Names, WithoutDirectory) {
     EXPECT_EQ(pascal::Without_Directory("a/b\\c:d.pas"), "d.pas");
     EXPECT_EQ(pascal::Without_Directory("c:x.pas"), "x.pas");
