@@ -11,8 +11,8 @@ namespace pascal {
 using Name_Taken = std::function<bool(const std::string& name)>;
 
 struct File_Names {
-    std::string Dir_Prefix;      // drive and directories of the main file, "" or ending in a separator
-    std::string Base;            // the main file's name without directories and extension
+    std::string Dir_Prefix; // drive and directories of the main file, "" or ending in a separator
+    std::string Base;       // the main file's name without directories and extension
     std::string Types_Unit_Name; // the types unit's Pascal name
     std::string Types_Unit_File; // Dir_Prefix + the types unit's name in lower case + ".pas"
     std::string Output_File;     // Dir_Prefix + Base + ".pas": the program's file

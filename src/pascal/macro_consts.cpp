@@ -1,7 +1,7 @@
 #include "pascal/macro_consts.h"
 
 #include "frontend/macros.h"
-#include "pascal/writer.h"
+#include "output/writer.h"
 #include "storage/ident_table.h"
 #include "storage/string_store.h"
 
@@ -61,22 +61,22 @@ void Print_Macro_Consts(const Name_Spelling& spelling) {
             const uint32_t m = frontend::Entry_Macro(e);
             if (m == 0 || !frontend::Macro(m).Is_Const) continue;
             if (first) {
-                Out_P_Str("Const");
-                Out_P_Newline();
+                output::Out_P_Str("Const");
+                output::Out_P_Newline();
                 first = false;
             }
             const uint32_t name = storage::Ident(e).Name;
             const Const_Value v =
                 Macro_Const_Value(storage::Str_To_Text(storage::Tok(frontend::Macro(m).Body).Name));
-            Out_P_Str("    " + spelling(name) + " = " + v.Value);
-            if (!v.Suffix.empty()) Out_P_Str("{" + v.Suffix + "}");
-            Out_P_Str(";");
+            output::Out_P_Str("    " + spelling(name) + " = " + v.Value);
+            if (!v.Suffix.empty()) output::Out_P_Str("{" + v.Suffix + "}");
+            output::Out_P_Str(";");
             uint32_t& comment = frontend::Macro(m).Comment;
             if (comment != 0) {
-                Out_P_Str("    " + storage::Str_To_Text(comment));
+                output::Out_P_Str("    " + storage::Str_To_Text(comment));
                 storage::ZAPSTR(comment);
             }
-            Out_P_Newline();
+            output::Out_P_Newline();
         }
     }
 }

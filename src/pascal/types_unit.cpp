@@ -1,22 +1,22 @@
 #include "pascal/types_unit.h"
 
-#include "driver/options.h"
-#include "pascal/writer.h"
+#include "base/options.h"
+#include "output/writer.h"
 
 namespace pascal {
 namespace {
 
 void Line(const std::string& text) {
-    if (!text.empty()) Out_P_Str(text);
-    Out_P_Newline();
+    if (!text.empty()) output::Out_P_Str(text);
+    output::Out_P_Newline();
 }
 
 } // namespace
 
 void Print_File_Head(const std::string& file_name, const std::string& heading) {
-    Print_Banner(Without_Directory(file_name));
+    output::Print_Banner(Without_Directory(file_name));
     Line(heading + ";");
-    if (driver::Opt().Use_8087) {
+    if (base::Opt().Use_8087) {
         Line("");
         Line("{$N+  switch on 80x87 floating point types}");
     }

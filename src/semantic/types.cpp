@@ -1,7 +1,7 @@
 #include "semantic/types.h"
 
-#include "driver/diagnostics.h"
-#include "driver/options.h"
+#include "base/diagnostics.h"
+#include "base/options.h"
 
 namespace semantic {
 namespace {
@@ -20,7 +20,7 @@ using storage::Put_Type;
 
 int16_t New_Type_Node() {
     int16_t h = storage::New_Rec(Type_Rec{});
-    if (h == storage::Nil_Handle) driver::Out_Of_Nodes();
+    if (h == storage::Nil_Handle) base::Out_Of_Nodes();
     return h;
 }
 
@@ -68,7 +68,7 @@ void Init_Types() {
     }
     // Plain int and unsigned are the short or the long nodes, by the int size; the
     // nodes made for size code 1 stay on the class list only.
-    const int int_size = driver::Opt().Int_Size == 2 ? 0 : 2;
+    const int int_size = base::Opt().Int_Size == 2 ? 0 : 2;
     for (int sign = 0; sign <= 1; ++sign)
         St.Base_Table[Ty_Integer][1][sign] = St.Base_Table[Ty_Integer][int_size][sign];
 

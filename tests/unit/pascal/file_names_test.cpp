@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "driver/options.h"
+#include "base/options.h"
 #include "pascal/file_names.h"
 #include "platform/console.h"
 #include "platform/files.h"
@@ -20,15 +20,16 @@ struct Derived {
     std::string Program;
 };
 Derived Derive(const std::string& param) {
-    driver::Set_Defaults();
+    base::Set_Defaults();
     platform::Con_Capture_Begin();
-    driver::Read_Options({param});
+    base::Read_Options({param});
     platform::Con_Capture_End();
     Derived d;
-    d.Names = pascal::Make_File_Names(driver::Opt().Main_File_Name);
-    EXPECT_EQ(d.Names.Dir_Prefix, driver::Opt().Dir_Prefix) << param;
+    d.Names = pascal::Make_File_Names(base::Opt().Main_File_Name);
+    EXPECT_EQ(d.Names.Dir_Prefix, base::Opt().Dir_Prefix) << param;
     const std::set<std::string> taken = {"main", "string"};
-    d.Program = pascal::Program_Name(d.Names, [&](const std::string& n) { return taken.count(n) > 0; });
+    d.Program =
+        pascal::Program_Name(d.Names, [&](const std::string& n) { return taken.count(n) > 0; });
     return d;
 }
 
@@ -73,9 +74,10 @@ TEST(File_Names, FromTheMainFileName) {
 TEST(File_Names, ProgramNameGivesWayUntilItIsFree) {
     const File_Names f = pascal::Make_File_Names("main.c");
     const std::set<std::string> taken = {"main", "u_main"};
-    EXPECT_EQ(pascal::Program_Name(
-                  f, [&](const std::string& n) { return taken.count(platform::Lower_Ascii(n)) > 0; }),
-              "U_U_main");
+    EXPECT_EQ(
+        pascal::Program_Name(
+            f, [&](const std::string& n) { return taken.count(platform::Lower_Ascii(n)) > 0; }),
+        "U_U_main");
     // Without a symbol model only the types unit and the support unit are taken.
     EXPECT_EQ(pascal::Program_Name(f, nullptr), "main");
 }

@@ -5,8 +5,8 @@
 #include "frontend/macros.h"
 #include "frontend/predefined.h"
 #include "frontend/reader.h"
+#include "output/writer.h"
 #include "pascal/macro_consts.h"
-#include "pascal/writer.h"
 #include "storage/ident_table.h"
 #include "storage/string_store.h"
 #include "test_support.h"
@@ -54,14 +54,12 @@ struct Macro_Consts : zarv_test::Front_End_Test {
         while (storage::Tok(frontend::Get_Token()).Class != frontend::Cls_Eof) {
         }
         frontend::Close_Source();
-        EXPECT_TRUE(pascal::Open_P_File("out.pas"));
+        EXPECT_TRUE(output::Open_P_File("out.pas"));
         pascal::Print_Macro_Consts([](uint32_t name) { return storage::Str_To_Text(name); });
-        pascal::Close_P_File();
+        output::Close_P_File();
         return Dir.Read("out.pas");
     }
-    uint32_t Macro_Of(const char* name) {
-        return frontend::Entry_Macro(storage::Find_Text(name));
-    }
+    uint32_t Macro_Of(const char* name) { return frontend::Entry_Macro(storage::Find_Text(name)); }
 };
 
 TEST_F(Macro_Consts, InBucketOrderWithSuffixesAndComments) {
@@ -82,9 +80,9 @@ TEST_F(Macro_Consts, InBucketOrderWithSuffixesAndComments) {
     // The comments are written once.
     EXPECT_EQ(frontend::Macro(Macro_Of("C")).Comment, 0u);
     EXPECT_EQ(frontend::Macro(Macro_Of("F")).Comment, 0u);
-    pascal::Open_P_File("again.pas");
+    output::Open_P_File("again.pas");
     pascal::Print_Macro_Consts([](uint32_t name) { return storage::Str_To_Text(name); });
-    pascal::Close_P_File();
+    output::Close_P_File();
     EXPECT_EQ(Dir.Read("again.pas").find("sixteen"), std::string::npos);
 }
 

@@ -4,10 +4,10 @@
 
 #include <cstdlib>
 
-#include "driver/options.h"
+#include "base/options.h"
+#include "output/writer.h"
 #include "pascal/file_names.h"
 #include "pascal/types_unit.h"
-#include "pascal/writer.h"
 #include "test_support.h"
 
 namespace {
@@ -23,19 +23,19 @@ struct Frame : ::testing::Test {
             Saved = old;
         }
         setenv("SOURCE_DATE_EPOCH", "699613507", 1);
-        driver::Set_Defaults();
-        pascal::Init_Writer();
-        ASSERT_TRUE(pascal::Open_P_File("out.pas"));
+        base::Set_Defaults();
+        output::Init_Writer();
+        ASSERT_TRUE(output::Open_P_File("out.pas"));
     }
     void TearDown() override {
         if (Had)
             setenv("SOURCE_DATE_EPOCH", Saved.c_str(), 1);
         else
             unsetenv("SOURCE_DATE_EPOCH");
-        pascal::Init_Writer();
+        output::Init_Writer();
     }
     std::string Written() {
-        pascal::Close_P_File();
+        output::Close_P_File();
         return Dir.Read("out.pas");
     }
 };
@@ -44,38 +44,35 @@ const char* const Banner = "{\nTranslated by:\tZarv version 1.2b\n\n";
 
 TEST_F(Frame, FileHeadNamesTheFileWithoutItsDirectory) {
     pascal::Print_File_Head("src/sub/prog.pas", "Program U_main");
-    EXPECT_EQ(Written(), std::string(Banner) +
-                             "prog.pas\t 9:05:07  3 Mar 1992\n}\n"
-                             "Program U_main;\n"
-                             "\n"
-                             "{$N+  switch on 80x87 floating point types}\n");
+    EXPECT_EQ(Written(), std::string(Banner) + "prog.pas\t 9:05:07  3 Mar 1992\n}\n"
+                                               "Program U_main;\n"
+                                               "\n"
+                                               "{$N+  switch on 80x87 floating point types}\n");
 }
 
 TEST_F(Frame, TypesUnitOpensWithItsNameInterfaceAndTheSupportUnit) {
     pascal::Print_Types_Head(pascal::Make_File_Names("dir/abcdefgu.c"));
-    EXPECT_EQ(Written(), std::string(Banner) +
-                             "abcdefg_.pas\t 9:05:07  3 Mar 1992\n}\n"
-                             "Unit abcdefg_;\n"
-                             "\n"
-                             "{$N+  switch on 80x87 floating point types}\n"
-                             "\n"
-                             "Interface\n"
-                             "\n"
-                             "Uses Zarvunit;\n"
-                             "\n");
+    EXPECT_EQ(Written(), std::string(Banner) + "abcdefg_.pas\t 9:05:07  3 Mar 1992\n}\n"
+                                               "Unit abcdefg_;\n"
+                                               "\n"
+                                               "{$N+  switch on 80x87 floating point types}\n"
+                                               "\n"
+                                               "Interface\n"
+                                               "\n"
+                                               "Uses Zarvunit;\n"
+                                               "\n");
 }
 
 TEST_F(Frame, NoEightySeventyLineWithSwitchSeven) {
-    driver::Opt().Use_8087 = false;
+    base::Edit_Opt().Use_8087 = false;
     pascal::Print_Types_Head(pascal::Make_File_Names("prog.c"));
-    EXPECT_EQ(Written(), std::string(Banner) +
-                             "progu.pas\t 9:05:07  3 Mar 1992\n}\n"
-                             "Unit progu;\n"
-                             "\n"
-                             "Interface\n"
-                             "\n"
-                             "Uses Zarvunit;\n"
-                             "\n");
+    EXPECT_EQ(Written(), std::string(Banner) + "progu.pas\t 9:05:07  3 Mar 1992\n}\n"
+                                               "Unit progu;\n"
+                                               "\n"
+                                               "Interface\n"
+                                               "\n"
+                                               "Uses Zarvunit;\n"
+                                               "\n");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "driver/options.h"
+#include "base/options.h"
 #include "platform/console.h"
 #include "platform/memory.h"
 #include "semantic/types.h"
@@ -62,7 +62,7 @@ TEST_F(Types, PlainIntIsShortWithTwoByteIntAndLongWithFour) {
 
     storage::Stop_Memman(false);
     ASSERT_TRUE(storage::Start_Memman("Zarv_Sw", 4500, 32000));
-    driver::Opt().Int_Size = 4;
+    base::Edit_Opt().Int_Size = 4;
     Init_Types();
     EXPECT_EQ(Known().Int_Type, Known().Long_Type);
     EXPECT_EQ(Known().Uint_Type, Known().Ulong_Type);
