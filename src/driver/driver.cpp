@@ -104,6 +104,7 @@ int Translate(const std::vector<std::string>& params) {
     frontend::PreInit();
     // Init_Make: the semantic model and its well-known types.
     semantic::Init_Types();
+    semantic::Init_Types_Late();
     St.Work_File_Made = pascal::Create_Work_File();
 
     const bool quiet5 = Opt().Quiet_Level >= 5;
