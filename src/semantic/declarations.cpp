@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "semantic/model_hooks.h"
+#include "semantic/types.h"
+
 namespace semantic {
 namespace {
 
@@ -10,15 +13,6 @@ struct Decl_State {
     std::vector<int16_t> Saved; // the specifier stack, top last
 };
 Decl_State Ds;
-
-struct Vlist_Cell {
-    uint32_t Next = 0;
-    int16_t Var = -1;
-};
-struct Vlist_State {
-    std::vector<Vlist_Cell> Cells{Vlist_Cell{}}; // cell 0 is the nil address
-};
-Vlist_State Vs;
 
 } // namespace
 
@@ -45,21 +39,18 @@ void Init_Decl_Specs() {
     Ds = Decl_State{};
 }
 
-// A growing cell table for now, never freed; the variables unit replaces it with
-// its cells and their free list.
-uint32_t Mk_Vlist(uint32_t next, int16_t v) {
-    Vs.Cells.push_back(Vlist_Cell{next, v});
-    return static_cast<uint32_t>(Vs.Cells.size() - 1);
-}
-
-// The cell's successor, 0 for nil or an unknown address (for now, as above).
-uint32_t Vlist_Next(uint32_t cell) {
-    return cell < Vs.Cells.size() ? Vs.Cells[cell].Next : 0;
-}
-
-// The cell's record, -1 for nil or an unknown address (for now, as above).
-int16_t Vlist_Var(uint32_t cell) {
-    return cell < Vs.Cells.size() ? Vs.Cells[cell].Var : -1;
+// Builds the declarator on Cur_Type and declares v, without the warnings for now;
+// the declaration actions fill in the rest.
+void General_Declare(int16_t v) {
+    if (v == -1) return;
+    storage::Edit_Rec<storage::Var_Rec>(v, [](storage::Var_Rec& r) {
+        r.File_No = Cur_File_No();
+        if (r.Vtype != -1 || Has_Qualifier(Qk_Typedef, Ds.Cur) || Pass_No() == 2)
+            r.Vtype = Build_Type(r.Vtype, Ds.Cur);
+        else
+            r.Vtype = Ds.Cur;
+    });
+    Variable_Decl(v);
 }
 
 } // namespace semantic

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "semantic/variables.h" // the variable-list cells
+
 namespace semantic {
 
 // The type built from the specifiers of the declaration being parsed, -1 when none.
@@ -13,9 +15,7 @@ void Pop_Decl_Spec();
 // Empties the specifier stack; Cur_Type becomes -1.
 void Init_Decl_Specs();
 
-// Variable-list cells: the address of the next cell (0 ends) and a record handle.
-uint32_t Mk_Vlist(uint32_t next, int16_t v);
-uint32_t Vlist_Next(uint32_t cell);
-int16_t Vlist_Var(uint32_t cell);
+// Completes v's type from Cur_Type and enters v in the current scope.
+void General_Declare(int16_t v);
 
 } // namespace semantic

@@ -1,0 +1,196 @@
+#include "semantic/support_names.h"
+
+namespace semantic {
+
+namespace {
+
+using K = Support_Kind;
+using F = Support_Family;
+
+// Lower-case copy for Pascal's case-insensitive comparison (A-Z only).
+std::string Lower(std::string_view s) {
+    std::string r(s);
+    for (char& c : r)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return r;
+}
+
+} // namespace
+
+const Cast_Type_Info Cast_Types[Cast_Type_Count] = {
+    {"Integer", Group_Integral, false},  {"Longint", Group_Integral, false},
+    {"Pointer", Group_Pointer, false},   {"Char", Group_Integral, false},
+    {"SgnChar", Group_Integral, true},   {"UnsChar", Group_Integral, true},
+    {"SInteger", Group_Integral, true},  {"SWord", Group_Integral, true},
+    {"LLongint", Group_Integral, true},  {"Word", Group_Integral, false},
+    {"Single", Group_Float, false},      {"Double", Group_Float, false},
+    {"LDouble", Group_Float, true},      {"Real", Group_Float, false},
+};
+
+// C has no % & | ^ << >> on reals and only + and - on pointers, so those helpers
+// exist for the type names where the C operator does.
+const Per_Type_Family Per_Type_Families[] = {
+    {"SEq_", K::Function, F::Value_Assign, Group_All | Group_Boolean},
+    {"Add_Eq_", K::Function, F::Value_Assign, Group_All},
+    {"Sub_Eq_", K::Function, F::Value_Assign, Group_All},
+    {"Mul_Eq_", K::Function, F::Value_Assign, Group_Numeric},
+    {"Div_Eq_", K::Function, F::Value_Assign, Group_Numeric},
+    {"Mod_Eq_", K::Function, F::Value_Assign, Group_Integral},
+    {"And_Eq_", K::Function, F::Value_Assign, Group_Integral},
+    {"Or_Eq_", K::Function, F::Value_Assign, Group_Integral},
+    {"Xor_Eq_", K::Function, F::Value_Assign, Group_Integral},
+    {"Lsh_Eq_", K::Function, F::Value_Assign, Group_Integral},
+    {"Rsh_Eq_", K::Function, F::Value_Assign, Group_Integral},
+    {"Add_SEq_", K::Procedure, F::Stmt_Assign, Group_All},
+    {"Sub_SEq_", K::Procedure, F::Stmt_Assign, Group_All},
+    {"Mul_SEq_", K::Procedure, F::Stmt_Assign, Group_Numeric},
+    {"Div_SEq_", K::Procedure, F::Stmt_Assign, Group_Numeric},
+    {"Mod_SEq_", K::Procedure, F::Stmt_Assign, Group_Integral},
+    {"And_SEq_", K::Procedure, F::Stmt_Assign, Group_Integral},
+    {"Or_SEq_", K::Procedure, F::Stmt_Assign, Group_Integral},
+    {"Xor_SEq_", K::Procedure, F::Stmt_Assign, Group_Integral},
+    {"Lsh_SEq_", K::Procedure, F::Stmt_Assign, Group_Integral},
+    {"Rsh_SEq_", K::Procedure, F::Stmt_Assign, Group_Integral},
+    // The pointer spellings of these four are the two-argument Pointer_Step forms.
+    {"PoI_", K::Function, F::Step, Group_Numeric},
+    {"PoD_", K::Function, F::Step, Group_Numeric},
+    {"PrI_", K::Function, F::Step, Group_Numeric},
+    {"PrD_", K::Function, F::Step, Group_Numeric},
+    {"Comma_", K::Function, F::Comma, Group_All | Group_Boolean},
+    {"Comma_L_", K::Function, F::Comma, Group_All | Group_Boolean},
+    {"Comma_R_", K::Function, F::Comma, Group_All | Group_Boolean},
+    {"Dummy_", K::Variable, F::Dummy, Group_All | Group_Boolean},
+};
+const size_t Per_Type_Family_Count = sizeof(Per_Type_Families) / sizeof(Per_Type_Families[0]);
+
+const Fixed_Support_Name Fixed_Support_Names[] = {
+    {"Ulongint", K::Type, F::Type_Name, true, nullptr},
+    {"PtrInt", K::Type, F::Conversion, true, nullptr},
+    {"Char_Size", K::Constant, F::Conversion, true, nullptr},
+    {"Float", K::Function, F::Conversion, true, nullptr},
+    {"StrAddr", K::Function, F::Conversion, true, nullptr},
+    {"Hex_Str", K::Function, F::Conversion, true, nullptr},
+    {"Hex_Str_Upper", K::Function, F::Conversion, true, nullptr},
+    {"PoI_Pointer", K::Function, F::Pointer_Step, true, nullptr},
+    {"PoD_Pointer", K::Function, F::Pointer_Step, true, nullptr},
+    {"PrI_Pointer", K::Function, F::Pointer_Step, true, nullptr},
+    {"PrD_Pointer", K::Function, F::Pointer_Step, true, nullptr},
+    {"Inc_Pointer", K::Procedure, F::Pointer_Step, true, nullptr},
+    {"Dec_Pointer", K::Procedure, F::Pointer_Step, true, nullptr},
+    {"If_Then_Else", K::Function, F::Conditional, true, nullptr},
+    {"ITE_Cnd", K::Variable, F::Conditional, true, nullptr},
+    {"ITE_C", K::Function, F::Conditional, true, nullptr},
+    {"ITE_T", K::Function, F::Conditional, true, nullptr},
+    {"ITE_E", K::Function, F::Conditional, true, nullptr},
+    {"ITE_Bool", K::Function, F::Conditional, true, nullptr},
+    {"ITE_T_Double", K::Function, F::Conditional, true, nullptr},
+    {"ITE_E_Double", K::Function, F::Conditional, true, nullptr},
+    {"ITE_Bool_Double", K::Function, F::Conditional, true, nullptr},
+    {"ITE_T_Pointer", K::Function, F::Conditional, true, nullptr},
+    {"ITE_E_Pointer", K::Function, F::Conditional, true, nullptr},
+    {"ITE_Bool_Pointer", K::Function, F::Conditional, true, nullptr},
+    // C library routines, spelled as the translator spells their C names: abs, exit
+    // and FILE clash with reserved words and carry the renaming number 1.
+    {"FILE_1", K::Type, F::Library, true, "FILE"},
+    {"stdin", K::Variable, F::Library, true, "stdin"},
+    {"stdout", K::Variable, F::Library, true, "stdout"},
+    {"stderr", K::Variable, F::Library, true, "stderr"},
+    {"puts", K::Function, F::Library, true, "puts"},
+    {"putchar", K::Function, F::Library, true, "putchar"},
+    {"getchar", K::Function, F::Library, true, "getchar"},
+    {"gets", K::Function, F::Library, true, "gets"},
+    {"getc", K::Function, F::Library, true, "getc"},
+    {"putc", K::Function, F::Library, true, "putc"},
+    {"fgets", K::Function, F::Library, true, "fgets"},
+    {"fputs", K::Function, F::Library, true, "fputs"},
+    {"fputc", K::Function, F::Library, true, "fputc"},
+    {"strlen", K::Function, F::Library, true, "strlen"},
+    {"strcpy", K::Function, F::Library, true, "strcpy"},
+    {"strncpy", K::Function, F::Library, true, "strncpy"},
+    {"strcat", K::Function, F::Library, true, "strcat"},
+    {"strcmp", K::Function, F::Library, true, "strcmp"},
+    {"strncmp", K::Function, F::Library, true, "strncmp"},
+    {"strchr", K::Function, F::Library, true, "strchr"},
+    {"memset", K::Function, F::Library, true, "memset"},
+    {"memcpy", K::Function, F::Library, true, "memcpy"},
+    {"isalpha", K::Function, F::Library, true, "isalpha"},
+    {"isdigit", K::Function, F::Library, true, "isdigit"},
+    {"isalnum", K::Function, F::Library, true, "isalnum"},
+    {"isspace", K::Function, F::Library, true, "isspace"},
+    {"isupper", K::Function, F::Library, true, "isupper"},
+    {"islower", K::Function, F::Library, true, "islower"},
+    {"toupper", K::Function, F::Library, true, "toupper"},
+    {"tolower", K::Function, F::Library, true, "tolower"},
+    {"abs_1", K::Function, F::Library, true, "abs"},
+    {"labs", K::Function, F::Library, true, "labs"},
+    {"atoi", K::Function, F::Library, true, "atoi"},
+    {"atol", K::Function, F::Library, true, "atol"},
+    {"atof", K::Function, F::Library, true, "atof"},
+    {"rand", K::Function, F::Library, true, "rand"},
+    {"srand", K::Procedure, F::Library, true, "srand"},
+    {"exit_1", K::Procedure, F::Library, true, "exit"},
+    {"malloc", K::Function, F::Library, true, "malloc"},
+    {"calloc", K::Function, F::Library, true, "calloc"},
+    {"free", K::Procedure, F::Library, true, "free"},
+};
+const size_t Fixed_Support_Name_Count = sizeof(Fixed_Support_Names) / sizeof(Fixed_Support_Names[0]);
+
+std::vector<Support_Name> Support_Name_List() {
+    std::vector<Support_Name> r;
+    for (const Cast_Type_Info& t : Cast_Types)
+        r.push_back({t.Name, K::Type, F::Type_Name, t.In_Unit, true, {}});
+    for (const Cast_Type_Info& t : Cast_Types)
+        for (const Per_Type_Family& f : Per_Type_Families)
+            if (f.Groups & t.Group)
+                r.push_back({std::string(f.Prefix) + t.Name, f.Kind, f.Family, true, true, {}});
+    for (const Per_Type_Family& f : Per_Type_Families)
+        if (f.Groups & Group_Boolean)
+            r.push_back({std::string(f.Prefix) + "Boolean", f.Kind, f.Family, true, true, {}});
+    for (size_t i = 0; i < Fixed_Support_Name_Count; ++i) {
+        const Fixed_Support_Name& n = Fixed_Support_Names[i];
+        bool lib = n.Family == F::Library;
+        r.push_back({n.Name, n.Kind, n.Family, n.In_Unit, !lib, n.C_Name ? n.C_Name : ""});
+    }
+    return r;
+}
+
+bool Find_Support_Name(std::string_view name, Support_Name& out) {
+    std::string key = Lower(name);
+    for (Support_Name& n : Support_Name_List())
+        if (Lower(n.Name) == key) {
+            out = std::move(n);
+            return true;
+        }
+    return false;
+}
+
+const char* Support_Kind_Text(Support_Kind k) {
+    switch (k) {
+    case K::Type: return "type";
+    case K::Function: return "function";
+    case K::Procedure: return "procedure";
+    case K::Variable: return "variable";
+    case K::Constant: return "constant";
+    }
+    return "?";
+}
+
+// grep ORDER: Support_Family in the header.
+const char* Support_Family_Text(Support_Family f) {
+    switch (f) {
+    case F::Type_Name: return "type name";
+    case F::Value_Assign: return "value assignment";
+    case F::Stmt_Assign: return "statement assignment";
+    case F::Step: return "increment";
+    case F::Pointer_Step: return "pointer step";
+    case F::Comma: return "comma";
+    case F::Conditional: return "conditional";
+    case F::Dummy: return "dummy";
+    case F::Conversion: return "conversion";
+    case F::Library: return "library";
+    }
+    return "?";
+}
+
+} // namespace semantic
