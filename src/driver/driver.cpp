@@ -16,7 +16,9 @@
 #include "platform/faults.h"
 #include "platform/files.h"
 #include "platform/memory.h"
-#include "semantic/types.h"
+#include "semantic/init_make.h"
+#include "semantic/model_hooks.h"
+#include "semantic/xref.h"
 #include "storage/expr_nodes.h"
 #include "storage/ident_table.h"
 #include "storage/node_store.h"
@@ -46,7 +48,8 @@ void Start_Subsystems() {
     pascal::Init_Writer();
     frontend::Init_Reader();
     // constants scanner
-    // semantic model units
+    semantic::Init_Xref();
+    semantic::Install_Model_Hooks({Current_File_No, Progress_Turn, nullptr});
     pascal::Init_Skeleton();
     frontend::Init_Lexer();
     parser::Init_Parser();
@@ -103,7 +106,7 @@ int Translate(const std::vector<std::string>& params) {
     // PreInit: reserved words, dialect keywords, predefined and command-line macros.
     frontend::PreInit();
     // Init_Make: the semantic model and its well-known types.
-    semantic::Init_Types();
+    semantic::Init_Make();
     St.Work_File_Made = pascal::Create_Work_File();
 
     const bool quiet5 = Opt().Quiet_Level >= 5;
