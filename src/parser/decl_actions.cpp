@@ -1,6 +1,6 @@
 // Actions of the translation unit, declarations, declarators and the compound
 // statement (the Decl group of the grammar).
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "parser/actions.h"
 #include "parser/parse.h"
 #include "parser/recovery.h"
@@ -10,26 +10,26 @@
 namespace parser {
 
 void Decl_Action(int16_t p) {
-    Parser_State& s = Par();
+    Parser_State& s = Edit_Par();
     switch (p) {
     case P_Program: pascal::Pass_End(); break;
     case P_Block_Item_List_Empty:
-        driver::Report_Error(driver::Err_G,
+        base::Report_Error(base::Err_G,
                              "Function header missing/semicolon after function header");
         break;
     case P_Declaration_Error:
-        driver::Report_Warning("Skipped to here after error in declaration");
+        base::Report_Warning("Skipped to here after error in declaration");
         Error_Ok();
         s.Typedef_Lookup = true;
         break;
-    case P_Declaration_Stray_Rparen: driver::Report_Error(driver::Err_G, "Unexpected )"); break;
+    case P_Declaration_Stray_Rparen: base::Report_Error(base::Err_G, "Unexpected )"); break;
     case P_Kr_Param_Decl_Error:
-        driver::Report_Warning("Skipped to here after error in parameter");
+        base::Report_Warning("Skipped to here after error in parameter");
         Error_Ok();
         s.Yyval.V_Name = 0;
         break;
     case P_Member_Decl_List_Error:
-        driver::Report_Warning("Skipped to here after error in structure");
+        base::Report_Warning("Skipped to here after error in structure");
         Error_Ok();
         s.Yyval.V_Name = Rhs(1).V_Name;
         break;

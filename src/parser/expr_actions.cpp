@@ -1,5 +1,5 @@
 // Actions of the expressions (the Expr group of the grammar).
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "parser/actions.h"
 #include "parser/recovery.h"
 #include "productions.h"
@@ -9,7 +9,7 @@ namespace parser {
 void Expr_Action(int16_t p) {
     switch (p) {
     case P_Comma_Expr_Error:
-        driver::Report_Warning("Skipped to here after error in expression");
+        base::Report_Warning("Skipped to here after error in expression");
         Error_Ok();
         break;
     default: break;

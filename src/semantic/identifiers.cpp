@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "driver/diagnostics.h"
-#include "driver/options.h"
-#include "pascal/writer.h"
+#include "base/diagnostics.h"
+#include "base/options.h"
+#include "output/writer.h"
 #include "semantic/declarations.h"
 #include "semantic/model_hooks.h"
 #include "semantic/support_names.h"
@@ -243,7 +243,7 @@ std::string Name2String(int16_t v) {
 }
 
 void Print_Name(int16_t v) {
-    pascal::Out_P_Str(Name2String(v));
+    output::Out_P_Str(Name2String(v));
 }
 
 std::string Glob_Name(uint32_t name) {
@@ -283,7 +283,7 @@ int16_t Lookup_Var(uint32_t name) {
         }
         h = v.Hash_Chain;
     }
-    if (pass == 0 && !driver::Opt().Default_Decls) driver::Report_Warning("Identifier not declared");
+    if (pass == 0 && !base::Opt().Default_Decls) base::Report_Warning("Identifier not declared");
     if (pass == 2) {
         int16_t v = New_Var(name, -1);
         Push_Decl_Spec(-1);

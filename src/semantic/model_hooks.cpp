@@ -1,6 +1,6 @@
 #include "semantic/model_hooks.h"
 
-#include "pascal/skeleton.h"
+#include "base/pass.h"
 
 namespace semantic {
 namespace {
@@ -33,7 +33,7 @@ Jump_Counts Cur_Jump_Counts() {
 }
 
 uint8_t Pass_No() {
-    return pascal::Pass_State();
+    return base::Pass_State();
 }
 
 } // namespace semantic

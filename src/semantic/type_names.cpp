@@ -1,6 +1,6 @@
 #include "semantic/type_names.h"
 
-#include "driver/options.h"
+#include "base/options.h"
 #include "semantic/declarations.h"
 #include "semantic/types.h"
 #include "storage/string_store.h"
@@ -21,7 +21,7 @@ struct Spelling {
 
 // Full name and short code of void and the base types under the current settings.
 Spelling Base_Spelling(const Type_Rec& r) {
-    const driver::Options& o = driver::Opt();
+    const base::Options& o = base::Opt();
     const bool int16 = o.Int_Size == 2;
     switch (r.Class) {
     case Ty_Char:

@@ -3,7 +3,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "semantic/identifiers.h"
 #include "semantic/model_hooks.h"
 #include "semantic/types.h"
@@ -135,7 +135,7 @@ int16_t New_Var(uint32_t name, int16_t t) {
         v.Unique_Id = Vs.L.Next_Unique++;
     }
     int16_t h = storage::New_Rec(v);
-    if (h == storage::Nil_Handle) driver::Out_Of_Nodes();
+    if (h == storage::Nil_Handle) base::Out_Of_Nodes();
     if (name != 0) Mk_Unique(true, false, h, -1);
     return h;
 }

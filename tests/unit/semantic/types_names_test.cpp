@@ -65,14 +65,14 @@ TEST_F(Type_Names, BaseTypesUnderTheSettings) {
     };
     for (const Case& c : cases) {
         storage::Stop_Memman(false);
-        driver::Opt().Use_8087 = c.Set != No_8087;
+        base::Edit_Opt().Use_8087 = c.Set != No_8087;
         Start(c.Set == Long_Int ? 4 : 2, c.Set != Unsigned_Char);
         const int16_t t = c.Class == Ty_Integer && c.Size == 1 ? Int_Size_One(c.Signed)
                                                                : Base_Type(c.Class, c.Size, c.Signed);
         EXPECT_EQ(Spell(t), c.Full) << c.Full;
         EXPECT_EQ(Spell(t, true), c.Short) << c.Full;
     }
-    driver::Opt().Use_8087 = true;
+    base::Edit_Opt().Use_8087 = true;
 }
 
 TEST_F(Type_Names, PointerToIntUnderBothIntSizes) {
