@@ -22,17 +22,6 @@ bool Have_Fpc() {
     return std::system("command -v fpc >/dev/null 2>&1") == 0;
 }
 
-// One line of the Type section as the types unit writes it.
-void Type_Line(int16_t entry) {
-    const storage::Type_Rec r = storage::Get_Type(entry);
-    output::Out_P_Str("    ");
-    semantic::Print_Name(r.Tdefname);
-    output::Out_P_Str(" = ");
-    pascal::Print_Ft(r.Q_Type());
-    output::Out_P_Str(";");
-    output::Out_P_Newline();
-}
-
 void Line(const std::string& text) {
     output::Out_P_Str(text);
     output::Out_P_Newline();
@@ -74,13 +63,7 @@ TEST_F(Print_Compiles, TypesAndHeadingsWithFreePascal) {
     Line("");
     Line("Uses Zarvunit;");
     Line("");
-    Line("Type");
-    for (int16_t t = semantic::Class_Head(semantic::Ty_Storage); t != -1; t = storage::Get_Type(t).Chain) {
-        const storage::Type_Rec r = storage::Get_Type(t);
-        if (r.Q_Kind() == semantic::Qk_Typedef && r.Tdefname != -1 && r.Q_Type() != -1 &&
-            storage::Get_Type(r.Q_Type()).Class != semantic::Ty_Function)
-            Type_Line(t);
-    }
+    pascal::Print_Type_Section();
     Line("");
     pascal::Set_Var_Header(true);
     pascal::Print_Var_Decl(v);
