@@ -29,7 +29,11 @@ struct Print_Types_State {
     bool Pending_Register = false;
     bool Pending_Const = false;
     bool Pending_Volatile = false;
+    int Depth = 0; // nesting of Print_Ft, bounded against a type that holds itself
 };
+
+// No type built from C source nests this deep; a cycle of unnamed types would.
+constexpr int Max_Type_Depth = 100;
 Print_Types_State St;
 
 // ---- Order_Types ----
@@ -65,6 +69,7 @@ struct Sweep {
 };
 
 void Scan_Type(Sweep& s, int16_t t, int depth);
+void Print_Structure(int16_t t);
 
 // Descends into a type without a name: the element of an array, the target of a
 // pointer to function, the members of a struct or union, the parameters and the
@@ -302,10 +307,18 @@ std::string Enum_Base_Name() {
 }
 
 void Print_Ft(int16_t t) {
-    if (t == Nil_Type) {
+    if (t == Nil_Type || St.Depth >= Max_Type_Depth) {
         Out_P_Str("Integer{?}");
         return;
     }
+    ++St.Depth;
+    Print_Structure(t);
+    --St.Depth;
+}
+
+namespace {
+
+void Print_Structure(int16_t t) {
     const Type_Rec r = Get_Type(t);
     switch (r.Class) {
     case semantic::Ty_Storage:
@@ -378,6 +391,8 @@ void Print_Ft(int16_t t) {
     }
 }
 
+} // namespace
+
 void Print_Cur_Type(int16_t t) {
     if (t == Nil_Type) {
         Out_P_Str("Integer{?}");
@@ -415,7 +430,7 @@ void Print_Cur_Type(int16_t t) {
     if (St.Pending_Register) Out_P_Str(" { Register }");
     if (St.Pending_Const) Out_P_Str(" { Constant }");
     if (St.Pending_Volatile) Out_P_Str(" { Volatile }");
-    St = Print_Types_State{};
+    St.Pending_Static = St.Pending_Register = St.Pending_Const = St.Pending_Volatile = false;
 }
 
 } // namespace pascal

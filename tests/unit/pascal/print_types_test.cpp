@@ -186,6 +186,17 @@ TEST_F(Print_Types, TypeSectionListsNamedTypedefsButNoFunctionTypes) {
                          "    P_Char = ^ Char;\n");
 }
 
+TEST_F(Print_Types, AnUnnamedTypeThatHoldsItselfEnds) {
+    const int16_t members = Members({{"next", -1}});
+    const int16_t s = Mk_Struct(0, members);
+    const int16_t p = Mk_Ptr(s);
+    storage::Edit_Rec<storage::Field_Rec>(members, [p](storage::Field_Rec& f) { f.Field_Type = p; });
+    pascal::Print_Ft(s);
+    const std::string text = Written();
+    EXPECT_EQ(text.rfind("Record\n", 0), 0u);
+    EXPECT_NE(text.find("next : ^ Integer{?};"), std::string::npos);
+}
+
 // The names of the typedef entries of the class-0 list, in list order.
 std::vector<std::string> Typedef_Order() {
     std::vector<std::string> names;
