@@ -87,10 +87,8 @@ bool Heading_Pending(int16_t fn) {
 // The records of a list through Chain, in list order.
 std::vector<int16_t> Records_Of(int16_t head) {
     std::vector<int16_t> out;
-    for (int16_t v = head; v != -1; v = Get_Var(v).Chain) {
+    for (int16_t v = head; v != -1; v = Get_Var(v).Chain)
         out.push_back(v);
-        semantic::Progress_Mark();
-    }
     return out;
 }
 
