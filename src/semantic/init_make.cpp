@@ -1,7 +1,9 @@
 #include "semantic/init_make.h"
 
+#include "driver/options.h"
 #include "semantic/declarations.h"
 #include "semantic/identifiers.h"
+#include "semantic/typedef_lookup.h"
 #include "semantic/types.h"
 #include "semantic/variables.h"
 
@@ -28,13 +30,15 @@ void Init_Make() {
     Ms = Make_State{};
     Ms.Aggregate_Set = 1u << Ty_Array | 1u << Ty_Struct | 1u << Ty_Union;
     Init_Vlist();
+    Init_Decl_Specs();
     // 4: the reserved words and the support unit's names.
     Init_Identifiers();
     // 5: the well-known types (No_Init is a fixed marker value).
     Init_Types_Late();
     // 6: the file scope.
     Block_Entry();
-    // 7: the standard typedef names of /t arrive with the declaration actions.
+    // 7: the standard typedef names of /t.
+    if (driver::Opt().Std_Typedefs) Declare_Std_Typedefs();
     // 8: the start-up declarations are done.
     Lists().Base_Unique = Lists().Next_Unique;
 }
