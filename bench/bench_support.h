@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "driver/options.h"
+#include "base/options.h"
 #include "frontend/lexer.h"
 #include "frontend/reader.h"
 #include "frontend/tokens.h"
@@ -39,8 +39,8 @@ struct Bench_File {
 
 // Default settings without progress dots, and a fresh budget.
 inline void Quiet_Settings() {
-    driver::Set_Defaults();
-    driver::Opt().Quiet_Level = 1;
+    base::Set_Defaults();
+    base::Edit_Opt().Quiet_Level = 1;
     platform::Init_Memory();
     pascal::Init_Skeleton();
 }

@@ -59,7 +59,7 @@ void Parse_Initialised_Declarations(benchmark::State& state) {
     const std::string page = zarv_bench::Temp_Name("names_sw");
     zarv_bench::Quiet_Settings();
     storage::Init_Memman();
-    storage::Start_Memman(page, driver::Opt().Max_Nodes, driver::Opt().Heap_Words);
+    storage::Start_Memman(page, base::Opt().Max_Nodes, base::Opt().Heap_Words);
     platform::Con_Capture_Begin();
     bool ok = true;
     for (auto _ : state) {

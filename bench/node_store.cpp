@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "driver/options.h"
+#include "base/options.h"
 #include "platform/memory.h"
 #include "storage/node_records.h"
 
@@ -38,7 +38,7 @@ struct Bench_Dir {
 Bench_Dir The_Dir;
 
 void Start(int32_t words) {
-    driver::Set_Defaults();
+    base::Set_Defaults();
     platform::Init_Memory();
     Init_Memman();
     Start_Memman("Zarv_Sw", 4500, words);

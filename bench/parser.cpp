@@ -53,7 +53,7 @@ void Parse_File(benchmark::State& state) {
     Set_Up();
     const int64_t per_parse = zarv_bench::Lex_File(file.Name);
     storage::Init_Memman();
-    storage::Start_Memman(page, driver::Opt().Max_Nodes, driver::Opt().Heap_Words);
+    storage::Start_Memman(page, base::Opt().Max_Nodes, base::Opt().Heap_Words);
     platform::Con_Capture_Begin();
     int64_t tokens = 0;
     bool ok = true;

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <string>
 
+#include "base/options.h"
 #include "bench_support.h"
-#include "driver/options.h"
 #include "frontend/reader.h"
+#include "output/writer.h"
 #include "pascal/skeleton.h"
-#include "pascal/writer.h"
 #include "platform/console.h"
 #include "platform/memory.h"
 
@@ -38,23 +38,23 @@ BENCHMARK(Reader_Get_Char)->Unit(benchmark::kMillisecond);
 
 void Writer_Folded_Lines(benchmark::State& state) {
     const std::string name = zarv_bench::Temp_Name("out.pas");
-    driver::Set_Defaults();
+    base::Set_Defaults();
     int64_t lines = 0;
     for (auto _ : state) {
-        pascal::Init_Writer();
-        pascal::Open_P_File(name);
+        output::Init_Writer();
+        output::Open_P_File(name);
         for (int i = 0; i < 20000; ++i) {
-            pascal::Out_P_Str("Writeln(");
+            output::Out_P_Str("Writeln(");
             for (int j = 0; j < 12; ++j) {
-                pascal::Out_P_Str("'it''s a b', ");
-                pascal::Out_P_Int(static_cast<int16_t>(j));
-                pascal::Out_P_Str(", ");
+                output::Out_P_Str("'it''s a b', ");
+                output::Out_P_Int(static_cast<int16_t>(j));
+                output::Out_P_Str(", ");
             }
-            pascal::Out_P_Str("0);");
-            pascal::Out_P_Newline();
+            output::Out_P_Str("0);");
+            output::Out_P_Newline();
         }
-        lines += pascal::Cur_P_Line();
-        pascal::Close_P_File();
+        lines += output::Cur_P_Line();
+        output::Close_P_File();
     }
     state.counters["lines/s"] =
         benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);

@@ -4,14 +4,16 @@
 #include <new>
 #include <stdexcept>
 
-#include "driver/diagnostics.h"
-#include "driver/options.h"
-#include "driver/run_end.h"
+#include "base/diagnostics.h"
+#include "base/hooks.h"
+#include "base/options.h"
+#include "base/pass.h"
+#include "base/run_end.h"
 #include "frontend/lexer.h"
 #include "frontend/reader.h"
+#include "output/writer.h"
 #include "parser/parse.h"
 #include "pascal/skeleton.h"
-#include "pascal/writer.h"
 #include "platform/console.h"
 #include "platform/faults.h"
 #include "platform/files.h"
@@ -31,7 +33,6 @@ struct Driver_State {
     bool Translation_Ok = true;
     uint8_t File_No = 1;
     int Turn_Index = 0;
-    bool Store_Started = false;
     bool Work_File_Made = false;
 };
 Driver_State St;
@@ -41,13 +42,14 @@ void Start_Subsystems() {
     platform::Init_Console();
     platform::Init_Memory();
     storage::Init_Memman();
-    Set_Defaults();
+    base::Init_Hooks();
+    Install_Hooks();
+    base::Set_Defaults();
     storage::STR_INIT();
     storage::HASH_INIT();
     storage::Init_Expr_Nodes();
-    pascal::Init_Writer();
+    output::Init_Writer();
     frontend::Init_Reader();
-    // constants scanner
     semantic::Init_Xref();
     semantic::Install_Model_Hooks({Current_File_No, Progress_Turn, nullptr});
     pascal::Init_Skeleton();
@@ -59,17 +61,17 @@ void Start_Subsystems() {
 void Exit_Handler(const platform::Fault& fault) {
     if (fault.Number != 0) {
         platform::Con_Line();
-        platform::Con_Line(Fault_Report(fault));
+        platform::Con_Line(base::Fault_Report(fault));
     }
     if (!St.Translation_Ok) platform::Con_Line("Translation failed.");
     storage::Stop_Memman(false); // the page file is closed and deleted
-    if (St.Work_File_Made) pascal::Remove_Work_File();
+    if (St.Work_File_Made) output::Remove_Work_File();
     St.Work_File_Made = false;
     platform::Con_Flush();
 }
 
 void Pass_Completed(const char* roman, bool last) {
-    const Options& o = Opt();
+    const base::Options& o = base::Opt();
     if (o.Quiet_Level >= 5) return;
     if (o.Quiet_Level == 0) platform::Con_Line();
     platform::Con_Line(std::string("Completed Pass ") + roman);
@@ -79,78 +81,77 @@ void Pass_Completed(const char* roman, bool last) {
 // One pass over the main file; false when its parse failed.
 bool Run_Pass() {
     St.File_No = 1;
-    if (!frontend::Open_Source(Opt().Main_File_Name)) return false;
+    if (!frontend::Open_Source(base::Opt().Main_File_Name)) return false;
     bool ok = parser::Parse();
     if (ok) frontend::Close_Source();
     return ok;
 }
 
 int Translate(const std::vector<std::string>& params) {
-    Print_Version();
-    Read_Options(params);
-    const std::string& name = Opt().Main_File_Name;
+    base::Print_Version();
+    base::Read_Options(params);
+    const std::string& name = base::Opt().Main_File_Name;
     {
         platform::Text_Reader check;
         if (!check.Open(name)) {
             platform::Con_Line("Error Opening File " + name);
-            return Exit_Usage_Or_Store;
+            return base::Exit_Usage_Or_Store;
         }
     }
-    if (Opt().Quiet_Level < 5) {
+    if (base::Opt().Quiet_Level < 5) {
         platform::Con_Line();
         platform::Con_Line("Translating " + name);
         St.Translation_Ok = false;
     }
-    St.Store_Started =
-        storage::Start_Memman(Opt().Page_File_Name, Opt().Max_Nodes, Opt().Heap_Words);
+    storage::Start_Memman(base::Opt().Page_File_Name, base::Opt().Max_Nodes,
+                          base::Opt().Heap_Words);
     // PreInit: reserved words, dialect keywords, predefined and command-line macros.
     frontend::PreInit();
     // Init_Make: the semantic model and its well-known types.
     semantic::Init_Make();
-    St.Work_File_Made = pascal::Create_Work_File();
+    St.Work_File_Made = output::Create_Work_File();
 
-    const bool quiet5 = Opt().Quiet_Level >= 5;
+    const bool quiet5 = base::Opt().Quiet_Level >= 5;
     // Pass I (the program name is entered as a reserved word once the identifiers exist).
     if (!Run_Pass()) {
         if (!quiet5) platform::Con_Line("Error In Parsing - Pass I " + name);
-        pascal::Close_P_File();
-        return Exit_Failed;
+        output::Close_P_File();
+        return base::Exit_Failed;
     }
     Pass_Completed("I", false);
     if (!Run_Pass()) {
         if (!quiet5) platform::Con_Line("Error In Parsing - Pass II");
-        pascal::Close_P_File();
-        return Exit_Failed;
+        output::Close_P_File();
+        return base::Exit_Failed;
     }
     Pass_Completed("II", false);
     if (!Run_Pass()) {
         if (!quiet5) platform::Con_Line("Error In Parsing - Pass III");
-        pascal::Close_P_File();
-        return Exit_Failed;
+        output::Close_P_File();
+        return base::Exit_Failed;
     }
     Pass_Completed("III", true);
     if (!quiet5) St.Translation_Ok = true;
-    pascal::Close_P_File();
-    return Exit_Ok;
+    output::Close_P_File();
+    return base::Exit_Ok;
 }
 
 } // namespace
 
-std::string Fault_Report(const platform::Fault& fault) {
-    std::string text;
-    switch (fault.Number) {
-    case platform::Fault_Range: text = "Value out of range"; break;
-    case platform::Fault_Stack: text = "Stack overflow - use /H to reduce memory used -"; break;
-    case platform::Fault_Heap: text = "Heap overflow - use /H to reduce memory used -"; break;
-    case platform::Fault_Heap_Corrupt:
-        text = "Heap corrupted - use /H to reduce memory used -";
-        break;
-    default: text = "Runtime error " + std::to_string(fault.Number); break;
-    }
-    char loc[16];
-    std::snprintf(loc, sizeof loc, "%04x:%04x", (fault.Location >> 16) & 0xFFFFu,
-                  fault.Location & 0xFFFFu);
-    return text + " at " + loc;
+namespace {
+base::Source_Place Reader_Place() {
+    return {frontend::Line_Buf(), frontend::Col(), frontend::Src_Line()};
+}
+void Close_Pascal_File() {
+    output::Close_P_File();
+}
+} // namespace
+
+void Install_Hooks() {
+    base::Hooks h;
+    h.Close_Output = Close_Pascal_File;
+    h.Place = Reader_Place;
+    base::Install_Hooks(h);
 }
 
 void Init_Driver() {
@@ -165,14 +166,14 @@ uint8_t Current_File_No() {
 }
 
 void Progress_Turn() {
-    if (Opt().Quiet_Level != 0) return;
+    if (base::Opt().Quiet_Level != 0) return;
     static const char Marks[4] = {'-', '\\', '|', '/'};
     platform::Con_Write(std::string{Marks[St.Turn_Index], '\b'});
     St.Turn_Index = (St.Turn_Index + 1) % 4;
 }
 
 void Progress_Star() {
-    if (Opt().Quiet_Level == 0) platform::Con_Write("*");
+    if (base::Opt().Quiet_Level == 0) platform::Con_Write("*");
 }
 
 namespace {
@@ -186,13 +187,13 @@ int Zarv_Main(const std::vector<std::string>& params) {
     Init_Driver();
     Start_Subsystems();
     platform::Install_Fault_Traps();
-    int code = Exit_Ok;
+    int code = base::Exit_Ok;
     platform::Fault fault;
     if (sigsetjmp(platform::Fault_Jump(), 1) == 0) {
         platform::Arm_Fault_Jump();
         try {
             code = Translate(params);
-        } catch (const Run_End& e) {
+        } catch (const base::Run_End& e) {
             code = e.Code;
         } catch (const std::bad_alloc&) {
             fault = Caught_Fault(platform::Fault_Heap);
@@ -205,8 +206,6 @@ int Zarv_Main(const std::vector<std::string>& params) {
             fault = Caught_Fault(platform::Fault_General);
             code = fault.Number;
         }
-    } else if (const int sig = platform::Interrupt_Signal()) {
-        code = 128 + sig; // stopped from outside, as the shell counts it
     } else {
         fault = platform::Last_Fault();
         code = fault.Number;

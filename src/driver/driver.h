@@ -14,8 +14,9 @@ int Zarv_Main(const std::vector<std::string>& params);
 
 void Init_Driver();
 
-// The exit handler's line for a run-time fault: its text, " at ", segment:offset.
-std::string Fault_Report(const platform::Fault& fault);
+// Installs the hooks through which the lower layers reach the reader and the
+// Pascal output: start-up, and tests that drive those layers directly.
+void Install_Hooks();
 
 void Progress_Turn();
 void Progress_Star();

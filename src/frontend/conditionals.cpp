@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "driver/diagnostics.h"
-#include "driver/options.h"
+#include "base/diagnostics.h"
+#include "base/options.h"
+#include "base/pass.h"
 #include "frontend/constants.h"
 #include "frontend/directives.h"
 #include "frontend/macros.h"
 #include "frontend/reader.h"
 #include "frontend/tokens.h"
-#include "pascal/const_eval.h"
-#include "pascal/skeleton.h"
-#include "pascal/writer.h"
+#include "output/writer.h"
+#include "semantic/const_eval.h"
 #include "semantic/prep_hooks.h"
 #include "storage/ident_table.h"
 #include "storage/string_store.h"
@@ -20,7 +20,7 @@
 namespace frontend {
 namespace {
 
-using pascal::Const_Leaf;
+using semantic::Const_Leaf;
 using storage::Tok;
 
 constexpr uint8_t Cls_Operand = 255; // the evaluator's class of a value just read
@@ -59,7 +59,7 @@ struct Evaluator {
 };
 
 void Fail(Evaluator& e, const char* msg) {
-    driver::Report_Error(driver::Err_PP, msg);
+    base::Report_Error(base::Err_PP, msg);
     e.Error = true;
     e.Vals.clear();
     e.Ops.clear();
@@ -81,7 +81,7 @@ bool Is_Name(uint32_t t) {
 // The value of an integer or character literal text, in long arithmetic.
 Const_Leaf Literal_Value(const std::string& text, uint8_t subkind) {
     const Int_Const c = Convert_Const(text, subkind, true);
-    return pascal::Mk_Leaf(c.Size, c.Value);
+    return semantic::Mk_Leaf(c.Size, c.Value);
 }
 
 // The subkind of a constant macro's body text.
@@ -113,13 +113,13 @@ uint8_t Read_Defined(Evaluator& e, uint32_t& cur, Operand& v) {
         cur = n;
         name = Tok(n).Name;
     } else {
-        driver::Report_Error(driver::Err_PP, "Missing identifier");
-        v.A = pascal::Mk_Long_Const(0);
+        base::Report_Error(base::Err_PP, "Missing identifier");
+        v.A = semantic::Mk_Long_Const(0);
         return Cls_Operand;
     }
     bool known = Name_Macro(name) != 0;
-    if (!known && !driver::Opt().Ansi_Mode) known = semantic::Symbol_Known(name);
-    v.A = pascal::Mk_Long_Const(known ? 1 : 0);
+    if (!known && !base::Opt().Ansi_Mode) known = semantic::Symbol_Known(name);
+    v.A = semantic::Mk_Long_Const(known ? 1 : 0);
     return Cls_Operand;
 }
 
@@ -143,7 +143,7 @@ uint8_t If_Read(Evaluator& e, uint32_t& cur, Operand& v) {
                 return Cls_Illegal;
             }
         }
-        v.A = pascal::Mk_Long_Const(0);
+        v.A = semantic::Mk_Long_Const(0);
         return Cls_Operand;
     }
     if (c == Cls_Literal) {
@@ -161,12 +161,12 @@ uint8_t If_Read(Evaluator& e, uint32_t& cur, Operand& v) {
             break;
         }
         case Lit_Float:
-            driver::Report_Error(driver::Err_PP, "Float operations illegal in #if");
-            v.A = pascal::Mk_Long_Const(0);
+            base::Report_Error(base::Err_PP, "Float operations illegal in #if");
+            v.A = semantic::Mk_Long_Const(0);
             break;
         default:
-            driver::Report_Error(driver::Err_PP, "Illegal literal in #if");
-            v.A = pascal::Mk_Long_Const(0);
+            base::Report_Error(base::Err_PP, "Illegal literal in #if");
+            v.A = semantic::Mk_Long_Const(0);
             break;
         }
         return Cls_Operand;
@@ -199,7 +199,7 @@ bool Unused_Part(const Evaluator& e) {
 // Arithmetic of an unused part still gives a leaf of the right kind, but never
 // reports: a zero divisor or a bad shift count is replaced by a harmless one.
 Const_Leaf Quiet_Right(uint8_t op, Const_Leaf r) {
-    if ((op == Cls_Slash || op == Cls_Percent) && pascal::Leaf_Value(r) == 0) {
+    if ((op == Cls_Slash || op == Cls_Percent) && semantic::Leaf_Value(r) == 0) {
         r.Value = 1;
     } else if (op == Cls_Shl || op == Cls_Shr) {
         r.Value = 0;
@@ -217,7 +217,7 @@ void Reduce(Evaluator& e) {
     Operand res;
     if (Is_Unary(op)) {
         if (r.Pair) return Fail(e, "Illegal #if expression");
-        res.A = pascal::Eval_Unary(op, r.A);
+        res.A = semantic::Eval_Unary(op, r.A);
         e.Vals.push_back(res);
         return;
     }
@@ -234,10 +234,10 @@ void Reduce(Evaluator& e) {
     } else if (op == Cls_Quest) {
         if (!r.Pair) return Fail(e, "? not matched by : in #if");
         if (l.Pair) return Fail(e, "Illegal #if expression");
-        res.A = pascal::Eval_Cond(l.A, r.A, r.B);
+        res.A = semantic::Eval_Cond(l.A, r.A, r.B);
     } else {
         if (l.Pair || r.Pair) return Fail(e, "Illegal #if expression");
-        res.A = pascal::Eval_Binary(op, l.A, Unused_Part(e) ? Quiet_Right(op, r.A) : r.A);
+        res.A = semantic::Eval_Binary(op, l.A, Unused_Part(e) ? Quiet_Right(op, r.A) : r.A);
     }
     e.Vals.push_back(res);
 }
@@ -267,7 +267,7 @@ void If_Operator(Evaluator& e, uint8_t cls) {
     // the operand that follows is used.
     bool unused = false;
     if (!e.Vals.empty() && !e.Vals.back().Pair) {
-        const bool left = pascal::Leaf_True(e.Vals.back().A);
+        const bool left = semantic::Leaf_True(e.Vals.back().A);
         if (cls == Cls_And_And || cls == Cls_Quest) unused = !left;
         if (cls == Cls_Or_Or) unused = left;
     }
@@ -275,7 +275,7 @@ void If_Operator(Evaluator& e, uint8_t cls) {
         // The first branch is complete: the condition below it now decides for the second.
         const Operand& cond = e.Vals[e.Vals.size() - 2];
         e.Ops.back().Unused = false;
-        unused = !cond.Pair && pascal::Leaf_True(cond.A);
+        unused = !cond.Pair && semantic::Leaf_True(cond.A);
     }
     e.Ops.push_back({cls, unused});
     e.Expect = true;
@@ -323,20 +323,20 @@ bool Evaluate(uint32_t cell) {
         if (cls == Cls_Eol) break;
     }
     if (e.Vals.empty()) {
-        driver::Report_Error(driver::Err_PP, "Missing expression in #if");
+        base::Report_Error(base::Err_PP, "Missing expression in #if");
         return false;
     }
     const Operand top = e.Vals.back();
     e.Vals.pop_back();
     if (top.Pair) {
-        driver::Report_Error(driver::Err_PP, "Unmatched () in #if");
+        base::Report_Error(base::Err_PP, "Unmatched () in #if");
         return false;
     }
     if (!e.Vals.empty()) {
-        driver::Report_Error(driver::Err_PP, "Missing operator in #if");
+        base::Report_Error(base::Err_PP, "Missing operator in #if");
         return false;
     }
-    return pascal::Leaf_True(top.A);
+    return semantic::Leaf_True(top.A);
 }
 
 // Removes the tokens at the link up to the line end (kept), scanning raw.
@@ -371,17 +371,17 @@ uint8_t Directive_Class(uint32_t t) {
 
 // The marker lines around skipped text copied with /a in pass III.
 void Copy_Begin() {
-    if (!(driver::Opt().Skip_Echo && pascal::Pass_State() == 2)) return;
-    if (!pascal::Out_Line().empty()) pascal::Out_P_Newline();
-    pascal::Out_P_Str("{ ** Start of skipped input **");
-    pascal::Out_P_Newline();
+    if (!(base::Opt().Skip_Echo && base::Pass_State() == 2)) return;
+    if (!output::Out_Line().empty()) output::Out_P_Newline();
+    output::Out_P_Str("{ ** Start of skipped input **");
+    output::Out_P_Newline();
     Set_Copy_Skipped(true);
 }
 void Copy_End() {
     if (!Copy_Skipped()) return;
     Set_Copy_Skipped(false);
-    pascal::Out_P_Str("** End of skipped input ** }");
-    pascal::Out_P_Newline();
+    output::Out_P_Str("** End of skipped input ** }");
+    output::Out_P_Newline();
 }
 
 // Moves to the first token of the next line, dropping the rest of this one. The
@@ -396,7 +396,7 @@ uint8_t Next_Skipped_Line(uint32_t cell) {
     if (Cls(t) != Cls_Hash) return 0;
     const uint8_t d = Directive_Class(Scan_After(t));
     if (d == Cls_Ident || d == Cls_Illegal) {
-        driver::Report_Warning("Unknown preprocessor directive found while skipping");
+        base::Report_Warning("Unknown preprocessor directive found while skipping");
         return 0;
     }
     return d;
@@ -457,7 +457,7 @@ void Init_If_Tables() {
 void Do_If(Link l) {
     const uint32_t cell = Tok_At(l);
     if (Evaluate(cell))
-        ++Lex().If_Depth;
+        ++Edit_Lex().If_Depth;
     else
         Skip_False(cell);
 }
@@ -477,7 +477,7 @@ void Do_Ifndef(Link l) {
 
 void Do_Else_Elif(Link l, bool is_else) {
     if (Lex().If_Depth == 0) {
-        driver::Report_Warning("#else/#elif not matched by #if");
+        base::Report_Warning("#else/#elif not matched by #if");
         return;
     }
     Skip_Rest(Tok_At(l), is_else);
@@ -485,17 +485,17 @@ void Do_Else_Elif(Link l, bool is_else) {
 
 void Do_Endif() {
     if (Lex().If_Depth == 0) {
-        driver::Report_Warning("#endif not matched by #if");
+        base::Report_Warning("#endif not matched by #if");
         return;
     }
-    --Lex().If_Depth;
+    --Edit_Lex().If_Depth;
 }
 
 void Skip_False(uint32_t cell) {
     Copy_Begin();
     const uint8_t d = Next_Branch_Line(cell);
     if (d == Cls_Else) {
-        ++Lex().If_Depth;
+        ++Edit_Lex().If_Depth;
     } else if (d == Cls_Elif) {
         // The #elif line is the last skipped line; its condition decides what follows.
         Copy_End();
@@ -511,12 +511,12 @@ void Skip_Rest(uint32_t cell, bool after_else) {
     Copy_Begin();
     for (uint8_t d; (d = Next_Branch_Line(cell)) == Cls_Else || d == Cls_Elif;) {
         if (after_else)
-            driver::Report_Warning("#elif found in #else arm");
+            base::Report_Warning("#elif found in #else arm");
         else if (d == Cls_Else)
             after_else = true;
     }
     Drop_To_Eol(cell);
-    if (Lex().If_Depth > 0) --Lex().If_Depth;
+    if (Lex().If_Depth > 0) --Edit_Lex().If_Depth;
     Copy_End();
 }
 

@@ -1,7 +1,7 @@
 #include "frontend/constants.h"
 
-#include "driver/diagnostics.h"
-#include "driver/options.h"
+#include "base/diagnostics.h"
+#include "base/options.h"
 #include "frontend/reader.h"
 #include "frontend/tokens.h"
 #include "semantic/types.h"
@@ -40,7 +40,7 @@ struct Number_Scan {
 
     void Digits_Required() {
         if (!Is_Digit(Next_Char())) {
-            driver::Report_Warning("Digit expected");
+            base::Report_Warning("Digit expected");
             Cls = Cls_Illegal;
             return;
         }
@@ -137,7 +137,7 @@ uint8_t Scan_Number(char first, std::string& text, uint8_t& cls) {
             }
             if (!n.Floating_Tail()) {
                 if (n.Sub == Lit_Float) {
-                    driver::Report_Warning("Illegal octal number");
+                    base::Report_Warning("Illegal octal number");
                     cls = Cls_Illegal;
                 } else {
                     n.Int_Suffix();
@@ -152,7 +152,7 @@ uint8_t Scan_Number(char first, std::string& text, uint8_t& cls) {
     }
     char c = Next_Char();
     if (Is_Letter(c) || c == '_' || c == '$')
-        driver::Report_Warning("Number not followed by whitespace/punctuation");
+        base::Report_Warning("Number not followed by whitespace/punctuation");
     return n.Sub;
 }
 
@@ -162,14 +162,14 @@ uint8_t DO_LET(uint8_t t, char letter) {
     if (t > 3) t = Const_Int;
     if (letter == 'L') return With_L[t];
     if (letter == 'U') return With_U[t];
-    driver::Report_Error(driver::Err_Internal, "DO_LET");
+    base::Report_Error(base::Err_Internal, "DO_LET");
     return t;
 }
 
 namespace {
 
 bool Int_Is_Long() {
-    return driver::Opt().Int_Size == 4;
+    return base::Opt().Int_Size == 4;
 }
 
 // The value of a character constant's text: quote, characters and escapes, quote.
@@ -181,7 +181,7 @@ Int_Const Char_Const(const std::string& text, bool force_long) {
     auto shift = [&](uint32_t v) {
         // A first byte above 127 of a signed plain char starts the accumulator
         // all ones above it, so the constant comes out negative as a signed char.
-        if (count == 0 && v > 127 && driver::Opt().Char_Signed) acc = 2147483647u;
+        if (count == 0 && v > 127 && base::Opt().Char_Signed) acc = 2147483647u;
         acc = acc * 256u + v;
         ++count;
     };
@@ -212,9 +212,9 @@ Int_Const Char_Const(const std::string& text, bool force_long) {
                 ++digits;
             }
             if (digits == 0)
-                driver::Report_Warning("Illegal hex constant");
+                base::Report_Warning("Illegal hex constant");
             else if (v > 255)
-                driver::Report_Warning("Too many bits in hex char constant");
+                base::Report_Warning("Too many bits in hex char constant");
             v &= 255;
             break;
         }
@@ -223,10 +223,10 @@ Int_Const Char_Const(const std::string& text, bool force_long) {
                 v = static_cast<uint32_t>(e - '0');
                 for (int k = 0; k < 2 && i < n && Is_Octal(text[i]); ++k)
                     v = v * 8 + static_cast<uint32_t>(text[i++] - '0');
-                if (v > 255) driver::Report_Warning("Too many bits in octal char constant");
+                if (v > 255) base::Report_Warning("Too many bits in octal char constant");
                 v &= 255;
             } else {
-                driver::Report_Warning("Unknown escape sequence");
+                base::Report_Warning("Unknown escape sequence");
                 shift('\\');
                 v = static_cast<uint8_t>(e);
             }
@@ -234,9 +234,8 @@ Int_Const Char_Const(const std::string& text, bool force_long) {
         }
         shift(v);
     }
-    if (count > driver::Opt().Int_Size)
-        driver::Report_Warning("Too many characters in char constant");
-    if (count == 0) driver::Report_Warning("Illegal char constant");
+    if (count > base::Opt().Int_Size) base::Report_Warning("Too many characters in char constant");
+    if (count == 0) base::Report_Warning("Illegal char constant");
     Int_Const r;
     if (Int_Is_Long() || force_long) {
         r.Size = Const_Long;
@@ -281,7 +280,7 @@ Int_Const Convert_Const(const std::string& text, uint8_t subkind, bool force_lon
             truncated = true;
         v = v * base + d;
     }
-    if (truncated) driver::Report_Warning("Constant may be truncated");
+    if (truncated) base::Report_Warning("Constant may be truncated");
     if (static_cast<int32_t>(v) < 0) {
         t = Const_Ulong;
     } else if (v > 65535) {
@@ -310,7 +309,7 @@ uint32_t STR_2_NUM(const std::string& text, uint8_t subkind, bool force_long) {
     const semantic::Known_Types& k = semantic::Known();
     const int16_t types[4] = {k.Short_Type, k.Ushort_Type, k.Long_Type, k.Ulong_Type};
     storage::Expr_Node& e = storage::Node(n);
-    e.Op = Op_Int_Const;
+    e.Op = base::Op_Int_Const;
     e.Set_Const(c.Size, c.Value);
     e.N_Type = types[c.Size & 3];
     return n;
@@ -323,7 +322,7 @@ void CONVERT_STR(std::string& text) {
     size_t i = 1;
     for (;;) {
         if (i >= n) {
-            driver::Report_Error(driver::Err_Internal, "CONVERT_STR");
+            base::Report_Error(base::Err_Internal, "CONVERT_STR");
             break;
         }
         char c = text[i++];
@@ -355,7 +354,7 @@ void CONVERT_STR(std::string& text) {
                 v = (v * 16 + static_cast<uint32_t>(Hex_Value(text[i++]))) & 0xFFu;
                 any = true;
             }
-            if (!any) driver::Report_Warning("No digits in \\x escape sequence");
+            if (!any) base::Report_Warning("No digits in \\x escape sequence");
             out += static_cast<char>(v);
             break;
         }

@@ -5,13 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "base/codes.h"
+
 namespace frontend {
 
-// Integer type codes of constant nodes (also their Const_Size).
-constexpr uint8_t Const_Int = 0;   // int, 16 bits
-constexpr uint8_t Const_Uint = 1;  // unsigned int, 16 bits
-constexpr uint8_t Const_Long = 2;  // long, 32 bits
-constexpr uint8_t Const_Ulong = 3; // unsigned long, 32 bits
+// Integer type codes of constants (also the Const_Size of their nodes).
+using base::Const_Int;
+using base::Const_Long;
+using base::Const_Uint;
+using base::Const_Ulong;
 
 // Reads the rest of a number whose first character (a digit or ".") has been taken
 // with Get_Char. text receives the normal form ("0X" prefix, suffixes "U", "L",
@@ -32,9 +34,7 @@ struct Int_Const {
 };
 Int_Const Convert_Const(const std::string& text, uint8_t subkind, bool force_long);
 
-constexpr uint8_t Op_Int_Const = 128; // expression-node code of an integer constant
-
-// The integer-constant leaf (Op 128) for a literal text; force_long is set by #if.
+// The integer-constant leaf (Op_Int_Const) for a literal text; force_long is set by #if.
 uint32_t STR_2_NUM(const std::string& text, uint8_t subkind, bool force_long);
 
 // Replaces a string literal's text (quotes, raw escapes) by the bytes it denotes,

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "driver/diagnostics.h"
-#include "driver/options.h"
+#include "base/diagnostics.h"
+#include "base/options.h"
 #include "frontend/conditionals.h"
 #include "frontend/macro_expand.h"
 #include "frontend/macros.h"
@@ -144,7 +144,7 @@ void DO_DEFINE(uint32_t cell) {
     const uint32_t name_tok = Scan_After(cell);
     if (Cls(name_tok) != Cls_Ident) {
         storage::ZAPSTR(comment);
-        driver::Report_Error(driver::Err_PP, "Missing identifier in #define");
+        base::Report_Error(base::Err_PP, "Missing identifier in #define");
         return;
     }
     const uint32_t name = Tok(name_tok).Name;
@@ -152,7 +152,7 @@ void DO_DEFINE(uint32_t cell) {
     if (storage::Ident(entry).Kind == storage::Kind_Reserved &&
         storage::Ident(entry).Tok_Class == Cls_Defined) {
         storage::ZAPSTR(comment);
-        driver::Report_Error(driver::Err_PP, "Attempt to redefine preprocessor keyword");
+        base::Report_Error(base::Err_PP, "Attempt to redefine preprocessor keyword");
         return;
     }
 
@@ -163,7 +163,7 @@ void DO_DEFINE(uint32_t cell) {
     if (Next_Char() == '(') {
         has_params = true;
         const uint32_t lp = Scan_After(cur);
-        if (Cls(lp) != Cls_Lparen) driver::Report_Error(driver::Err_Internal, "DO_DEFINE");
+        if (Cls(lp) != Cls_Lparen) base::Report_Error(base::Err_Internal, "DO_DEFINE");
         cur = lp;
         for (;;) {
             const uint32_t t = Scan_After(cur);
@@ -172,7 +172,7 @@ void DO_DEFINE(uint32_t cell) {
                 const uint32_t pname = Tok(t).Name;
                 for (uint32_t p = params; p != 0; p = Param(p).Next)
                     if (Param(p).Name == pname) {
-                        driver::Report_Warning("Duplicate macro parameter");
+                        base::Report_Warning("Duplicate macro parameter");
                         break;
                     }
                 const uint32_t node = New_Param(pname);
@@ -191,7 +191,7 @@ void DO_DEFINE(uint32_t cell) {
                     cur = sep;
                     continue;
                 }
-                driver::Report_Error(driver::Err_PP, "Missing , in macro argument list");
+                base::Report_Error(base::Err_PP, "Missing , in macro argument list");
                 failed = true;
                 Skip_To(cur, Skip_Set(false));
             } else if (c == Cls_Rparen && cur == lp && params == 0) {
@@ -200,7 +200,7 @@ void DO_DEFINE(uint32_t cell) {
             } else if (Is_Line_End(t)) {
                 break;
             } else {
-                driver::Report_Error(driver::Err_PP, "Missing identifier in macro argument list");
+                base::Report_Error(base::Err_PP, "Missing identifier in macro argument list");
                 failed = true;
                 Skip_To(cur, Skip_Set(true));
             }
@@ -242,7 +242,7 @@ void DO_DEFINE(uint32_t cell) {
     const uint32_t m = Entry_Macro(entry);
     if (m != 0) {
         Macro_Rec& r = Macro(m);
-        if (driver::Opt().Push_Macros) {
+        if (base::Opt().Push_Macros) {
             const uint32_t pd = New_Pushed();
             Pushed_Def& d = Pushed(pd);
             d.Params = r.Params;
@@ -260,7 +260,7 @@ void DO_DEFINE(uint32_t cell) {
             return;
         }
         if (r.Orig_Kind == storage::Kind_Predefined) {
-            driver::Report_Warning("Attempt to redefine a predefined macro");
+            base::Report_Warning("Attempt to redefine a predefined macro");
             Free_Params(params);
             storage::Zap_Tok_List(body);
             storage::ZAPSTR(comment);
@@ -268,9 +268,9 @@ void DO_DEFINE(uint32_t cell) {
         }
         if (r.Has_Params == has_params && Same_Macro_Params(r.Params, params)) {
             if (!Same_Macro_Body(r.Body, body))
-                driver::Report_Warning("Attempt to redefine macro with different body");
+                base::Report_Warning("Attempt to redefine macro with different body");
         } else {
-            driver::Report_Warning("Attempt to redefine macro with different arguments");
+            base::Report_Warning("Attempt to redefine macro with different arguments");
         }
         Free_Params(params);
         storage::Zap_Tok_List(body);
@@ -293,7 +293,7 @@ void DO_DEFINE(uint32_t cell) {
 void Do_Undef(uint32_t cell) {
     const uint32_t t = Scan_After(cell);
     if (Cls(t) != Cls_Ident) {
-        driver::Report_Error(driver::Err_PP, "Missing identifier in #undef");
+        base::Report_Error(base::Err_PP, "Missing identifier in #undef");
         return;
     }
     const uint32_t entry = storage::Intern_Str(Tok(t).Name);
@@ -301,12 +301,12 @@ void Do_Undef(uint32_t cell) {
     if (m == 0) return;
     Macro_Rec& r = Macro(m);
     if (r.Orig_Kind == storage::Kind_Predefined) {
-        driver::Report_Error(driver::Err_PP, "Attempt to undefine predefined macro");
+        base::Report_Error(base::Err_PP, "Attempt to undefine predefined macro");
         return;
     }
     Free_Params(r.Params);
     storage::Zap_Tok_List(r.Body);
-    if (driver::Opt().Push_Macros && r.Pushed != 0) {
+    if (base::Opt().Push_Macros && r.Pushed != 0) {
         const uint32_t pd = r.Pushed;
         const Pushed_Def d = Pushed(pd);
         r.Params = d.Params;
@@ -327,7 +327,7 @@ void Do_Include(Link l) {
         Get_Char();
     const char c = Next_Char();
     if (c == Eol_Char || c == Eof_Char) {
-        driver::Report_Error(driver::Err_PP, "#include not followed by a filename");
+        base::Report_Error(base::Err_PP, "#include not followed by a filename");
         return;
     }
     if (c == '"' || c == '<') {
@@ -341,7 +341,7 @@ void Do_Include(Link l) {
                 break;
             }
             if (ch == Eol_Char || ch == Eof_Char) {
-                driver::Report_Error(driver::Err_PP, "Filename exceeds source line");
+                base::Report_Error(base::Err_PP, "Filename exceeds source line");
                 break;
             }
             name += ch;
@@ -366,7 +366,7 @@ void Do_Include(Link l) {
         uint32_t cur = t;
         uint32_t u = Prep_After(cur);
         if (Cls(u) == Cls_Gt || Is_Line_End(u)) {
-            driver::Report_Error(driver::Err_PP, "#include not followed by filename");
+            base::Report_Error(base::Err_PP, "#include not followed by filename");
             return;
         }
         std::string name;
@@ -376,7 +376,7 @@ void Do_Include(Link l) {
             cur = u;
             u = Prep_After(cur);
         }
-        if (Cls(u) != Cls_Gt) driver::Report_Warning("Missing > in #include");
+        if (Cls(u) != Cls_Gt) base::Report_Warning("Missing > in #include");
         const int32_t count = Line_Count();
         const int32_t src = Src_Line();
         Skip_Line(cell);
@@ -385,7 +385,7 @@ void Do_Include(Link l) {
                                name + ">");
         return;
     }
-    driver::Report_Error(driver::Err_PP, "#include not followed by filename");
+    base::Report_Error(base::Err_PP, "#include not followed by filename");
 }
 
 void Do_Line(Link l) {
@@ -403,7 +403,7 @@ void Do_Line(Link l) {
         if (n > INT32_MAX) n = INT32_MAX;
     }
     if (!ok) {
-        driver::Report_Error(driver::Err_PP, "#line not followed by number");
+        base::Report_Error(base::Err_PP, "#line not followed by number");
         return;
     }
     const int32_t old = Line_Count();
@@ -419,7 +419,7 @@ void Do_Line(Link l) {
     } else if (Is_Line_End(f)) {
         platform::Con_Line(head);
     } else {
-        driver::Report_Error(driver::Err_PP, "#line number not followed by filename");
+        base::Report_Error(base::Err_PP, "#line number not followed by filename");
     }
     Skip_Line(cell);
 }
@@ -434,8 +434,8 @@ void Do_Error(uint32_t cell) {
         msg += Text(t);
         cur = t;
     }
-    driver::Report_Error(driver::Err_PP, msg);
-    driver::Abort_Run();
+    base::Report_Error(base::Err_PP, msg);
+    base::Abort_Run();
 }
 
 Token_Kind Cmdline_Value_Kind(const std::string& v) {
@@ -464,7 +464,7 @@ void Define_Cmdline_Macro(const std::string& name, const std::optional<std::stri
 void Define_Cmdline_Macros() {
     // Cmd_Defines is newest first: the definition given first on the command line
     // is made last and stays.
-    for (const driver::Cmd_Define& d : driver::Opt().Cmd_Defines)
+    for (const base::Cmd_Define& d : base::Opt().Cmd_Defines)
         Define_Cmdline_Macro(d.Name, d.Value);
 }
 
@@ -501,7 +501,7 @@ void Run_Directive(Link l, uint8_t cls) {
         platform::Con_Line();
         platform::Con_Line(Line_Buf());
         break;
-    case Cls_Exit: driver::Abort_Run();
+    case Cls_Exit: base::Abort_Run();
     default: break;
     }
 }

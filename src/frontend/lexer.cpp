@@ -1,11 +1,11 @@
 #include "frontend/lexer.h"
 
-#include "driver/diagnostics.h"
-#include "driver/options.h"
+#include "base/diagnostics.h"
+#include "base/options.h"
+#include "base/pass.h"
 #include "frontend/constants.h"
 #include "frontend/macros.h"
 #include "frontend/reader.h"
-#include "pascal/skeleton.h"
 #include "storage/ident_table.h"
 #include "storage/string_store.h"
 
@@ -94,24 +94,24 @@ struct Dialect {
 
 Dialect Vendor_Dialect(uint8_t vendor) {
     switch (vendor) {
-    case driver::V_Mix:
-    case driver::V_Power: return {true, true, false, false, true};
-    case driver::V_Knowsoft: return {true, true, true, false, false};
-    case driver::V_Prospero: return {false, true, true, false, false};
-    case driver::V_Microsoft: return {true, true, true, true, false};
-    case driver::V_Turbo:
-    case driver::V_Borland: return {true, true, false, true, true};
-    case driver::V_Zortech:
-    case driver::V_Zorland: return {true, true, false, true, false};
-    case driver::V_Unix:
-    case driver::V_Ansi: return {false, false, false, false, false};
+    case base::V_Mix:
+    case base::V_Power: return {true, true, false, false, true};
+    case base::V_Knowsoft: return {true, true, true, false, false};
+    case base::V_Prospero: return {false, true, true, false, false};
+    case base::V_Microsoft: return {true, true, true, true, false};
+    case base::V_Turbo:
+    case base::V_Borland: return {true, true, false, true, true};
+    case base::V_Zortech:
+    case base::V_Zorland: return {true, true, false, true, false};
+    case base::V_Unix:
+    case base::V_Ansi: return {false, false, false, false, false};
     default: return {true, false, false, false, false}; // lattice and none chosen
     }
 }
 
 void Install_Dialect_Keywords() {
-    if (driver::Opt().Ansi_Mode) return;
-    Dialect d = Vendor_Dialect(driver::Opt().Vendor);
+    if (base::Opt().Ansi_Mode) return;
+    Dialect d = Vendor_Dialect(base::Opt().Vendor);
     auto add = [](const char* text, uint8_t cls) {
         Install(text, cls);
         St.Keyword_Set.set(cls);
@@ -139,7 +139,7 @@ void Advance() {
 }
 void Advance_Star() {
     Get_Char();
-    if (driver::Opt().Merge_Ops)
+    if (base::Opt().Merge_Ops)
         while (Skip_Blank(Next_Char()))
             Get_Char();
 }
@@ -185,8 +185,8 @@ void Scan_Literal(storage::Tok_Cell& t, char quote) {
             c = d;
         }
         if (c == Eol_Char || c == Eof_Char) {
-            driver::Report_Error(driver::Err_G, is_char ? "char constant exceeds source line"
-                                                        : "String constant exceeds source line");
+            base::Report_Error(base::Err_G, is_char ? "char constant exceeds source line"
+                                                    : "String constant exceeds source line");
             // Closed with its quote, so that the text converts; the line end or end
             // of file still becomes a token of its own.
             text += quote;
@@ -203,7 +203,7 @@ void Scan_Literal(storage::Tok_Cell& t, char quote) {
 
 void Scan_Identifier(storage::Tok_Cell& t) {
     std::string text(1, Get_Char());
-    if (text[0] == '$' && driver::Opt().Ansi_Mode) {
+    if (text[0] == '$' && base::Opt().Ansi_Mode) {
         t.Name = storage::Ident(Intern(text)).Name;
         return;
     }
@@ -423,7 +423,7 @@ uint8_t Merged(uint8_t first, uint8_t second) {
 }
 
 void Merge_Operators(uint32_t r) {
-    const driver::Options& o = driver::Opt();
+    const base::Options& o = base::Opt();
     if (!o.Merge_Ops && o.Ansi_Mode) return;
     for (;;) {
         uint8_t cls = C(r).Class;
@@ -454,7 +454,10 @@ void Join_Strings(uint32_t r) {
 
 } // namespace
 
-Lexer_State& Lex() {
+const Lexer_State& Lex() {
+    return St;
+}
+Lexer_State& Edit_Lex() {
     return St;
 }
 
@@ -499,8 +502,8 @@ std::string Tok_Class_Text(uint8_t cls) {
 
 void RealPreInit() {
     // "$" belongs to identifiers except under /s.
-    St.Id_Start.set('$', !driver::Opt().Ansi_Mode);
-    St.Id_Char.set('$', !driver::Opt().Ansi_Mode);
+    St.Id_Start.set('$', !base::Opt().Ansi_Mode);
+    St.Id_Char.set('$', !base::Opt().Ansi_Mode);
     for (uint32_t& slot : St.Tok_Table)
         slot = 0;
     St.Keyword_Set.reset();
@@ -590,10 +593,10 @@ void Prep_Token(Link l, bool keep_eol) {
             } else if (Is_Directive(cls)) {
                 Run_Directive(l, cls);
             } else {
-                driver::Report_Error(driver::Err_PP, "Unknown preprocessor directive");
+                base::Report_Error(base::Err_PP, "Unknown preprocessor directive");
             }
         } else {
-            driver::Report_Error(driver::Err_PP, "Preprocessor directive not first token on line");
+            base::Report_Error(base::Err_PP, "Preprocessor directive not first token on line");
         }
         Skip_Line(l);
         t = Tok_At(l);
@@ -604,7 +607,7 @@ void Prep_Token(Link l, bool keep_eol) {
         uint32_t e = Entry_Of(t);
         if (e != 0 && storage::Ident(e).Kind == storage::Kind_Macro) {
             uint32_t m = storage::Ident(e).Macro;
-            if (Is_Const_Macro(m) && pascal::Pass_State() >= 1) {
+            if (Is_Const_Macro(m) && base::Pass_State() >= 1) {
                 cell.Class = Cls_Literal;
                 cell.Subkind = Lit_Named;
                 cell.Ready = true;
@@ -666,12 +669,12 @@ uint32_t Get_Token() {
         case Cls_Hash_Hash:
         case Cls_Body_Hash:
         case Cls_Body_Hash_Hash:
-            driver::Report_Error(driver::Err_PP, "Illegal token");
+            base::Report_Error(base::Err_PP, "Illegal token");
             t.Class = Cls_Illegal;
             break;
         case Cls_Eol: continue;
         case Cls_Dot_Dot:
-            driver::Report_Warning(".. illegal . assumed");
+            base::Report_Warning(".. illegal . assumed");
             t.Class = Cls_Dot;
             t.Name = Tok_Name(Cls_Dot);
             break;

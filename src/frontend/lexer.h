@@ -32,7 +32,9 @@ struct Lexer_State {
     Class_Set Keyword_Set;                   // classes a reserved identifier may become
     std::bitset<256> Id_Start, Id_Char;
 };
-Lexer_State& Lex();
+// The lexer's state, read-only; Edit_Lex for the front-end units that change it.
+const Lexer_State& Lex();
+Lexer_State& Edit_Lex();
 
 // Start-up, before the command line: character sets, HASH_INIT, STR_INIT, Tok_End.
 void Init_Lexer();
@@ -69,8 +71,8 @@ void Skip_To(Link l, const Class_Set& classes);
 // found is marked white and At_Line_Start is set.
 void Next_Skip_Eol(Link l);
 
-// --- Implemented by the preprocessor (frontend/prep_hooks.cpp holds placeholders
-// until it lands; replace that file wholesale). ---
+// --- Called by the lexer, implemented by the preprocessor units (directives.cpp,
+// macro_expand.cpp, predefined.cpp, conditionals.cpp). ---
 
 // Executes the directive whose name token (class cls) is at the link. Not called
 // for the null directive. Prep_Token drops the rest of the line afterwards.

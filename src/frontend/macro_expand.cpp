@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "frontend/lexer.h"
 #include "frontend/macros.h"
 #include "frontend/reader.h"
@@ -373,7 +373,7 @@ bool Collect_Args(uint32_t params, uint32_t cell, uint32_t& args) {
         } else if (t != 0) {
             cur = lp;
             rp = skip_surplus();
-            if (rp != 0) driver::Report_Warning("Ignoring surplus arguments in macro call");
+            if (rp != 0) base::Report_Warning("Ignoring surplus arguments in macro call");
         }
     } else {
         uint32_t sep = 0;
@@ -407,13 +407,13 @@ bool Collect_Args(uint32_t params, uint32_t cell, uint32_t& args) {
         }
         if (!ended && nargs == nparams && Cls(sep) == Cls_Comma) {
             rp = skip_surplus();
-            if (rp != 0) driver::Report_Warning("Ignoring surplus arguments in macro call");
+            if (rp != 0) base::Report_Warning("Ignoring surplus arguments in macro call");
         } else if (!ended && nargs == nparams) {
             rp = sep;
         }
     }
     if (rp == 0 || ended) {
-        driver::Report_Error(driver::Err_PP, "Missing arguments in macro call");
+        base::Report_Error(base::Err_PP, "Missing arguments in macro call");
         Drop_Arg_Recs(args);
         args = 0;
         return false;
@@ -422,7 +422,7 @@ bool Collect_Args(uint32_t params, uint32_t cell, uint32_t& args) {
     const uint32_t after = Tok(rp).Next;
     for (uint32_t a = args; a != 0; a = Arg(a).Next) {
         if (Arg(a).First == 0) {
-            driver::Report_Warning("Null macro argument");
+            base::Report_Warning("Null macro argument");
             continue;
         }
         Tok(Arg(a).Last).Next = 0;

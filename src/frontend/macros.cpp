@@ -116,8 +116,8 @@ void Reset_Preprocessor() {
     hooks.Orig_Kind = [](uint32_t m) { return Macro(m).Orig_Kind; };
     hooks.Free_Macro = [](uint32_t m) { Free_Macro(m); };
     storage::Undefine_All_Macros(hooks);
-    Lex().At_Line_Start = true;
-    Lex().If_Depth = 0;
+    Edit_Lex().At_Line_Start = true;
+    Edit_Lex().If_Depth = 0;
 }
 
 } // namespace frontend

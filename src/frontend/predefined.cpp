@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/options.h"
+#include "base/options.h"
 #include "frontend/lexer.h"
 #include "frontend/macros.h"
 #include "frontend/tokens.h"
@@ -72,7 +72,7 @@ std::string Time_Text(const platform::Date_Time& t) {
 
 void Install_Predefined_Macros() {
     Init_Macros();
-    const driver::Options& o = driver::Opt();
+    const base::Options& o = base::Opt();
     const platform::Date_Time now = platform::Now();
     Install_Literal_Macro("__LINE__", Cls_Line_Macro, Lit_Decimal, "");
     Install_Literal_Macro("__FILE__", Cls_File_Macro, Lit_String, "");
@@ -90,18 +90,18 @@ void Install_Predefined_Macros() {
 
     std::vector<Vendor_Macro> list;
     switch (o.Vendor) {
-    case driver::V_Mix:
+    case base::V_Mix:
         if (o.Ansi_Mode) list = {{"ANSI", "1"}};
         break;
-    case driver::V_Microsoft:
+    case base::V_Microsoft:
         list = {{"MSDOS", "1"}, {"M_I86", "1"}};
         if (!o.Char_Signed) list.push_back({"_CHAR_UNSIGNED", "1"});
         break;
-    case driver::V_Turbo:
-    case driver::V_Borland: list = {{"__TURBOC__", "0x0150"}, {"__MSDOS__", "1"}}; break;
-    case driver::V_Zortech: list = {{"__ZTC__", "0x0106"}, {"MSDOS", "1"}, {"I8086", "1"}}; break;
-    case driver::V_Zorland: list = {{"ZC", "1"}, {"MSDOS", "1"}, {"I8086", "1"}}; break;
-    case driver::V_Unix: list = {{"unix", "1"}, {"UNIX", "1"}}; break;
+    case base::V_Turbo:
+    case base::V_Borland: list = {{"__TURBOC__", "0x0150"}, {"__MSDOS__", "1"}}; break;
+    case base::V_Zortech: list = {{"__ZTC__", "0x0106"}, {"MSDOS", "1"}, {"I8086", "1"}}; break;
+    case base::V_Zorland: list = {{"ZC", "1"}, {"MSDOS", "1"}, {"I8086", "1"}}; break;
+    case base::V_Unix: list = {{"unix", "1"}, {"UNIX", "1"}}; break;
     default: break;
     }
     uint8_t slot = Cls_Vendor_1;

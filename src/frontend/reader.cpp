@@ -4,10 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "driver/diagnostics.h"
-#include "driver/options.h"
-#include "pascal/skeleton.h"
-#include "pascal/writer.h"
+#include "base/diagnostics.h"
+#include "base/options.h"
+#include "base/pass.h"
+#include "base/run_end.h"
+#include "output/writer.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/memory.h"
@@ -71,6 +72,7 @@ std::string Cur_File_Dir() {
 // Reads the next line of the current file; false at its end. A Ctrl-Z ends the
 // file: text before it on its line is still a line.
 bool Next_Line(std::string& line) {
+    base::Check_Interrupt();
     Source_File* f = Cur_File();
     if (f->Ended || !f->File.Read_Line(line)) return false;
     size_t z = line.find(Ctrl_Z);
@@ -122,12 +124,12 @@ bool Is_Recursive_Include(const std::string& name) {
     for (const auto& f : St.Files)
         if (Name_Key(f->Open_Name) == key) ++count;
     if (count < Max_Same_Name_Open) return false;
-    driver::Report_Warning("Probable recursive include");
+    base::Report_Warning("Probable recursive include");
     return true;
 }
 
 void Progress_Dot() {
-    if (driver::Opt().Quiet_Level > 0) return;
+    if (base::Opt().Quiet_Level > 0) return;
     if (St.Dot_Count == Dots_Per_Line) Dot_Line_Break();
     platform::Con_Write(".");
     ++St.Dot_Count;
@@ -140,18 +142,18 @@ char End_Of_File() {
         St.In_Comment = false;
         St.Comment_Depth = 0;
         if (main_file) {
-            driver::Report_Error(driver::Err_G, "End of file inside comment");
-            driver::Abort_Run();
+            base::Report_Error(base::Err_G, "End of file inside comment");
+            base::Abort_Run();
         }
-        driver::Report_Warning("End of file inside comment");
+        base::Report_Warning("End of file inside comment");
     }
     if (!main_file) {
         Close_Source();
         return Eol_Char;
     }
     if (++St.Eof_Count <= 5) return Eof_Char;
-    driver::Report_Error(driver::Err_G, "Premature end of file");
-    driver::Abort_Run();
+    base::Report_Error(base::Err_G, "Premature end of file");
+    base::Abort_Run();
 }
 
 char Trigraph(char c) {
@@ -171,7 +173,7 @@ char Trigraph(char c) {
 
 // Writes comment text into the Pascal output without releasing a delayed line.
 void Copy_Out(std::string_view s) {
-    pascal::Delay(s);
+    output::Delay(s);
 }
 
 } // namespace
@@ -198,7 +200,7 @@ bool Open_Source(const std::string& name) {
     St.Files.push_back(std::move(f));
     if (included) {
         Dot_Line_Break();
-        if (driver::Opt().Quiet_Level < 3) {
+        if (base::Opt().Quiet_Level < 3) {
             char mem[16];
             std::snprintf(mem, sizeof mem, "%7ld", static_cast<long>(platform::Mem_Avail()));
             platform::Con_Line(std::string("[") + mem + "] Processing \"" + name + "\"");
@@ -250,8 +252,8 @@ char Get0Char() {
                 std::string copy = St.Line_Buf;
                 for (char& ch : copy)
                     if (ch == '}') ch = '|';
-                pascal::Out_P_Str(copy);
-                pascal::Out_P_Newline();
+                output::Out_P_Str(copy);
+                output::Out_P_Newline();
             }
             Progress_Dot();
             if (St.Raw_Mode) {
@@ -294,7 +296,7 @@ char Get_Char() {
     if (c == '/' && St.Col < Len() && St.Line_Buf[St.Col] == '*') {
         // Comments of the main file are copied into the Pascal output in pass III.
         // Comments in skipped text are already in the copy of their lines.
-        const bool copying = pascal::Pass_State() == 2 && Nest() == 1 && !St.Copy_Skipped;
+        const bool copying = base::Pass_State() == 2 && Nest() == 1 && !St.Copy_Skipped;
         ++St.Col;
         if (copying) Copy_Out("{");
         St.In_Comment = true;
@@ -311,10 +313,10 @@ char Get_Char() {
             } else if (c == '*') {
                 star = true;
                 if (slash) {
-                    if (driver::Opt().Nest_Comments)
+                    if (base::Opt().Nest_Comments)
                         ++St.Comment_Depth;
                     else
-                        driver::Report_Warning("Comments do not nest");
+                        base::Report_Warning("Comments do not nest");
                 }
             } else {
                 if (copying) {
@@ -322,7 +324,7 @@ char Get_Char() {
                     if (c == '{' || c == '}') c = '|';
                     if (c == Eol_Char) {
                         Copy_Out(" }");
-                        pascal::Newline_Keep_Delayed();
+                        output::Newline_Keep_Delayed();
                         Copy_Out("{");
                         c = ' ';
                     }
@@ -333,7 +335,7 @@ char Get_Char() {
         }
         if (copying) {
             Copy_Out("}");
-            pascal::Newline_Keep_Delayed();
+            output::Newline_Keep_Delayed();
         }
         c = ' ';
     }
@@ -355,14 +357,14 @@ bool Include_File(const std::string& name, bool quoted) {
         if (!quoted) {
             file = Findfile(name);
             if (file.empty()) {
-                driver::Report_Error(driver::Err_PP, "Cannot find include file");
+                base::Report_Error(base::Err_PP, "Cannot find include file");
                 return false;
             }
         }
         if (Open_Source(file)) return true;
         if (St.Recursion_Refused) return false;
         if (!quoted) {
-            driver::Report_Error(driver::Err_PP, "Cannot open include file");
+            base::Report_Error(base::Err_PP, "Cannot open include file");
             return false;
         }
         quoted = false; // "file" not found as written: search the include path
@@ -370,7 +372,7 @@ bool Include_File(const std::string& name, bool quoted) {
 }
 
 std::string Findfile(const std::string& name) {
-    const std::string& path = driver::Opt().Include_Path;
+    const std::string& path = base::Opt().Include_Path;
     size_t start = 0;
     while (start <= path.size()) {
         size_t end = path.find(';', start);
@@ -386,7 +388,7 @@ std::string Findfile(const std::string& name) {
 }
 
 void Dot_Line_Break() {
-    if (driver::Opt().Quiet_Level > 0) return;
+    if (base::Opt().Quiet_Level > 0) return;
     platform::Con_Line(" ");
     St.Dot_Count = 0;
 }

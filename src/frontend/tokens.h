@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "base/codes.h"
+
 namespace frontend {
 
 // Keywords (always reserved).
@@ -41,56 +43,57 @@ constexpr uint8_t Cls_Goto = 30;
 constexpr uint8_t Cls_Sizeof = 31;
 
 // Operators and punctuation.
-constexpr uint8_t Cls_Lparen = 32;    // "("
-constexpr uint8_t Cls_Shl = 33;       // "<<"
-constexpr uint8_t Cls_Shr = 34;       // ">>"
-constexpr uint8_t Cls_Plus = 35;      // "+"
-constexpr uint8_t Cls_Plus2 = 36;     // two-operand "+" (inside #if only)
-constexpr uint8_t Cls_Minus = 37;     // "-"
-constexpr uint8_t Cls_Minus2 = 38;    // two-operand "-" (inside #if only)
-constexpr uint8_t Cls_Star = 39;      // "*"
-constexpr uint8_t Cls_Star2 = 40;     // two-operand "*" (inside #if only)
-constexpr uint8_t Cls_Percent = 41;   // "%"
-constexpr uint8_t Cls_Slash = 42;     // "/"
-constexpr uint8_t Cls_Caret = 43;     // "^"
-constexpr uint8_t Cls_Amp = 44;       // "&"
-constexpr uint8_t Cls_Amp2 = 45;      // two-operand "&" (inside #if only)
-constexpr uint8_t Cls_Bar = 46;       // "|"
-constexpr uint8_t Cls_Tilde = 47;     // "~"
-constexpr uint8_t Cls_Not = 48;       // "!"
-constexpr uint8_t Cls_Lt = 49;        // "<"
-constexpr uint8_t Cls_Le = 50;        // "<="
-constexpr uint8_t Cls_Ge = 51;        // ">="
-constexpr uint8_t Cls_Gt = 52;        // ">"
-constexpr uint8_t Cls_Eq = 53;        // "=="
-constexpr uint8_t Cls_Ne = 54;        // "!="
-constexpr uint8_t Cls_And_And = 55;   // "&&"
-constexpr uint8_t Cls_Or_Or = 56;     // "||"
-constexpr uint8_t Cls_Quest = 57;     // "?"
-constexpr uint8_t Cls_Colon = 58;     // ":"
-constexpr uint8_t Cls_Rparen = 59;    // ")"
-constexpr uint8_t Cls_Dot = 60;       // "."
-constexpr uint8_t Cls_Arrow = 61;     // "->"
-constexpr uint8_t Cls_Inc = 62;       // "++"
-constexpr uint8_t Cls_Dec = 63;       // "--"
-constexpr uint8_t Cls_Comma = 64;     // ","
-constexpr uint8_t Cls_Semi = 65;      // ";"
-constexpr uint8_t Cls_Ellipsis = 66;  // "..."
-constexpr uint8_t Cls_Lbrace = 67;    // "{"
-constexpr uint8_t Cls_Rbrace = 68;    // "}"
-constexpr uint8_t Cls_Lbrack = 69;    // "["
-constexpr uint8_t Cls_Rbrack = 70;    // "]"
-constexpr uint8_t Cls_Assign = 71;    // "="
-constexpr uint8_t Cls_Plus_Asg = 72;  // "+="
-constexpr uint8_t Cls_Minus_Asg = 73; // "-="
-constexpr uint8_t Cls_Star_Asg = 74;  // "*="
-constexpr uint8_t Cls_Shl_Asg = 75;   // "<<="
-constexpr uint8_t Cls_Shr_Asg = 76;   // ">>="
-constexpr uint8_t Cls_Amp_Asg = 77;   // "&="
-constexpr uint8_t Cls_Slash_Asg = 78; // "/="
-constexpr uint8_t Cls_Pct_Asg = 79;   // "%="
-constexpr uint8_t Cls_Bar_Asg = 80;   // "|="
-constexpr uint8_t Cls_Caret_Asg = 81; // "^="
+// (named once with the operation codes of expression nodes)
+using base::Cls_Amp;
+using base::Cls_Amp2;
+using base::Cls_Amp_Asg;
+using base::Cls_And_And;
+using base::Cls_Arrow;
+using base::Cls_Assign;
+using base::Cls_Bar;
+using base::Cls_Bar_Asg;
+using base::Cls_Caret;
+using base::Cls_Caret_Asg;
+using base::Cls_Colon;
+using base::Cls_Comma;
+using base::Cls_Dec;
+using base::Cls_Dot;
+using base::Cls_Ellipsis;
+using base::Cls_Eq;
+using base::Cls_Ge;
+using base::Cls_Gt;
+using base::Cls_Inc;
+using base::Cls_Lbrace;
+using base::Cls_Lbrack;
+using base::Cls_Le;
+using base::Cls_Lparen;
+using base::Cls_Lt;
+using base::Cls_Minus;
+using base::Cls_Minus2;
+using base::Cls_Minus_Asg;
+using base::Cls_Ne;
+using base::Cls_Not;
+using base::Cls_Or_Or;
+using base::Cls_Pct_Asg;
+using base::Cls_Percent;
+using base::Cls_Plus;
+using base::Cls_Plus2;
+using base::Cls_Plus_Asg;
+using base::Cls_Quest;
+using base::Cls_Rbrace;
+using base::Cls_Rbrack;
+using base::Cls_Rparen;
+using base::Cls_Semi;
+using base::Cls_Shl;
+using base::Cls_Shl_Asg;
+using base::Cls_Shr;
+using base::Cls_Shr_Asg;
+using base::Cls_Slash;
+using base::Cls_Slash_Asg;
+using base::Cls_Star;
+using base::Cls_Star2;
+using base::Cls_Star_Asg;
+using base::Cls_Tilde;
 
 constexpr uint8_t Cls_Literal = 82;   // "R": subkind tells which (below)
 constexpr uint8_t Cls_Ident = 83;     // "S"

@@ -1,13 +1,14 @@
 // Actions of the translation unit, declarations, declarators and the compound
 // statement (the Decl group of the grammar). They build the declared records and
 // their types in every pass; in Pass III they also write each function's frame.
-#include "driver/diagnostics.h"
+#include "base/pass.h"
+#include "base/diagnostics.h"
 #include "frontend/tokens.h"
 #include "parser/actions.h"
 #include "parser/parse.h"
 #include "parser/recovery.h"
 #include "pascal/skeleton.h"
-#include "pascal/writer.h"
+#include "output/writer.h"
 #include "productions.h"
 #include "semantic/declarations.h"
 #include "semantic/expr_trees.h"
@@ -33,7 +34,7 @@ uint32_t Of(int16_t h) {
 }
 
 bool Pass_III() {
-    return pascal::Pass_State() == 2;
+    return base::Pass_State() == 2;
 }
 
 const Known_Types& K() {
@@ -62,7 +63,7 @@ int16_t Append_Fields(int16_t a, int16_t b) {
 // are kept whatever the value.
 void Set_Width(int16_t field, const Parse_Value& width) {
     const int32_t w = Get_Val(H(width.V_Name), -1);
-    if (w < 0 || w > 32) driver::Report_Warning("Illegal field width");
+    if (w < 0 || w > 32) base::Report_Warning("Illegal field width");
     storage::Edit_Rec<storage::Field_Rec>(field, [w](storage::Field_Rec& f) {
         f.Bit_Width = static_cast<int8_t>(static_cast<uint8_t>(w & 0xFF));
     });
@@ -73,7 +74,7 @@ void Set_Width(int16_t field, const Parse_Value& width) {
 int16_t Sized_Array(const Parse_Value& bound) {
     uint32_t name = 0;
     const int32_t n = Get_Val(H(bound.V_Name), 0, name);
-    if (n < 0 || n > 32767) driver::Report_Warning("Illegal array size");
+    if (n < 0 || n > 32767) base::Report_Warning("Illegal array size");
     return Mk_Array(-1, static_cast<uint16_t>(n & 0xFFFF), name);
 }
 
@@ -109,7 +110,7 @@ void Simple_Spec(Parser_State& s, int16_t t) {
 } // namespace
 
 void Decl_Action(int16_t p) {
-    Parser_State& s = Par();
+    Parser_State& s = Edit_Par();
     Parse_Value& y = s.Yyval;
     switch (p) {
     // ---- Translation unit and blocks ----
@@ -118,7 +119,7 @@ void Decl_Action(int16_t p) {
     case P_Block_Item_List_Append: storage::Free_Nodes(); break;
     case P_Block_Item_List_Empty:
         Block_Entry();
-        driver::Report_Error(driver::Err_G,
+        base::Report_Error(base::Err_G,
                              "Function header missing/semicolon after function header");
         break;
     case P_Stray_Block: Block_Ignore(false); break;
@@ -127,7 +128,7 @@ void Decl_Action(int16_t p) {
         s.Typedef_Lookup = true;
         break;
     case P_Declaration_Error:
-        driver::Report_Warning("Skipped to here after error in declaration");
+        base::Report_Warning("Skipped to here after error in declaration");
         Error_Ok();
         s.Typedef_Lookup = true;
         // The specifier level of the broken declaration goes with it.
@@ -138,7 +139,7 @@ void Decl_Action(int16_t p) {
         Pop_Decl_Spec();
         Unlink_Copy(Rhs(2).V_Name);
         break;
-    case P_Declaration_Stray_Rparen: driver::Report_Error(driver::Err_G, "Unexpected )"); break;
+    case P_Declaration_Stray_Rparen: base::Report_Error(base::Err_G, "Unexpected )"); break;
     case P_Compound_Item_List_Empty: Block_Entry(); break;
     case P_Compound_Stmt: Block_Exit(); break;
     case P_Local_Declaration_Specs_Only:
@@ -184,20 +185,20 @@ void Decl_Action(int16_t p) {
         Unlink_Copy(Rhs(2).V_Name);
         Fixup_Params(s.Cur_Function);
         if (Pass_III()) {
-            pascal::Out_P_Str(";");
-            pascal::Out_P_Newline();
-            pascal::Out_P_Str("Begin");
-            pascal::Out_P_Newline();
+            output::Out_P_Str(";");
+            output::Out_P_Newline();
+            output::Out_P_Str("Begin");
+            output::Out_P_Newline();
         }
         break;
     case P_Function_Def:
         if (Pass_III()) {
-            pascal::Out_P_Str("End; { ");
+            output::Out_P_Str("End; { ");
             Print_Name(s.Cur_Function);
             s.Cur_Function = -1;
-            pascal::Out_P_Str(" }");
-            pascal::Out_P_Newline();
-            pascal::Out_P_Newline();
+            output::Out_P_Str(" }");
+            output::Out_P_Newline();
+            output::Out_P_Newline();
             Block_Ignore(true);
         } else {
             Process_Func_Body(s.Cur_Function, s.No_Return_Value, s.Func_Label_Count);
@@ -217,7 +218,7 @@ void Decl_Action(int16_t p) {
         s.Typedef_Lookup = true;
         break;
     case P_Kr_Param_Decl_Error:
-        driver::Report_Warning("Skipped to here after error in parameter");
+        base::Report_Warning("Skipped to here after error in parameter");
         Error_Ok();
         y.V_Name = 0;
         break;
@@ -321,7 +322,7 @@ void Decl_Action(int16_t p) {
         if (!Pass_III()) y.V_Name = Of(Append_Fields(H(y.V_Name), H(Rhs(2).V_Name)));
         break;
     case P_Member_Decl_List_Error:
-        driver::Report_Warning("Skipped to here after error in structure");
+        base::Report_Warning("Skipped to here after error in structure");
         Error_Ok();
         y.V_Name = Rhs(1).V_Name;
         break;

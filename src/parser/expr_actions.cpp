@@ -6,7 +6,7 @@
 // every other expression that is more than one operand has no type (-1), so a
 // declaration never reads a type from something that is not one. The trees and the
 // full typing arrive with the expression actions proper.
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "frontend/constants.h"
 #include "frontend/macros.h"
 #include "frontend/tokens.h"
@@ -60,7 +60,7 @@ int16_t Literal_Type(uint32_t text, uint8_t subkind) {
 } // namespace
 
 void Expr_Action(int16_t p) {
-    Parser_State& s = Par();
+    Parser_State& s = Edit_Par();
     Parse_Value& y = s.Yyval;
     switch (p) {
     case P_Paren_Expr: y = Rhs(2); break;
@@ -75,7 +75,7 @@ void Expr_Action(int16_t p) {
     case P_Log_And_Expr_Op:
     case P_Log_Or_Expr_Op: y.V_Name = Of(semantic::Known().Int_Type); break;
     case P_Comma_Expr_Error:
-        driver::Report_Warning("Skipped to here after error in expression");
+        base::Report_Warning("Skipped to here after error in expression");
         Error_Ok();
         y.V_Name = Of(semantic::Known().Int_Type);
         break;

@@ -1,6 +1,7 @@
 #include "parser/parse.h"
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
+#include "base/run_end.h"
 #include "frontend/lexer.h"
 #include "parse_tables.h"
 #include "parser/actions.h"
@@ -17,7 +18,7 @@ namespace {
 Parser_State St;
 
 void Push() {
-    if (St.Sp >= Stack_Size) driver::Report_Error(driver::Err_Internal, "Parser Stack Overflow");
+    if (St.Sp >= Stack_Size) base::Report_Error(base::Err_Internal, "Parser Stack Overflow");
     ++St.Sp;
     St.State_Stack[St.Sp] = St.Cur_State;
     St.Value_Stack[St.Sp] = St.Yyval;
@@ -48,7 +49,10 @@ void Reduce() {
 
 } // namespace
 
-Parser_State& Par() {
+const Parser_State& Par() {
+    return St;
+}
+Parser_State& Edit_Par() {
     return St;
 }
 
@@ -105,6 +109,7 @@ bool Parse() {
     St.Lval = St.Yyval;
     Init_Recovery();
     while (!St.Abort && !St.Accepted) {
+        base::Check_Interrupt();
         Push();
         if (tables::Action_Base[St.Cur_State] <= tables::Always_Reduces) {
             Reduce();

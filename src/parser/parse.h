@@ -54,7 +54,9 @@ struct Parser_State {
 
     uint32_t Filler = 0; // "Filler", the name of unnamed bit fields; made once per run
 };
-Parser_State& Par();
+// The parser's state, read-only; Edit_Par for the parser's own units.
+const Parser_State& Par();
+Parser_State& Edit_Par();
 
 // During a grammar action: the value of right-hand-side symbol i ($i, from 1).
 Parse_Value& Rhs(int i);

@@ -1,6 +1,6 @@
 #include "parser/recovery.h"
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "frontend/lexer.h"
 #include "parser/lr_tables.h"
 #include "parser/parse.h"
@@ -25,16 +25,16 @@ constexpr int16_t Token_Of(uint8_t cls) {
 constexpr int16_t Error_Token = -1;
 
 [[noreturn]] void Unrecoverable() {
-    driver::Report_Error(driver::Err_G, "Unrecoverable syntax error");
-    driver::Abort_Run();
+    base::Report_Error(base::Err_G, "Unrecoverable syntax error");
+    base::Abort_Run();
 }
 
 // The lookahead becomes an illegal token, which no state shifts, so that skipping
 // discards it. The end of the file is never discarded: nothing can be read after it.
 void Make_Lookahead_Illegal() {
     if (Par().Lookahead == 0) return;
-    Par().Lval.Tok_Class = frontend::Cls_Illegal;
-    Par().Lookahead = Token_Of(frontend::Cls_Illegal);
+    Edit_Par().Lval.Tok_Class = frontend::Cls_Illegal;
+    Edit_Par().Lookahead = Token_Of(frontend::Cls_Illegal);
 }
 
 } // namespace
@@ -52,8 +52,8 @@ void Token_Was_Shifted() {
 }
 
 void Error_Ok() {
-    Par().Err_State = 0;
-    Par().Err_Flag = false;
+    Edit_Par().Err_State = 0;
+    Edit_Par().Err_Flag = false;
 }
 
 void Add_Shiftable(int16_t state) {
@@ -68,14 +68,17 @@ void Add_Shiftable(int16_t state) {
 
 std::string Expected_Text() {
     std::string text;
-    for (int c = 0; c <= frontend::Cls_Eof; ++c)
-        if (Rs.Expected_Set.test(static_cast<size_t>(c)))
-            text += " " + frontend::Tok_Class_Text(static_cast<uint8_t>(c));
+    for (int c = 0; c <= frontend::Cls_Eof; ++c) {
+        if (!Rs.Expected_Set.test(static_cast<size_t>(c))) continue;
+        // Appended piece by piece: " " + text trips a false -Wrestrict of GCC 12 at -O3.
+        text += ' ';
+        text += frontend::Tok_Class_Text(static_cast<uint8_t>(c));
+    }
     return text;
 }
 
 void Syntax_Error() {
-    Parser_State& p = Par();
+    Parser_State& p = Edit_Par();
     p.Err_Flag = true;
     switch (p.Err_State) {
     case 0:
@@ -83,9 +86,9 @@ void Syntax_Error() {
         Rs.Expected_Set.reset();
         Add_Shiftable(p.Cur_State);
         if (Rs.Expected_Count > 5)
-            driver::Report_Error(driver::Err_G, "Syntax error");
+            base::Report_Error(base::Err_G, "Syntax error");
         else
-            driver::Report_Error(driver::Err_G, "Expected" + Expected_Text());
+            base::Report_Error(base::Err_G, "Expected" + Expected_Text());
         Recover();
         break;
     case 1:
@@ -105,7 +108,7 @@ void Syntax_Error() {
 }
 
 void Recover() {
-    Parser_State& p = Par();
+    Parser_State& p = Edit_Par();
     ++p.Err_State;
     // At the end of the file nothing more can be read, so a second recovery there
     // cannot get further than the first; an error production's Error_Ok does not
@@ -155,7 +158,7 @@ void Recover() {
                 const uint8_t cls = static_cast<uint8_t>(k);
                 Rs.Last_Inserted = cls;
                 Rs.Insert_Mark = p.Cur_State;
-                driver::Report_Warning("Inserted " + frontend::Tok_Class_Text(cls));
+                base::Report_Warning("Inserted " + frontend::Tok_Class_Text(cls));
                 p.Yyval.Tok_Cell = 0; // an inserted token has no cell of its own
                 p.Yyval.Tok_Class = cls;
                 p.Yyval.V_Name = frontend::Tok_Name(cls);
@@ -168,7 +171,7 @@ void Recover() {
 }
 
 bool Pop_Or_Reduce() {
-    Parser_State& p = Par();
+    Parser_State& p = Edit_Par();
     if (p.Sp <= 1) Unrecoverable();
     const int16_t d = Reduction_Of(p.Cur_State);
     if (d > 0) {
@@ -182,7 +185,7 @@ bool Pop_Or_Reduce() {
 }
 
 void Skip(const Class_Set& sync) {
-    Parser_State& p = Par();
+    Parser_State& p = Edit_Par();
     for (;;) {
         p.After_Member_Op = false;
         if (Rs.Insert_Mark == 0) Rs.Insert_Mark = 1;

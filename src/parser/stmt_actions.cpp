@@ -1,5 +1,5 @@
 // Actions of the statements (the Stmt group of the grammar).
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "parser/actions.h"
 #include "parser/recovery.h"
 #include "productions.h"
@@ -9,7 +9,7 @@ namespace parser {
 void Stmt_Action(int16_t p) {
     switch (p) {
     case P_Label_Case_Error:
-        driver::Report_Warning("Skipped to here after error in case");
+        base::Report_Warning("Skipped to here after error in case");
         Error_Ok();
         break;
     default: break;

@@ -1,5 +1,6 @@
 #include "pascal/skeleton.h"
 
+#include "base/pass.h"
 #include "frontend/macros.h"
 #include "semantic/model_hooks.h"
 #include "semantic/type_names.h"
@@ -8,7 +9,6 @@
 namespace pascal {
 namespace {
 struct Skeleton_State {
-    uint8_t Pass_State = 0;
     int16_t Pass2_Start = 0; // Next_Unique at the start of Pass II (and Pass III)
     int16_t Pass2_End = 0;   // Next_Unique reached at the end of Pass II
 };
@@ -64,16 +64,14 @@ void Pass3_End() {
 
 void Init_Skeleton() {
     St = Skeleton_State{};
-}
-uint8_t Pass_State() {
-    return St.Pass_State;
+    base::Init_Pass();
 }
 
 void Pass_End() {
     // Without the model's start-up (the preprocessor on its own) there is no file
     // scope to store.
     if (semantic::Block_Level() > 0) {
-        switch (St.Pass_State) {
+        switch (base::Pass_State()) {
         case 0: Pass1_End(); break;
         case 1: Pass2_End(); break;
         default: Pass3_End(); break;
@@ -81,7 +79,7 @@ void Pass_End() {
     }
     // Every pass sees the same token stream: user macros go, the preprocessor restarts.
     frontend::Reset_Preprocessor();
-    if (St.Pass_State < 2) ++St.Pass_State;
+    base::Next_Pass();
 }
 
 } // namespace pascal

@@ -23,11 +23,13 @@ Fault_State St;
 
 const int Stop_Signals[3] = {SIGINT, SIGTERM, SIGHUP};
 
+// A request to stop only sets the flag; the reader and the parse loop see it and end
+// the run through the normal way out. A second request before that ends the
+// program at once.
 extern "C" void Interrupt_Handler(int sig) {
-    if (St.Armed) {
-        St.Armed = false;
+    if (St.Interrupt == 0) {
         St.Interrupt = sig;
-        siglongjmp(St.Jump, 1);
+        return;
     }
     signal(sig, SIG_DFL);
     raise(sig);

@@ -26,9 +26,10 @@ void Remove_Fault_Traps();
 sigjmp_buf& Fault_Jump();
 void Arm_Fault_Jump(); // after sigsetjmp(Fault_Jump(), 1) returned 0
 Fault Last_Fault();
-// Ctrl-C, SIGTERM and SIGHUP end the run like a halt: back to the armed jump, so the
-// exit handler still runs. The signal that did it, 0 when none. From the first
-// installation on, a broken console pipe (SIGPIPE) is ignored.
+// Ctrl-C, SIGTERM and SIGHUP only record the request; the translator checks it at
+// safe points and ends the run the normal way, so the exit handler still runs. The
+// signal that asked, 0 when none. From the first installation on, a broken console
+// pipe (SIGPIPE) is ignored.
 int Interrupt_Signal();
 void Record_Fault(int number, uint32_t location);
 // A code position of the caller, for faults raised by the program itself.

@@ -1,8 +1,9 @@
+#include "base/pass.h"
 #include "semantic/declarations.h"
 
 #include <vector>
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "semantic/decl_state.h"
 #include "semantic/expr_trees.h"
 #include "semantic/initializers.h"
@@ -79,18 +80,18 @@ int16_t General_Declare(int16_t v) {
     const Spec_Facts f = Examine_Specifiers(cur);
     Var_Rec r = Get_Var(v);
     r.File_No = Cur_File_No();
-    if (r.Vtype != Nil_Type || f.Typedef_Seen || Pass_No() == 2) {
+    if (r.Vtype != Nil_Type || f.Typedef_Seen || base::Pass_State() == 2) {
         r.Vtype = Build_Type(r.Vtype, cur);
     } else if (f.Is_Void) {
-        driver::Report_Warning("Object has type void - Type int assumed");
+        base::Report_Warning("Object has type void - Type int assumed");
         r.Vtype = Build_Type(Known().Int_Type, cur);
     } else {
         if (f.Undefined_Struct)
-            driver::Report_Warning("struct used before definition");
+            base::Report_Warning("struct used before definition");
         else if (f.Undefined_Enum)
-            driver::Report_Warning("enum used before definition");
+            base::Report_Warning("enum used before definition");
         r.Vtype = cur;
-        if (cur == Nil_Type) driver::Report_Warning("Type specifier omitted - assumed int");
+        if (cur == Nil_Type) base::Report_Warning("Type specifier omitted - assumed int");
     }
     // Implicit int under a storage class or qualifier (`register i;`) is made
     // explicit here, so later compatibility probes never have to complete it.
@@ -178,5 +179,6 @@ int16_t Mk_Enumerator(uint32_t name, int32_t value) {
     });
     return v;
 }
+
 
 } // namespace semantic

@@ -1,6 +1,6 @@
 #include "semantic/expr_trees.h"
 
-#include "driver/options.h"
+#include "base/options.h"
 #include "semantic/types.h"
 #include "storage/expr_nodes.h"
 
@@ -25,10 +25,10 @@ uint32_t Mk_Int_Const(int32_t v) {
     storage::Expr_Node& e = storage::Node(n);
     e.Op = 128;
     e.N_Type = Known().Int_Type;
-    if (driver::Opt().Int_Size == 2)
-        e.Set_Const(storage::Const_Int16, v);
+    if (base::Opt().Int_Size == 2)
+        e.Set_Const(storage::Const_Int, v);
     else
-        e.Set_Const(storage::Const_Int32, v);
+        e.Set_Const(storage::Const_Long, v);
     return n;
 }
 

@@ -1,6 +1,7 @@
+#include "base/pass.h"
 #include "semantic/initializers.h"
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "semantic/declarations.h"
 #include "semantic/model_hooks.h"
 #include "semantic/types.h"
@@ -22,11 +23,11 @@ bool Is_Aggregate_Target(int16_t t) {
 void Init_Declare(int16_t v) {
     if (v == -1) return;
     // Pass III finds the stored record when the declaration is made.
-    if (Pass_No() == 2) return;
+    if (base::Pass_State() == 2) return;
     Var_Rec r = Get_Var(v);
     r.Vtype = Build_Type(r.Vtype, Cur_Type());
     if (r.Vtype == -1) {
-        driver::Report_Warning("Type specifier omitted - assumed int");
+        base::Report_Warning("Type specifier omitted - assumed int");
         r.Vtype = Known().Int_Type;
     }
     // Arrays and structs get their Init record with the initializers.
@@ -38,7 +39,7 @@ void Finish_Declare(int16_t v, uint32_t init) {
     if (v == -1) return;
     // Outside Pass III the declarator was completed by Init_Declare: it is declared
     // as it stands, so the specifiers' wrappers are not put around it twice.
-    const bool built = Pass_No() != 2;
+    const bool built = base::Pass_State() != 2;
     if (built) Push_Decl_Spec(-1);
     const int16_t r = General_Declare(v);
     if (built) Pop_Decl_Spec();

@@ -1,6 +1,6 @@
 // Labels: the label names of a function and, from Pass II on, the label records
 // with their numbers on the function's cross-reference record.
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "semantic/declarations.h"
 #include "semantic/xref.h"
 
@@ -17,7 +17,7 @@ void Declare_Label(uint32_t name, int16_t fn, int16_t lab_val) {
     l.Next_Label = f.Label_List;
     l.Lab_Val = lab_val;
     const int16_t h = storage::New_Rec(l);
-    if (h == storage::Nil_Handle) driver::Out_Of_Nodes();
+    if (h == storage::Nil_Handle) base::Out_Of_Nodes();
     f = storage::Get_Xfunc(x);
     f.Label_List = h;
     storage::Put_Xfunc(x, f);
@@ -32,7 +32,7 @@ int16_t Lookup_Label(uint32_t name, int16_t fn) {
             h = l.Next_Label;
         }
     }
-    driver::Report_Error(driver::Err_III, "Undeclared label");
+    base::Report_Error(base::Err_III, "Undeclared label");
     return 0;
 }
 

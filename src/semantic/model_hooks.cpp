@@ -1,7 +1,5 @@
 #include "semantic/model_hooks.h"
 
-#include "pascal/skeleton.h"
-
 namespace semantic {
 namespace {
 
@@ -30,10 +28,6 @@ void Progress_Mark() {
 
 Jump_Counts Cur_Jump_Counts() {
     return Hs.Hooks.Counts ? Hs.Hooks.Counts() : Jump_Counts{};
-}
-
-uint8_t Pass_No() {
-    return pascal::Pass_State();
 }
 
 } // namespace semantic

@@ -15,9 +15,9 @@ struct Jump_Counts {
 };
 
 struct Model_Hooks {
-    uint8_t (*File_No)() = nullptr;     // the current C file number
-    void (*Progress_Turn)() = nullptr;  // one turning progress mark
-    Jump_Counts (*Counts)() = nullptr;  // the statement translation's label counts
+    uint8_t (*File_No)() = nullptr;    // the current C file number
+    void (*Progress_Turn)() = nullptr; // one turning progress mark
+    Jump_Counts (*Counts)() = nullptr; // the statement translation's label counts
 };
 
 // Start-up: no hooks.
@@ -28,8 +28,5 @@ void Install_Model_Hooks(const Model_Hooks& h);
 uint8_t Cur_File_No();
 void Progress_Mark();
 Jump_Counts Cur_Jump_Counts();
-
-// The pass under way: 0 in Pass I, 1 in Pass II, 2 in Pass III.
-uint8_t Pass_No();
 
 } // namespace semantic

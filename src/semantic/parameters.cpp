@@ -2,6 +2,7 @@
 // function's type, and the parameters declared in the body's scope.
 #include <vector>
 
+#include "base/pass.h"
 #include "semantic/declarations.h"
 #include "semantic/model_hooks.h"
 #include "semantic/types.h"
@@ -61,7 +62,7 @@ void Declare_Copies(int16_t first, bool keep_ids) {
 } // namespace
 
 void SetUpParams(int16_t fn, int16_t params) {
-    if (Pass_No() == 2 || fn == -1) return;
+    if (base::Pass_State() == 2 || fn == -1) return;
     // f(void) has no parameters.
     if (params != -1) {
         const Var_Rec p = Get_Var(params);

@@ -1,3 +1,4 @@
+#include "base/pass.h"
 #include "semantic/prep_hooks.h"
 
 #include "semantic/model_hooks.h"
@@ -24,7 +25,7 @@ bool Symbol_Known(uint32_t name) {
     }
     for (int16_t h = e.Tag_Head; h != -1;) {
         const Var_Rec v = storage::Get_Var(h);
-        if (v.File_No == Pass_No() && storage::Str_Equal(v.Name, name)) return true;
+        if (v.File_No == base::Pass_State() && storage::Str_Equal(v.Name, name)) return true;
         h = v.Hash_Chain;
     }
     return false;

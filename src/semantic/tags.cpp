@@ -2,7 +2,8 @@
 // table, never in a scope list.
 #include <string>
 
-#include "driver/diagnostics.h"
+#include "base/pass.h"
+#include "base/diagnostics.h"
 #include "semantic/decl_state.h"
 #include "semantic/declarations.h"
 #include "semantic/model_hooks.h"
@@ -27,7 +28,7 @@ int16_t& Tag_Head_Of(uint32_t name) {
 // A tag record renamed in an earlier pass: each pass makes its own again at the
 // same place, so the earlier one must not be found before that.
 bool Renamed_Elsewhere(const Var_Rec& r) {
-    return Decls().Renamed_Tags.count(r.Unique_Id) != 0 && r.File_No != Pass_No();
+    return Decls().Renamed_Tags.count(r.Unique_Id) != 0 && r.File_No != base::Pass_State();
 }
 
 // A tag text no other tag has: name + "_" + a number from 1.
@@ -57,7 +58,7 @@ uint32_t New_Tag_Text(uint32_t name) {
 uint32_t Tag_Text_For_Next(uint32_t name, uint32_t chosen, bool redefinition) {
     Decl_State& d = Decls();
     const int16_t u = Lists().Next_Unique;
-    if (Pass_No() != 0) {
+    if (base::Pass_State() != 0) {
         auto it = d.Renamed_Tags.find(u);
         return it != d.Renamed_Tags.end() ? it->second.Text : name;
     }
@@ -78,7 +79,7 @@ int16_t New_Tag_Rec(uint32_t name, uint32_t tag, uint8_t kind, int16_t fields) {
     const int16_t h = New_Var(name, -1);
     int16_t& head = Tag_Head_Of(name);
     Var_Rec r = Get_Var(h);
-    r.File_No = Pass_No();
+    r.File_No = base::Pass_State();
     r.Hash_Chain = head;
     head = h;
     Put_Var(h, r);
@@ -94,7 +95,7 @@ int16_t Declare_Tag(uint32_t name, uint8_t kind) {
     // tag of another kind only (`union s` after `struct s`) both types would get
     // one Pascal name, so the new one is renamed.
     uint32_t chosen = name;
-    if (Pass_No() == 0) {
+    if (base::Pass_State() == 0) {
         int16_t same = -1;
         bool other_kind = false;
         for (int16_t h = Tag_Head_Of(name); h != -1;) {
@@ -133,7 +134,7 @@ int16_t Lookup_Tag(uint32_t name, uint8_t kind) {
 int16_t Complete_Tag(int16_t tag_rec, int16_t fields) {
     if (tag_rec == -1) return Nil_Type;
     Var_Rec r = Get_Var(tag_rec);
-    r.File_No = Pass_No();
+    r.File_No = base::Pass_State();
     Put_Var(tag_rec, r);
     if (r.Vtype == Nil_Type) return Nil_Type;
     const Type_Rec t = storage::Get_Type(r.Vtype);
@@ -147,16 +148,16 @@ int16_t Complete_Tag(int16_t tag_rec, int16_t fields) {
     // new definition is a type of its own under a name of its own. Pass I decides;
     // the later passes repeat its decision at the same place.
     bool redefined = false;
-    if (Pass_No() == 0)
+    if (base::Pass_State() == 0)
         redefined = fields != Nil_Type && !Same_Fields(fields, t.Fields());
     else {
         auto it = Decls().Renamed_Tags.find(Lists().Next_Unique);
         redefined = it != Decls().Renamed_Tags.end() && it->second.Redefinition;
     }
     if (!redefined) return r.Vtype;
-    if (Pass_No() == 0) driver::Report_Warning("Tag redefined with different members");
+    if (base::Pass_State() == 0) base::Report_Warning("Tag redefined with different members");
     const uint32_t tag =
-        Tag_Text_For_Next(r.Name, Pass_No() == 0 ? New_Tag_Text(r.Name) : r.Name, true);
+        Tag_Text_For_Next(r.Name, base::Pass_State() == 0 ? New_Tag_Text(r.Name) : r.Name, true);
     const int16_t h = New_Tag_Rec(r.Name, tag, kind, fields);
     return Get_Var(h).Vtype;
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "driver/diagnostics.h"
-#include "driver/options.h"
+#include "base/diagnostics.h"
+#include "base/options.h"
 #include "semantic/declarations.h"
 #include "semantic/model_hooks.h"
 #include "semantic/types.h"
@@ -27,7 +27,7 @@ struct Spelling {
 
 // Full name and short code of void and the base types under the current settings.
 Spelling Base_Spelling(const Type_Rec& r) {
-    const driver::Options& o = driver::Opt();
+    const base::Options& o = base::Opt();
     const bool int16 = o.Int_Size == 2;
     switch (r.Class) {
     case Ty_Char:
@@ -207,7 +207,7 @@ void TYPEID(int16_t t) {
     Type_Rec wr = storage::Get_Type(w);
     if (wr.Tdefname != Nil_Type) {
         if (tr.Tdefname != Nil_Type && tr.Tdefname != wr.Tdefname)
-            driver::Report_Error(driver::Err_Internal, "TYPEID1");
+            base::Report_Error(base::Err_Internal, "TYPEID1");
         tr.Tdefname = wr.Tdefname;
         storage::Put_Type(t, tr);
         return;
@@ -231,7 +231,7 @@ void TYPEID(int16_t t) {
         wr.Tdefname = n;
         storage::Put_Type(w, wr);
     } else if (wr.Tdefname != n) {
-        driver::Report_Error(driver::Err_Internal, "TYPEID2");
+        base::Report_Error(base::Err_Internal, "TYPEID2");
     }
 }
 

@@ -1,3 +1,4 @@
+#include "base/pass.h"
 #include "semantic/typedef_lookup.h"
 
 #include "semantic/model_hooks.h"
@@ -19,7 +20,7 @@ uint32_t Interned(std::string_view text) {
 } // namespace
 
 int16_t Lookup_Type(uint32_t name) {
-    const bool later = Pass_No() != 0;
+    const bool later = base::Pass_State() != 0;
     for (int16_t h = Name_Table(storage::Str_Hash(name)).Var_Head; h != -1;) {
         const Var_Rec v = storage::Get_Var(h);
         const int16_t next = v.Hash_Chain;

@@ -2,8 +2,8 @@
 // the constructors with their sharing rules.
 #include "semantic/types.h"
 
-#include "driver/diagnostics.h"
-#include "driver/options.h"
+#include "base/diagnostics.h"
+#include "base/options.h"
 #include "semantic/declarations.h"
 #include "storage/string_store.h"
 
@@ -24,7 +24,7 @@ using storage::Put_Type;
 int16_t Push_New(Type_Rec t) {
     t.Chain = St.Class_Head[t.Class];
     int16_t h = storage::New_Rec(t);
-    if (h == storage::Nil_Handle) driver::Out_Of_Nodes();
+    if (h == storage::Nil_Handle) base::Out_Of_Nodes();
     St.Class_Head[t.Class] = h;
     return h;
 }
@@ -49,8 +49,8 @@ int16_t Mk_Aggregate(uint8_t cls, uint32_t tag, int16_t fields) {
     const bool untagged = Empty_Tag(tag);
     for (int16_t h = St.Class_Head[cls]; h != Nil_Type;) {
         const Type_Rec t = Get_Type(h);
-        const bool equal = untagged ? Empty_Tag(t.Tag()) && Same_Fields(fields, t.Fields())
-                                    : t.Tag() == tag;
+        const bool equal =
+            untagged ? Empty_Tag(t.Tag()) && Same_Fields(fields, t.Fields()) : t.Tag() == tag;
         if (equal) {
             Reuse(h);
             // A later definition completes an earlier reference.
@@ -74,7 +74,7 @@ int16_t Mk_Aggregate(uint8_t cls, uint32_t tag, int16_t fields) {
 
 int16_t New_Type_Node() {
     int16_t h = storage::New_Rec(Type_Rec{});
-    if (h == storage::Nil_Handle) driver::Out_Of_Nodes();
+    if (h == storage::Nil_Handle) base::Out_Of_Nodes();
     return h;
 }
 
@@ -91,7 +91,9 @@ int16_t Class_Head(uint8_t cls) {
 }
 
 int16_t Mk_Class(uint8_t q_kind, int16_t q_type) {
-    const uint8_t cls = q_kind == Qk_Const ? Ty_Const : q_kind == Qk_Volatile ? Ty_Volatile : Ty_Storage;
+    const uint8_t cls = q_kind == Qk_Const      ? Ty_Const
+                        : q_kind == Qk_Volatile ? Ty_Volatile
+                                                : Ty_Storage;
     // Only typedef wrappers of a known type are shared; the found node keeps its
     // Needs_Name.
     if (q_kind == Qk_Typedef && q_type != Nil_Type) {
@@ -266,7 +268,7 @@ int16_t Mk_Field(uint32_t name, int16_t declarator) {
     f.Field_Name = name;
     f.Field_Type = Build_Type(declarator, Cur_Type());
     int16_t h = storage::New_Rec(f);
-    if (h == storage::Nil_Handle) driver::Out_Of_Nodes();
+    if (h == storage::Nil_Handle) base::Out_Of_Nodes();
     return h;
 }
 
@@ -326,7 +328,7 @@ int16_t Merge_Specs(int16_t a, int16_t b) {
         if (br.Class != Ty_Integer) return Nil_Type;
         // int, signed and unsigned carry the size code of plain int: the other
         // specifier decides the size.
-        const uint8_t plain = driver::Opt().Int_Size == 2 ? 0 : 2;
+        const uint8_t plain = base::Opt().Int_Size == 2 ? 0 : 2;
         const uint8_t size = ar.Size_Code() == plain ? br.Size_Code() : ar.Size_Code();
         return Base_Type(Ty_Integer, size, ar.Signed() && br.Signed());
     }
@@ -373,7 +375,7 @@ void Init_Types() {
     }
     // Plain int and unsigned are the short or the long nodes, by the int size; the
     // nodes made for size code 1 stay on the class list only.
-    const int int_size = driver::Opt().Int_Size == 2 ? 0 : 2;
+    const int int_size = base::Opt().Int_Size == 2 ? 0 : 2;
     for (int sign = 0; sign <= 1; ++sign)
         St.Base_Table[Ty_Integer][1][sign] = St.Base_Table[Ty_Integer][int_size][sign];
 }
@@ -386,7 +388,7 @@ void Init_Types_Late() {
     k.Long_Type = Base_Type(Ty_Integer, 2, true);
     k.Ulong_Type = Base_Type(Ty_Integer, 2, false);
     k.Uint_Type = Base_Type(Ty_Integer, 1, false);
-    k.Char_Type = Base_Type(Ty_Char, 1, driver::Opt().Char_Signed);
+    k.Char_Type = Base_Type(Ty_Char, 1, base::Opt().Char_Signed);
     k.Float_Type = Base_Type(Ty_Floating, 0, true);
     k.Double_Type = Base_Type(Ty_Floating, 1, true);
     k.Ldouble_Type = Base_Type(Ty_Floating, 2, true);

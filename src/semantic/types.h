@@ -7,28 +7,29 @@
 #pragma once
 #include <cstdint>
 
+#include "base/codes.h"
 #include "storage/node_records.h"
 
 namespace semantic {
 
-// Type classes.
-constexpr uint8_t Ty_Storage = 0; // storage-class wrapper
-constexpr uint8_t Ty_Char = 1;
-constexpr uint8_t Ty_Integer = 2;
-constexpr uint8_t Ty_Floating = 3;
-constexpr uint8_t Ty_Pointer = 4;
-constexpr uint8_t Ty_Array = 5;
-constexpr uint8_t Ty_Struct = 6;
-constexpr uint8_t Ty_Union = 7;
-constexpr uint8_t Ty_Enum = 8;
-constexpr uint8_t Ty_Enum_Const = 9;
-constexpr uint8_t Ty_Int_Const = 10;
-constexpr uint8_t Ty_Function = 11;
-constexpr uint8_t Ty_Fn_Pointer = 12;
-constexpr uint8_t Ty_Void = 13;
-constexpr uint8_t Ty_Const = 14;    // const wrapper
-constexpr uint8_t Ty_Volatile = 15; // volatile wrapper
-constexpr int Class_Lists = 17;
+// Type classes, named for the type model.
+using base::Class_Lists;
+using base::Ty_Array;
+using base::Ty_Char;
+using base::Ty_Const;
+using base::Ty_Enum;
+using base::Ty_Enum_Const;
+using base::Ty_Floating;
+using base::Ty_Fn_Pointer;
+using base::Ty_Function;
+using base::Ty_Int_Const;
+using base::Ty_Integer;
+using base::Ty_Pointer;
+using base::Ty_Storage;
+using base::Ty_Struct;
+using base::Ty_Union;
+using base::Ty_Void;
+using base::Ty_Volatile;
 
 // Q_Kind codes of the wrappers: kind 5 makes a class-14 node, 6 a class-15 node,
 // every other kind a class-0 node.
@@ -97,9 +98,11 @@ int16_t Build_Type(int16_t d, int16_t b);
 // The type of the specifier b written after the specifiers that gave so_far
 // (unsigned long, long double, const int ...); -1 when they do not combine.
 int16_t Merge_Specs(int16_t so_far, int16_t next);
-// Completes a declared type whose wrapper chain ends in the nil type with Int_Type
+// Completes, in place, a wrapper chain that ends in the nil type with Int_Type
 // (implicit int: `register i;`, `static n;`), so that later compatibility probes
-// see an int. Returns t.
+// see an int. Meant for a declaration's specifier type once its specifiers are
+// complete: wrappers of nil are never shared, so only that declaration sees the
+// change. Returns t.
 int16_t Complete_Nil_Wrapper(int16_t t);
 
 // ---- Queries ----

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "driver/diagnostics.h"
-#include "pascal/writer.h"
+#include "base/diagnostics.h"
+#include "output/writer.h"
 #include "semantic/identifiers.h"
 #include "semantic/types.h"
 #include "semantic/variables.h"
@@ -28,13 +28,13 @@ Xref_State Xs;
 
 template <class R> int16_t New_Xref(const R& r) {
     int16_t h = storage::New_Rec(r);
-    if (h == storage::Nil_Handle) driver::Out_Of_Nodes();
+    if (h == storage::Nil_Handle) base::Out_Of_Nodes();
     return h;
 }
 
 int16_t New_Line_Rec() {
     int16_t h = storage::New_Rec(storage::Line_Rec{});
-    if (h == storage::Nil_Handle) driver::Out_Of_Nodes();
+    if (h == storage::Nil_Handle) base::Out_Of_Nodes();
     return h;
 }
 
@@ -52,7 +52,7 @@ int16_t Xpf_List(uint8_t xkind) {
 }
 
 int16_t Mk_Xref(uint8_t xkind, int16_t v) {
-    const int16_t u = storage::Get_Var(v).Unique_Id;
+    const int16_t u = v == -1 ? int16_t{-1} : storage::Get_Var(v).Unique_Id;
     uint32_t& head = Xs.Buckets[Xref_Bucket(u)];
     uint32_t cell = head;
     while (cell != 0 && Xs.Cells[cell].Vui != u)
@@ -93,7 +93,7 @@ int16_t Mk_Xref(uint8_t xkind, int16_t v) {
 void Mk_Xline(uint8_t xkind, int16_t v, int16_t w) {
     if (xkind != Xpfcall && xkind != Xpfset) return;
     const int16_t x = Mk_Xref(xkind, v);
-    const uint16_t line = static_cast<uint16_t>(pascal::Cur_P_Line());
+    const uint16_t line = static_cast<uint16_t>(output::Cur_P_Line());
     storage::Xpf_Rec r = storage::Get_Xpf(x);
     if (r.Line_List == -1) {
         r.Line_List = New_Line_Rec();
@@ -123,6 +123,7 @@ void Mk_Xline(uint8_t xkind, int16_t v, int16_t w) {
 
 void Check_Ptr_To_Fn(int16_t a, int16_t b) {
     const int16_t c = Get_Glob(Get_Perm(a));
+    if (c == -1) return;
     const int16_t t = storage::Get_Var(c).Vtype;
     if (t != -1 && Check_Type(Known().Fn_Ptr_Type, t)) Mk_Xline(Xpfset, c, b);
 }

@@ -20,9 +20,9 @@ Expr_Arena St;
 
 int64_t Expr_Node::Const_Value() const {
     switch (Const_Size()) {
-    case Const_Int16: return static_cast<int16_t>(static_cast<uint16_t>(Right));
-    case Const_Uint16: return static_cast<uint16_t>(Right);
-    case Const_Int32: return static_cast<int32_t>(Right);
+    case Const_Int: return static_cast<int16_t>(static_cast<uint16_t>(Right));
+    case Const_Uint: return static_cast<uint16_t>(Right);
+    case Const_Long: return static_cast<int32_t>(Right);
     default: return Right;
     }
 }
@@ -30,7 +30,7 @@ int64_t Expr_Node::Const_Value() const {
 void Expr_Node::Set_Const(uint8_t size, int64_t value) {
     Left = size;
     const uint32_t bits = static_cast<uint32_t>(static_cast<uint64_t>(value));
-    Right = size <= Const_Uint16 ? (bits & 0xFFFFu) : bits;
+    Right = size <= Const_Uint ? (bits & 0xFFFFu) : bits;
 }
 
 void Init_Expr_Nodes() {

@@ -5,15 +5,17 @@
 #pragma once
 #include <cstdint>
 
+#include "base/codes.h"
+
 namespace storage {
 
 constexpr uint32_t Nil_Node = 0;
 
 // Size codes of integer-constant leaves.
-constexpr uint8_t Const_Int16 = 0;
-constexpr uint8_t Const_Uint16 = 1;
-constexpr uint8_t Const_Int32 = 2;
-constexpr uint8_t Const_Uint32 = 3;
+using base::Const_Int;
+using base::Const_Long;
+using base::Const_Uint;
+using base::Const_Ulong;
 
 struct Expr_Node {
     uint32_t Alloc_Link = Nil_Node; // the node allocated before this one
@@ -24,16 +26,17 @@ struct Expr_Node {
     uint32_t Right = Nil_Node;
 
     // Leaves keep their payload in the operand area instead of Left and Right.
-    // Variable leaf (Op 83) and field leaf (Op 135): a record handle in Left.
+    // Variable leaf (Op_Var_Leaf) and field leaf (Op_Field_Leaf): a record handle in Left.
     int16_t Leaf_Var() const { return static_cast<int16_t>(static_cast<uint16_t>(Left)); }
     void Set_Leaf_Var(int16_t h) { Left = static_cast<uint16_t>(h); }
     int16_t Leaf_Field() const { return Leaf_Var(); }
     void Set_Leaf_Field(int16_t h) { Set_Leaf_Var(h); }
-    // String, floating and named-constant leaves (Op 131, 129, 133): a string handle.
+    // String, floating and named-constant leaves (Op_String, Op_Float_Const,
+    // Op_Named_Const): a string handle.
     uint32_t Leaf_Str() const { return Left; }
     void Set_Leaf_Str(uint32_t s) { Left = s; }
-    // Integer-constant leaves (Op 128, 130, 132): a size code and a value of 16 bits
-    // (sizes 0, 1) or 32 bits (sizes 2, 3), cut to that width when set.
+    // Integer-constant leaves (Op_Int_Const, Op_Radix_Const, Op_Char_Const): a size code and a
+    // value of 16 bits (sizes 0, 1) or 32 bits (sizes 2, 3), cut to that width when set.
     uint8_t Const_Size() const { return static_cast<uint8_t>(Left & 0xFFu); }
     int64_t Const_Value() const;
     void Set_Const(uint8_t size, int64_t value);

@@ -10,13 +10,19 @@
 // handles (0 nil); what a record calls an address (Init_Code, Enum_List) is a
 // 32-bit index into its own store, 0 for nil.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
 
+#include "base/codes.h"
 #include "storage/node_store.h"
 
 namespace storage {
+
+// Where a node keeps its kind and its record.
+constexpr int Kind_Byte = 1;
+constexpr int Record_Start = 2;
 
 #define ZARV_PACKED __attribute__((packed))
 
@@ -48,49 +54,49 @@ struct Type_Rec {
     int16_t Chain = -1;    // next node of the same class list
     int16_t Tdefname = -1; // variable record naming the Pascal type, -1 none
     uint8_t Needs_Name = 0;
-    uint8_t Class = 13; // void
+    uint8_t Class = base::Ty_Void;
     uint8_t Variant[8] = {};
 
-    // Wrappers (classes 0, 14, 15).
+    // Wrappers (Ty_Storage, Ty_Const, Ty_Volatile).
     int16_t Q_Type() const { return Rd<int16_t>(0); }
     void Set_Q_Type(int16_t v) { Wr(0, v); }
     uint8_t Q_Kind() const { return Variant[2]; }
     void Set_Q_Kind(uint8_t v) { Variant[2] = v; }
-    // char, integer, floating (classes 1 to 3).
+    // Ty_Char, Ty_Integer, Ty_Floating.
     uint8_t Size_Code() const { return Variant[0]; }
     bool Signed() const { return Variant[1] != 0; }
     void Set_Base(uint8_t size, bool is_signed) {
         Variant[0] = size;
         Variant[1] = is_signed ? 1 : 0;
     }
-    // Pointer and pointer to function (classes 4, 12).
+    // Ty_Pointer and Ty_Fn_Pointer.
     int16_t Ptr_To() const { return Rd<int16_t>(0); }
     void Set_Ptr_To(int16_t v) { Wr(0, v); }
-    // Array (class 5).
+    // Ty_Array.
     int16_t Elem_Type() const { return Rd<int16_t>(0); }
     void Set_Elem_Type(int16_t v) { Wr(0, v); }
     uint32_t Dim_Str() const { return Rd<uint32_t>(2); }
     void Set_Dim_Str(uint32_t v) { Wr(2, v); }
     uint16_t Elem_Count() const { return Rd<uint16_t>(6); }
     void Set_Elem_Count(uint16_t v) { Wr(6, v); }
-    // Struct, union, enum (classes 6 to 8).
+    // Ty_Struct, Ty_Union, Ty_Enum.
     uint32_t Tag() const { return Rd<uint32_t>(0); }
     void Set_Tag(uint32_t v) { Wr(0, v); }
     int16_t Fields() const { return Rd<int16_t>(4); }
     void Set_Fields(int16_t v) { Wr(4, v); }
     uint32_t Enum_List() const { return Rd<uint32_t>(4); }
     void Set_Enum_List(uint32_t v) { Wr(4, v); }
-    // Enumeration constant (class 9).
+    // Ty_Enum_Const.
     int16_t Enum_Type() const { return Rd<int16_t>(0); }
     void Set_Enum_Type(int16_t v) { Wr(0, v); }
     int32_t E_Value() const { return Rd<int32_t>(2); }
     void Set_E_Value(int32_t v) { Wr(2, v); }
-    // Integer constant (class 10).
+    // Ty_Int_Const.
     uint32_t I_Name() const { return Rd<uint32_t>(0); }
     void Set_I_Name(uint32_t v) { Wr(0, v); }
     int32_t I_Value() const { return Rd<int32_t>(4); }
     void Set_I_Value(int32_t v) { Wr(4, v); }
-    // Function (class 11).
+    // Ty_Function.
     int16_t Ret_Type() const { return Rd<int16_t>(0); }
     void Set_Ret_Type(int16_t v) { Wr(0, v); }
     int16_t PList() const { return Rd<int16_t>(2); }
@@ -110,10 +116,10 @@ static_assert(sizeof(Type_Rec) == 14);
 
 // Kind 3: cross-reference records. Every one starts with Chain and Xkind; the
 // payload depends on Xkind.
-constexpr uint8_t Xfunc = 0;
-constexpr uint8_t Xother = 1;
-constexpr uint8_t Xpfcall = 2;
-constexpr uint8_t Xpfset = 3;
+using base::Xfunc;
+using base::Xother;
+using base::Xpfcall;
+using base::Xpfset;
 
 struct ZARV_PACKED Xfunc_Rec {
     static constexpr uint8_t Kind = Kind_Xref_Rec;
@@ -201,7 +207,7 @@ template <class R> R Get_Rec(int16_t h, bool lock = false) {
     else
         Sw_Node_Ref(h, ref, 0);
     R v;
-    std::memcpy(static_cast<void*>(&v), ref.Address + 2, sizeof v);
+    std::memcpy(static_cast<void*>(&v), ref.Address + Record_Start, sizeof v);
     return v;
 }
 
@@ -213,7 +219,7 @@ template <class R> void Put_Rec(int16_t h, const R& v, bool lock = false) {
         Sw_Node_Ptr(h, ref, 1);
     else
         Sw_Node_Ref(h, ref, 1);
-    std::memcpy(ref.Address + 2, static_cast<const void*>(&v), sizeof v);
+    std::memcpy(ref.Address + Record_Start, static_cast<const void*>(&v), sizeof v);
 }
 
 // A new node of R's kind holding v; -1 when the store refuses (the caller then
@@ -222,7 +228,7 @@ template <class R> int16_t New_Rec(const R& v, bool no_lock = true) {
     static_assert(Is_Node_Record_v<R>);
     Node_Ref ref;
     if (!Sw_New_Node(ref, no_lock, R::Kind)) return Nil_Handle;
-    std::memcpy(ref.Address + 2, static_cast<const void*>(&v), sizeof v);
+    std::memcpy(ref.Address + Record_Start, static_cast<const void*>(&v), sizeof v);
     return ref.Handle;
 }
 
@@ -237,12 +243,12 @@ template <class R, class F> void Edit_Rec(int16_t h, F&& change) {
 inline uint8_t Node_Kind(int16_t h) {
     Node_Ref ref;
     Sw_Node_Ref(h, ref, 0);
-    return ref.Address[1];
+    return ref.Address[Kind_Byte];
 }
 inline uint8_t Xref_Kind(int16_t h) {
     Node_Ref ref;
     Sw_Node_Ref(h, ref, 0);
-    return ref.Address[2 + 2];
+    return ref.Address[Record_Start + offsetof(Xfunc_Rec, Xkind)];
 }
 
 // The everyday names.

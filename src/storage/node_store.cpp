@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "driver/diagnostics.h"
-#include "driver/options.h"
-#include "driver/run_end.h"
-#include "pascal/writer.h"
+#include "base/diagnostics.h"
+#include "base/hooks.h"
+#include "base/options.h"
+#include "base/run_end.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/memory.h"
@@ -60,7 +60,7 @@ Memman_State St;
 [[noreturn]] void Memman_Fail(const std::string& message, const std::string& tag,
                               std::optional<int32_t> value, Mm_Level level, int mode) {
     Memman_Error(message, tag, value, level, mode);
-    driver::End_Run(driver::Exit_Usage_Or_Store); // Errors and Fatals never come back
+    base::End_Run(base::Exit_Usage_Or_Store); // Errors and Fatals never come back
 }
 
 int16_t Tick() {
@@ -232,6 +232,13 @@ bool Start_Memman(const std::string& page_file_name, int32_t total_nodes, int32_
     St.Table.assign(static_cast<size_t>(b), Blk_Entry{});
     St.Lock_Stack.reserve(static_cast<size_t>(St.Lock_Cells));
     St.Buffers.reserve(static_cast<size_t>(St.R));
+    // A store without a single buffer could hold no node at all: stop here, as when
+    // the buffers cannot be had, instead of failing on the first node.
+    if (St.R < 1) {
+        const int32_t avail = platform::Mem_Avail();
+        Abandon_Start();
+        Memman_Fail("Insufficient memory left ", "", avail, Mm_Level::Fatal, 0);
+    }
     for (int32_t i = 0; i < St.R; ++i) {
         if (platform::Mem_Avail() < Min_Free_For_Buffer || !Take(Buffer_Cost)) {
             const int32_t avail = platform::Mem_Avail();
@@ -412,7 +419,7 @@ void Dispose(int16_t& handle) {
 
 void Memman_Error(const std::string& message, const std::string& tag, std::optional<int32_t> value,
                   Mm_Level level, int mode) {
-    const uint8_t q = driver::Opt().Quiet_Level;
+    const uint8_t q = base::Opt().Quiet_Level;
     bool shown = true;
     switch (level) {
     case Mm_Level::Fatal: shown = true; break;
@@ -432,13 +439,15 @@ void Memman_Error(const std::string& message, const std::string& tag, std::optio
         platform::Con_Write("-- press RETURN ");
         std::string answer;
         // Without a terminal the input ends at once; the prompt's line is ended here.
-        if (!platform::Con_Read_Line(answer)) platform::Con_Line();
-        driver::Stack_Backtrace();
+        const bool answered = platform::Con_Read_Line(answer);
+        base::Check_Interrupt();
+        if (!answered) platform::Con_Line();
+        base::Stack_Backtrace();
     }
     if (!ends) return;
     if (mode != 1 && (level == Mm_Level::Error || mode == 2)) Stop_Memman(true);
-    pascal::Close_P_File();
-    driver::End_Run(driver::Exit_Usage_Or_Store);
+    base::Close_Output();
+    base::End_Run(base::Exit_Usage_Or_Store);
 }
 
 Memman_Figures Memman_Stats() {

@@ -3,7 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "driver/options.h"
+#include "base/options.h"
 #include "platform/console.h"
 #include "platform/memory.h"
 #include "storage/node_store.h"
@@ -12,7 +12,7 @@
 struct Fresh_Store : ::testing::Test {
     zarv_test::Temp_Dir Dir;
     void SetUp() override {
-        driver::Set_Defaults();
+        base::Set_Defaults();
         platform::Init_Memory();
         storage::Init_Memman();
         platform::Con_Capture_Begin();

@@ -10,11 +10,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/options.h"
 #include "driver/driver.h"
-#include "driver/options.h"
 #include "frontend/reader.h"
+#include "output/writer.h"
 #include "pascal/skeleton.h"
-#include "pascal/writer.h"
 #include "platform/console.h"
 #include "platform/memory.h"
 #include "storage/expr_nodes.h"
@@ -89,8 +89,10 @@ std::string Quote(const std::string& s) {
 
 Run_Result Run_Program(const std::vector<std::string>& params, const std::string& env) {
     std::string cmd = env + (env.empty() ? "" : " ") + Quote(ZARV_BINARY);
-    for (const auto& p : params)
-        cmd += " " + Quote(p);
+    for (const auto& p : params) {
+        cmd += ' ';
+        cmd += Quote(p);
+    }
     cmd += " </dev/null 2>&1";
     Run_Result r;
     FILE* p = ::popen(cmd.c_str(), "r");
@@ -115,10 +117,11 @@ std::string Take_Console() {
 }
 
 void Front_End_Test::SetUp() {
-    driver::Set_Defaults();
-    driver::Opt().Quiet_Level = 1;
+    driver::Install_Hooks();
+    base::Set_Defaults();
+    base::Edit_Opt().Quiet_Level = 1;
     platform::Init_Memory();
-    pascal::Init_Writer();
+    output::Init_Writer();
     pascal::Init_Skeleton();
     frontend::Init_Reader();
     storage::Init_Expr_Nodes();
@@ -128,7 +131,7 @@ void Front_End_Test::SetUp() {
 void Front_End_Test::TearDown() {
     platform::Con_Capture_End();
     frontend::Init_Reader();
-    pascal::Init_Writer();
+    output::Init_Writer();
 }
 
 } // namespace zarv_test

@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
+#include "base/options.h"
 #include "driver/driver.h"
-#include "driver/options.h"
 #include "platform/console.h"
 #include "test_support.h"
 
@@ -186,6 +186,47 @@ char Process_State(pid_t pid) {
     return n > 0 && close && close[1] == ' ' ? close[2] : 0;
 }
 
+// A request to stop while the source is being parsed: the run ends through the exit
+// handler (the failed translation reported, the page file and the work file removed)
+// and then by the same signal.
+TEST(Driver, TerminateDuringTheParseEndsThroughTheExitHandler) {
+    Temp_Dir t;
+    std::string big;
+    // Declarations that declare nothing: a long parse that keeps no records, so the
+    // node store never runs out before the signal comes.
+    for (int i = 0; i < 400000; ++i)
+        big += "int;\n";
+    t.Write("a.c", big);
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::dup2(out[1], 1);
+        ::dup2(out[1], 2);
+        ::close(out[0]);
+        ::execl(ZARV_BINARY, "zarv", "a.c", "/q", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    // The page file is made at the start of the translation.
+    for (int i = 0; i < 500 && !t.Exists("Zarv_Sw"); ++i)
+        ::usleep(10000);
+    EXPECT_TRUE(t.Exists("Zarv_Sw"));
+    ::usleep(50000);
+    ::kill(pid, SIGTERM);
+    std::string text;
+    char buf[512];
+    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;)
+        text.append(buf, static_cast<size_t>(n));
+    int st = 0;
+    ::waitpid(pid, &st, 0);
+    ::close(out[0]);
+    EXPECT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == SIGTERM) << st;
+    EXPECT_EQ(text, Version + "\nTranslating a.c\nTranslation failed.\n");
+    EXPECT_EQ(t.Files(), std::vector<std::string>{"a.c"});
+}
+
 // Ctrl-C while the node store's report waits for RETURN: the exit handler still
 // reports the failed translation and removes the page file and the work file.
 TEST(Driver, InterruptedRunStillRunsTheExitHandler) {
@@ -235,12 +276,12 @@ TEST(Driver, InterruptedRunStillRunsTheExitHandler) {
 
 TEST(Driver, TurningMarkCyclesAndIsSilentWhenQuiet) {
     driver::Init_Driver();
-    driver::Set_Defaults();
+    base::Set_Defaults();
     platform::Con_Capture_Begin();
     for (int i = 0; i < 5; ++i)
         driver::Progress_Turn();
     driver::Progress_Star();
-    driver::Opt().Quiet_Level = 1;
+    base::Edit_Opt().Quiet_Level = 1;
     driver::Progress_Turn();
     driver::Progress_Star();
     EXPECT_EQ(platform::Con_Capture_End(), std::string("-\b\\\b|\b/\b-\b*"));

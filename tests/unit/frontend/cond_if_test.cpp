@@ -1,12 +1,13 @@
 // Conditional compilation: the #if evaluator, #ifdef/#ifndef, #elif/#else/#endif,
 // nested skipped conditionals, and skipped text copied with /a in pass III.
-#include "driver/options.h"
+#include "base/options.h"
+#include "base/pass.h"
 #include "frontend/conditionals.h"
 #include "frontend/lexer.h"
 #include "frontend/reader.h"
 #include "lexer_dump.h"
+#include "output/writer.h"
 #include "pascal/skeleton.h"
-#include "pascal/writer.h"
 #include "prep_messages.h"
 
 using zarv_test::Lexer_Test;
@@ -166,7 +167,7 @@ TEST_F(Lexer_Test, ConstantMacroNamesInLaterPassConditions) {
 }
 
 TEST_F(Lexer_Test, StdcWithS) {
-    driver::Opt().Ansi_Mode = true;
+    base::Edit_Opt().Ansi_Mode = true;
     EXPECT_EQ(Tokens("#if __STDC__\na\n#endif\n"), "83w a");
 }
 
@@ -183,36 +184,36 @@ TEST_F(Lexer_Test, VendorMacros) {
                        "#if __ZTC__ == 0x106 && I8086\nztc\n#endif\n#if ZC && MSDOS\nzc\n#endif\n"
                        "#if unix && UNIX\nunix_\n#endif\n";
     const Vendor_Case cases[] = {
-        {driver::V_Turbo, false, false, "83w turbo"},
-        {driver::V_Borland, false, false, "83w turbo"},
-        {driver::V_Microsoft, false, false, "83w ms"},
-        {driver::V_Microsoft, false, true, "83w ms | 83w uc"},
-        {driver::V_Mix, true, false, "83w ansi"},
-        {driver::V_Mix, false, false, ""},
-        {driver::V_Ansi, true, false, ""},
-        {driver::V_Zortech, false, false, "83w ztc"},
-        {driver::V_Zorland, false, false, "83w zc"},
-        {driver::V_Unix, false, false, "83w unix_"},
-        {driver::V_None, false, false, ""},
+        {base::V_Turbo, false, false, "83w turbo"},
+        {base::V_Borland, false, false, "83w turbo"},
+        {base::V_Microsoft, false, false, "83w ms"},
+        {base::V_Microsoft, false, true, "83w ms | 83w uc"},
+        {base::V_Mix, true, false, "83w ansi"},
+        {base::V_Mix, false, false, ""},
+        {base::V_Ansi, true, false, ""},
+        {base::V_Zortech, false, false, "83w ztc"},
+        {base::V_Zorland, false, false, "83w zc"},
+        {base::V_Unix, false, false, "83w unix_"},
+        {base::V_None, false, false, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Vendor));
-        driver::Opt().Vendor = c.Vendor;
-        driver::Opt().Ansi_Mode = c.Ansi;
-        driver::Opt().Char_Signed = !c.Unsigned_Char;
+        base::Edit_Opt().Vendor = c.Vendor;
+        base::Edit_Opt().Ansi_Mode = c.Ansi;
+        base::Edit_Opt().Char_Signed = !c.Unsigned_Char;
         EXPECT_EQ(Tokens(text), c.Expect);
         EXPECT_EQ(Messages(Console()), "");
     }
 }
 
 TEST_F(Lexer_Test, SkippedInputCopiedWithAInPassThree) {
-    driver::Opt().Skip_Echo = true;
+    base::Edit_Opt().Skip_Echo = true;
     pascal::Pass_End();
     pascal::Pass_End();
-    ASSERT_EQ(pascal::Pass_State(), 2);
-    ASSERT_TRUE(pascal::Open_P_File("out.pas"));
+    ASSERT_EQ(base::Pass_State(), 2);
+    ASSERT_TRUE(output::Open_P_File("out.pas"));
     EXPECT_EQ(Tokens("a\n#if 0\n  skipped {x} }\n#else\nb\n#endif\nc\n"), "83 a | 83w b | 83w c");
-    pascal::Close_P_File();
+    output::Close_P_File();
     // A "}" in the copied text would end the Pascal comment early.
     EXPECT_EQ(
         Dir.Read("out.pas"),
@@ -220,22 +221,22 @@ TEST_F(Lexer_Test, SkippedInputCopiedWithAInPassThree) {
 }
 
 TEST_F(Lexer_Test, SkippedCommentStaysInsideTheCopy) {
-    driver::Opt().Skip_Echo = true;
+    base::Edit_Opt().Skip_Echo = true;
     pascal::Pass_End();
     pascal::Pass_End();
-    ASSERT_TRUE(pascal::Open_P_File("out.pas"));
+    ASSERT_TRUE(output::Open_P_File("out.pas"));
     EXPECT_EQ(Tokens("#if 0\nx /* c } */ y\n#endif\nz\n"), "83w z");
-    pascal::Close_P_File();
+    output::Close_P_File();
     EXPECT_EQ(
         Dir.Read("out.pas"),
         "{ ** Start of skipped input **\nx /* c | */ y\n#endif\n** End of skipped input ** }\n");
 }
 
 TEST_F(Lexer_Test, SkippedInputNotCopiedBeforePassThree) {
-    driver::Opt().Skip_Echo = true;
-    ASSERT_TRUE(pascal::Open_P_File("out.pas"));
+    base::Edit_Opt().Skip_Echo = true;
+    ASSERT_TRUE(output::Open_P_File("out.pas"));
     EXPECT_EQ(Tokens("#if 0\nx\n#endif\n"), "");
-    pascal::Close_P_File();
+    output::Close_P_File();
     EXPECT_EQ(Dir.Read("out.pas"), "");
 }
 

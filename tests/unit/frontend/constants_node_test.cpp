@@ -1,5 +1,5 @@
 // The constant node: the integer-constant leaf typed by the well-known types.
-#include "driver/options.h"
+#include "base/options.h"
 #include "frontend/constants.h"
 #include "frontend/tokens.h"
 #include "lexer_dump.h"
@@ -50,7 +50,7 @@ TEST_F(Constant_Node, TypedByTheSixteenAndThirtyTwoBitTypes) {
     for (const Case& c : cases) {
         uint32_t n = STR_2_NUM(c.Text, c.Subkind, false);
         const storage::Expr_Node& e = storage::Node(n);
-        EXPECT_EQ(e.Op, Op_Int_Const) << c.Text;
+        EXPECT_EQ(e.Op, base::Op_Int_Const) << c.Text;
         EXPECT_EQ(e.Const_Size(), c.Size) << c.Text;
         EXPECT_EQ(e.Const_Value(), c.Value) << c.Text;
         EXPECT_EQ(e.N_Type, c.Type) << c.Text;

@@ -2,8 +2,8 @@
 #include <cctype>
 #include <string>
 
-#include "driver/options.h"
-#include "driver/run_end.h"
+#include "base/options.h"
+#include "base/run_end.h"
 #include "frontend/constants.h"
 #include "frontend/tokens.h"
 #include "lexer_dump.h"
@@ -135,7 +135,7 @@ class Convert_Table : public Lexer_Test, public ::testing::WithParamInterface<Co
 
 TEST_P(Convert_Table, TypeAndValue) {
     const Convert_Case& c = GetParam();
-    driver::Opt().Int_Size = c.Int_Size;
+    base::Edit_Opt().Int_Size = c.Int_Size;
     Int_Const r = Convert_Const(c.Text, c.Subkind, c.Force_Long);
     EXPECT_EQ(r.Size, c.Size);
     EXPECT_EQ(r.Value, c.Value);
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Constants, Convert_Table, ::testing::ValuesIn(Convert_C
                          [](const auto& info) { return Param_Name(info.param.Text, info.index); });
 
 TEST_F(Lexer_Test, UnsignedPlainCharKeepsHighBytesPositive) {
-    driver::Opt().Char_Signed = false;
+    base::Edit_Opt().Char_Signed = false;
     EXPECT_EQ(Convert_Const("'\\xFF'", Lit_Char, false).Value, 255);
     EXPECT_EQ(Convert_Const("'\\200a'", Lit_Char, true).Value, 128 * 256 + 'a');
 }
@@ -164,7 +164,7 @@ TEST_F(Lexer_Test, DoLetWidens) {
         EXPECT_EQ(DO_LET(t, 'L'), with_l[t]);
         EXPECT_EQ(DO_LET(t, 'U'), with_u[t]);
     }
-    EXPECT_THROW(DO_LET(0, 'F'), driver::Run_End);
+    EXPECT_THROW(DO_LET(0, 'F'), base::Run_End);
     EXPECT_NE(Console().find("DO_LET"), std::string::npos);
 }
 
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Constants, String_Table, ::testing::ValuesIn(String_Cas
 
 TEST_F(Lexer_Test, StringWithoutClosingQuoteIsAnInternalError) {
     std::string s = "\"abc";
-    EXPECT_THROW(CONVERT_STR(s), driver::Run_End);
+    EXPECT_THROW(CONVERT_STR(s), base::Run_End);
     EXPECT_NE(Console().find("CONVERT_STR"), std::string::npos);
 }
 

@@ -1,10 +1,10 @@
 #include "lexer_dump.h"
 
-#include "driver/options.h"
+#include "base/options.h"
 #include "frontend/lexer.h"
 #include "frontend/reader.h"
+#include "output/writer.h"
 #include "pascal/skeleton.h"
-#include "pascal/writer.h"
 #include "platform/console.h"
 #include "platform/memory.h"
 #include "storage/expr_nodes.h"
@@ -16,7 +16,10 @@ namespace zarv_test {
 std::string Show_Token(uint32_t cell) {
     const storage::Tok_Cell& t = storage::Tok(cell);
     std::string s = std::to_string(t.Class);
-    if (t.Class == frontend::Cls_Literal) s += "." + std::to_string(t.Subkind);
+    if (t.Class == frontend::Cls_Literal) {
+        s += '.';
+        s += std::to_string(t.Subkind);
+    }
     if (t.White) s += "w";
     s += " ";
     for (char c : storage::Str_To_Text(t.Name)) {

@@ -2,7 +2,7 @@
 // expansion, and the list operations on links.
 #include <vector>
 
-#include "driver/options.h"
+#include "base/options.h"
 #include "frontend/lexer.h"
 #include "frontend/reader.h"
 #include "lexer_dump.h"
@@ -57,8 +57,8 @@ class Merge_Table : public Lexer_Test, public ::testing::WithParamInterface<Merg
 
 TEST_P(Merge_Table, TouchingOperatorsFromTheList) {
     const Merge_Case& c = GetParam();
-    driver::Opt().Ansi_Mode = c.Ansi;
-    driver::Opt().Merge_Ops = c.Merge;
+    base::Edit_Opt().Ansi_Mode = c.Ansi;
+    base::Edit_Opt().Merge_Ops = c.Merge;
     Start(" x");
     Link l = Lex().Tok_Head;
     for (size_t i = 0; i < c.Ops.size(); ++i)
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Lexer, Merge_Table, ::testing::ValuesIn(Merge_Cases));
 
 TEST_F(Lexer_Test, MergeAcrossALineEndOnlyWithO) {
     EXPECT_EQ(Tokens("a -\n= b"), "83 a | 37w - | 71w = | 83w b");
-    driver::Opt().Merge_Ops = true;
+    base::Edit_Opt().Merge_Ops = true;
     EXPECT_EQ(Tokens("a -\n= b"), "83 a | 73w -= | 83 b");
 }
 
@@ -148,7 +148,7 @@ TEST_F(Lexer_Test, PassesSeeTheSameTokensAfterTheReset) {
     Start("#\na\n");
     EXPECT_EQ(Rest(), "83w a");
     Close_Source();
-    Lex().At_Line_Start = true;
+    Edit_Lex().At_Line_Start = true;
     ASSERT_TRUE(Open_Source("t.c"));
     EXPECT_EQ(Rest(), "83w a");
     EXPECT_EQ(Console(), "");
@@ -156,7 +156,7 @@ TEST_F(Lexer_Test, PassesSeeTheSameTokensAfterTheReset) {
 
 TEST_F(Lexer_Test, MacroBodyTouchingTheTextMergesExceptUnderS) {
     EXPECT_EQ(Tokens("#define M -\nx M= y"), "83w x | 73w -= | 83w y");
-    driver::Opt().Ansi_Mode = true;
+    base::Edit_Opt().Ansi_Mode = true;
     EXPECT_EQ(Tokens("#define M -\nx M= y"), "83w x | 37w - | 71 = | 83w y");
 }
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/options.h"
+#include "base/options.h"
 #include "frontend/lexer.h"
 #include "lexer_dump.h"
 #include "storage/ident_table.h"
@@ -20,46 +20,46 @@ struct Options_Case {
 };
 
 const Options_Case Cases[] = {
-    {"touching", false, false, driver::V_None, "a+=b", "83 a | 72 += | 83 b"},
-    {"blanks between", false, false, driver::V_None, "a + = b", "83 a | 35w + | 71w = | 83w b"},
-    {"blanks between /o", false, true, driver::V_None, "a + = b", "83 a | 72w += | 83w b"},
-    {"blanks between /s", true, false, driver::V_None, "a + = b", "83 a | 35w + | 71w = | 83w b"},
-    {"shift assign /o", false, true, driver::V_None, "x < < = 1", "83 x | 75w <<= | 82.2w 1"},
-    {"dollar", false, false, driver::V_None, "$x x$", "83 $x | 83w x$"},
-    {"ellipsis", false, false, driver::V_None, "f(...)", "83 f | 32 ( | 66 ... | 59 )"},
-    {"dot digit", false, false, driver::V_None, "a.b .5", "83 a | 60 . | 83 b | 82.3w .5"},
-    {"near default", false, false, driver::V_None, "near far huge pascal cdecl",
+    {"touching", false, false, base::V_None, "a+=b", "83 a | 72 += | 83 b"},
+    {"blanks between", false, false, base::V_None, "a + = b", "83 a | 35w + | 71w = | 83w b"},
+    {"blanks between /o", false, true, base::V_None, "a + = b", "83 a | 72w += | 83w b"},
+    {"blanks between /s", true, false, base::V_None, "a + = b", "83 a | 35w + | 71w = | 83w b"},
+    {"shift assign /o", false, true, base::V_None, "x < < = 1", "83 x | 75w <<= | 82.2w 1"},
+    {"dollar", false, false, base::V_None, "$x x$", "83 $x | 83w x$"},
+    {"ellipsis", false, false, base::V_None, "f(...)", "83 f | 32 ( | 66 ... | 59 )"},
+    {"dot digit", false, false, base::V_None, "a.b .5", "83 a | 60 . | 83 b | 82.3w .5"},
+    {"near default", false, false, base::V_None, "near far huge pascal cdecl",
      "86 near | 88w far | 87w huge | 83w pascal | 83w cdecl"},
-    {"near unix", false, false, driver::V_Unix, "near", "83 near"},
-    {"near /s", true, false, driver::V_Turbo, "near pascal", "83 near | 83w pascal"},
-    {"turbo", false, false, driver::V_Turbo, "near pascal cdecl interrupt fortran",
+    {"near unix", false, false, base::V_Unix, "near", "83 near"},
+    {"near /s", true, false, base::V_Turbo, "near pascal", "83 near | 83w pascal"},
+    {"turbo", false, false, base::V_Turbo, "near pascal cdecl interrupt fortran",
      "86 near | 90w pascal | 89w cdecl | 92w interrupt | 83w fortran"},
-    {"prospero", false, false, driver::V_Prospero, "near fortran", "83 near | 91w fortran"},
-    {"directive names", false, false, driver::V_None, "define defined include exit",
+    {"prospero", false, false, base::V_Prospero, "near fortran", "83 near | 91w fortran"},
+    {"directive names", false, false, base::V_None, "define defined include exit",
      "83 define | 83w defined | 83w include | 83w exit"},
-    {"keywords", false, false, driver::V_None, "while sizeof volatile if else",
+    {"keywords", false, false, base::V_None, "while sizeof volatile if else",
      "21 while | 31w sizeof | 15w volatile | 19w if | 20w else"},
-    {"all operators", false, false, driver::V_None,
+    {"all operators", false, false, base::V_None,
      "->++--<<>>%^|~!<=>===!=&&||*=<<=>>=&=/=%=|=^=-=?:;[]{},",
      "61 -> | 62 ++ | 63 -- | 33 << | 34 >> | 41 % | 43 ^ | 46 | | 47 ~ | 48 ! | 50 <= | 51 >= | "
      "53 == | 54 != | 55 && | 56 || | 74 *= | 75 <<= | 76 >>= | 77 &= | 78 /= | 79 %= | 80 |= | "
      "81 ^= | 73 -= | 57 ? | 58 : | 65 ; | 69 [ | 70 ] | 67 { | 68 } | 64 ,"},
-    {"line starts are white", false, false, driver::V_None, "a\nb\n\n  c", "83 a | 83w b | 83w c"},
-    {"no white after a literal", false, false, driver::V_None, "\"s\" x 'c' y 1 z",
+    {"line starts are white", false, false, base::V_None, "a\nb\n\n  c", "83 a | 83w b | 83w c"},
+    {"no white after a literal", false, false, base::V_None, "\"s\" x 'c' y 1 z",
      "82.7 s | 83 x | 82.6w 'c' | 83 y | 82.2w 1 | 83w z"},
-    {"adjacent strings", false, false, driver::V_None, "\"a\\n\"  \"b\"\n  \"\\x41\\101\" ;",
+    {"adjacent strings", false, false, base::V_None, "\"a\\n\"  \"b\"\n  \"\\x41\\101\" ;",
      "82.7 a\\012bAA | 65 ;"},
-    {"escaped quote", false, false, driver::V_None, "\"say \\\"hi\\\"\"", "82.7 say \"hi\""},
-    {"comment marks inside a literal", false, false, driver::V_None, "\"a/*b*/\" '/*'",
+    {"escaped quote", false, false, base::V_None, "\"say \\\"hi\\\"\"", "82.7 say \"hi\""},
+    {"comment marks inside a literal", false, false, base::V_None, "\"a/*b*/\" '/*'",
      "82.7 a/*b*/ | 82.6 '/*'"},
-    {"char literal escapes", false, false, driver::V_None, "'\\'' '\\\\'",
+    {"char literal escapes", false, false, base::V_None, "'\\'' '\\\\'",
      "82.6 '\\'' | 82.6 '\\\\'"},
-    {"splice joins a word", false, false, driver::V_None, "uns\\\nigned", "11 unsigned"},
-    {"splice before blanks separates", false, false, driver::V_None, "unsigned\\\n    int b;",
+    {"splice joins a word", false, false, base::V_None, "uns\\\nigned", "11 unsigned"},
+    {"splice before blanks separates", false, false, base::V_None, "unsigned\\\n    int b;",
      "11 unsigned | 8w int | 83w b | 65 ;"},
-    {"splice before a tab separates numbers", false, false, driver::V_None, "1\\\n\t2",
+    {"splice before a tab separates numbers", false, false, base::V_None, "1\\\n\t2",
      "82.2 1 | 82.2w 2"},
-    {"long identifier", false, false, driver::V_None,
+    {"long identifier", false, false, base::V_None,
      "an_identifier_of_more_than_sixty_three_characters_is_kept_whole_by_the_lexer_x1",
      "83 an_identifier_of_more_than_sixty_three_characters_is_kept_whole_by_the_lexer_x1"},
 };
@@ -68,9 +68,9 @@ class Options_Table : public Lexer_Test, public ::testing::WithParamInterface<Op
 
 TEST_P(Options_Table, TokenStream) {
     const Options_Case& c = GetParam();
-    driver::Opt().Ansi_Mode = c.Ansi;
-    driver::Opt().Merge_Ops = c.Merge;
-    driver::Opt().Vendor = c.Vendor;
+    base::Edit_Opt().Ansi_Mode = c.Ansi;
+    base::Edit_Opt().Merge_Ops = c.Merge;
+    base::Edit_Opt().Vendor = c.Vendor;
     EXPECT_EQ(Tokens(c.Source), c.Expect);
     EXPECT_EQ(Console(), "");
 }
@@ -147,7 +147,7 @@ class Message_Table : public Lexer_Test, public ::testing::WithParamInterface<Me
 
 TEST_P(Message_Table, TokensAndMessages) {
     const Message_Case& c = GetParam();
-    driver::Opt().Ansi_Mode = c.Ansi;
+    base::Edit_Opt().Ansi_Mode = c.Ansi;
     EXPECT_EQ(Tokens(c.Source), c.Expect);
     std::string out = Console();
     size_t at = 0;

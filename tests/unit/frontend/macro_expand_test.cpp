@@ -1,6 +1,6 @@
 // Macro expansion: arguments, "#" and "##", rescanning, busy macros, and the
 // tokens the parser finally sees.
-#include "driver/options.h"
+#include "base/options.h"
 #include "frontend/lexer.h"
 #include "frontend/macro_expand.h"
 #include "lexer_dump.h"
@@ -120,10 +120,10 @@ TEST(Glue_Text, PastedTextTests) {
 }
 
 TEST_F(Lexer_Test, StandardDefinitionsWithT) {
-    driver::Opt().Std_Typedefs = true;
+    base::Edit_Opt().Std_Typedefs = true;
     EXPECT_EQ(Tokens("va_arg(ap, int) offsetof(struct s, m) _$1"), "83 ap | 82.2w 0 | 83w _$1");
     EXPECT_EQ(Messages(Console()), "");
-    driver::Opt().Std_Typedefs = false;
+    base::Edit_Opt().Std_Typedefs = false;
     EXPECT_EQ(Tokens("va_arg(ap, int)"), "83 va_arg | 32 ( | 83 ap | 64 , | 8w int | 59 )");
 }
 

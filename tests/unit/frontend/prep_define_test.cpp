@@ -2,7 +2,7 @@
 // constant macros and their comments, predefined macros, and the /d macros.
 #include <cstdlib>
 
-#include "driver/options.h"
+#include "base/options.h"
 #include "frontend/directives.h"
 #include "frontend/lexer.h"
 #include "frontend/macros.h"
@@ -75,7 +75,7 @@ class Define_Table : public Lexer_Test, public ::testing::WithParamInterface<Def
 
 TEST_P(Define_Table, Definitions) {
     const Define_Case& c = GetParam();
-    driver::Opt().Push_Macros = c.Push;
+    base::Edit_Opt().Push_Macros = c.Push;
     EXPECT_EQ(Tokens(c.Text), c.Expect);
     EXPECT_EQ(Messages(Console()), c.Msgs);
 }
@@ -118,7 +118,7 @@ TEST_F(Lexer_Test, ConstMacroBecomesNamedLiteralInLaterPasses) {
 }
 
 TEST_F(Lexer_Test, PassEndUndefinesUserMacrosAndFreesPushedOnes) {
-    driver::Opt().Push_Macros = true;
+    base::Edit_Opt().Push_Macros = true;
     Start("#define A 1\n#define A 2\n#define int long\n#define __FILE__ 4\nx\n");
     Get_Token();
     const uint32_t before = Live_Macros();
@@ -179,7 +179,7 @@ TEST(Cmdline_Value, ClassifiedByFirstCharacters) {
 
 TEST_F(Lexer_Test, CmdlineMacros) {
     // Newest first, as the command line reader keeps them: /dA=1 /dB /dA=2 /dE= /d__LINE__=7
-    driver::Opt().Cmd_Defines = {
+    base::Edit_Opt().Cmd_Defines = {
         {"__LINE__", "7"}, {"E", ""}, {"A", "2"}, {"B", std::nullopt}, {"A", "1"}};
     EXPECT_EQ(Tokens("A B E __LINE__\n#undef A\n#define B 3\nB"),
               "82.2 1 | 82.2w 1 | 82.2w 7 | 82.2w 1");

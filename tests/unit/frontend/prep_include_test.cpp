@@ -1,7 +1,7 @@
 // #include in its three forms, #line, #error, #pragma, #message and #exit, and
 // whole-file idioms: include guards, nested function-like macros, platform blocks.
-#include "driver/options.h"
-#include "driver/run_end.h"
+#include "base/options.h"
+#include "base/run_end.h"
 #include "frontend/lexer.h"
 #include "frontend/macros.h"
 #include "frontend/reader.h"
@@ -18,7 +18,7 @@ namespace {
 TEST_F(Lexer_Test, IncludeQuotedAndAngle) {
     Dir.Write("q.h", "q\n");
     Dir.Write("sys/a.h", "a\n");
-    driver::Opt().Include_Path = Dir.Path() + "/sys";
+    base::Edit_Opt().Include_Path = Dir.Path() + "/sys";
     EXPECT_EQ(Tokens("#include \"q.h\" junk\n#include <a.h>\nend\n"), "83w q | 83w a | 83w end");
     const std::string out = Console();
     EXPECT_EQ(Messages(out), "");
@@ -28,7 +28,7 @@ TEST_F(Lexer_Test, IncludeQuotedAndAngle) {
 TEST_F(Lexer_Test, IncludeThroughMacros) {
     Dir.Write("m.h", "m\n");
     Dir.Write("sys/b.h", "b\n");
-    driver::Opt().Include_Path = Dir.Path() + "/sys";
+    base::Edit_Opt().Include_Path = Dir.Path() + "/sys";
     EXPECT_EQ(Tokens("#define H \"m.h\"\n#define S <b.h>\n#include H\n#include S\nend\n"),
               "83w m | 83w b | 83w end");
     const std::string out = Console();
@@ -77,7 +77,7 @@ TEST_F(Lexer_Test, LineNameDoesNotHideARecursiveInclude) {
 
 TEST_F(Lexer_Test, IncludeMissingCloseAngleWarns) {
     Dir.Write("c.h", "c\n");
-    driver::Opt().Include_Path = Dir.Path();
+    base::Edit_Opt().Include_Path = Dir.Path();
     EXPECT_EQ(Tokens("#define S <c.h\n#include S\nend\n"), "83w c | 83w end");
     EXPECT_EQ(Messages(Console()), "W Missing > in #include");
 }
@@ -102,8 +102,8 @@ TEST_F(Lexer_Test, ErrorDirectiveShowsExpansionAndStops) {
     try {
         Get_Token();
         FAIL() << "the error directive did not stop the translation";
-    } catch (const driver::Run_End& e) {
-        EXPECT_EQ(e.Code, driver::Exit_Failed);
+    } catch (const base::Run_End& e) {
+        EXPECT_EQ(e.Code, base::Exit_Failed);
     }
     EXPECT_EQ(Messages(Console()), "E  stop: bad thing(x)");
     Close_Source();
@@ -114,8 +114,8 @@ TEST_F(Lexer_Test, ExitStopsPragmaIsIgnoredMessageIsShown) {
     try {
         Get_Token();
         FAIL() << "exit did not stop the translation";
-    } catch (const driver::Run_End& e) {
-        EXPECT_EQ(e.Code, driver::Exit_Failed);
+    } catch (const base::Run_End& e) {
+        EXPECT_EQ(e.Code, base::Exit_Failed);
     }
     EXPECT_EQ(Console(), "\n#message hello there\n");
     Close_Source();
@@ -140,7 +140,7 @@ TEST_F(Lexer_Test, NestedFunctionLikeMacros) {
 }
 
 TEST_F(Lexer_Test, PlatformBlockWithVendor) {
-    driver::Opt().Vendor = driver::V_Turbo;
+    base::Edit_Opt().Vendor = base::V_Turbo;
     EXPECT_EQ(Tokens("#if defined(__TURBOC__) && !defined(unix)\n#  define FAR far\n#else\n#  "
                      "define FAR\n#endif\n"
                      "char FAR *p;\n"),

@@ -2,8 +2,8 @@
 // file (or an orderly end of the run), with no crash and no endless expansion.
 #include <random>
 
-#include "driver/options.h"
-#include "driver/run_end.h"
+#include "base/options.h"
+#include "base/run_end.h"
 #include "frontend/lexer.h"
 #include "frontend/reader.h"
 #include "lexer_dump.h"
@@ -88,17 +88,17 @@ TEST_F(Lexer_Test, RandomFragmentsEndCleanly) {
         for (int i = 0; i < n; ++i)
             text += Pieces[rng() % (sizeof Pieces / sizeof *Pieces)];
         text += "\n";
-        driver::Opt().Push_Macros = rng() % 2;
-        driver::Opt().Ansi_Mode = rng() % 2;
-        driver::Opt().Std_Typedefs = rng() % 2;
-        driver::Opt().Int_Size = rng() % 2 ? 2 : 4;
+        base::Edit_Opt().Push_Macros = rng() % 2;
+        base::Edit_Opt().Ansi_Mode = rng() % 2;
+        base::Edit_Opt().Std_Typedefs = rng() % 2;
+        base::Edit_Opt().Int_Size = rng() % 2 ? 2 : 4;
         try {
             Start(text);
             int count = 0;
             while (storage::Tok(Get_Token()).Class != Cls_Eof)
                 ASSERT_LT(++count, 100000) << text;
-        } catch (const driver::Run_End& e) {
-            EXPECT_EQ(e.Code, driver::Exit_Failed) << text;
+        } catch (const base::Run_End& e) {
+            EXPECT_EQ(e.Code, base::Exit_Failed) << text;
         }
         Close_Source();
         Init_Reader();

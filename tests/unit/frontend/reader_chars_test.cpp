@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "driver/options.h"
-#include "driver/run_end.h"
+#include "base/options.h"
+#include "base/run_end.h"
 #include "frontend/reader.h"
+#include "output/writer.h"
 #include "pascal/skeleton.h"
-#include "pascal/writer.h"
 #include "platform/console.h"
 #include "platform/memory.h"
 #include "test_support.h"
@@ -114,7 +114,7 @@ TEST_F(Reader, TrigraphsAreReplaced) {
     };
     int i = 0;
     for (const auto& c : cases) {
-        std::string name = "t" + std::to_string(i++) + ".c";
+        std::string name = std::string("t").append(std::to_string(i++)) + ".c";
         Dir.Write(name, c.Source);
         EXPECT_EQ(Read0(name), c.Delivered) << c.Source;
     }
@@ -131,7 +131,7 @@ TEST_F(Reader, BackslashAtTheVeryEndSplicesLines) {
     };
     int i = 0;
     for (const auto& c : cases) {
-        std::string name = "s" + std::to_string(i++) + ".c";
+        std::string name = std::string("s").append(std::to_string(i++)) + ".c";
         Dir.Write(name, c.Source);
         EXPECT_EQ(Read0(name), c.Delivered) << c.Source;
     }
@@ -179,7 +179,7 @@ TEST_F(Reader, CommentsBecomeOneBlank) {
     };
     int i = 0;
     for (const auto& c : cases) {
-        std::string name = "c" + std::to_string(i++) + ".c";
+        std::string name = std::string("c").append(std::to_string(i++)) + ".c";
         Dir.Write(name, c.Source);
         EXPECT_EQ(Read(name), c.Delivered) << c.Source;
     }
@@ -187,7 +187,7 @@ TEST_F(Reader, CommentsBecomeOneBlank) {
 }
 
 TEST_F(Reader, NestedCommentWarnsWithoutSlashC) {
-    driver::Opt().Quiet_Level = 0;
+    base::Edit_Opt().Quiet_Level = 0;
     Dir.Write("a.c", "a /* b /* c */ d */ e\n");
     EXPECT_EQ(Read("a.c"), "a   d */ e\n@");
     EXPECT_NE(Console().find("\nWARNING Comments do not nest at or near line 1:\n"
@@ -196,7 +196,7 @@ TEST_F(Reader, NestedCommentWarnsWithoutSlashC) {
 }
 
 TEST_F(Reader, NestedCommentStaysOpenWithSlashC) {
-    driver::Opt().Nest_Comments = true;
+    base::Edit_Opt().Nest_Comments = true;
     Dir.Write("a.c", "a /* b /* c */ d */ e\n");
     EXPECT_EQ(Read("a.c"), "a   e\n@");
     EXPECT_EQ(Console(), "");
@@ -209,8 +209,8 @@ TEST_F(Reader, EndOfTheMainFileInsideACommentStopsTheTranslation) {
         while (frontend::Get_Char() != frontend::Eof_Char) {
         }
         ADD_FAILURE() << "the reader went on";
-    } catch (const driver::Run_End& e) {
-        EXPECT_EQ(e.Code, driver::Exit_Failed);
+    } catch (const base::Run_End& e) {
+        EXPECT_EQ(e.Code, base::Exit_Failed);
     }
     // The message shows the last line read, with the caret behind its end.
     EXPECT_NE(Console().find("ERROR(G) End of file inside comment at or near line 3:\n"
@@ -227,8 +227,8 @@ TEST_F(Reader, SixthEndOfFileIsPremature) {
         for (int i = 0; i < 20; ++i)
             if (frontend::Get0Char() == frontend::Eof_Char) ++eofs;
         ADD_FAILURE() << "the reader went on";
-    } catch (const driver::Run_End& e) {
-        EXPECT_EQ(e.Code, driver::Exit_Failed);
+    } catch (const base::Run_End& e) {
+        EXPECT_EQ(e.Code, base::Exit_Failed);
     }
     EXPECT_EQ(eofs, 5);
     EXPECT_NE(Console().find("ERROR(G) Premature end of file at or near line 7:\n"

@@ -2,11 +2,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "driver/diagnostics.h"
-#include "driver/options.h"
+#include "base/diagnostics.h"
+#include "base/options.h"
+#include "base/pass.h"
 #include "frontend/reader.h"
+#include "output/writer.h"
 #include "pascal/skeleton.h"
-#include "pascal/writer.h"
 #include "platform/console.h"
 #include "platform/memory.h"
 #include "test_support.h"
@@ -18,7 +19,7 @@ namespace {
 struct Reader_Files : zarv_test::Front_End_Test {
     void SetUp() override {
         Front_End_Test::SetUp();
-        driver::Opt().Include_Path.clear();
+        base::Edit_Opt().Include_Path.clear();
     }
 };
 
@@ -37,8 +38,9 @@ std::string Trace(const std::string& name) {
             continue;
         }
         out += c;
-        out += "(" + std::to_string(frontend::Src_Line()) + "," +
-               std::to_string(frontend::Line_Count()) + ")";
+        out += '(';
+        out += std::to_string(frontend::Src_Line()) + "," + std::to_string(frontend::Line_Count()) +
+               ")";
         const std::string& l = frontend::Line_Buf();
         if (c == '#' && l.find("include ") != std::string::npos) {
             std::string f = l.substr(l.find("include ") + 8);
@@ -81,11 +83,11 @@ TEST_F(Reader_Files, DiagnosticsShowThePositionInTheIncludedFile) {
     Console();
     while (frontend::Get0Char() != 't') {
     }
-    driver::Report_Warning("w");
+    base::Report_Warning("w");
     EXPECT_EQ(Console(), "\nWARNING w at or near line 2:\n   two\n  ^\n");
     while (frontend::Get0Char() != 'a') {
     }
-    driver::Report_Error(driver::Err_G, "e");
+    base::Report_Error(base::Err_G, "e");
     EXPECT_EQ(Console(), "\nERROR(G) e at or near line 2:\n after\n^\n");
     EXPECT_EQ(frontend::Line_Count(), 4);
     EXPECT_EQ(frontend::Nest(), 1);
@@ -112,7 +114,7 @@ TEST_F(Reader_Files, IncludeSearch) {
     Dir.Write("here.h", "h\n");
     const std::string long_dir = std::string(100, 'd');
     Dir.Write(long_dir + "/far.h", "f\n");
-    driver::Opt().Include_Path = "inc1;;inc2\\;" + long_dir;
+    base::Edit_Opt().Include_Path = "inc1;;inc2\\;" + long_dir;
     struct Case {
         const char* Name;
         std::string Found;
@@ -132,7 +134,7 @@ TEST_F(Reader_Files, QuotedFormIsTriedAsWrittenThenAlongThePath) {
     Dir.Write("inc/q.h", "q\n");
     Dir.Write("q2.h", "r\n");
     Dir.Write("inc/q2.h", "s\n");
-    driver::Opt().Include_Path = "inc";
+    base::Edit_Opt().Include_Path = "inc";
     Dir.Write("m.c", "#include \"q.h\"\n#include \"q2.h\"\n#include <q2.h>\n");
     EXPECT_EQ(Trace("m.c"), "#(1,1)q(1,2)||#(2,3)r(1,4)||#(3,5)s(1,6)||");
     EXPECT_EQ(Console(),
@@ -182,7 +184,7 @@ TEST_F(Reader_Files, CommentRunningToTheEndOfAnIncludeIsClosedThere) {
 }
 
 TEST_F(Reader_Files, ProgressDotsFiftyToALine) {
-    driver::Opt().Quiet_Level = 0;
+    base::Edit_Opt().Quiet_Level = 0;
     std::string text;
     for (int i = 0; i < 120; ++i)
         text += "x\n";
@@ -195,17 +197,17 @@ TEST_F(Reader_Files, ProgressDotsFiftyToALine) {
 TEST_F(Reader_Files, ProcessingLineBreaksTheDotsAndFollowsTheQuietLevel) {
     Dir.Write("m.c", "a\n#include \"b.h\"\n");
     Dir.Write("b.h", "x\n");
-    driver::Opt().Quiet_Level = 0;
+    base::Edit_Opt().Quiet_Level = 0;
     Trace("m.c");
     EXPECT_EQ(Console(),
               ".. \n" + Processing(platform::Default_Budget_Bytes - 2 * File_Cost, "b.h") + ".");
-    driver::Opt().Quiet_Level = 3;
+    base::Edit_Opt().Quiet_Level = 3;
     Trace("m.c");
     EXPECT_EQ(Console(), "");
 }
 
 TEST_F(Reader_Files, SkippedLinesAreCopiedWhole) {
-    ASSERT_TRUE(pascal::Open_P_File("out.pas"));
+    ASSERT_TRUE(output::Open_P_File("out.pas"));
     Dir.Write("m.c", "#if 0\n  keep  this \n#endif\n");
     ASSERT_TRUE(frontend::Open_Source("m.c"));
     EXPECT_EQ(frontend::Get0Char(), '#');
@@ -216,7 +218,7 @@ TEST_F(Reader_Files, SkippedLinesAreCopiedWhole) {
     }
     frontend::Set_Copy_Skipped(false);
     frontend::Close_Source();
-    pascal::Close_P_File();
+    output::Close_P_File();
     EXPECT_EQ(Dir.Read("out.pas"), "  keep  this \n#endif\n");
 }
 
@@ -230,24 +232,24 @@ void Read_Through(const std::string& name) {
 
 TEST_F(Reader_Files, CommentsOfTheMainFileAreCopiedInPassThree) {
     Dir.Write("m.c", "a /* x { y } */ b\n/* one\n   two **/\n/**/\n");
-    ASSERT_TRUE(pascal::Open_P_File("out.pas"));
+    ASSERT_TRUE(output::Open_P_File("out.pas"));
     Read_Through("m.c"); // pass I: nothing copied
     pascal::Pass_End();
     pascal::Pass_End();
-    ASSERT_EQ(pascal::Pass_State(), 2);
-    pascal::Set_Delayed_Line(": Begin");
+    ASSERT_EQ(base::Pass_State(), 2);
+    output::Set_Delayed_Line(": Begin");
     Read_Through("m.c");
-    EXPECT_EQ(pascal::Out_Line(), "");
-    pascal::Out_P_Str("x"); // the delayed line waited for the end of the line before
-    pascal::Out_P_Newline();
-    pascal::Close_P_File();
+    EXPECT_EQ(output::Out_Line(), "");
+    output::Out_P_Str("x"); // the delayed line waited for the end of the line before
+    output::Out_P_Newline();
+    output::Close_P_File();
     EXPECT_EQ(Dir.Read("out.pas"), "{ x | y | }\n{ one }\n{ two }\n{}\n\n: Begin\nx\n");
 }
 
 TEST_F(Reader_Files, CommentsOfIncludedFilesAreNotCopied) {
     Dir.Write("m.c", "#include \"b.h\"\n/* m */\n");
     Dir.Write("b.h", "/* in b */\n");
-    ASSERT_TRUE(pascal::Open_P_File("out.pas"));
+    ASSERT_TRUE(output::Open_P_File("out.pas"));
     pascal::Pass_End();
     pascal::Pass_End();
     ASSERT_TRUE(frontend::Open_Source("m.c"));
@@ -259,7 +261,7 @@ TEST_F(Reader_Files, CommentsOfIncludedFilesAreNotCopied) {
         }
     }
     frontend::Close_Source();
-    pascal::Close_P_File();
+    output::Close_P_File();
     EXPECT_EQ(Dir.Read("out.pas"), "{ m }\n");
 }
 

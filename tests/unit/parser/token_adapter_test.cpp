@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "driver/options.h"
+#include "base/options.h"
 #include "frontend/lexer.h"
 #include "frontend/reader.h"
+#include "output/writer.h"
 #include "parser/parse.h"
 #include "pascal/skeleton.h"
-#include "pascal/writer.h"
 #include "platform/console.h"
 #include "platform/memory.h"
 #include "storage/expr_nodes.h"

@@ -129,8 +129,8 @@ TEST_F(Types, AnExhaustedStoreEndsTheRunWithTheOutOfNodesReport) {
         for (; made < 1000; ++made)
             Mk_Econst(made);
         FAIL() << "the store never filled";
-    } catch (const driver::Run_End& e) {
-        EXPECT_EQ(e.Code, driver::Exit_Failed);
+    } catch (const base::Run_End& e) {
+        EXPECT_EQ(e.Code, base::Exit_Failed);
     }
     EXPECT_LT(made, 40);
     EXPECT_NE(zarv_test::Take_Console().find("ERROR : Out of nodes in Memory Manager"),

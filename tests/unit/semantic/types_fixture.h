@@ -5,19 +5,19 @@
 #include <cstdint>
 #include <string_view>
 
-#include "driver/options.h"
+#include "base/options.h"
+#include "base/run_end.h"
 #include "semantic/declarations.h"
 #include "semantic/types.h"
 #include "storage/node_records.h"
 #include "storage/string_store.h"
-#include "driver/run_end.h"
 #include "store_fixture.h"
 
 struct Type_Model : Fresh_Store {
     // Starts the store and both halves of the type model's start-up.
     void Start(uint8_t int_size = 2, bool char_signed = true) {
-        driver::Opt().Int_Size = int_size;
-        driver::Opt().Char_Signed = char_signed;
+        base::Edit_Opt().Int_Size = int_size;
+        base::Edit_Opt().Char_Signed = char_signed;
         storage::STR_INIT();
         ASSERT_TRUE(storage::Start_Memman("Zarv_Sw", 4500, 32000));
         semantic::Init_Types();
@@ -61,7 +61,8 @@ struct Type_Model : Fresh_Store {
             if (last == -1)
                 first = h;
             else
-                storage::Edit_Rec<storage::Field_Rec>(last, [h](storage::Field_Rec& r) { r.Chain = h; });
+                storage::Edit_Rec<storage::Field_Rec>(last,
+                                                      [h](storage::Field_Rec& r) { r.Chain = h; });
             last = h;
         }
         return first;

@@ -117,14 +117,14 @@ TEST(ExprLeaves, PayloadsReadBackAtTheirWidth) {
         int64_t In, Out;
     };
     const Case cases[] = {
-        {Const_Int16, -1, -1},
-        {Const_Int16, 32768, -32768},
-        {Const_Uint16, 65535, 65535},
-        {Const_Uint16, 65536, 0},
-        {Const_Int32, -2147483648LL, -2147483648LL},
-        {Const_Int32, 2147483648LL, -2147483648LL},
-        {Const_Uint32, 4294967295LL, 4294967295LL},
-        {Const_Uint32, -1, 4294967295LL},
+        {Const_Int, -1, -1},
+        {Const_Int, 32768, -32768},
+        {Const_Uint, 65535, 65535},
+        {Const_Uint, 65536, 0},
+        {Const_Long, -2147483648LL, -2147483648LL},
+        {Const_Long, 2147483648LL, -2147483648LL},
+        {Const_Ulong, 4294967295LL, 4294967295LL},
+        {Const_Ulong, -1, 4294967295LL},
     };
     for (const Case& c : cases) {
         n.Set_Const(c.Size, c.In);

@@ -100,7 +100,7 @@ TEST_F(Idents, EntriesStayPutWhileTheTableGrows) {
     Ident_Entry& ref = Ident(first);
     ref.Tok_Class = 83;
     for (int i = 0; i < 5000; ++i)
-        Intern_Text("n" + std::to_string(i));
+        Intern_Text(std::string("n").append(std::to_string(i)));
     EXPECT_EQ(&ref, &Ident(first));
     EXPECT_EQ(Ident(first).Tok_Class, 83);
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/run_end.h"
+#include "base/run_end.h"
 #include "frontend/lexer.h"
 #include "frontend/macro_expand.h"
 #include "frontend/macros.h"
@@ -100,8 +100,8 @@ TEST_F(Index_Stores, AnIndexNeverHandedOutEndsTheRun) {
         try {
             c.Read(bad);
             ADD_FAILURE() << c.Name << " read index " << bad << " without a fault";
-        } catch (const driver::Run_End& e) {
-            EXPECT_EQ(e.Code, driver::Exit_Failed) << c.Name;
+        } catch (const base::Run_End& e) {
+            EXPECT_EQ(e.Code, base::Exit_Failed) << c.Name;
         }
         const std::string out = Console();
         EXPECT_NE(out.find("ERROR(in internal logic - Please report to "), std::string::npos) << out;

@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "driver/options.h"
+#include "base/options.h"
 #include "platform/console.h"
 #include "platform/memory.h"
 #include "storage/node_records.h"

@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "driver/diagnostics.h"
-#include "driver/options.h"
-#include "driver/run_end.h"
+#include "base/diagnostics.h"
+#include "base/options.h"
+#include "base/run_end.h"
 #include "platform/console.h"
 #include "platform/memory.h"
 #include "storage/node_store.h"
@@ -27,7 +27,7 @@ struct Store : Fresh_Store {
     static int Ends_With(const std::function<void()>& f) {
         try {
             f();
-        } catch (const driver::Run_End& e) {
+        } catch (const base::Run_End& e) {
             return e.Code;
         }
         return -1;
@@ -107,14 +107,14 @@ TEST_F(Store, DefaultsAllocate4512NodesAndRefuseThe4513th) {
 }
 
 TEST_F(Store, RefusedAllocationIsSilentAtQuietLevelOne) {
-    driver::Opt().Quiet_Level = 1;
+    base::Edit_Opt().Quiet_Level = 1;
     ASSERT_TRUE(Start_Memman("Zarv_Sw", 16, 32000));
     for (int i = 0; i < 16; ++i)
         ASSERT_NE(New(), Nil_Handle);
     EXPECT_EQ(New(), Nil_Handle);
     EXPECT_EQ(Out(), "");
     // The caller's report is still written.
-    EXPECT_EQ(Ends_With([] { driver::Out_Of_Nodes(); }), driver::Exit_Failed);
+    EXPECT_EQ(Ends_With([] { base::Out_Of_Nodes(); }), base::Exit_Failed);
     EXPECT_EQ(Out(),
               "\nERROR : Out of nodes in Memory Manager\n\nRe-run with more nodes using the /M "
               "option\n");
@@ -139,9 +139,23 @@ TEST_F(Store, StartUpFaults) {
         EXPECT_TRUE(Memman_Stopped());
         EXPECT_FALSE(Dir.Exists("Zarv_Sw")) << c.Line;
     }
-    // The largest accepted count starts (its handles are bounded separately).
-    EXPECT_TRUE(Start_Memman("Zarv_Sw", 95312, 32000));
+    // The largest accepted count starts when the heap leaves buffers for it (its
+    // handles are bounded separately).
+    EXPECT_TRUE(Start_Memman("Zarv_Sw", 95312, 40000));
     EXPECT_EQ(Memman_Stats().Blocks, 5957);
+    EXPECT_GE(Memman_Stats().Buffers, 1);
+}
+
+// With the default heap the largest count leaves no buffer (R below 1): the start-up
+// stops with the report of buffers that cannot be had, not later with "Out of nodes".
+TEST_F(Store, NoBufferLeftStopsTheStartUp) {
+    EXPECT_EQ(Ends_With([] { Start_Memman("Zarv_Sw", 95312, 32000); }), 1);
+    const std::string out = Out();
+    EXPECT_EQ(
+        out.rfind("\nFATAL ERROR in Memory Manager:\n   Insufficient memory left , valu= ", 0), 0u)
+        << out;
+    EXPECT_TRUE(Memman_Stopped());
+    EXPECT_FALSE(Dir.Exists("Zarv_Sw"));
 }
 
 TEST_F(Store, MemoryShortagesAtStartUpLeaveNoPageFile) {
@@ -204,7 +218,7 @@ TEST_F(Store, ReleaseWithoutMarkWarnsAndChangesNothing) {
     Memman_Figures after = Memman_Stats();
     EXPECT_EQ(after.Free_Lock_Cells, before.Free_Lock_Cells);
     EXPECT_EQ(after.Locked_Blocks, before.Locked_Blocks);
-    driver::Opt().Quiet_Level = 2;
+    base::Edit_Opt().Quiet_Level = 2;
     Sw_Ptr_Release();
     EXPECT_EQ(Out(), "");
 }
@@ -264,7 +278,7 @@ TEST_F(Store, ErrorsEndTheRunAndKeepThePageFileWithEveryChangedBlock) {
     };
     for (uint8_t q : {0, 4}) {
         for (const Case& c : cases) {
-            driver::Opt().Quiet_Level = 0;
+            base::Edit_Opt().Quiet_Level = 0;
             ASSERT_TRUE(Start_Memman("Zarv_Sw", 4500, 32000));
             for (int i = 0; i < 32; ++i)
                 Fill(New(), static_cast<uint8_t>(i));
@@ -273,7 +287,7 @@ TEST_F(Store, ErrorsEndTheRunAndKeepThePageFileWithEveryChangedBlock) {
             Sw_Node_Ptr(5, r, 1); // a locked block is written too
             r.Address[2] = 0xEE;
             Out();
-            driver::Opt().Quiet_Level = q;
+            base::Edit_Opt().Quiet_Level = q;
             EXPECT_EQ(Ends_With(c.Act), 1) << c.Line;
             std::string out = Out();
             if (q == 0) {
@@ -438,12 +452,12 @@ TEST_F(Store, DisposeRefreshesAndClearsTheHandle) {
 }
 
 TEST_F(Store, HandlesPast32767AreRefusedAsMaxNodes) {
-    driver::Opt().Quiet_Level = 1;
+    base::Edit_Opt().Quiet_Level = 1;
     ASSERT_TRUE(Start_Memman("Zarv_Sw", 40000, 32000));
     for (int i = 0; i < 32768; ++i)
         ASSERT_EQ(New(), i);
     EXPECT_EQ(New(), Nil_Handle);
-    driver::Opt().Quiet_Level = 0;
+    base::Edit_Opt().Quiet_Level = 0;
     Out();
     EXPECT_EQ(New(), Nil_Handle);
     EXPECT_NE(Out().find("Unable to allocate new node (Max Nodes exceeded)"), std::string::npos);

@@ -1,16 +1,16 @@
-#include "pascal/writer.h"
+#include "output/writer.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "driver/driver.h"
-#include "driver/run_end.h"
+#include "base/diagnostics.h"
+#include "base/run_end.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/faults.h"
 #include "platform/files.h"
 
-namespace pascal {
+namespace output {
 namespace {
 
 constexpr size_t Max_Piece = 200;    // longest text held in Out_Line at once
@@ -42,8 +42,8 @@ Writer_State St;
     f.Location = platform::Code_Position(__builtin_return_address(0));
     platform::Record_Fault(f.Number, f.Location);
     platform::Con_Line();
-    platform::Con_Line(driver::Fault_Report(f));
-    driver::End_Run(f.Number);
+    platform::Con_Line(base::Fault_Report(f));
+    base::End_Run(f.Number);
 }
 
 void Emit(const std::string& line) {
@@ -279,4 +279,4 @@ void Print_Banner(const std::string& name) {
     Out_P_Newline();
 }
 
-} // namespace pascal
+} // namespace output

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pascal {
+namespace output {
 
 // Start-up: empty lines, indentation 0, no output file open.
 void Init_Writer();
@@ -66,4 +66,4 @@ struct Break_Split {
 // a string literal; Rest is empty when the line cannot be broken.
 Break_Split Find_Break(const std::string& l);
 
-} // namespace pascal
+} // namespace output

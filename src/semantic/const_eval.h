@@ -4,19 +4,21 @@
 #pragma once
 #include <cstdint>
 
-namespace pascal {
+#include "base/codes.h"
 
-// Leaf kinds (the Const_Size of an integer-constant node).
-constexpr uint8_t Kind_Int = 0;   // 16-bit signed
-constexpr uint8_t Kind_Uint = 1;  // 16-bit unsigned
-constexpr uint8_t Kind_Long = 2;  // 32-bit signed
-constexpr uint8_t Kind_Ulong = 3; // 32-bit unsigned
+namespace semantic {
+
+// Leaf kinds: the size codes of integer constants (the Const_Size of a node).
+using base::Const_Int;
+using base::Const_Long;
+using base::Const_Uint;
+using base::Const_Ulong;
 
 // An integer-constant leaf. Value holds the 16-bit value sign- or zero-extended for
 // the 16-bit kinds and the 32-bit pattern for the 32-bit kinds. Is_Char marks a leaf
 // whose type is plain char (Promote turns it into int).
 struct Const_Leaf {
-    uint8_t Kind = Kind_Int;
+    uint8_t Kind = Const_Int;
     int32_t Value = 0;
     bool Is_Char = false;
 };
@@ -25,7 +27,7 @@ struct Const_Leaf {
 Const_Leaf Mk_Leaf(uint8_t k, int64_t v);
 // Mk_Long_Const: a long leaf.
 inline Const_Leaf Mk_Long_Const(int32_t v) {
-    return Mk_Leaf(Kind_Long, v);
+    return Mk_Leaf(Const_Long, v);
 }
 
 // The leaf's value as a 32-bit number: kind 0 sign-extended, kind 1 zero-extended.
@@ -52,4 +54,4 @@ int16_t Kind_Type(uint8_t k);
 Const_Leaf Node_Leaf(uint32_t node);
 void Set_Node_Leaf(uint32_t node, const Const_Leaf& l);
 
-} // namespace pascal
+} // namespace semantic

@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
-#include "driver/options.h"
-#include "driver/run_end.h"
-#include "pascal/writer.h"
+#include "base/options.h"
+#include "base/run_end.h"
+#include "output/writer.h"
 #include "platform/console.h"
 #include "test_support.h"
 
@@ -18,18 +18,18 @@ namespace {
 struct Writer : ::testing::Test {
     Temp_Dir Dir;
     void SetUp() override {
-        driver::Set_Defaults();
-        pascal::Init_Writer();
-        ASSERT_TRUE(pascal::Open_P_File("out.pas"));
+        base::Set_Defaults();
+        output::Init_Writer();
+        ASSERT_TRUE(output::Open_P_File("out.pas"));
         platform::Con_Capture_Begin();
     }
     void TearDown() override {
         platform::Con_Capture_End();
-        pascal::Init_Writer();
+        output::Init_Writer();
     }
     // Closes the output and returns what was written.
     std::string Written() {
-        pascal::Close_P_File();
+        output::Close_P_File();
         return Dir.Read("out.pas");
     }
 };
@@ -43,32 +43,32 @@ std::string Words(const std::string& word, int n) {
 }
 
 TEST_F(Writer, LinesCarryTheIndentation) {
-    pascal::Indent();
-    pascal::Indent();
-    pascal::Out_P_Str("Begin");
-    pascal::Out_P_Newline();
-    pascal::Outdent();
-    pascal::Out_P_Str("x");
-    pascal::Out_P_Char(';');
-    pascal::Out_P_Newline();
-    EXPECT_EQ(pascal::Cur_P_Line(), 3);
+    output::Indent();
+    output::Indent();
+    output::Out_P_Str("Begin");
+    output::Out_P_Newline();
+    output::Outdent();
+    output::Out_P_Str("x");
+    output::Out_P_Char(';');
+    output::Out_P_Newline();
+    EXPECT_EQ(output::Cur_P_Line(), 3);
     EXPECT_EQ(Written(), "      Begin\n   x;\n");
 }
 
 TEST_F(Writer, OutdentBelowZeroWarnsAndStaysAtZero) {
-    pascal::Outdent();
-    EXPECT_EQ(pascal::Cur_Indent(), 0);
+    output::Outdent();
+    EXPECT_EQ(output::Cur_Indent(), 0);
     EXPECT_EQ(platform::Con_Capture_End(), "**** Warning : Indent < 0\n");
     platform::Con_Capture_Begin();
 }
 
 TEST_F(Writer, NumbersAreWrittenWhole) {
-    pascal::Out_P_Int(-32768);
-    pascal::Out_P_Str(" ");
-    pascal::Out_P_Long(-2147483647 - 1);
-    pascal::Out_P_Str(" ");
-    pascal::Out_P_Long(2147483647);
-    pascal::Out_P_Newline();
+    output::Out_P_Int(-32768);
+    output::Out_P_Str(" ");
+    output::Out_P_Long(-2147483647 - 1);
+    output::Out_P_Str(" ");
+    output::Out_P_Long(2147483647);
+    output::Out_P_Newline();
     EXPECT_EQ(Written(), "-32768 -2147483648 2147483647\n");
 }
 
@@ -80,7 +80,7 @@ struct Fold_Case {
 
 TEST_F(Writer, LongLinesAreFoldedAtColumn76) {
     const std::string w8 = "abcdefgh";
-    const std::string lit = "'" + std::string(30, 'a') + " b c " + std::string(45, 'd') + "'";
+    const std::string lit = std::string("'").append(30, 'a') + " b c " + std::string(45, 'd') + "'";
     const Fold_Case cases[] = {
         {"words: head ends in the last blank, rest indented by 3", Words(w8, 9) + "abcdefghx",
          Words(w8, 8) + "\n   abcdefgh abcdefghx\n"},
@@ -96,21 +96,21 @@ TEST_F(Writer, LongLinesAreFoldedAtColumn76) {
         {"exactly 76 columns stay on one line", std::string(76, 'y'), std::string(76, 'y') + "\n"},
     };
     for (const auto& c : cases) {
-        pascal::Init_Writer();
-        ASSERT_TRUE(pascal::Open_P_File("out.pas"));
-        pascal::Out_P_Str(c.Line);
-        pascal::Out_P_Newline();
+        output::Init_Writer();
+        ASSERT_TRUE(output::Open_P_File("out.pas"));
+        output::Out_P_Str(c.Line);
+        output::Out_P_Newline();
         EXPECT_EQ(Written(), c.Written) << c.Name;
     }
 }
 
 TEST_F(Writer, FoldCountsTheIndentation) {
     for (int i = 0; i < 10; ++i)
-        pascal::Indent();
+        output::Indent();
     // 30 blanks and 49 characters pass column 76: broken at the last blank of the
     // text, the rest 3 further in.
-    pascal::Out_P_Str(Words("abcd", 9) + "abcd");
-    pascal::Out_P_Newline();
+    output::Out_P_Str(Words("abcd", 9) + "abcd");
+    output::Out_P_Newline();
     EXPECT_EQ(Written(),
               std::string(30, ' ') + Words("abcd", 9) + "\n" + std::string(33, ' ') + "abcd\n");
 }
@@ -131,7 +131,7 @@ TEST(Writer_Break, SearchesInTurn) {
         {std::string(100, 'a') + "," + std::string(20, 'b'), 0}, // nothing at or before 76
     };
     for (const auto& c : cases) {
-        pascal::Break_Split s = pascal::Find_Break(c.Line);
+        output::Break_Split s = output::Find_Break(c.Line);
         if (c.Head == 0) {
             EXPECT_EQ(s.Head, c.Line);
             EXPECT_EQ(s.Rest, "");
@@ -142,17 +142,17 @@ TEST(Writer_Break, SearchesInTurn) {
     }
     // From 114 characters on, "," and ";" join the first search.
     std::string l = std::string(40, 'a') + " " + std::string(20, 'b') + "," + std::string(60, 'c');
-    EXPECT_EQ(pascal::Find_Break(l).Head.size(), 62u);
+    EXPECT_EQ(output::Find_Break(l).Head.size(), 62u);
     l = std::string(40, 'a') + " " + std::string(20, 'b') + "," + std::string(20, 'c');
-    EXPECT_EQ(pascal::Find_Break(l).Head.size(), 41u);
+    EXPECT_EQ(output::Find_Break(l).Head.size(), 41u);
 }
 
 TEST_F(Writer, TextOver200StartsAContinuationLine) {
     const std::string w9 = "abcdefghi";
-    pascal::Out_P_Str(Words(w9, 15)); // 150 characters
-    pascal::Out_P_Str(Words(w9, 10)); // 100 more: over 200, so the first is written
-    EXPECT_EQ(pascal::Out_Line(), Words(w9, 10));
-    pascal::Out_P_Newline();
+    output::Out_P_Str(Words(w9, 15)); // 150 characters
+    output::Out_P_Str(Words(w9, 10)); // 100 more: over 200, so the first is written
+    EXPECT_EQ(output::Out_Line(), Words(w9, 10));
+    output::Out_P_Newline();
     // The continuation has the width 0 + 80 - 100 = -20: one blank, broken at its
     // rightmost blank at or before column 76.
     EXPECT_EQ(Written(), Words(w9, 7) + "\n   " + Words(w9, 7) + "\n      " + Words(w9, 1) + "\n " +
@@ -160,31 +160,31 @@ TEST_F(Writer, TextOver200StartsAContinuationLine) {
 }
 
 TEST_F(Writer, APieceLongerThan200IsKeptWhole) {
-    pascal::Out_P_Str(std::string(450, 'x'));
-    pascal::Out_P_Newline();
+    output::Out_P_Str(std::string(450, 'x'));
+    output::Out_P_Newline();
     EXPECT_EQ(Written(), std::string(200, 'x') + "\n \n " + std::string(200, 'x') + "\n \n" +
                              std::string(30, ' ') + std::string(50, 'x') + "\n \n");
 }
 
 TEST_F(Writer, DelayedLineFollowsTheLinePending) {
-    pascal::Set_Delayed_Line(": Begin");
-    pascal::Delay("1");
-    pascal::Delay(", ");
-    pascal::Delay('2');
-    pascal::Out_P_Str("x := 1");
-    EXPECT_EQ(pascal::Out_Line(), "x := 1");
-    pascal::Out_P_Newline();
+    output::Set_Delayed_Line(": Begin");
+    output::Delay("1");
+    output::Delay(", ");
+    output::Delay('2');
+    output::Out_P_Str("x := 1");
+    EXPECT_EQ(output::Out_Line(), "x := 1");
+    output::Out_P_Newline();
     EXPECT_EQ(Written(), "1, 2\n: Begin\nx := 1\n");
 }
 
 TEST_F(Writer, NewlineKeepDelayedLeavesTheDelayedLinePending) {
-    pascal::Set_Delayed_Line("Then");
-    pascal::Delay("{ a }");
-    pascal::Newline_Keep_Delayed();
-    pascal::Delay("b");
-    pascal::Out_P_Newline();
-    pascal::Out_P_Str("c");
-    pascal::Out_P_Newline();
+    output::Set_Delayed_Line("Then");
+    output::Delay("{ a }");
+    output::Newline_Keep_Delayed();
+    output::Delay("b");
+    output::Out_P_Newline();
+    output::Out_P_Str("c");
+    output::Out_P_Newline();
     EXPECT_EQ(Written(), "{ a }\nb\nThen\nc\n");
 }
 
@@ -192,7 +192,7 @@ TEST_F(Writer, BannerWithTheFixedClock) {
     const char* old = std::getenv("SOURCE_DATE_EPOCH");
     std::string saved = old ? old : "";
     setenv("SOURCE_DATE_EPOCH", "699613507", 1); // 1992-03-03 09:05:07 UTC
-    pascal::Print_Banner("prog.pas");
+    output::Print_Banner("prog.pas");
     if (old)
         setenv("SOURCE_DATE_EPOCH", saved.c_str(), 1);
     else
@@ -202,58 +202,58 @@ TEST_F(Writer, BannerWithTheFixedClock) {
 }
 
 TEST_F(Writer, OpeningAnotherFileClosesTheFirstAndRestartsTheLineCount) {
-    pascal::Out_P_Str("a");
-    pascal::Out_P_Newline();
-    EXPECT_EQ(pascal::Cur_P_Line(), 2);
-    ASSERT_TRUE(pascal::Open_P_File("two.pas"));
-    EXPECT_EQ(pascal::Cur_P_Line(), 1);
+    output::Out_P_Str("a");
+    output::Out_P_Newline();
+    EXPECT_EQ(output::Cur_P_Line(), 2);
+    ASSERT_TRUE(output::Open_P_File("two.pas"));
+    EXPECT_EQ(output::Cur_P_Line(), 1);
     EXPECT_EQ(Dir.Read("out.pas"), "a\n");
-    pascal::Close_P_File();
-    EXPECT_FALSE(pascal::Output_Open());
+    output::Close_P_File();
+    EXPECT_FALSE(output::Output_Open());
     // Text written while no file is open is lost, and nothing fails.
-    pascal::Out_P_Str("lost");
-    pascal::Out_P_Newline();
+    output::Out_P_Str("lost");
+    output::Out_P_Newline();
     EXPECT_EQ(Dir.Read("two.pas"), "");
 }
 
 TEST_F(Writer, OutputDirectoryIsFoundIgnoringCase) {
     Dir.Write("Sub/keep.c", "");
-    ASSERT_TRUE(pascal::Open_P_File("sub/prog.pas"));
-    pascal::Out_P_Str("x");
-    pascal::Out_P_Newline();
-    pascal::Close_P_File();
+    ASSERT_TRUE(output::Open_P_File("sub/prog.pas"));
+    output::Out_P_Str("x");
+    output::Out_P_Newline();
+    output::Close_P_File();
     EXPECT_EQ(Dir.Read("Sub/prog.pas"), "x\n");
 }
 
 TEST_F(Writer, WorkFileCollectsLinesAndIsRemoved) {
-    ASSERT_TRUE(pascal::Create_Work_File());
+    ASSERT_TRUE(output::Create_Work_File());
     EXPECT_TRUE(Dir.Exists("Zarv$$Ia.Pas"));
     const std::string long_line = "v := " + std::string(300, '1') + ";";
-    pascal::Out_Work_Line("a := 1;");
-    pascal::Out_Work_Line(long_line);
-    EXPECT_EQ(pascal::Read_Work_File(), (std::vector<std::string>{"a := 1;", long_line}));
-    ASSERT_TRUE(pascal::Open_Work_File());
-    EXPECT_EQ(pascal::Read_Work_File(), std::vector<std::string>{});
-    pascal::Remove_Work_File();
+    output::Out_Work_Line("a := 1;");
+    output::Out_Work_Line(long_line);
+    EXPECT_EQ(output::Read_Work_File(), (std::vector<std::string>{"a := 1;", long_line}));
+    ASSERT_TRUE(output::Open_Work_File());
+    EXPECT_EQ(output::Read_Work_File(), std::vector<std::string>{});
+    output::Remove_Work_File();
     EXPECT_FALSE(Dir.Exists("Zarv$$Ia.Pas"));
 }
 
 TEST_F(Writer, AFailedWriteEndsTheRunAsARunTimeFault) {
     if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
     {
-        ASSERT_TRUE(pascal::Open_P_File("/dev/full"));
-        pascal::Out_P_Str("x");
-        pascal::Out_P_Newline();
+        ASSERT_TRUE(output::Open_P_File("/dev/full"));
+        output::Out_P_Str("x");
+        output::Out_P_Newline();
         try {
-            pascal::Close_P_File();
+            output::Close_P_File();
             ADD_FAILURE() << "the failed write went unnoticed";
-        } catch (const driver::Run_End& e) {
+        } catch (const base::Run_End& e) {
             EXPECT_EQ(e.Code, 101);
         }
         std::string out = platform::Con_Capture_End();
         platform::Con_Capture_Begin();
         EXPECT_EQ(out.rfind("\nRuntime error 101 at ", 0), 0u) << out;
-        EXPECT_FALSE(pascal::Output_Open());
+        EXPECT_FALSE(output::Output_Open());
     }
 }
 

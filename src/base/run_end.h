@@ -2,7 +2,9 @@
 // usage exits) throws Run_End; main catches it and runs the exit handler once.
 #pragma once
 
-namespace driver {
+#include "platform/faults.h"
+
+namespace base {
 
 // Exit codes of the translator.
 constexpr int Exit_Ok = 0;
@@ -17,4 +19,13 @@ struct Run_End {
     throw Run_End{code};
 }
 
-} // namespace driver
+// The exit code of a run stopped by a signal, as the shell counts it.
+constexpr int Exit_Signal_Base = 128;
+
+// Called where stopping is safe (each source line, each parse step, a console
+// answer): ends the run when a request to stop has come in.
+inline void Check_Interrupt() {
+    if (const int sig = platform::Interrupt_Signal()) End_Run(Exit_Signal_Base + sig);
+}
+
+} // namespace base

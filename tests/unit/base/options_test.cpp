@@ -2,23 +2,23 @@
 
 #include <cstdlib>
 
-#include "driver/options.h"
-#include "driver/run_end.h"
+#include "base/options.h"
+#include "base/run_end.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "test_support.h"
 
-using driver::Opt;
+using base::Opt;
 
 namespace {
 
 // Reads a command line into fresh settings; returns the console text it wrote.
 std::string Read(const std::vector<std::string>& params) {
-    driver::Set_Defaults();
+    base::Set_Defaults();
     platform::Con_Capture_Begin();
     try {
-        driver::Read_Options(params);
-    } catch (const driver::Run_End&) {
+        base::Read_Options(params);
+    } catch (const base::Run_End&) {
         platform::Con_Capture_End();
         throw;
     }
@@ -27,26 +27,26 @@ std::string Read(const std::vector<std::string>& params) {
 
 struct Flag_Case {
     const char* Param;
-    bool driver::Options::*Flag;
+    bool base::Options::*Flag;
     bool Expected;
 };
 
 TEST(Options, EachLetterSetsItsFlag) {
     const Flag_Case cases[] = {
-        {"/a", &driver::Options::Skip_Echo, true},
-        {"/A", &driver::Options::Skip_Echo, true},
-        {"/c", &driver::Options::Nest_Comments, true},
-        {"/f", &driver::Options::Default_Decls, true},
-        {"/j", &driver::Options::Char_Signed, false},
-        {"/o", &driver::Options::Merge_Ops, true},
-        {"/p", &driver::Options::Push_Macros, true},
-        {"/r", &driver::Options::Round_Reals, true},
-        {"/s", &driver::Options::Ansi_Mode, true},
-        {"/t", &driver::Options::Std_Typedefs, true},
-        {"/7", &driver::Options::Use_8087, false},
-        {"-a", &driver::Options::Skip_Echo, true},
-        {"/n", &driver::Options::Numeric_Labels, true},
-        {"/_", &driver::Options::Underscore_Insignificant, true},
+        {"/a", &base::Options::Skip_Echo, true},
+        {"/A", &base::Options::Skip_Echo, true},
+        {"/c", &base::Options::Nest_Comments, true},
+        {"/f", &base::Options::Default_Decls, true},
+        {"/j", &base::Options::Char_Signed, false},
+        {"/o", &base::Options::Merge_Ops, true},
+        {"/p", &base::Options::Push_Macros, true},
+        {"/r", &base::Options::Round_Reals, true},
+        {"/s", &base::Options::Ansi_Mode, true},
+        {"/t", &base::Options::Std_Typedefs, true},
+        {"/7", &base::Options::Use_8087, false},
+        {"-a", &base::Options::Skip_Echo, true},
+        {"/n", &base::Options::Numeric_Labels, true},
+        {"/_", &base::Options::Underscore_Insignificant, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Read({c.Param, "x"}), "") << c.Param;
@@ -63,7 +63,7 @@ TEST(Options, DefaultsAndDerivedIntSettings) {
     EXPECT_EQ(Opt().Max_Nodes, 4500);
     EXPECT_EQ(Opt().Heap_Words, 32000);
     EXPECT_EQ(Opt().Page_File_Name, "Zarv_Sw");
-    EXPECT_EQ(Opt().Vendor, driver::V_None);
+    EXPECT_EQ(Opt().Vendor, base::V_None);
     Read({"/l", "x"});
     EXPECT_TRUE(Opt().Int_Is_32);
     EXPECT_EQ(Opt().Int_Bits, 32);
@@ -122,22 +122,22 @@ struct Vendor_Case {
 
 TEST(Options, VendorNamesAndAbbreviations) {
     const Vendor_Case cases[] = {
-        {"mix", driver::V_Mix, ""},
-        {"mi", driver::V_None, "Unknown vendor \"mi\" ignored\n"},
-        {"po", driver::V_Power, ""},
-        {"kn", driver::V_Knowsoft, ""},
-        {"PR", driver::V_Prospero, ""},
-        {"micr", driver::V_Microsoft, ""},
-        {"mic", driver::V_None, "Unknown vendor \"mic\" ignored\n"},
-        {"t", driver::V_Turbo, ""},
-        {"b", driver::V_Borland, ""},
-        {"zort", driver::V_Zortech, ""},
-        {"zorl", driver::V_Zorland, ""},
-        {"z", driver::V_None, "Unknown vendor \"z\" ignored\n"},
-        {"la", driver::V_Lattice, ""},
-        {"u", driver::V_Unix, ""},
-        {"ansi", driver::V_Ansi, ""},
-        {"turbox", driver::V_None, "Unknown vendor \"turbox\" ignored\n"},
+        {"mix", base::V_Mix, ""},
+        {"mi", base::V_None, "Unknown vendor \"mi\" ignored\n"},
+        {"po", base::V_Power, ""},
+        {"kn", base::V_Knowsoft, ""},
+        {"PR", base::V_Prospero, ""},
+        {"micr", base::V_Microsoft, ""},
+        {"mic", base::V_None, "Unknown vendor \"mic\" ignored\n"},
+        {"t", base::V_Turbo, ""},
+        {"b", base::V_Borland, ""},
+        {"zort", base::V_Zortech, ""},
+        {"zorl", base::V_Zorland, ""},
+        {"z", base::V_None, "Unknown vendor \"z\" ignored\n"},
+        {"la", base::V_Lattice, ""},
+        {"u", base::V_Unix, ""},
+        {"ansi", base::V_Ansi, ""},
+        {"turbox", base::V_None, "Unknown vendor \"turbox\" ignored\n"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Read({std::string("/v") + c.Arg, "x"}), c.Message) << c.Arg;
@@ -161,7 +161,7 @@ TEST(Options, VendorProfiles) {
     EXPECT_EQ(Opt().Include_Path, "/bin:/usr/bin");
     // An unknown vendor loses the earlier choice but keeps its profile's changes.
     Read({"/vu", "/vq", "x"});
-    EXPECT_EQ(Opt().Vendor, driver::V_None);
+    EXPECT_EQ(Opt().Vendor, base::V_None);
     EXPECT_EQ(Opt().Int_Size, 4);
     ::unsetenv("include");
     ::unsetenv("path");
@@ -246,14 +246,14 @@ TEST(Options, HelpEndsWithCodeZeroAndMissingNameWithOne) {
         try {
             Read(p);
             ADD_FAILURE() << p[0];
-        } catch (const driver::Run_End& e) {
+        } catch (const base::Run_End& e) {
             EXPECT_EQ(e.Code, 0) << p[0];
         }
     }
     try {
         Read({"/a"});
         ADD_FAILURE();
-    } catch (const driver::Run_End& e) {
+    } catch (const base::Run_End& e) {
         EXPECT_EQ(e.Code, 1);
     }
 }

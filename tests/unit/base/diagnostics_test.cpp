@@ -6,11 +6,13 @@
 
 #include <regex>
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
+#include "base/hooks.h"
+#include "base/options.h"
+#include "base/run_end.h"
 #include "driver/driver.h"
-#include "driver/options.h"
-#include "driver/run_end.h"
 #include "frontend/reader.h"
+#include "output/writer.h"
 #include "platform/console.h"
 #include "platform/faults.h"
 #include "test_support.h"
@@ -19,22 +21,20 @@ namespace {
 
 struct Diag : ::testing::Test {
     void SetUp() override {
-        driver::Set_Defaults();
+        base::Set_Defaults();
         frontend::Init_Reader();
         platform::Con_Capture_Begin();
     }
     void TearDown() override { platform::Con_Capture_End(); }
-    std::string Out() {
-        return zarv_test::Take_Console();
-    }
+    std::string Out() { return zarv_test::Take_Console(); }
 };
 
 TEST_F(Diag, ErrorLinesWithTagSourceLineAndCaret) {
-    driver::Report_Error(driver::Err_PP, "Division by zero");
+    base::Report_Error(base::Err_PP, "Division by zero");
     EXPECT_EQ(Out(), "\nERROR(PP) Division by zero at or near line 0:\n \n^\n");
-    driver::Report_Error(driver::Err_G, "x");
-    driver::Report_Error(driver::Err_II, "x");
-    driver::Report_Error(driver::Err_III, "x");
+    base::Report_Error(base::Err_G, "x");
+    base::Report_Error(base::Err_II, "x");
+    base::Report_Error(base::Err_III, "x");
     std::string s = Out();
     EXPECT_NE(s.find("ERROR(G) x"), std::string::npos);
     EXPECT_NE(s.find("ERROR(II) x"), std::string::npos);
@@ -42,49 +42,70 @@ TEST_F(Diag, ErrorLinesWithTagSourceLineAndCaret) {
 }
 
 TEST_F(Diag, WarningFormat) {
-    driver::Report_Warning("Comments do not nest");
+    base::Report_Warning("Comments do not nest");
     EXPECT_EQ(Out(), "\nWARNING Comments do not nest at or near line 0:\n \n^\n");
 }
 
+// Messages take the place from the hook the driver installs; without one (a lower
+// layer tested alone) they show line 0 and an empty line, and an abort only ends.
+TEST_F(Diag, PlaceAndClosingComeThroughTheHooks) {
+    zarv_test::Temp_Dir t;
+    base::Init_Hooks();
+    base::Report_Warning("w");
+    EXPECT_EQ(Out(), "\nWARNING w at or near line 0:\n \n^\n");
+    base::Hooks h;
+    h.Place = [] { return base::Source_Place{"int x;", 5, 12}; };
+    base::Install_Hooks(h);
+    base::Report_Warning("w");
+    EXPECT_EQ(Out(), "\nWARNING w at or near line 12:\n int x;\n    ^\n");
+
+    driver::Install_Hooks();
+    output::Init_Writer();
+    ASSERT_TRUE(output::Open_P_File(t.Path() + "/a.pas"));
+    EXPECT_THROW(base::Abort_Run(), base::Run_End);
+    EXPECT_FALSE(output::Output_Open());
+    output::Init_Writer();
+}
+
 TEST(Diagnostics, CaretLineIsRightAlignedAtTheColumn) {
-    EXPECT_EQ(driver::Caret_Line(0), "^");
-    EXPECT_EQ(driver::Caret_Line(1), "^");
-    EXPECT_EQ(driver::Caret_Line(9), "        ^");
+    EXPECT_EQ(base::Caret_Line(0), "^");
+    EXPECT_EQ(base::Caret_Line(1), "^");
+    EXPECT_EQ(base::Caret_Line(9), "        ^");
 }
 
 TEST_F(Diag, QuietLevelsHideWarningsThenErrors) {
-    driver::Opt().Quiet_Level = 2;
-    driver::Report_Warning("w");
+    base::Edit_Opt().Quiet_Level = 2;
+    base::Report_Warning("w");
     EXPECT_EQ(Out(), "");
-    driver::Report_Error(driver::Err_G, "e");
+    base::Report_Error(base::Err_G, "e");
     EXPECT_NE(Out().find("ERROR(G) e"), std::string::npos);
-    driver::Opt().Quiet_Level = 4;
-    driver::Report_Error(driver::Err_G, "e");
+    base::Edit_Opt().Quiet_Level = 4;
+    base::Report_Error(base::Err_G, "e");
     EXPECT_EQ(Out(), "");
     // Internal-logic errors still show, and still end the run as failed.
     try {
-        driver::Report_Error(driver::Err_Internal, "Parser Stack Overflow");
+        base::Report_Error(base::Err_Internal, "Parser Stack Overflow");
         ADD_FAILURE();
-    } catch (const driver::Run_End& e) {
-        EXPECT_EQ(e.Code, driver::Exit_Failed);
+    } catch (const base::Run_End& e) {
+        EXPECT_EQ(e.Code, base::Exit_Failed);
     }
     EXPECT_NE(Out().find("ERROR(in internal logic - Please report to "), std::string::npos);
 }
 
 TEST_F(Diag, OutOfNodesIsShownWhateverTheQuietLevelAndEndsTheRun) {
-    driver::Opt().Quiet_Level = 9;
+    base::Edit_Opt().Quiet_Level = 9;
     try {
-        driver::Out_Of_Nodes();
+        base::Out_Of_Nodes();
         ADD_FAILURE();
-    } catch (const driver::Run_End& e) {
-        EXPECT_EQ(e.Code, driver::Exit_Failed);
+    } catch (const base::Run_End& e) {
+        EXPECT_EQ(e.Code, base::Exit_Failed);
     }
     EXPECT_EQ(Out(), "\nERROR : Out of nodes in Memory Manager\n\n"
                      "Re-run with more nodes using the /M option\n");
 }
 
 TEST_F(Diag, BacktraceLinesHaveTheSegmentOffsetFormat) {
-    driver::Stack_Backtrace();
+    base::Stack_Backtrace();
     std::string s = Out();
     ASSERT_EQ(s.rfind("Stack Backtrace:\n", 0), 0u);
     std::regex line("Called from [0-9A-F]{4}:[0-9A-F]{4}");
@@ -101,14 +122,14 @@ TEST_F(Diag, BacktraceLinesHaveTheSegmentOffsetFormat) {
 }
 
 TEST(Diagnostics, FaultReportTexts) {
-    EXPECT_EQ(driver::Fault_Report({203, 0x0001abcd}),
+    EXPECT_EQ(base::Fault_Report({203, 0x0001abcd}),
               "Heap overflow - use /H to reduce memory used - at 0001:abcd");
-    EXPECT_EQ(driver::Fault_Report({202, 0}),
+    EXPECT_EQ(base::Fault_Report({202, 0}),
               "Stack overflow - use /H to reduce memory used - at 0000:0000");
-    EXPECT_EQ(driver::Fault_Report({201, 0x10}), "Value out of range at 0000:0010");
-    EXPECT_EQ(driver::Fault_Report({204, 0x10}),
+    EXPECT_EQ(base::Fault_Report({201, 0x10}), "Value out of range at 0000:0010");
+    EXPECT_EQ(base::Fault_Report({204, 0x10}),
               "Heap corrupted - use /H to reduce memory used - at 0000:0010");
-    EXPECT_EQ(driver::Fault_Report({200, 0xffffffffu}), "Runtime error 200 at ffff:ffff");
+    EXPECT_EQ(base::Fault_Report({200, 0xffffffffu}), "Runtime error 200 at ffff:ffff");
 }
 
 #if !defined(__SANITIZE_ADDRESS__)

@@ -1,12 +1,12 @@
-#include "driver/options.h"
+#include "base/options.h"
 
 #include <cstdlib>
 
-#include "driver/run_end.h"
+#include "base/run_end.h"
 #include "platform/console.h"
 #include "platform/files.h"
 
-namespace driver {
+namespace base {
 namespace {
 
 Options St;
@@ -27,7 +27,8 @@ std::string Env(const char* name) {
     const char* v = std::getenv(name);
     if (!v) {
         std::string upper = name;
-        for (char& c : upper) c = platform::Upper_Ascii(c);
+        for (char& c : upper)
+            c = platform::Upper_Ascii(c);
         v = std::getenv(upper.c_str());
     }
     return v ? std::string(v) : std::string();
@@ -206,7 +207,10 @@ bool Names_File(const std::string& p) {
 
 } // namespace
 
-Options& Opt() {
+const Options& Opt() {
+    return St;
+}
+Options& Edit_Opt() {
     return St;
 }
 
@@ -300,4 +304,4 @@ const char* Vendor_Name(uint8_t v) {
     return v < 12 ? Vendor_Table[v].Name : "none";
 }
 
-} // namespace driver
+} // namespace base

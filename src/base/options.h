@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace driver {
+namespace base {
 
 struct Cmd_Define {
     std::string Name;
@@ -66,7 +66,9 @@ struct Options {
     bool Underscore_Insignificant = false;
 };
 
-Options& Opt();
+// The settings, read-only; Edit_Opt for the command line and tests that set them.
+const Options& Opt();
+Options& Edit_Opt();
 void Set_Defaults(); // every setting to its default; "include" read from the environment
 
 // Reads the parameters (argv without the program name) in order. Ends the run through
@@ -78,4 +80,4 @@ void Print_Version();
 // The vendor table's names, for the dialect parts.
 const char* Vendor_Name(uint8_t v);
 
-} // namespace driver
+} // namespace base

@@ -1,17 +1,16 @@
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 
 #include <execinfo.h>
 
 #include <cstdio>
 
-#include "driver/options.h"
-#include "driver/run_end.h"
-#include "frontend/reader.h"
-#include "pascal/writer.h"
+#include "base/hooks.h"
+#include "base/options.h"
+#include "base/run_end.h"
 #include "platform/console.h"
 #include "platform/faults.h"
 
-namespace driver {
+namespace base {
 namespace {
 
 const char* Category_Tag(uint8_t category) {
@@ -36,9 +35,9 @@ bool Own_Code(const void* p) {
            a < reinterpret_cast<uintptr_t>(&etext);
 }
 
-void Show_Source_Line() {
-    platform::Con_Line(" " + frontend::Line_Buf());
-    platform::Con_Line(Caret_Line(frontend::Col()));
+void Show_Source_Line(const Source_Place& at) {
+    platform::Con_Line(" " + at.Line);
+    platform::Con_Line(Caret_Line(at.Col));
 }
 
 } // namespace
@@ -50,19 +49,20 @@ std::string Caret_Line(int col) {
 
 void Report_Error(uint8_t category, const std::string& text) {
     if (Opt().Quiet_Level > 3 && category != Err_Internal) return;
+    const Source_Place at = Current_Place();
     platform::Con_Line();
     platform::Con_Line(std::string("ERROR(") + Category_Tag(category) + ") " + text +
-                       " at or near line " + std::to_string(frontend::Src_Line()) + ":");
-    Show_Source_Line();
+                       " at or near line " + std::to_string(at.Src_Line) + ":");
+    Show_Source_Line(at);
     if (category == Err_Internal) Abort_Run();
 }
 
 void Report_Warning(const std::string& text) {
     if (Opt().Quiet_Level > 1) return;
+    const Source_Place at = Current_Place();
     platform::Con_Line();
-    platform::Con_Line("WARNING " + text + " at or near line " +
-                       std::to_string(frontend::Src_Line()) + ":");
-    Show_Source_Line();
+    platform::Con_Line("WARNING " + text + " at or near line " + std::to_string(at.Src_Line) + ":");
+    Show_Source_Line(at);
 }
 
 void Out_Of_Nodes() {
@@ -74,8 +74,25 @@ void Out_Of_Nodes() {
 }
 
 void Abort_Run() {
-    pascal::Close_P_File();
+    Close_Output();
     End_Run(Exit_Failed);
+}
+
+std::string Fault_Report(const platform::Fault& fault) {
+    std::string text;
+    switch (fault.Number) {
+    case platform::Fault_Range: text = "Value out of range"; break;
+    case platform::Fault_Stack: text = "Stack overflow - use /H to reduce memory used -"; break;
+    case platform::Fault_Heap: text = "Heap overflow - use /H to reduce memory used -"; break;
+    case platform::Fault_Heap_Corrupt:
+        text = "Heap corrupted - use /H to reduce memory used -";
+        break;
+    default: text = "Runtime error " + std::to_string(fault.Number); break;
+    }
+    char loc[16];
+    std::snprintf(loc, sizeof loc, "%04x:%04x", (fault.Location >> 16) & 0xFFFFu,
+                  fault.Location & 0xFFFFu);
+    return text + " at " + loc;
 }
 
 void Stack_Backtrace() {
@@ -95,4 +112,4 @@ void Stack_Backtrace() {
     }
 }
 
-} // namespace driver
+} // namespace base

@@ -1,0 +1,152 @@
+// The code sets every layer shares, each named once: type classes, the size codes
+// of integer constants, the operator token classes, the operation codes of
+// expression nodes and the kinds of cross-reference records.
+#pragma once
+#include <cstdint>
+
+namespace base {
+
+// Type classes of type nodes.
+constexpr uint8_t Ty_Storage = 0; // storage-class wrapper
+constexpr uint8_t Ty_Char = 1;
+constexpr uint8_t Ty_Integer = 2;
+constexpr uint8_t Ty_Floating = 3;
+constexpr uint8_t Ty_Pointer = 4;
+constexpr uint8_t Ty_Array = 5;
+constexpr uint8_t Ty_Struct = 6;
+constexpr uint8_t Ty_Union = 7;
+constexpr uint8_t Ty_Enum = 8;
+constexpr uint8_t Ty_Enum_Const = 9;
+constexpr uint8_t Ty_Int_Const = 10;
+constexpr uint8_t Ty_Function = 11;
+constexpr uint8_t Ty_Fn_Pointer = 12;
+constexpr uint8_t Ty_Void = 13;
+constexpr uint8_t Ty_Const = 14;    // const wrapper
+constexpr uint8_t Ty_Volatile = 15; // volatile wrapper
+constexpr int Class_Lists = 17;
+
+// Size codes of integer constants: the type code of a scanned literal, the
+// Const_Size of an integer-constant leaf, the kind of an #if operand.
+constexpr uint8_t Const_Int = 0;   // int, signed 16 bits
+constexpr uint8_t Const_Uint = 1;  // unsigned int, 16 bits
+constexpr uint8_t Const_Long = 2;  // long, signed 32 bits
+constexpr uint8_t Const_Ulong = 3; // unsigned long, 32 bits
+
+// Token classes of the operators and punctuation. They are the operator codes of
+// #if expressions, and the operation codes of expression nodes reuse most of them
+// (grep ORDER: the parser's token numbers are these codes + 259).
+constexpr uint8_t Cls_Lparen = 32;    // "("
+constexpr uint8_t Cls_Shl = 33;       // "<<"
+constexpr uint8_t Cls_Shr = 34;       // ">>"
+constexpr uint8_t Cls_Plus = 35;      // "+"
+constexpr uint8_t Cls_Plus2 = 36;     // two-operand "+" (inside #if only)
+constexpr uint8_t Cls_Minus = 37;     // "-"
+constexpr uint8_t Cls_Minus2 = 38;    // two-operand "-" (inside #if only)
+constexpr uint8_t Cls_Star = 39;      // "*"
+constexpr uint8_t Cls_Star2 = 40;     // two-operand "*" (inside #if only)
+constexpr uint8_t Cls_Percent = 41;   // "%"
+constexpr uint8_t Cls_Slash = 42;     // "/"
+constexpr uint8_t Cls_Caret = 43;     // "^"
+constexpr uint8_t Cls_Amp = 44;       // "&"
+constexpr uint8_t Cls_Amp2 = 45;      // two-operand "&" (inside #if only)
+constexpr uint8_t Cls_Bar = 46;       // "|"
+constexpr uint8_t Cls_Tilde = 47;     // "~"
+constexpr uint8_t Cls_Not = 48;       // "!"
+constexpr uint8_t Cls_Lt = 49;        // "<"
+constexpr uint8_t Cls_Le = 50;        // "<="
+constexpr uint8_t Cls_Ge = 51;        // ">="
+constexpr uint8_t Cls_Gt = 52;        // ">"
+constexpr uint8_t Cls_Eq = 53;        // "=="
+constexpr uint8_t Cls_Ne = 54;        // "!="
+constexpr uint8_t Cls_And_And = 55;   // "&&"
+constexpr uint8_t Cls_Or_Or = 56;     // "||"
+constexpr uint8_t Cls_Quest = 57;     // "?"
+constexpr uint8_t Cls_Colon = 58;     // ":"
+constexpr uint8_t Cls_Rparen = 59;    // ")"
+constexpr uint8_t Cls_Dot = 60;       // "."
+constexpr uint8_t Cls_Arrow = 61;     // "->"
+constexpr uint8_t Cls_Inc = 62;       // "++"
+constexpr uint8_t Cls_Dec = 63;       // "--"
+constexpr uint8_t Cls_Comma = 64;     // ","
+constexpr uint8_t Cls_Semi = 65;      // ";"
+constexpr uint8_t Cls_Ellipsis = 66;  // "..."
+constexpr uint8_t Cls_Lbrace = 67;    // "{"
+constexpr uint8_t Cls_Rbrace = 68;    // "}"
+constexpr uint8_t Cls_Lbrack = 69;    // "["
+constexpr uint8_t Cls_Rbrack = 70;    // "]"
+constexpr uint8_t Cls_Assign = 71;    // "="
+constexpr uint8_t Cls_Plus_Asg = 72;  // "+="
+constexpr uint8_t Cls_Minus_Asg = 73; // "-="
+constexpr uint8_t Cls_Star_Asg = 74;  // "*="
+constexpr uint8_t Cls_Shl_Asg = 75;   // "<<="
+constexpr uint8_t Cls_Shr_Asg = 76;   // ">>="
+constexpr uint8_t Cls_Amp_Asg = 77;   // "&="
+constexpr uint8_t Cls_Slash_Asg = 78; // "/="
+constexpr uint8_t Cls_Pct_Asg = 79;   // "%="
+constexpr uint8_t Cls_Bar_Asg = 80;   // "|="
+constexpr uint8_t Cls_Caret_Asg = 81; // "^="
+
+// Operation codes of expression nodes (the Op of an expression node). Operators
+// take the class of their token, except where one token serves two operators.
+constexpr uint8_t Op_Char_Type_Name = 5; // type-name leaves, operand of sizeof or a cast
+constexpr uint8_t Op_Float_Type_Name = 6;
+constexpr uint8_t Op_Int_Type_Name = 8;
+constexpr uint8_t Op_Sizeof = 31;
+constexpr uint8_t Op_Paren = Cls_Lparen;
+constexpr uint8_t Op_Shl = Cls_Shl;
+constexpr uint8_t Op_Shr = Cls_Shr;
+constexpr uint8_t Op_Add = 35;  // binary "+"
+constexpr uint8_t Op_Plus = 36; // unary "+"
+constexpr uint8_t Op_Neg = 37;  // unary "-"
+constexpr uint8_t Op_Sub = 38;  // binary "-"
+constexpr uint8_t Op_Mul = 40;
+constexpr uint8_t Op_Mod = Cls_Percent;
+constexpr uint8_t Op_Div = Cls_Slash;
+constexpr uint8_t Op_Xor = Cls_Caret;
+constexpr uint8_t Op_And = 45; // binary "&"
+constexpr uint8_t Op_Or = Cls_Bar;
+constexpr uint8_t Op_Compl = Cls_Tilde;
+constexpr uint8_t Op_Not = Cls_Not;
+constexpr uint8_t Op_Lt = Cls_Lt;
+constexpr uint8_t Op_Le = Cls_Le;
+constexpr uint8_t Op_Ge = Cls_Ge;
+constexpr uint8_t Op_Gt = Cls_Gt;
+constexpr uint8_t Op_Eq = Cls_Eq;
+constexpr uint8_t Op_Ne = Cls_Ne;
+constexpr uint8_t Op_Land = Cls_And_And;
+constexpr uint8_t Op_Lor = Cls_Or_Or;
+constexpr uint8_t Op_Cond = Cls_Quest;     // its Right is an Op_Branches node
+constexpr uint8_t Op_Branches = Cls_Colon; // the two alternatives of a conditional
+constexpr uint8_t Op_Dot = Cls_Dot;        // member access with "."
+constexpr uint8_t Op_Arrow = Cls_Arrow;    // member access with "->"
+constexpr uint8_t Op_Comma = Cls_Comma;    // also separates call arguments
+constexpr uint8_t Op_Assign = Cls_Assign;  // 72 to 81: the compound assignments
+constexpr uint8_t Op_Caret_Asg = Cls_Caret_Asg;
+constexpr uint8_t Op_Var_Leaf = 83;
+constexpr uint8_t Op_Type_Name_Tag = 84; // the type-name tag of a leaf made by the parser
+constexpr uint8_t Op_Subscript = 118;
+constexpr uint8_t Op_Call = 119;
+constexpr uint8_t Op_Post_Inc = 120;
+constexpr uint8_t Op_Post_Dec = 121;
+constexpr uint8_t Op_Pre_Inc = 122;
+constexpr uint8_t Op_Pre_Dec = 123;
+constexpr uint8_t Op_Addr = 124;
+constexpr uint8_t Op_Deref = 125;
+constexpr uint8_t Op_Cast = 126;
+constexpr uint8_t Op_Init_Cell = 127;
+constexpr uint8_t Op_Int_Const = 128; // decimal, and in Pass I and II every integer constant
+constexpr uint8_t Op_Float_Const = 129;
+constexpr uint8_t Op_Radix_Const = 130; // octal or hexadecimal integer constant (Pass III)
+constexpr uint8_t Op_String = 131;
+constexpr uint8_t Op_Char_Const = 132;  // character constant (Pass III)
+constexpr uint8_t Op_Named_Const = 133; // a constant macro used in Pass II or III
+constexpr uint8_t Op_Ptr_Type_Name = 134;
+constexpr uint8_t Op_Field_Leaf = 135;
+
+// Kinds of cross-reference records (their Xkind).
+constexpr uint8_t Xfunc = 0;
+constexpr uint8_t Xother = 1;
+constexpr uint8_t Xpfcall = 2;
+constexpr uint8_t Xpfset = 3;
+
+} // namespace base

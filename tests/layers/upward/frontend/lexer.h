@@ -1,0 +1,3 @@
+// A header of the front end, above storage.
+#pragma once
+#include "storage/store.h"

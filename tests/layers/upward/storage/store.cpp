@@ -1,0 +1,3 @@
+// Uses only layers below.
+#include "platform/files.h"
+#include "storage/store.h"
