@@ -196,6 +196,13 @@ bool Name_In_Use(const std::string& name) {
 
 void Pass_End() {
     frontend::Dot_Line_Break();
+    // Without the model's start-up (the preprocessor on its own) there is no file
+    // scope and nothing to write: the pass only moves on.
+    if (semantic::Block_Level() == 0) {
+        frontend::Reset_Preprocessor();
+        base::Next_Pass();
+        return;
+    }
     St.Names = Make_File_Names(base::Opt().Main_File_Name);
     switch (base::Pass_State()) {
     case 0: Pass1_End(); break;

@@ -112,6 +112,13 @@ TEST_F(Skeleton, TypesUnitDeclaresTheUsedExternalsInReverseWithDummyBodies) {
                                         "Uses Zarvunit;\n"
                                         "\n"
                                         "\n"
+                                        // g's return type is named, after the open
+                                        // array of char that char * implies and the
+                                        // pointer to it.
+                                        "Type\n"
+                                        "    Void = Integer { Void };\n"
+                                        "    P_AChar0 = ^ A_Char_0;\n"
+                                        "    A_Char_0 = Packed Array [-2..2] Of Char;\n"
                                         "\n"
                                         "Var\n"
                                         "    c : Char; { externally defined }\n"
@@ -138,6 +145,7 @@ TEST_F(Skeleton, TypesUnitDeclaresTheUsedExternalsInReverseWithDummyBodies) {
                                         "\n");
 }
 
+// The only types are those that the well-known char * implies.
 TEST_F(Skeleton, TypesUnitWithoutConstantsTypesOrExternals) {
     Main_File("e.c");
     base::Edit_Opt().Use_8087 = false; // /7: no {$N+} line
@@ -151,6 +159,9 @@ TEST_F(Skeleton, TypesUnitWithoutConstantsTypesOrExternals) {
                                       "Uses Zarvunit;\n"
                                       "\n"
                                       "\n"
+                                      "Type\n"
+                                      "    P_AChar0 = ^ A_Char_0;\n"
+                                      "    A_Char_0 = Packed Array [-2..2] Of Char;\n"
                                       "\n"
                                       "Implementation\n"
                                       "\n"
