@@ -1,0 +1,5 @@
+int Count;
+int count;
+int begin;
+int sword;
+int my$var;
