@@ -292,6 +292,53 @@ TEST_F(Skeleton, ExportedVariableIsDeclaredInTheInterfaceOnce) {
         << text;
 }
 
+// An initializer of the node kind op.
+void Give_Init(int16_t v, uint8_t op) {
+    const uint32_t n = storage::Get_Node();
+    storage::Node(n).Op = op;
+    storage::Edit_Rec<Var_Rec>(v, [n](Var_Rec& r) { r.Init_Code = n; });
+}
+std::string Init_Text(int16_t) {
+    return "2 * 3";
+}
+void Five(int16_t) {
+    output::Out_P_Str("5");
+}
+
+// An extern with an initializer defines the variable, so it is declared where
+// definitions are (a typed constant or a variable with its assignment in the main
+// body); one without is declared nowhere in the program.
+TEST_F(Skeleton, ExternWithInitializerIsDeclaredAsADefinition) {
+    Main_File("ext.c");
+    pascal::Install_Print_Hooks({Init_Text, Five});
+    // The initializers as the declarations attach them in Pass II.
+    auto declare = [] {
+        const int16_t k = Decl("k", Ext(K().Int_Type));
+        const int16_t e = Decl("e", Ext(K().Int_Type));
+        Decl("none", Ext(K().Int_Type));
+        if (base::Pass_State() == 1) {
+            Give_Init(k, base::Op_Int_Const);
+            Give_Init(e, base::Op_Add);
+        }
+    };
+    Three_Passes(declare);
+    const std::string text = Dir.Read("ext.pas");
+    EXPECT_NE(text.find("Implementation\n"
+                        "Const\n"
+                        "    k : Integer\n"
+                        "    = 5;\n"
+                        "Var\n"
+                        "    e : Integer;\n"
+                        "\n\n\n"
+                        "Begin { ext }\n"
+                        "e := 2 * 3;\n"
+                        "\n"
+                        "End."),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("none"), std::string::npos);
+}
+
 TEST_F(Skeleton, WorkFileLinesAreCutAt200Characters) {
     Main_File("w.c");
     Three_Passes([] {}, [](int pass) {
