@@ -131,6 +131,8 @@ const Message_Case Message_Cases[] = {
     {"unnamed field width 33", "struct { int a; int : 33; } s;\n",
      {"WARNING Illegal field width"}},
     {"array of 40000", "int a[40000];\n", {"WARNING Illegal array size"}},
+    {"array of -1", "int a[-1];\n", {"WARNING Illegal array size"}},
+    {"field width -1", "struct { int a : -1; } s;\n", {"WARNING Illegal field width"}},
     {"array of 32767", "char a[32767];\n", {}},
     {"abstract array of 40000", "int f(int [40000]);\n", {"WARNING Illegal array size"}},
     {"second struct s with other members", "void f() { struct s { int a; } x; }\n"
@@ -231,11 +233,12 @@ TEST_F(Decl_Model, OldStyleArrayParameterIsAPointerAndAnUndeclaredOneInt) {
 // ---- Enumerators, statics, constant macros ----
 
 TEST_F(Decl_Model, EnumeratorsCountOnAndStartAgainInTheNextEnum) {
-    Run("enum { A, B = 5, C };\nenum { D, E };\nenum t { F = 'a', G };\n");
+    Run("enum { A, B = 5, C };\nenum { D, E };\nenum t { F = 'a', G };\nenum { H = -2, I };\n");
     const struct {
         const char* Name;
         int32_t Value;
-    } want[] = {{"A", 0}, {"B", 5}, {"C", 6}, {"D", 0}, {"E", 1}, {"F", 97}, {"G", 98}};
+    } want[] = {{"A", 0}, {"B", 5}, {"C", 6}, {"D", 0}, {"E", 1}, {"F", 97}, {"G", 98},
+                {"H", -2}, {"I", -1}};
     for (const auto& w : want) {
         const int16_t v = Glob(w.Name);
         ASSERT_NE(v, -1) << w.Name;
