@@ -3,7 +3,8 @@
 // So far they give an expression only the type that constant expressions need in
 // declarations (array bounds, bit-field widths, enumerator values): an integer or
 // character literal and a constant macro's name have their integer-constant type;
-// every other expression that is more than one operand has no type (-1), so a
+// a unary operator on a constant gives the constant of its result; every other
+// expression that is more than one operand has no type (-1), so a
 // declaration never reads a type from something that is not one. The trees and the
 // full typing arrive with the expression actions proper.
 #include "base/diagnostics.h"
@@ -57,6 +58,22 @@ int16_t Literal_Type(uint32_t text, uint8_t subkind) {
     }
 }
 
+// The type of a unary operator applied to an operand of type t: a constant stays a
+// constant of the value the operator gives (`-1` is -1, so a bound or an enumerator
+// written with a minus sign has its negative value); anything else keeps t.
+int16_t Folded_Unary(uint8_t op, int16_t t) {
+    if (t == semantic::Nil_Type) return t;
+    const semantic::Type_Rec r = storage::Get_Type(t);
+    if (r.Class != semantic::Ty_Int_Const) return t;
+    const int32_t v = r.I_Value();
+    switch (op) {
+    case frontend::Cls_Minus: return semantic::Mk_Iconst(static_cast<int32_t>(0u - static_cast<uint32_t>(v)), 0);
+    case frontend::Cls_Tilde: return semantic::Mk_Iconst(~v, 0);
+    case frontend::Cls_Not: return semantic::Mk_Iconst(v == 0 ? 1 : 0, 0);
+    default: return t;
+    }
+}
+
 } // namespace
 
 void Expr_Action(int16_t p) {
@@ -65,7 +82,12 @@ void Expr_Action(int16_t p) {
     switch (p) {
     case P_Paren_Expr: y = Rhs(2); break;
     case P_Primary_Expr_Literal: y.V_Name = Of(Literal_Type(Rhs(1).V_Name, s.Lit_Subkind)); break;
-    case P_Unary_Expr_Op:
+    case P_Unary_Expr_Op: {
+        const uint8_t op = Rhs(1).Tok_Class;
+        y = Rhs(2);
+        y.V_Name = Of(Folded_Unary(op, static_cast<int16_t>(y.V_Name & 0xFFFFu)));
+        break;
+    }
     case P_Cast_Expr_Cast: y = Rhs(2); break;
     case P_Comma_Expr_Append: y = Rhs(3); break;
     case P_Unary_Expr_Sizeof_Type:
