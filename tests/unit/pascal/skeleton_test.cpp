@@ -339,6 +339,19 @@ TEST_F(Skeleton, ExternWithInitializerIsDeclaredAsADefinition) {
     EXPECT_EQ(text.find("none"), std::string::npos);
 }
 
+// `int x; extern int x;`: the extern declaration is the one the file scope keeps,
+// but the variable is defined here and is declared with its defined type.
+TEST_F(Skeleton, ExternAfterTheDefinitionKeepsTheVariableDeclared) {
+    Main_File("twice.c");
+    Three_Passes([] {
+        Decl("x", K().Long_Type);
+        Decl("x", Ext(K().Long_Type));
+        Decl("y", Ext(K().Int_Type));
+    });
+    const std::string text = Dir.Read("twice.pas");
+    EXPECT_NE(text.find("Implementation\nVar\n    x : Longint;\n\n\n\nBegin"), std::string::npos) << text;
+}
+
 TEST_F(Skeleton, WorkFileLinesAreCutAt200Characters) {
     Main_File("w.c");
     Three_Passes([] {}, [](int pass) {
