@@ -3,3 +3,5 @@ int count;
 int begin;
 int sword;
 int my$var;
+int zarvunit;
+int namesu;
