@@ -159,6 +159,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, Declaration_Messages, ::testing::ValuesIn(Messag
                              return n;
                          });
 
+TEST_F(Decl_Model, BrokenDeclarationGivesUpItsSpecifiers) {
+    Run("int x = ;\n;\nstatic int y;\n", 3);
+    EXPECT_EQ(Decl_Spec_Depth(), 0);
+    EXPECT_EQ(Cur_Type(), -1);
+    // The next declaration has its own specifiers: y is static, not int.
+    EXPECT_TRUE(Has_Qualifier(Qk_Static, Type_Of("y")));
+}
+
 // ---- Typedef names ----
 
 TEST_F(Decl_Model, TypedefNamesParseAsTypesButNotAsMembersOrAfterArrow) {
@@ -402,6 +410,7 @@ TEST_F(Decl_Model, LaterPassesFindTheSameDeclarations) {
         "int k(a) byte a; { enum colour c; byte d; return a; }\n",
         3);
     EXPECT_EQ(Messages(), std::vector<std::string>{"WARNING Tag redefined with different members"});
+    EXPECT_EQ(Decl_Spec_Depth(), 0);
     const Type_Rec last = Get_Type(Type_Of("last"));
     EXPECT_TRUE(storage::Str_Equal_Text(last.Tag(), "s"));
     EXPECT_EQ(Get_Type(storage::Get_Field(last.Fields()).Field_Type).Class, Ty_Char);
