@@ -17,11 +17,12 @@ fail=0
 count=0
 root=${ZARV_ROOT:-$(cd "$(dirname "$0")/../.." && pwd)}
 have_fpc=1
+ci_without_fpc=0
 if ! command -v fpc >/dev/null 2>&1; then
   have_fpc=0
   if [ "${CI:-}" = true ]; then
     echo "FAIL: fpc is not installed; under CI the Pascal files of the fixtures must be compiled"
-    fail=1
+    ci_without_fpc=1
   else
     echo "SKIPPED: fpc is not installed, so the fixtures' Pascal files are not compiled (install fp-compiler)"
   fi
@@ -83,4 +84,4 @@ for dir in "$cases_dir"/*/; do
   rm -rf "$work"
 done
 echo "$((count - fail)) passed, $fail failed"
-[ $fail = 0 ]
+[ $fail = 0 ] && [ $ci_without_fpc = 0 ]
