@@ -77,11 +77,33 @@ struct Quiet_Case {
     std::string Out;
 };
 
+// count turning progress marks, the first one being mark number first of the run:
+// "-", "\\", "|", "/" in turn, each followed by a backspace.
+std::string Turns(int first, int count) {
+    static const char marks[] = {'-', '\\', '|', '/'};
+    std::string s;
+    for (int i = first; i < first + count; ++i)
+        s += std::string{marks[i % 4], '\b'};
+    return s;
+}
+
 TEST(Driver, PassMessagesFollowTheQuietLevel) {
+    // Turning marks of `int main() { return 0; }`, numbered through the run. Pass I:
+    // the naming of main (1); the generated type names (7, and 2 for naming the open
+    // array of char that Char_Ptr_Type implies and the pointer to it, 2 more for
+    // storing them) and the storing of main (1). Pass II: the naming of main (1) and
+    // the closing of the file scope (1). Pass III: the naming of main (1). Each pass
+    // end first closes the line of dots, and shows a star per step: four at the end
+    // of Pass I (around the type names, the storing and the types unit), three at the
+    // end of Pass II, two at the end of Pass III.
+    const std::string dots_end = " \n";
+    const std::string pass1 = Turns(0, 1) + dots_end + "*" + Turns(1, 11) + "*" + Turns(12, 1) + "**";
+    const std::string pass2 = Turns(13, 1) + dots_end + "*" + Turns(14, 1) + "**";
+    const std::string pass3 = Turns(15, 1) + dots_end + "**";
     const Quiet_Case cases[] = {
         // One progress dot per source line read in each pass.
-        {"", Version + "\nTranslating hello.c\n.\nCompleted Pass I\n\n.\nCompleted Pass II\n\n"
-                       ".\nCompleted Pass III\n"},
+        {"", Version + "\nTranslating hello.c\n." + pass1 + "\nCompleted Pass I\n\n." + pass2 +
+                 "\nCompleted Pass II\n\n." + pass3 + "\nCompleted Pass III\n"},
         {"/q", Version + "\nTranslating hello.c\nCompleted Pass I\n\nCompleted Pass II\n\n"
                          "Completed Pass III\n"},
         {"/q/q/q",
@@ -97,7 +119,9 @@ TEST(Driver, PassMessagesFollowTheQuietLevel) {
         auto r = Run_In_Process(p);
         EXPECT_EQ(r.Code, 0) << c.Switches;
         EXPECT_EQ(r.Out, c.Out) << c.Switches;
-        EXPECT_EQ(t.Files(), std::vector<std::string>{"hello.c"}) << c.Switches;
+        // The two Pascal files are written at every quiet level.
+        EXPECT_EQ(t.Files(), (std::vector<std::string>{"hello.c", "hello.pas", "hellou.pas"}))
+            << c.Switches;
     }
 }
 
@@ -120,7 +144,7 @@ TEST(Driver, BuiltProgramRunsAndLeavesNoWorkFiles) {
     EXPECT_FALSE(t.Exists("Zarv$$Ia.Pas"));
     r = Run_Program({"missing"});
     EXPECT_EQ(r.Code, 1);
-    EXPECT_TRUE(t.Files() == std::vector<std::string>{"hello.c"});
+    EXPECT_TRUE(t.Files() == (std::vector<std::string>{"hello.c", "hello.pas", "hellou.pas"}));
 }
 
 // A node-store report lists the calls of the program itself, so it reads the same in
@@ -175,8 +199,10 @@ char Process_State(pid_t pid) {
 TEST(Driver, TerminateDuringTheParseEndsThroughTheExitHandler) {
     Temp_Dir t;
     std::string big;
+    // Declarations that declare nothing: a long parse that keeps no records, so the
+    // node store never runs out before the signal comes.
     for (int i = 0; i < 400000; ++i)
-        big += "int a;\n";
+        big += "int;\n";
     t.Write("a.c", big);
     int out[2];
     ASSERT_EQ(::pipe(out), 0);
