@@ -13,6 +13,7 @@
 #include "frontend/reader.h"
 #include "output/writer.h"
 #include "parser/parse.h"
+#include "pascal/print_decl.h"
 #include "pascal/skeleton.h"
 #include "platform/console.h"
 #include "platform/faults.h"
@@ -53,6 +54,7 @@ void Start_Subsystems() {
     semantic::Init_Xref();
     semantic::Install_Model_Hooks({Current_File_No, Progress_Turn, nullptr});
     pascal::Init_Skeleton();
+    pascal::Init_Print();
     frontend::Init_Lexer();
     parser::Init_Parser();
 }
