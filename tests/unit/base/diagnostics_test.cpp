@@ -7,10 +7,12 @@
 #include <regex>
 
 #include "base/diagnostics.h"
+#include "base/hooks.h"
 #include "base/options.h"
 #include "base/run_end.h"
 #include "driver/driver.h"
 #include "frontend/reader.h"
+#include "output/writer.h"
 #include "platform/console.h"
 #include "platform/faults.h"
 #include "test_support.h"
@@ -42,6 +44,27 @@ TEST_F(Diag, ErrorLinesWithTagSourceLineAndCaret) {
 TEST_F(Diag, WarningFormat) {
     base::Report_Warning("Comments do not nest");
     EXPECT_EQ(Out(), "\nWARNING Comments do not nest at or near line 0:\n \n^\n");
+}
+
+// Messages take the place from the hook the driver installs; without one (a lower
+// layer tested alone) they show line 0 and an empty line, and an abort only ends.
+TEST_F(Diag, PlaceAndClosingComeThroughTheHooks) {
+    zarv_test::Temp_Dir t;
+    base::Init_Hooks();
+    base::Report_Warning("w");
+    EXPECT_EQ(Out(), "\nWARNING w at or near line 0:\n \n^\n");
+    base::Hooks h;
+    h.Place = [] { return base::Source_Place{"int x;", 5, 12}; };
+    base::Install_Hooks(h);
+    base::Report_Warning("w");
+    EXPECT_EQ(Out(), "\nWARNING w at or near line 12:\n int x;\n    ^\n");
+
+    driver::Install_Hooks();
+    output::Init_Writer();
+    ASSERT_TRUE(output::Open_P_File(t.Path() + "/a.pas"));
+    EXPECT_THROW(base::Abort_Run(), base::Run_End);
+    EXPECT_FALSE(output::Output_Open());
+    output::Init_Writer();
 }
 
 TEST(Diagnostics, CaretLineIsRightAlignedAtTheColumn) {
