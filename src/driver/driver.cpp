@@ -18,7 +18,9 @@
 #include "platform/faults.h"
 #include "platform/files.h"
 #include "platform/memory.h"
-#include "semantic/types.h"
+#include "semantic/init_make.h"
+#include "semantic/model_hooks.h"
+#include "semantic/xref.h"
 #include "storage/expr_nodes.h"
 #include "storage/ident_table.h"
 #include "storage/node_store.h"
@@ -48,6 +50,9 @@ void Start_Subsystems() {
     storage::Init_Expr_Nodes();
     output::Init_Writer();
     frontend::Init_Reader();
+    // constants scanner
+    semantic::Init_Xref();
+    semantic::Install_Model_Hooks({Current_File_No, Progress_Turn, nullptr});
     pascal::Init_Skeleton();
     frontend::Init_Lexer();
     parser::Init_Parser();
@@ -104,7 +109,7 @@ int Translate(const std::vector<std::string>& params) {
     // PreInit: reserved words, dialect keywords, predefined and command-line macros.
     frontend::PreInit();
     // Init_Make: the semantic model and its well-known types.
-    semantic::Init_Types();
+    semantic::Init_Make();
     St.Work_File_Made = output::Create_Work_File();
 
     const bool quiet5 = base::Opt().Quiet_Level >= 5;

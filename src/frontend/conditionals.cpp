@@ -81,7 +81,7 @@ bool Is_Name(uint32_t t) {
 // The value of an integer or character literal text, in long arithmetic.
 Const_Leaf Literal_Value(const std::string& text, uint8_t subkind) {
     const Int_Const c = Convert_Const(text, subkind, true);
-    return semantic::Mk_Leaf(c.Size, c.Value);
+    return semantic::Mk_Const_Leaf(c.Size, c.Value);
 }
 
 // The subkind of a constant macro's body text.
@@ -114,12 +114,12 @@ uint8_t Read_Defined(Evaluator& e, uint32_t& cur, Operand& v) {
         name = Tok(n).Name;
     } else {
         base::Report_Error(base::Err_PP, "Missing identifier");
-        v.A = semantic::Mk_Long_Const(0);
+        v.A = semantic::Mk_Long_Leaf(0);
         return Cls_Operand;
     }
     bool known = Name_Macro(name) != 0;
     if (!known && !base::Opt().Ansi_Mode) known = semantic::Symbol_Known(name);
-    v.A = semantic::Mk_Long_Const(known ? 1 : 0);
+    v.A = semantic::Mk_Long_Leaf(known ? 1 : 0);
     return Cls_Operand;
 }
 
@@ -143,7 +143,7 @@ uint8_t If_Read(Evaluator& e, uint32_t& cur, Operand& v) {
                 return Cls_Illegal;
             }
         }
-        v.A = semantic::Mk_Long_Const(0);
+        v.A = semantic::Mk_Long_Leaf(0);
         return Cls_Operand;
     }
     if (c == Cls_Literal) {
@@ -162,11 +162,11 @@ uint8_t If_Read(Evaluator& e, uint32_t& cur, Operand& v) {
         }
         case Lit_Float:
             base::Report_Error(base::Err_PP, "Float operations illegal in #if");
-            v.A = semantic::Mk_Long_Const(0);
+            v.A = semantic::Mk_Long_Leaf(0);
             break;
         default:
             base::Report_Error(base::Err_PP, "Illegal literal in #if");
-            v.A = semantic::Mk_Long_Const(0);
+            v.A = semantic::Mk_Long_Leaf(0);
             break;
         }
         return Cls_Operand;

@@ -33,7 +33,7 @@ uint8_t Truth_Kind() {
 
 } // namespace
 
-Const_Leaf Mk_Leaf(uint8_t k, int64_t v) {
+Const_Leaf Mk_Const_Leaf(uint8_t k, int64_t v) {
     Const_Leaf l;
     l.Kind = k;
     switch (k) {
@@ -61,15 +61,15 @@ void Promote(Const_Leaf& l) {
     l.Is_Char = false;
     const bool sign = base::Opt().Char_Signed;
     if (Wide_Int())
-        l = Mk_Leaf(sign ? Const_Long : Const_Ulong, Leaf_Value(l));
+        l = Mk_Const_Leaf(sign ? Const_Long : Const_Ulong, Leaf_Value(l));
     else
-        l = Mk_Leaf(sign ? Const_Int : Const_Uint, Leaf_Value(l));
+        l = Mk_Const_Leaf(sign ? Const_Int : Const_Uint, Leaf_Value(l));
 }
 
 void Widen(Const_Leaf& l) {
     Promote(l);
-    if (l.Kind == Const_Int) l = Mk_Leaf(Const_Long, Leaf_Value(l));
-    if (l.Kind == Const_Uint) l = Mk_Leaf(Const_Ulong, Leaf_Value(l));
+    if (l.Kind == Const_Int) l = Mk_Const_Leaf(Const_Long, Leaf_Value(l));
+    if (l.Kind == Const_Uint) l = Mk_Const_Leaf(Const_Ulong, Leaf_Value(l));
 }
 
 void Make_Match(Const_Leaf& a, Const_Leaf& b) {
@@ -93,21 +93,21 @@ void Make_Match(Const_Leaf& a, Const_Leaf& b) {
         base::Report_Error(base::Err_Internal, "Make_Match");
         return;
     }
-    a = Mk_Leaf(k, Leaf_Value(a));
-    b = Mk_Leaf(k, Leaf_Value(b));
+    a = Mk_Const_Leaf(k, Leaf_Value(a));
+    b = Mk_Const_Leaf(k, Leaf_Value(b));
 }
 
 Const_Leaf Eval_Unary(uint8_t op, Const_Leaf l) {
     switch (op) {
-    case base::Cls_Not: Promote_Or_Widen(l); return Mk_Leaf(Truth_Kind(), Leaf_True(l) ? 0 : 1);
+    case base::Cls_Not: Promote_Or_Widen(l); return Mk_Const_Leaf(Truth_Kind(), Leaf_True(l) ? 0 : 1);
     case base::Cls_Tilde:
         Promote_Or_Widen(l);
-        return Mk_Leaf(l.Kind, ~static_cast<int64_t>(Leaf_Value(l)));
+        return Mk_Const_Leaf(l.Kind, ~static_cast<int64_t>(Leaf_Value(l)));
     case base::Cls_Plus: Promote_Or_Widen(l); return l;
     case base::Cls_Minus: {
         Promote_Or_Widen(l);
         // Negation wraps at the operand's width; an unsigned operand stays unsigned.
-        return Mk_Leaf(l.Kind, -static_cast<int64_t>(Leaf_Value(l)));
+        return Mk_Const_Leaf(l.Kind, -static_cast<int64_t>(Leaf_Value(l)));
     }
     default: base::Report_Error(base::Err_Internal, "Eval_Unary"); return l;
     }
@@ -128,15 +128,15 @@ Const_Leaf Eval_Binary(uint8_t op, Const_Leaf l, Const_Leaf r) {
         const uint32_t width = Is_32(l.Kind) ? 32 : 16;
         if (n >= width) {
             base::Report_Warning("Shift too large");
-            return Mk_Leaf(l.Kind, op == base::Cls_Shr && neg_left ? -1 : 0);
+            return Mk_Const_Leaf(l.Kind, op == base::Cls_Shr && neg_left ? -1 : 0);
         }
         if (op == base::Cls_Shl)
-            return Mk_Leaf(
+            return Mk_Const_Leaf(
                 l.Kind, static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(v)) << n));
         if (Is_Unsigned(l.Kind))
-            return Mk_Leaf(
+            return Mk_Const_Leaf(
                 l.Kind, (Is_32(l.Kind) ? static_cast<uint32_t>(v) : static_cast<uint16_t>(v)) >> n);
-        return Mk_Leaf(l.Kind, static_cast<int64_t>(v) >> n);
+        return Mk_Const_Leaf(l.Kind, static_cast<int64_t>(v) >> n);
     }
     Make_Match(l, r);
     const uint8_t k = l.Kind;
@@ -146,30 +146,30 @@ Const_Leaf Eval_Binary(uint8_t op, Const_Leaf l, Const_Leaf r) {
     const int64_t b =
         uns ? static_cast<int64_t>(static_cast<uint32_t>(Leaf_Value(r))) : Leaf_Value(r);
     switch (op) {
-    case base::Cls_Plus2: return Mk_Leaf(k, a + b);
-    case base::Cls_Minus2: return Mk_Leaf(k, a - b);
+    case base::Cls_Plus2: return Mk_Const_Leaf(k, a + b);
+    case base::Cls_Minus2: return Mk_Const_Leaf(k, a - b);
     case base::Cls_Star2:
-        return Mk_Leaf(k,
+        return Mk_Const_Leaf(k,
                        static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b)));
     case base::Cls_Slash:
     case base::Cls_Percent:
         if (b == 0) {
             base::Report_Error(base::Err_PP, "Division by zero");
-            return Mk_Leaf(k, 0);
+            return Mk_Const_Leaf(k, 0);
         }
         // 64-bit arithmetic: the most negative value divided by -1 wraps instead of trapping.
-        return Mk_Leaf(k, op == base::Cls_Slash ? a / b : a % b);
-    case base::Cls_Caret: return Mk_Leaf(k, a ^ b);
-    case base::Cls_Amp2: return Mk_Leaf(k, a & b);
-    case base::Cls_Bar: return Mk_Leaf(k, a | b);
-    case base::Cls_Lt: return Mk_Leaf(Truth_Kind(), a < b);
-    case base::Cls_Le: return Mk_Leaf(Truth_Kind(), a <= b);
-    case base::Cls_Ge: return Mk_Leaf(Truth_Kind(), a >= b);
-    case base::Cls_Gt: return Mk_Leaf(Truth_Kind(), a > b);
-    case base::Cls_Eq: return Mk_Leaf(Truth_Kind(), a == b);
-    case base::Cls_Ne: return Mk_Leaf(Truth_Kind(), a != b);
-    case base::Cls_And_And: return Mk_Leaf(Truth_Kind(), a != 0 && b != 0);
-    case base::Cls_Or_Or: return Mk_Leaf(Truth_Kind(), a != 0 || b != 0);
+        return Mk_Const_Leaf(k, op == base::Cls_Slash ? a / b : a % b);
+    case base::Cls_Caret: return Mk_Const_Leaf(k, a ^ b);
+    case base::Cls_Amp2: return Mk_Const_Leaf(k, a & b);
+    case base::Cls_Bar: return Mk_Const_Leaf(k, a | b);
+    case base::Cls_Lt: return Mk_Const_Leaf(Truth_Kind(), a < b);
+    case base::Cls_Le: return Mk_Const_Leaf(Truth_Kind(), a <= b);
+    case base::Cls_Ge: return Mk_Const_Leaf(Truth_Kind(), a >= b);
+    case base::Cls_Gt: return Mk_Const_Leaf(Truth_Kind(), a > b);
+    case base::Cls_Eq: return Mk_Const_Leaf(Truth_Kind(), a == b);
+    case base::Cls_Ne: return Mk_Const_Leaf(Truth_Kind(), a != b);
+    case base::Cls_And_And: return Mk_Const_Leaf(Truth_Kind(), a != 0 && b != 0);
+    case base::Cls_Or_Or: return Mk_Const_Leaf(Truth_Kind(), a != 0 || b != 0);
     default: base::Report_Error(base::Err_Internal, "Eval_Binary"); return l;
     }
 }
@@ -192,7 +192,7 @@ int16_t Kind_Type(uint8_t k) {
 Const_Leaf Node_Leaf(uint32_t node) {
     const storage::Expr_Node& n = storage::Node(node);
     Const_Leaf l =
-        Mk_Leaf(n.Const_Size() <= Const_Ulong ? n.Const_Size() : Const_Long, n.Const_Value());
+        Mk_Const_Leaf(n.Const_Size() <= Const_Ulong ? n.Const_Size() : Const_Long, n.Const_Value());
     l.Is_Char = n.N_Type >= 0 && storage::Get_Type(n.N_Type).Class == Ty_Char;
     return l;
 }

@@ -24,10 +24,10 @@ struct Const_Leaf {
 };
 
 // A leaf of kind k holding v, brought to the width of k.
-Const_Leaf Mk_Leaf(uint8_t k, int64_t v);
-// Mk_Long_Const: a long leaf.
-inline Const_Leaf Mk_Long_Const(int32_t v) {
-    return Mk_Leaf(Const_Long, v);
+Const_Leaf Mk_Const_Leaf(uint8_t k, int64_t v);
+// Mk_Long_Leaf: a long leaf.
+inline Const_Leaf Mk_Long_Leaf(int32_t v) {
+    return Mk_Const_Leaf(Const_Long, v);
 }
 
 // The leaf's value as a 32-bit number: kind 0 sign-extended, kind 1 zero-extended.

@@ -1,7 +1,11 @@
+// Type construction: the class lists, the base-type table, the well-known types and
+// the constructors with their sharing rules.
 #include "semantic/types.h"
 
 #include "base/diagnostics.h"
 #include "base/options.h"
+#include "semantic/declarations.h"
+#include "storage/string_store.h"
 
 namespace semantic {
 namespace {
@@ -13,10 +17,60 @@ struct Types_State {
 };
 Types_State St;
 
-} // namespace
-
 using storage::Get_Type;
 using storage::Put_Type;
+
+// Stores t as a new node on the front of its class list.
+int16_t Push_New(Type_Rec t) {
+    t.Chain = St.Class_Head[t.Class];
+    int16_t h = storage::New_Rec(t);
+    if (h == storage::Nil_Handle) base::Out_Of_Nodes();
+    St.Class_Head[t.Class] = h;
+    return h;
+}
+
+// A shared node handed out again must get a Pascal type name; it is written only
+// when that changes it.
+int16_t Reuse(int16_t h) {
+    Type_Rec t = Get_Type(h);
+    if (!t.Needs_Name) {
+        t.Needs_Name = 1;
+        Put_Type(h, t);
+    }
+    return h;
+}
+
+bool Empty_Tag(uint32_t tag) {
+    return storage::Str_Len(tag) == 0;
+}
+
+// Struct and union share their search: by tag, or for untagged ones by members.
+int16_t Mk_Aggregate(uint8_t cls, uint32_t tag, int16_t fields) {
+    const bool untagged = Empty_Tag(tag);
+    for (int16_t h = St.Class_Head[cls]; h != Nil_Type;) {
+        const Type_Rec t = Get_Type(h);
+        const bool equal = untagged ? Empty_Tag(t.Tag()) && Same_Fields(fields, t.Fields())
+                                    : t.Tag() == tag;
+        if (equal) {
+            Reuse(h);
+            // A later definition completes an earlier reference.
+            if (fields != -1 && fields != t.Fields()) {
+                Type_Rec u = Get_Type(h);
+                u.Set_Fields(fields);
+                Put_Type(h, u);
+            }
+            return h;
+        }
+        h = t.Chain;
+    }
+    Type_Rec t;
+    t.Class = cls;
+    t.Set_Tag(tag);
+    t.Set_Fields(fields);
+    return Push_New(t);
+}
+
+} // namespace
 
 int16_t New_Type_Node() {
     int16_t h = storage::New_Rec(Type_Rec{});
@@ -36,9 +90,262 @@ int16_t Class_Head(uint8_t cls) {
     return cls < Class_Lists ? St.Class_Head[cls] : Nil_Type;
 }
 
+int16_t Mk_Class(uint8_t q_kind, int16_t q_type) {
+    const uint8_t cls = q_kind == Qk_Const ? Ty_Const : q_kind == Qk_Volatile ? Ty_Volatile : Ty_Storage;
+    // Only typedef wrappers of a known type are shared; the found node keeps its
+    // Needs_Name.
+    if (q_kind == Qk_Typedef && q_type != Nil_Type) {
+        for (int16_t h = St.Class_Head[cls]; h != Nil_Type;) {
+            const Type_Rec t = Get_Type(h);
+            if (t.Q_Kind() == q_kind && t.Q_Type() == q_type) return h;
+            h = t.Chain;
+        }
+    }
+    Type_Rec t;
+    t.Class = cls;
+    t.Set_Q_Type(q_type);
+    t.Set_Q_Kind(q_kind);
+    return Push_New(t);
+}
+
 int16_t Base_Type(uint8_t cls, uint8_t size, bool is_signed) {
     if (cls < Ty_Char || cls > Ty_Floating || size > 2) return Nil_Type;
     return St.Base_Table[cls][size][is_signed ? 1 : 0];
+}
+
+int16_t Mk_Ptr(int16_t t) {
+    const uint8_t tc = Type_Class(t);
+    const uint8_t cls = tc == Ty_Function ? Ty_Fn_Pointer : Ty_Pointer;
+    int16_t p = Nil_Type;
+    for (int16_t h = St.Class_Head[cls]; h != Nil_Type;) {
+        const Type_Rec r = Get_Type(h);
+        if (r.Ptr_To() == t) {
+            p = Reuse(h);
+            break;
+        }
+        h = r.Chain;
+    }
+    if (p == Nil_Type) {
+        Type_Rec r;
+        r.Class = cls;
+        r.Set_Ptr_To(t);
+        r.Needs_Name = tc == Ty_Array ? 1 : 0;
+        p = Push_New(r);
+    }
+    // Every pointer to an object type has its open array (Pascal indexes through it).
+    if (t != Nil_Type && tc != Ty_Array && tc != Ty_Function && tc != Ty_Void) Mk_Array(t, 0, 0);
+    return p;
+}
+
+int16_t Mk_Array(int16_t elem, uint16_t count, uint32_t dim_str) {
+    const uint8_t ec = Type_Class(elem);
+    if (ec == Ty_Void) return Mk_Ptr(elem);
+    if (ec == Ty_Function) elem = Mk_Ptr(elem);
+    int16_t a = Nil_Type;
+    if (elem != Nil_Type) {
+        for (int16_t h = St.Class_Head[Ty_Array]; h != Nil_Type;) {
+            const Type_Rec r = Get_Type(h);
+            if (r.Elem_Type() == elem && r.Elem_Count() == count && r.Dim_Str() == dim_str) {
+                a = Reuse(h);
+                break;
+            }
+            h = r.Chain;
+        }
+    }
+    if (a == Nil_Type) {
+        Type_Rec r;
+        r.Class = Ty_Array;
+        r.Set_Elem_Type(elem);
+        r.Set_Dim_Str(dim_str);
+        r.Set_Elem_Count(count);
+        r.Needs_Name = count == 1 ? 1 : 0;
+        a = Push_New(r);
+    }
+    if (count == 0 && elem != Nil_Type) Mk_Ptr(a);
+    return a;
+}
+
+int16_t Mk_Funcp(int16_t ret, int16_t plist) {
+    for (int16_t h = St.Class_Head[Ty_Function]; h != Nil_Type;) {
+        const Type_Rec r = Get_Type(h);
+        if (r.Sharable() && r.Ret_Type() == ret && Same_Params(plist, r.PList())) return Reuse(h);
+        h = r.Chain;
+    }
+    Type_Rec r;
+    r.Class = Ty_Function;
+    r.Set_Ret_Type(ret);
+    r.Set_PList(plist);
+    r.Set_Sharable(true);
+    return Push_New(r);
+}
+
+int16_t Mk_Func_Type(int16_t ret) {
+    return Mk_Funcp(ret, Nil_Type);
+}
+
+void Copy_Fn_Type(int16_t v) {
+    const int16_t vt = storage::Get_Var(v).Vtype;
+    const int16_t f = Unclassify(vt);
+    const Type_Rec fr = Get_Type(f);
+    if (fr.Class != Ty_Function || !fr.Sharable()) return;
+    Type_Rec r;
+    r.Class = Ty_Function;
+    r.Set_Ret_Type(fr.Ret_Type());
+    r.Set_PList(fr.PList());
+    r.Set_Sharable(false);
+    const int16_t n = Push_New(r);
+    if (vt == f) {
+        storage::Edit_Rec<storage::Var_Rec>(v, [n](storage::Var_Rec& x) { x.Vtype = n; });
+        return;
+    }
+    // The last wrapper above the function takes the copy.
+    for (int16_t w = vt; w != Nil_Type;) {
+        Type_Rec wr = Get_Type(w);
+        if (!Is_Wrapper_Class(wr.Class)) return;
+        if (wr.Q_Type() == f) {
+            wr.Set_Q_Type(n);
+            Put_Type(w, wr);
+            return;
+        }
+        w = wr.Q_Type();
+    }
+}
+
+int16_t Mk_Struct(uint32_t tag, int16_t fields) {
+    return Mk_Aggregate(Ty_Struct, tag, fields);
+}
+
+int16_t Mk_Union(uint32_t tag, int16_t fields) {
+    return Mk_Aggregate(Ty_Union, tag, fields);
+}
+
+int16_t Mk_Enum(uint32_t tag, uint32_t enum_list) {
+    int16_t e = Nil_Type;
+    if (!Empty_Tag(tag)) {
+        for (int16_t h = St.Class_Head[Ty_Enum]; h != Nil_Type;) {
+            const Type_Rec r = Get_Type(h);
+            if (r.Tag() == tag && (r.Enum_List() == enum_list || r.Enum_List() == 0)) {
+                e = Reuse(h);
+                if (r.Enum_List() != enum_list) {
+                    Type_Rec u = Get_Type(h);
+                    u.Set_Enum_List(enum_list);
+                    Put_Type(h, u);
+                }
+                break;
+            }
+            h = r.Chain;
+        }
+    }
+    if (e == Nil_Type) {
+        Type_Rec r;
+        r.Class = Ty_Enum;
+        r.Set_Tag(tag);
+        r.Set_Enum_List(enum_list);
+        e = Push_New(r);
+    }
+    // The enumerators learn their enum once, when the first one does not know it yet.
+    if (enum_list != 0 && Vlist_Var(enum_list) != -1) {
+        const int16_t first = Unclassify(storage::Get_Var(Vlist_Var(enum_list)).Vtype);
+        const Type_Rec fr = Get_Type(first);
+        if (fr.Class == Ty_Enum_Const && fr.Enum_Type() == Nil_Type) {
+            for (uint32_t c = enum_list; c != 0; c = Vlist_Next(c)) {
+                if (Vlist_Var(c) == -1) continue;
+                const int16_t k = Unclassify(storage::Get_Var(Vlist_Var(c)).Vtype);
+                Type_Rec kr = Get_Type(k);
+                if (kr.Class != Ty_Enum_Const) continue;
+                kr.Set_Enum_Type(e);
+                Put_Type(k, kr);
+            }
+        }
+    }
+    return e;
+}
+
+int16_t Mk_Field(uint32_t name, int16_t declarator) {
+    storage::Field_Rec f;
+    f.Field_Name = name;
+    f.Field_Type = Build_Type(declarator, Cur_Type());
+    int16_t h = storage::New_Rec(f);
+    if (h == storage::Nil_Handle) base::Out_Of_Nodes();
+    return h;
+}
+
+int16_t Mk_Econst(int32_t value) {
+    Type_Rec r;
+    r.Class = Ty_Enum_Const;
+    r.Set_Enum_Type(Nil_Type);
+    r.Set_E_Value(value);
+    return Push_New(r);
+}
+
+int16_t Mk_Iconst(int32_t value, uint32_t name) {
+    for (int16_t h = St.Class_Head[Ty_Int_Const]; h != Nil_Type;) {
+        const Type_Rec r = Get_Type(h);
+        if (r.I_Value() == value && r.I_Name() == name) return h;
+        h = r.Chain;
+    }
+    Type_Rec r;
+    r.Class = Ty_Int_Const;
+    r.Set_I_Name(name);
+    r.Set_I_Value(value);
+    return Push_New(r);
+}
+
+int16_t Build_Type(int16_t d, int16_t b) {
+    if (d == Nil_Type) return b;
+    if (b == Nil_Type) return d;
+    const Type_Rec br = Get_Type(b);
+    if (Is_Wrapper_Class(br.Class)) return Mk_Class(br.Q_Kind(), Build_Type(d, br.Q_Type()));
+    const Type_Rec dr = Get_Type(d);
+    if (Is_Wrapper_Class(dr.Class)) return Mk_Class(dr.Q_Kind(), Build_Type(dr.Q_Type(), b));
+    switch (dr.Class) {
+    case Ty_Pointer:
+    case Ty_Fn_Pointer: return Mk_Ptr(Build_Type(dr.Ptr_To(), b));
+    case Ty_Array: return Mk_Array(Build_Type(dr.Elem_Type(), b), dr.Elem_Count(), dr.Dim_Str());
+    case Ty_Function: return Mk_Funcp(Build_Type(dr.Ret_Type(), b), dr.PList());
+    default: return d;
+    }
+}
+
+int16_t Merge_Specs(int16_t a, int16_t b) {
+    if (a == Nil_Type) return b;
+    if (b == Nil_Type) return a;
+    const Type_Rec ar = Get_Type(a);
+    if (Is_Wrapper_Class(ar.Class)) return Mk_Class(ar.Q_Kind(), Merge_Specs(ar.Q_Type(), b));
+    const Type_Rec br = Get_Type(b);
+    if (Is_Wrapper_Class(br.Class)) return Mk_Class(br.Q_Kind(), Merge_Specs(a, br.Q_Type()));
+    // Size and signedness exist only on the base classes; any other pair does not
+    // combine.
+    const bool b_base = br.Class >= Ty_Char && br.Class <= Ty_Floating;
+    switch (ar.Class) {
+    case Ty_Char: return b_base ? Base_Type(Ty_Char, 1, br.Signed()) : Nil_Type;
+    case Ty_Floating: return b_base ? Base_Type(Ty_Floating, br.Size_Code(), true) : Nil_Type;
+    case Ty_Integer: {
+        if (br.Class == Ty_Char) return Base_Type(Ty_Char, 1, ar.Signed());
+        if (br.Class == Ty_Floating) return Base_Type(Ty_Floating, ar.Size_Code(), true);
+        if (br.Class != Ty_Integer) return Nil_Type;
+        // int, signed and unsigned carry the size code of plain int: the other
+        // specifier decides the size.
+        const uint8_t plain = base::Opt().Int_Size == 2 ? 0 : 2;
+        const uint8_t size = ar.Size_Code() == plain ? br.Size_Code() : ar.Size_Code();
+        return Base_Type(Ty_Integer, size, ar.Signed() && br.Signed());
+    }
+    default: return Nil_Type;
+    }
+}
+
+int16_t Complete_Nil_Wrapper(int16_t t) {
+    for (int16_t h = t; h != Nil_Type;) {
+        Type_Rec r = Get_Type(h);
+        if (!Is_Wrapper_Class(r.Class)) break;
+        if (r.Q_Type() == Nil_Type) {
+            r.Set_Q_Type(St.Known.Int_Type);
+            Put_Type(h, r);
+            break;
+        }
+        h = r.Q_Type();
+    }
+    return t;
 }
 
 const Known_Types& Known() {
@@ -52,17 +359,15 @@ void Init_Types() {
         for (auto& by_sign : by_size)
             for (int16_t& h : by_sign)
                 h = Nil_Type;
+    St.Known = Known_Types{};
     for (uint8_t cls = Ty_Char; cls <= Ty_Floating; ++cls) {
         for (int sign = 0; sign <= 1; ++sign) {
             for (uint8_t size = 0; size <= 2; ++size) {
-                int16_t h = New_Type_Node();
-                Type_Rec t = Get_Type(h);
+                Type_Rec t;
                 t.Class = cls;
                 t.Set_Base(size, sign == 1);
                 t.Needs_Name = 1;
-                Put_Type(h, t);
-                Push_Class_List(h);
-                St.Base_Table[cls][size][sign] = h;
+                St.Base_Table[cls][size][sign] = Push_New(t);
             }
         }
     }
@@ -71,14 +376,27 @@ void Init_Types() {
     const int int_size = base::Opt().Int_Size == 2 ? 0 : 2;
     for (int sign = 0; sign <= 1; ++sign)
         St.Base_Table[Ty_Integer][1][sign] = St.Base_Table[Ty_Integer][int_size][sign];
+}
 
-    St.Known = Known_Types{};
-    St.Known.Int_Type = Base_Type(Ty_Integer, 1, true);
-    St.Known.Short_Type = Base_Type(Ty_Integer, 0, true);
-    St.Known.Ushort_Type = Base_Type(Ty_Integer, 0, false);
-    St.Known.Long_Type = Base_Type(Ty_Integer, 2, true);
-    St.Known.Ulong_Type = Base_Type(Ty_Integer, 2, false);
-    St.Known.Uint_Type = Base_Type(Ty_Integer, 1, false);
+void Init_Types_Late() {
+    Known_Types& k = St.Known;
+    k.Int_Type = Base_Type(Ty_Integer, 1, true);
+    k.Short_Type = Base_Type(Ty_Integer, 0, true);
+    k.Ushort_Type = Base_Type(Ty_Integer, 0, false);
+    k.Long_Type = Base_Type(Ty_Integer, 2, true);
+    k.Ulong_Type = Base_Type(Ty_Integer, 2, false);
+    k.Uint_Type = Base_Type(Ty_Integer, 1, false);
+    k.Char_Type = Base_Type(Ty_Char, 1, base::Opt().Char_Signed);
+    k.Float_Type = Base_Type(Ty_Floating, 0, true);
+    k.Double_Type = Base_Type(Ty_Floating, 1, true);
+    k.Ldouble_Type = Base_Type(Ty_Floating, 2, true);
+    k.Any_Array_Type = Mk_Array(Nil_Type, 0, 0);
+    k.Void_Ptr_Type = Mk_Ptr(Nil_Type);
+    k.Char_Ptr_Type = Mk_Ptr(k.Char_Type);
+    k.Any_Fn_Type = Mk_Func_Type(Nil_Type);
+    k.Fn_Ptr_Type = Mk_Ptr(k.Any_Fn_Type);
+    Type_Rec v; // class void
+    k.Void_Type = Push_New(v);
 }
 
 } // namespace semantic

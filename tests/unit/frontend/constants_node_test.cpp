@@ -27,6 +27,7 @@ struct Constant_Node : Lexer_Test {
     void Start_Types() {
         ASSERT_TRUE(storage::Start_Memman("Zarv_Sw", 4500, 32000));
         semantic::Init_Types();
+    semantic::Init_Types_Late();
     }
 };
 

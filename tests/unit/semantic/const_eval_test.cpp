@@ -28,7 +28,7 @@ struct Const_Eval_Test : ::testing::Test {
 };
 
 Const_Leaf L(uint8_t k, int64_t v) {
-    return Mk_Leaf(k, v);
+    return Mk_Const_Leaf(k, v);
 }
 
 struct Binary_Case {

@@ -1,40 +1,23 @@
+// Start-up of the type model: the base-type nodes and table, plain int by the int
+// size, and the well-known types.
 #include <gtest/gtest.h>
 
-#include "base/options.h"
-#include "platform/console.h"
-#include "platform/memory.h"
-#include "semantic/types.h"
-#include "storage/node_store.h"
-#include "store_fixture.h"
-#include "test_support.h"
+#include "types_fixture.h"
 
 namespace {
 
 using namespace semantic;
 
-struct Types : Fresh_Store {
-    void SetUp() override {
-        Fresh_Store::SetUp();
-        ASSERT_TRUE(storage::Start_Memman("Zarv_Sw", 4500, 32000));
-    }
-};
-
-int List_Length(uint8_t cls) {
-    int n = 0;
-    for (int16_t h = Class_Head(cls); h != Nil_Type; h = storage::Get_Type(h).Chain)
-        ++n;
-    return n;
-}
+using Types = Type_Model;
 
 TEST_F(Types, BaseNodesForEveryClassSizeAndSign) {
-    Init_Types();
+    Start();
     for (uint8_t cls = Ty_Char; cls <= Ty_Floating; ++cls) {
-        EXPECT_EQ(List_Length(cls), 6) << int(cls);
         for (uint8_t size = 0; size <= 2; ++size) {
             for (bool sign : {false, true}) {
                 if (cls == Ty_Integer && size == 1) continue;
                 int16_t h = Base_Type(cls, size, sign);
-                Type_Rec t = storage::Get_Type(h);
+                Type_Rec t = T(h);
                 EXPECT_EQ(t.Class, cls);
                 EXPECT_EQ(t.Size_Code(), size);
                 EXPECT_EQ(t.Signed(), sign);
@@ -43,30 +26,115 @@ TEST_F(Types, BaseNodesForEveryClassSizeAndSign) {
             }
         }
     }
+    // Six base nodes per class; the integer nodes of size code 1 stay on the list
+    // although the table no longer names them.
+    EXPECT_EQ(List_Length(Ty_Char), 6);
+    EXPECT_EQ(List_Length(Ty_Floating), 6);
+    EXPECT_EQ(List_Length(Ty_Integer), 6);
+    int size_one = 0;
+    for (int16_t h = Class_Head(Ty_Integer); h != Nil_Type; h = T(h).Chain)
+        if (T(h).Size_Code() == 1) ++size_one;
+    EXPECT_EQ(size_one, 2);
     // The class list holds the newest node first: floating, signed, long double.
     EXPECT_EQ(Class_Head(Ty_Floating), Base_Type(Ty_Floating, 2, true));
-    EXPECT_EQ(Class_Head(Ty_Pointer), Nil_Type);
     EXPECT_EQ(Base_Type(Ty_Pointer, 0, true), Nil_Type);
-    EXPECT_EQ(platform::Con_Capture_End(), "");
-    platform::Con_Capture_Begin();
+    EXPECT_EQ(Base_Type(Ty_Integer, 3, true), Nil_Type);
+    EXPECT_EQ(zarv_test::Take_Console(), "");
 }
 
 TEST_F(Types, PlainIntIsShortWithTwoByteIntAndLongWithFour) {
-    Init_Types();
-    const Known_Types& k = Known();
-    EXPECT_EQ(k.Int_Type, k.Short_Type);
-    EXPECT_EQ(k.Uint_Type, k.Ushort_Type);
-    EXPECT_NE(k.Short_Type, k.Long_Type);
-    EXPECT_EQ(storage::Get_Type(k.Ulong_Type).Size_Code(), 2);
-    EXPECT_FALSE(storage::Get_Type(k.Ulong_Type).Signed());
+    for (uint8_t int_size : {2, 4}) {
+        SCOPED_TRACE(int(int_size));
+        Restart(int_size);
+        const bool two = int_size == 2;
+        EXPECT_EQ(K().Int_Type, two ? K().Short_Type : K().Long_Type);
+        EXPECT_EQ(K().Uint_Type, two ? K().Ushort_Type : K().Ulong_Type);
+        EXPECT_NE(K().Int_Type, two ? K().Long_Type : K().Short_Type);
+        EXPECT_EQ(T(K().Int_Type).Size_Code(), two ? 0 : 2);
+        EXPECT_TRUE(T(K().Int_Type).Signed());
+        EXPECT_FALSE(T(K().Uint_Type).Signed());
+        EXPECT_EQ(T(K().Ulong_Type).Size_Code(), 2);
+        EXPECT_FALSE(T(K().Ulong_Type).Signed());
+    }
+}
 
-    storage::Stop_Memman(false);
+TEST_F(Types, PlainCharFollowsTheCharSigning) {
+    for (bool sign : {true, false}) {
+        storage::Stop_Memman(false);
+        Start(2, sign);
+        EXPECT_EQ(K().Char_Type, Base_Type(Ty_Char, 1, sign));
+        EXPECT_EQ(T(K().Char_Type).Signed(), sign);
+    }
+}
+
+TEST_F(Types, WellKnownTypesAreMadeInTheirFixedOrder) {
+    Start();
+    const Known_Types& k = K();
+    EXPECT_EQ(k.Float_Type, Base_Type(Ty_Floating, 0, true));
+    EXPECT_EQ(k.Double_Type, Base_Type(Ty_Floating, 1, true));
+    EXPECT_EQ(k.Ldouble_Type, Base_Type(Ty_Floating, 2, true));
+
+    // The array of unknown elements: no pointer to it, no name needed.
+    Type_Rec a = T(k.Any_Array_Type);
+    EXPECT_EQ(a.Class, Ty_Array);
+    EXPECT_EQ(a.Elem_Type(), Nil_Type);
+    EXPECT_EQ(a.Elem_Count(), 0);
+    EXPECT_EQ(a.Needs_Name, 0);
+    Type_Rec vp = T(k.Void_Ptr_Type);
+    EXPECT_EQ(vp.Class, Ty_Pointer);
+    EXPECT_EQ(vp.Ptr_To(), Nil_Type);
+    EXPECT_EQ(T(k.Char_Ptr_Type).Ptr_To(), k.Char_Type);
+    Type_Rec f = T(k.Any_Fn_Type);
+    EXPECT_EQ(f.Class, Ty_Function);
+    EXPECT_EQ(f.Ret_Type(), Nil_Type);
+    EXPECT_EQ(f.PList(), Nil_Type);
+    EXPECT_TRUE(f.Sharable());
+    EXPECT_EQ(T(k.Fn_Ptr_Type).Class, Ty_Fn_Pointer);
+    EXPECT_EQ(T(k.Fn_Ptr_Type).Ptr_To(), k.Any_Fn_Type);
+    EXPECT_EQ(T(k.Void_Type).Class, Ty_Void);
+    EXPECT_EQ(Class_Head(Ty_Void), k.Void_Type);
+
+    // Node handles are handed out in order: the char pointer brings its open array
+    // of char and the pointer to that array with it, before the function type.
+    const int16_t open_char = Class_Head(Ty_Array);
+    EXPECT_EQ(T(open_char).Chain, k.Any_Array_Type);
+    EXPECT_EQ(T(open_char).Elem_Type(), k.Char_Type);
+    const int16_t ptr_open = Class_Head(Ty_Pointer);
+    EXPECT_EQ(T(ptr_open).Ptr_To(), open_char);
+    EXPECT_EQ(T(ptr_open).Needs_Name, 1);
+    const int16_t order[] = {k.Any_Array_Type, k.Void_Ptr_Type, k.Char_Ptr_Type, open_char,
+                             ptr_open,         k.Any_Fn_Type,   k.Fn_Ptr_Type,   k.Void_Type};
+    for (size_t i = 1; i < std::size(order); ++i)
+        EXPECT_LT(order[i - 1], order[i]) << i;
+    EXPECT_EQ(List_Length(Ty_Pointer), 3);
+    EXPECT_EQ(List_Length(Ty_Array), 2);
+}
+
+TEST_F(Types, WellKnownTypesWaitForTheSecondHalf) {
     ASSERT_TRUE(storage::Start_Memman("Zarv_Sw", 4500, 32000));
-    base::Edit_Opt().Int_Size = 4;
     Init_Types();
-    EXPECT_EQ(Known().Int_Type, Known().Long_Type);
-    EXPECT_EQ(Known().Uint_Type, Known().Ulong_Type);
-    EXPECT_NE(Known().Int_Type, Known().Short_Type);
+    EXPECT_EQ(K().Int_Type, Nil_Type);
+    EXPECT_EQ(Class_Head(Ty_Pointer), Nil_Type);
+    EXPECT_EQ(Class_Head(Ty_Void), Nil_Type);
+    Init_Types_Late();
+    EXPECT_EQ(K().Int_Type, Base_Type(Ty_Integer, 1, true));
+}
+
+TEST_F(Types, AnExhaustedStoreEndsTheRunWithTheOutOfNodesReport) {
+    ASSERT_TRUE(storage::Start_Memman("Zarv_Sw", 40, 32000));
+    Init_Types();
+    Init_Types_Late();
+    int made = 0;
+    try {
+        for (; made < 1000; ++made)
+            Mk_Econst(made);
+        FAIL() << "the store never filled";
+    } catch (const base::Run_End& e) {
+        EXPECT_EQ(e.Code, base::Exit_Failed);
+    }
+    EXPECT_LT(made, 40);
+    EXPECT_NE(zarv_test::Take_Console().find("ERROR : Out of nodes in Memory Manager"),
+              std::string::npos);
 }
 
 } // namespace

@@ -1,0 +1,330 @@
+#include "semantic/identifiers.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "base/diagnostics.h"
+#include "base/options.h"
+#include "output/writer.h"
+#include "semantic/declarations.h"
+#include "semantic/model_hooks.h"
+#include "semantic/support_names.h"
+#include "semantic/types.h"
+#include "semantic/variables.h"
+#include "semantic/xref.h"
+#include "storage/ident_table.h"
+#include "storage/string_store.h"
+
+namespace semantic {
+namespace {
+
+struct Reserved_Cell {
+    uint32_t Next = 0;
+    std::string Word; // lower case
+};
+
+struct Ids_State {
+    std::vector<Reserved_Cell> Cells{Reserved_Cell{}}; // cell 0 is the nil address
+    uint16_t Param_Counter = 1;
+};
+Ids_State Is;
+
+// Turbo Pascal's reserved words and standard names, in their order of entry.
+const char* const Pascal_Words[] = {
+    "abs", "absolute", "addr", "and", "append", "arctan", "array", "assign", "attach", "begin",
+    "blockread", "blockwrite", "boolean", "byte", "case", "char", "chdir", "chr", "close",
+    "concat", "const", "copy", "cos", "cseg", "dec", "delete", "dispose", "div", "do", "double",
+    "downto", "dseg", "else", "end", "eof", "eoln", "erase", "exit", "exp", "external", "false",
+    "file", "filepos", "filesize", "fillchar", "flush", "for", "forward", "frac", "freemem",
+    "function", "getdir", "getmem", "goto", "halt", "hi", "if", "implementation", "in", "inc",
+    "inline", "input", "insert", "int", "integer", "interface", "interrupt", "ioresult", "label",
+    "length", "ln", "lo", "log", "longint", "mark", "maxavail", "memavail", "mkdir", "mod",
+    "move", "new", "nil", "not", "odd", "of", "ofs", "or", "ord", "output", "packed",
+    "paramcount", "paramstr", "pi", "pointer", "pos", "pred", "procedure", "program", "ptr",
+    "random", "randomize", "read", "readln", "real", "record", "release", "rename", "repeat",
+    "reset", "rewrite", "rmdir", "round", "runerror", "seek", "seekeof", "seekeoln", "seg", "set",
+    "settextbuf", "shl", "shortint", "shr", "sin", "single", "sizeof", "sptr", "sqr", "sqrt",
+    "sseg", "str", "string", "succ", "swap", "system", "text", "then", "to", "true", "trunc",
+    "truncate", "type", "unit", "until", "upcase", "uses", "val", "var", "while", "with", "word",
+    "write", "writeln", "xor",
+    // The words Free Pascal's Turbo Pascal mode reserves beyond Turbo Pascal's.
+    "asm", "constructor", "destructor", "exports", "inherited", "library", "object", "threadvar",
+    // Support-unit names that the name table below may not list.
+    "LDouble", "LLongint", "SWord", "SInteger", "SgnChar", "UnsChar", "Char_Size", "ITE_Cnd"};
+
+std::string Lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+bool Reserved_Text(const std::string& lc) {
+    int b = storage::Text_Hash(lc);
+    for (uint32_t c = Name_Table(b).Reserved_List; c != 0; c = Is.Cells[c].Next)
+        if (Is.Cells[c].Word == lc) return true;
+    return false;
+}
+
+// The naming fields shared by variable records and member records.
+struct Named {
+    bool Field = false;
+    uint32_t Name = 0;
+    uint32_t Lc = 0;
+    uint8_t Clash = 0;
+    int16_t Chain = -1;
+};
+
+Named Get_Named(int16_t h) {
+    Named n;
+    if (storage::Node_Kind(h) == storage::Kind_Field_Rec) {
+        Field_Rec f = storage::Get_Field(h);
+        n = Named{true, f.Field_Name, f.Lc_Name, f.Clash_No, f.Chain};
+    } else {
+        Var_Rec v = storage::Get_Var(h);
+        n = Named{false, v.Name, v.Lc_Name, v.Clash_No, v.Chain};
+    }
+    return n;
+}
+
+void Put_Named(int16_t h, const Named& n) {
+    if (n.Field) {
+        storage::Edit_Rec<Field_Rec>(h, [&n](Field_Rec& f) {
+            f.Lc_Name = n.Lc;
+            f.Clash_No = n.Clash;
+        });
+    } else {
+        storage::Edit_Rec<Var_Rec>(h, [&n](Var_Rec& v) {
+            v.Lc_Name = n.Lc;
+            v.Clash_No = n.Clash;
+        });
+    }
+}
+
+std::string Key_Of(const Named& n) {
+    return n.Name == 0 ? std::string() : Final_Key(n.Name, n.Clash);
+}
+
+// Another record of the chain from scope (or v itself) already has the spelling.
+bool Spelling_Taken(const std::string& key, int16_t self, int16_t v, int16_t scope) {
+    if (self != v && Key_Of(Get_Named(v)) == key) return true;
+    for (int16_t o = scope; o != -1;) {
+        Named n = Get_Named(o);
+        if (o != self && o != v && Key_Of(n) == key) return true;
+        o = n.Chain;
+    }
+    return false;
+}
+
+// Mk_Unique comparing Pascal spellings (lower case, first 63 characters), so that a
+// renaming number never makes one spelling meet another: a record renumbered to
+// avoid v goes on up until its spelling is free among v and the chain from scope.
+void Unique_In(bool check_reserved, bool check_tnames, int16_t v, int16_t list, int16_t scope) {
+    Progress_Mark();
+    if (v == -1) return;
+    Named n = Get_Named(v);
+    if (n.Name == 0) return;
+    uint32_t s = Canon_Name(n.Lc, n.Name);
+    if (storage::Str_Len(s) == 0) return;
+    if (check_reserved && Is_Reserved(s)) ++n.Clash;
+    if (check_tnames) {
+        for (int guard = 0; guard < 256; ++guard) {
+            bool met = false;
+            const std::string key = Key_Of(n);
+            for (int16_t t = Lists().Tname_List; t != -1;) {
+                Var_Rec r = storage::Get_Var(t);
+                if (t != v && r.Name != 0 && Final_Key(r.Name, r.Clash_No) == key) met = true;
+                t = r.Chain;
+            }
+            if (!met) break;
+            ++n.Clash;
+        }
+    }
+    Put_Named(v, n);
+    const std::string key = Key_Of(n);
+    for (int16_t w = list; w != -1;) {
+        Named o = Get_Named(w);
+        if (w != v && o.Name != 0 && Key_Of(o) == key) {
+            Canon_Name(o.Lc, o.Name);
+            for (int guard = 0; guard < 256; ++guard) {
+                ++o.Clash;
+                const std::string k = Key_Of(o);
+                if (!Spelling_Taken(k, w, v, scope) && !Reserved_Text(k)) break;
+            }
+            Put_Named(w, o);
+        }
+        w = o.Chain;
+    }
+}
+
+} // namespace
+
+void Mk_Ident(uint32_t& key, uint32_t name) {
+    std::string t = storage::Str_To_Text(name);
+    for (char& c : t) {
+        if (c == '$')
+            c = 'd';
+        else if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    key = 0;
+    storage::Text_To_Str(key, t);
+}
+
+uint32_t Canon_Name(uint32_t& lc, uint32_t name) {
+    if (lc != 0) return lc;
+    uint32_t e = storage::Intern_Str(name);
+    if (storage::Ident(e).Kind == storage::Kind_New) storage::Ident(e).Kind = storage::Kind_Ordinary;
+    uint32_t key = 0;
+    Mk_Ident(key, name);
+    uint32_t k = storage::Intern_Str(key);
+    if (storage::Ident(k).Kind == storage::Kind_New) storage::Ident(k).Kind = storage::Kind_Ordinary;
+    if (storage::Ident(k).Name != key) {
+        storage::ZAPSTR(key);
+        key = storage::Ident(k).Name;
+    }
+    lc = key;
+    return lc;
+}
+
+void Reserve(std::string_view word) {
+    std::string lc = Lower(std::string(word));
+    if (lc.empty() || Reserved_Text(lc)) return;
+    Name_Entry& e = Name_Table(storage::Text_Hash(lc));
+    Is.Cells.push_back(Reserved_Cell{e.Reserved_List, lc});
+    e.Reserved_List = static_cast<uint32_t>(Is.Cells.size() - 1);
+}
+
+bool Is_Reserved(uint32_t lc) {
+    return Reserved_Text(storage::Str_To_Text(lc));
+}
+
+void Mk_Unique(bool check_reserved, bool check_tnames, int16_t v, int16_t list) {
+    Unique_In(check_reserved, check_tnames, v, list, list);
+}
+
+void Mk_Fields_Unique(int16_t f) {
+    for (int16_t m = f; m != -1; m = storage::Get_Field(m).Chain)
+        Unique_In(true, true, m, storage::Get_Field(m).Chain, f);
+}
+
+std::string Tag_To_String(uint32_t name, uint8_t no) {
+    std::string suffix;
+    int room = Significant_Chars;
+    if (no != 0) {
+        suffix = "_" + std::to_string(no);
+        room -= static_cast<int>(suffix.size()) - 1;
+    }
+    std::string text;
+    for (char c : storage::Str_To_Text(name)) {
+        text += c == '$' ? 'D' : c;
+        if (--room == 0 && !suffix.empty()) text += suffix + "_";
+    }
+    if (room > 0) text += suffix;
+    return text;
+}
+
+std::string Final_Key(uint32_t name, uint8_t no) {
+    std::string k = Lower(Tag_To_String(name, no));
+    if (k.size() > static_cast<size_t>(Significant_Chars)) k.resize(Significant_Chars);
+    return k;
+}
+
+std::string Name2String(int16_t v) {
+    if (v == -1) return "...";
+    Var_Rec r = storage::Get_Var(Get_Glob(Get_Perm(v)));
+    std::string text = Tag_To_String(r.Name, r.Clash_No);
+    if (text.empty()) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "Param%04u", static_cast<unsigned>(Is.Param_Counter));
+        ++Is.Param_Counter;
+        text = buf;
+    }
+    return text;
+}
+
+void Print_Name(int16_t v) {
+    output::Out_P_Str(Name2String(v));
+}
+
+std::string Glob_Name(uint32_t name) {
+    const Name_Entry& e = Name_Table(storage::Str_Hash(name));
+    for (int16_t head : {e.Glob_Head, e.Perm_Head}) {
+        for (int16_t h = head; h != -1;) {
+            Var_Rec r = storage::Get_Var(h);
+            if (r.Name == name) return Name2String(h);
+            h = r.Hash_Chain;
+        }
+    }
+    return Tag_To_String(name, 0);
+}
+
+int16_t Lookup_Var(uint32_t name) {
+    const uint8_t pass = Pass_No();
+    for (int16_t h = Name_Table(storage::Str_Hash(name)).Var_Head; h != -1;) {
+        Var_Rec v = storage::Get_Var(h);
+        if (v.Name == name && v.No_Decl != No_Decl_Label) {
+            if (pass != 0) {
+                if (v.Unique_Id == Lists().Next_Unique) ++Lists().Next_Unique;
+                return Get_Glob(Get_Perm(h));
+            }
+            if (v.File_No != 0 && v.File_No != Cur_File_No()) {
+                int16_t x = Mk_Xref(Xother, h);
+                storage::Xother_Rec r = storage::Get_Xother(x);
+                r.Exported = 1;
+                storage::Put_Xother(x, r);
+            }
+            int16_t u = Unclassify(v.Vtype);
+            if (u != -1) {
+                Type_Rec t = storage::Get_Type(u);
+                if (t.Class == Ty_Function && t.Sharable())
+                    storage::Edit_Rec<Var_Rec>(h, [](Var_Rec& r) { r.Needs_Forward = 1; });
+            }
+            return h;
+        }
+        h = v.Hash_Chain;
+    }
+    if (pass == 0 && !base::Opt().Default_Decls) base::Report_Warning("Identifier not declared");
+    if (pass == 2) {
+        int16_t v = New_Var(name, -1);
+        Push_Decl_Spec(-1);
+        General_Declare(v);
+        Pop_Decl_Spec();
+        return Get_Glob(Get_Perm(v));
+    }
+    int16_t v = New_Var(name, -1);
+    Push_Decl_Spec(Mk_Class(Qk_Extern, -1));
+    General_Declare(v);
+    Pop_Decl_Spec();
+    storage::Edit_Rec<Var_Rec>(v, [](Var_Rec& r) { r.Needs_Forward = 1; });
+    return v;
+}
+
+void p3_Fixup_Function(int16_t v) {
+    if (v == -1 || Pass_No() != 2) return;
+    Var_Rec r = storage::Get_Var(v);
+    for (int16_t h = Name_Table(r.Hash_No).Var_Head; h != -1;) {
+        Var_Rec o = storage::Get_Var(h);
+        if (o.Name == r.Name) {
+            r.Unique_Id = o.Unique_Id;
+            storage::Put_Var(v, r);
+            return;
+        }
+        h = o.Hash_Chain;
+    }
+}
+
+void Reset_Param_Counter() {
+    Is.Param_Counter = 1;
+}
+
+void Init_Identifiers() {
+    Is = Ids_State{};
+    for (int i = 0; i < Name_Entries; ++i)
+        Name_Table(i).Reserved_List = 0;
+    for (const char* w : Pascal_Words)
+        Reserve(w);
+    for (const Support_Name& n : Support_Name_List())
+        if (n.Reserved) Reserve(n.Name);
+}
+
+} // namespace semantic

@@ -1,0 +1,56 @@
+// Pascal identifiers: every variable and member record keeps its C spelling and a
+// renaming number (Clash_No) that makes its Pascal spelling unique where Pascal
+// needs it; reserved words and the support unit's names are never taken. Also the
+// lookup of identifiers used in expressions.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace semantic {
+
+// Pascal distinguishes identifiers by their first 63 characters.
+constexpr int Significant_Chars = 63;
+
+// key := a new lower-case copy of name; "$" becomes "d".
+void Mk_Ident(uint32_t& key, uint32_t name);
+// The interned lower-case spelling of name, made and kept in lc on first use.
+uint32_t Canon_Name(uint32_t& lc, uint32_t name);
+
+// Enters a reserved word (compared in lower case).
+void Reserve(std::string_view word);
+// The interned lower-case spelling is a reserved word.
+bool Is_Reserved(uint32_t lc);
+
+// Gives v (a variable or member record) or the records of list a renaming number
+// where their Pascal spellings clash.
+void Mk_Unique(bool check_reserved, bool check_tnames, int16_t v, int16_t list);
+// Makes the members of the chain from f unique among themselves.
+void Mk_Fields_Unique(int16_t f);
+
+// The Pascal spelling of a name with renaming number no.
+std::string Tag_To_String(uint32_t name, uint8_t no);
+// The Pascal spelling of a record ("..." for -1; Param0001 ... for unnamed ones).
+std::string Name2String(int16_t v);
+// Writes Name2String(v) to the Pascal output.
+void Print_Name(int16_t v);
+// The Pascal spelling of the stored record of that name: a global, else a stored
+// local; the plain spelling of the name when there is none.
+std::string Glob_Name(uint32_t name);
+// The Pascal spelling as Pascal compares it: lower case, the first 63 characters.
+std::string Final_Key(uint32_t name, uint8_t no);
+
+// The record of an identifier used in an expression; an undeclared one is declared
+// implicitly (an extern int outside Pass III).
+int16_t Lookup_Var(uint32_t name);
+// In Pass III, before a function heading is declared: v takes the Unique_Id of the
+// visible earlier declaration of its name.
+void p3_Fixup_Function(int16_t v);
+
+// Start-up: no reserved words, the unnamed-parameter counter 1; then the reserved
+// words and the support unit's names are entered.
+void Init_Identifiers();
+// The unnamed-parameter counter back to 1.
+void Reset_Param_Counter();
+
+} // namespace semantic

@@ -1,0 +1,35 @@
+// What the semantic model asks of the layers above it: the driver installs these
+// calls at start-up, so the model names no routine above it. Without a hook the
+// model sees one C file, shows no progress marks and reads no jump counts.
+#pragma once
+#include <cstdint>
+
+namespace semantic {
+
+// The counts of generated Continue, Break and Fall_Through labels of the function
+// just translated, kept by the statement translation.
+struct Jump_Counts {
+    int16_t Continue_Count = 0;
+    int16_t Break_Count = 0;
+    int16_t Fall_Count = 0;
+};
+
+struct Model_Hooks {
+    uint8_t (*File_No)() = nullptr;     // the current C file number
+    void (*Progress_Turn)() = nullptr;  // one turning progress mark
+    Jump_Counts (*Counts)() = nullptr;  // the statement translation's label counts
+};
+
+// Start-up: no hooks.
+void Init_Model_Hooks();
+void Install_Model_Hooks(const Model_Hooks& h);
+
+// The installed hooks' answers: file 1, no mark, zero counts without them.
+uint8_t Cur_File_No();
+void Progress_Mark();
+Jump_Counts Cur_Jump_Counts();
+
+// The pass under way: 0 in Pass I, 1 in Pass II, 2 in Pass III.
+uint8_t Pass_No();
+
+} // namespace semantic

@@ -1,0 +1,142 @@
+// Type queries: classes and underlying types through the wrappers, compatibility,
+// promotion, and the comparisons of parameter and member lists.
+#include "semantic/types.h"
+
+#include <utility>
+
+namespace semantic {
+namespace {
+
+using storage::Get_Type;
+
+// t with its wrappers looked through: a non-wrapper node, or nil.
+int16_t Strip(int16_t t) {
+    while (t != Nil_Type) {
+        const Type_Rec r = Get_Type(t);
+        if (!Is_Wrapper_Class(r.Class)) break;
+        t = r.Q_Type();
+    }
+    return t;
+}
+
+} // namespace
+
+uint8_t Type_Class(int16_t t) {
+    t = Strip(t);
+    return t == Nil_Type ? Ty_Integer : Get_Type(t).Class;
+}
+
+int16_t Unclassify(int16_t t) {
+    t = Strip(t);
+    if (t == Nil_Type || Get_Type(t).Class == Ty_Int_Const) return Known().Int_Type;
+    return t;
+}
+
+bool Has_Qualifier(uint8_t q_kind, int16_t t) {
+    while (t != Nil_Type) {
+        const Type_Rec r = Get_Type(t);
+        if (!Is_Wrapper_Class(r.Class) || r.Q_Type() == Nil_Type) return false;
+        if (r.Q_Kind() == q_kind) return true;
+        t = r.Q_Type();
+    }
+    return false;
+}
+
+bool Is_Void(int16_t t) {
+    t = Strip(t);
+    return t == Nil_Type || Get_Type(t).Class == Ty_Void;
+}
+
+int16_t Promote_Type(int16_t t) {
+    t = Strip(t);
+    if (t == Nil_Type) return Known().Int_Type;
+    const Type_Rec r = Get_Type(t);
+    switch (r.Class) {
+    case Ty_Char: return Base_Type(Ty_Integer, 1, r.Signed());
+    case Ty_Integer: return r.Size_Code() == 0 ? Base_Type(Ty_Integer, 1, r.Signed()) : t;
+    case Ty_Floating: return Known().Double_Type;
+    case Ty_Array: return Mk_Ptr(r.Elem_Type());
+    case Ty_Function: return Mk_Ptr(t);
+    case Ty_Enum_Const:
+    case Ty_Int_Const: return Known().Int_Type;
+    default: return t;
+    }
+}
+
+bool Check_Type(int16_t lhs, int16_t rhs) {
+    for (;;) {
+        if (lhs == Nil_Type || rhs == Nil_Type) return true;
+        const Type_Rec l = Get_Type(lhs);
+        const Type_Rec r = Get_Type(rhs);
+        const bool lw = Is_Wrapper_Class(l.Class);
+        if (Is_Wrapper_Class(r.Class)) {
+            if (lw) {
+                lhs = l.Q_Type();
+                rhs = r.Q_Type();
+            } else {
+                std::swap(lhs, rhs);
+            }
+            continue;
+        }
+        // A wrapper of nil answers as nil does; the probe leaves it as it is.
+        if (lw) {
+            lhs = l.Q_Type();
+            continue;
+        }
+        if (l.Class != r.Class) return false;
+        switch (l.Class) {
+        case Ty_Pointer:
+        case Ty_Fn_Pointer:
+            lhs = l.Ptr_To();
+            rhs = r.Ptr_To();
+            break;
+        case Ty_Array:
+            lhs = l.Elem_Type();
+            rhs = r.Elem_Type();
+            break;
+        case Ty_Function:
+            lhs = l.Ret_Type();
+            rhs = r.Ret_Type();
+            break;
+        default: return true;
+        }
+    }
+}
+
+int16_t Find_Named_Type(int16_t t) {
+    if (t == Nil_Type) return Nil_Type;
+    for (int16_t h = Class_Head(Get_Type(t).Class); h != Nil_Type;) {
+        const Type_Rec r = Get_Type(h);
+        if (r.Tdefname != Nil_Type && Check_Type(h, t)) return h;
+        h = r.Chain;
+    }
+    return Nil_Type;
+}
+
+bool Same_Params(int16_t a, int16_t b) {
+    while (a != b) {
+        if (a == Nil_Type || b == Nil_Type) return false;
+        const storage::Var_Rec va = storage::Get_Var(a);
+        const storage::Var_Rec vb = storage::Get_Var(b);
+        if (va.Vtype != vb.Vtype || va.Name != vb.Name) return false;
+        a = va.Chain;
+        b = vb.Chain;
+    }
+    return true;
+}
+
+bool Same_Fields(int16_t a, int16_t b) {
+    while (a != b) {
+        if (a == Nil_Type || b == Nil_Type) return false;
+        const Field_Rec fa = storage::Get_Field(a);
+        const Field_Rec fb = storage::Get_Field(b);
+        if (fa.Field_Type != fb.Field_Type || fa.Field_Name != fb.Field_Name ||
+            fa.Bit_Width != fb.Bit_Width)
+            return false;
+        a = fa.Chain;
+        b = fb.Chain;
+    }
+    return true;
+}
+
+} // namespace semantic

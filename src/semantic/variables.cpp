@@ -1,0 +1,505 @@
+#include "semantic/variables.h"
+
+#include <unordered_set>
+#include <vector>
+
+#include "base/diagnostics.h"
+#include "semantic/identifiers.h"
+#include "semantic/model_hooks.h"
+#include "semantic/types.h"
+#include "semantic/xref.h"
+#include "storage/string_store.h"
+
+namespace semantic {
+namespace {
+
+struct Vlist_Cell {
+    uint32_t Next = 0;
+    int16_t Var = -1;
+};
+
+struct Vars_State {
+    Name_Entry Table[Name_Entries];
+    Model_Lists L;
+    std::vector<int16_t> Scopes; // Scope_Vars of each open scope, the file scope first
+    // Statics of inner blocks moved to the file scope: a file-level declaration of
+    // the same name is another object and must not take their identity.
+    std::unordered_set<int16_t> Moved_Statics;
+    uint32_t Main_Name = 0;
+    int Main_Hash = 0;
+    std::vector<Vlist_Cell> Cells{Vlist_Cell{}}; // cell 0 is the nil address
+    uint32_t Free_Cells = 0;
+};
+Vars_State Vs;
+
+using storage::Get_Var;
+using storage::Put_Var;
+
+Name_Entry& Entry_Of(const Var_Rec& v) {
+    return Name_Table(v.Hash_No);
+}
+
+int16_t Cur_Level() {
+    return static_cast<int16_t>(Vs.Scopes.size());
+}
+
+bool Is_Extern(int16_t t) {
+    return Is_Storage_Kind(t, Qk_Extern);
+}
+
+bool On_Glob_List(int16_t u) {
+    for (int16_t w = Vs.L.Glob_List; w != -1; w = Get_Var(w).Chain)
+        if (Get_Var(w).Unique_Id == u) return true;
+    return false;
+}
+
+void Mark_Exported(int16_t v) {
+    int16_t x = Mk_Xref(Xother, v);
+    storage::Xother_Rec r = storage::Get_Xother(x);
+    r.Exported = 1;
+    storage::Put_Xother(x, r);
+}
+
+// Removes the closed scope from the stack.
+void Pop_Scope() {
+    if (!Vs.Scopes.empty()) Vs.Scopes.pop_back();
+}
+
+// The next record of the scope being closed, read before anything changes.
+int16_t Scope_Head() {
+    return Vs.Scopes.empty() ? int16_t{-1} : Vs.Scopes.back();
+}
+
+// A parameter N and a local n of an inner block are one Pascal scope: the locals
+// stored for the function (list) are renumbered where their Pascal spellings meet
+// a spelling of the function's own scope (its parameters and outermost records).
+void Unique_Against_Function_Scope(int16_t list) {
+    std::vector<std::string> taken;
+    for (int16_t p = Scope_Head(); p != -1; p = Get_Var(p).Chain) {
+        Var_Rec r = Get_Var(Get_Glob(Get_Perm(p)));
+        if (r.Name != 0) taken.push_back(Final_Key(r.Name, r.Clash_No));
+    }
+    if (taken.empty()) return;
+    std::vector<int16_t> locals;
+    for (int16_t l = list; l != -1; l = Get_Var(l).Chain)
+        locals.push_back(Get_Glob(Get_Perm(l)));
+    auto key_of = [](int16_t h) {
+        Var_Rec r = Get_Var(h);
+        return r.Name == 0 ? std::string() : Final_Key(r.Name, r.Clash_No);
+    };
+    auto in_use = [&](const std::string& k, int16_t self) {
+        for (const std::string& t : taken)
+            if (t == k) return true;
+        for (int16_t o : locals)
+            if (o != self && key_of(o) == k) return true;
+        return false;
+    };
+    for (int16_t h : locals) {
+        Var_Rec r = Get_Var(h);
+        if (r.Name == 0) continue;
+        bool clash = false;
+        for (const std::string& t : taken)
+            if (t == Final_Key(r.Name, r.Clash_No)) clash = true;
+        for (int n = 0; clash && n < 255; ++n) {
+            ++r.Clash_No;
+            clash = in_use(Final_Key(r.Name, r.Clash_No), h);
+        }
+        Put_Var(h, r);
+    }
+}
+
+} // namespace
+
+Name_Entry& Name_Table(int index) {
+    if (index < 0 || index >= Name_Entries) index = 0;
+    return Vs.Table[index];
+}
+
+Model_Lists& Lists() {
+    return Vs.L;
+}
+
+bool Is_Storage_Kind(int16_t t, uint8_t q_kind) {
+    if (t == -1) return false;
+    Type_Rec r = storage::Get_Type(t);
+    return r.Class == Ty_Storage && r.Q_Kind() == q_kind;
+}
+
+int16_t New_Var(uint32_t name, int16_t t) {
+    Var_Rec v;
+    v.Name = name;
+    v.File_No = Cur_File_No();
+    v.Vtype = t;
+    if (name != 0) {
+        v.Hash_No = static_cast<uint16_t>(storage::Str_Hash(name));
+        v.Unique_Id = Vs.L.Next_Unique++;
+    }
+    int16_t h = storage::New_Rec(v);
+    if (h == storage::Nil_Handle) base::Out_Of_Nodes();
+    if (name != 0) Mk_Unique(true, false, h, -1);
+    return h;
+}
+
+int16_t Variable_Decl(int16_t h) {
+    if (h == -1 || Vs.Scopes.empty()) return h;
+    Var_Rec v = Get_Var(h);
+    if (v.Name != 0) {
+        const bool label = v.No_Decl == No_Decl_Label;
+        for (int16_t w = Vs.Scopes.back(); w != -1;) {
+            Var_Rec o = Get_Var(w);
+            if (o.Name == v.Name && (o.No_Decl == No_Decl_Label) == label &&
+                !Vs.Moved_Statics.count(w)) {
+                v.Unique_Id = o.Unique_Id;
+                v.Needs_Forward = o.Needs_Forward;
+                break;
+            }
+            w = o.Chain;
+        }
+    }
+    Name_Entry& e = Entry_Of(v);
+    v.Hash_Chain = e.Var_Head;
+    e.Var_Head = h;
+    v.Chain = Vs.Scopes.back();
+    Vs.Scopes.back() = h;
+    Put_Var(h, v);
+    if (Pass_No() == 2) return Get_Glob(Get_Perm(h));
+    return h;
+}
+
+int16_t Declare_Name(uint32_t name) {
+    if (Pass_No() == 2 && Block_Level() == 1) return Lookup_Var(name);
+    return Variable_Decl(New_Var(name, -1));
+}
+
+int16_t Declare_Label_Name(uint32_t name) {
+    int16_t h = New_Var(name, -1);
+    storage::Edit_Rec<Var_Rec>(h, [](Var_Rec& v) { v.No_Decl = No_Decl_Label; });
+    return Variable_Decl(h);
+}
+
+void Block_Entry() {
+    Vs.Scopes.push_back(-1);
+}
+
+int Block_Level() {
+    return Cur_Level();
+}
+
+int16_t& Scope_Vars(int level) {
+    static int16_t none;
+    if (level < 1 || level > Cur_Level()) {
+        none = -1;
+        return none;
+    }
+    return Vs.Scopes[level - 1];
+}
+
+void Block_Ignore(bool keep) {
+    for (int16_t h = Scope_Head(); h != -1;) {
+        Var_Rec v = Get_Var(h);
+        int16_t next = v.Chain;
+        if (v.Unique_Id >= Vs.L.Base_Unique) {
+            Name_Entry& e = Entry_Of(v);
+            if (e.Var_Head == h) e.Var_Head = v.Hash_Chain;
+            if (!keep && !Move_To_Global(h, Cur_Level())) {
+                int16_t d = h;
+                storage::Dispose(d);
+            }
+        }
+        h = next;
+    }
+    Pop_Scope();
+}
+
+void Block_Exit() {
+    if (Pass_No() == 2) {
+        Block_Ignore(false);
+        return;
+    }
+    for (int16_t h = Scope_Head(); h != -1;) {
+        Var_Rec v = Get_Var(h);
+        int16_t next = v.Chain;
+        Progress_Mark();
+        if (v.Unique_Id < Vs.L.Base_Unique) {
+            h = next;
+            continue;
+        }
+        Name_Entry& e = Entry_Of(v);
+        if (e.Var_Head != h) {
+            h = next;
+            continue;
+        }
+        e.Var_Head = v.Hash_Chain;
+        if (Move_To_Global(h, Cur_Level()) || On_Glob_List(v.Unique_Id)) {
+            h = next;
+            continue;
+        }
+        v = Get_Var(h);
+        Name_Entry& f = Entry_Of(v);
+        v.Hash_Chain = f.Perm_Head;
+        f.Perm_Head = h;
+        Put_Var(h, v);
+        if (Cur_Level() > 1) Mk_Unique(false, true, h, Vs.L.Glob_List);
+        v = Get_Var(h);
+        v.Chain = Vs.L.Glob_List;
+        Vs.L.Glob_List = h;
+        Put_Var(h, v);
+        h = next;
+    }
+    Pop_Scope();
+}
+
+void Store_Globals() {
+    for (int16_t h = Scope_Head(); h != -1;) {
+        Var_Rec v = Get_Var(h);
+        int16_t next = v.Chain;
+        if (v.Unique_Id < Vs.L.Base_Unique) {
+            h = next;
+            continue;
+        }
+        Name_Entry& e = Entry_Of(v);
+        if (e.Var_Head == h) e.Var_Head = v.Hash_Chain;
+        if (Move_To_Global(h, Cur_Level())) {
+            h = next;
+            continue;
+        }
+        v = Get_Var(h);
+        bool add = true;
+        for (int16_t w = Vs.L.Glob_List; w != -1;) {
+            Var_Rec o = Get_Var(w);
+            int16_t w_next = o.Chain;
+            if (o.Unique_Id == v.Unique_Id) {
+                const uint8_t fw = o.File_No != 0 ? o.File_No : Cur_File_No();
+                const uint8_t fv = v.File_No != 0 ? v.File_No : fw;
+                const bool ve = Is_Extern(v.Vtype);
+                const bool we = Is_Extern(o.Vtype);
+                add = false;
+                if (!ve && !we) {
+                    // Two definitions: the stored (later) one keeps the initializer
+                    // of the earlier one, as in `int x = 5; int x;`.
+                    if (Has_Init(v.Init_Code) && !Has_Init(o.Init_Code)) {
+                        o.Init_Code = v.Init_Code;
+                        o.Vtype = v.Vtype;
+                        Put_Var(w, o);
+                    }
+                    break;
+                }
+                if (ve && !we) {
+                    if (fw != fv) Mark_Exported(w);
+                    break;
+                }
+                if (we && !ve) {
+                    if (fw != fv) Mark_Exported(h);
+                    o = Get_Var(w);
+                    o.Vtype = v.Vtype;
+                    o.File_No = fv;
+                    if (Has_Init(v.Init_Code) && !Has_Init(o.Init_Code)) o.Init_Code = v.Init_Code;
+                    Put_Var(w, o);
+                }
+            }
+            w = w_next;
+        }
+        if (add) {
+            Mk_Unique(false, true, h, Vs.L.Glob_List);
+            v = Get_Var(h);
+            Name_Entry& f = Entry_Of(v);
+            v.Hash_Chain = f.Glob_Head;
+            f.Glob_Head = h;
+            v.Chain = Vs.L.Glob_List;
+            Vs.L.Glob_List = h;
+            Put_Var(h, v);
+        }
+        h = next;
+    }
+    Pop_Scope();
+}
+
+bool Ext_Or_Static(int16_t h) {
+    int16_t r = Pass_No() == 2 ? Get_Glob(Get_Perm(h)) : h;
+    int16_t t = Get_Var(r).Vtype;
+    if (t == -1) return false;
+    Type_Rec tr = storage::Get_Type(t);
+    if (tr.Class == Ty_Function) {
+        Var_Rec v = Get_Var(h);
+        v.Vtype = Mk_Class(Qk_Extern, v.Vtype);
+        Put_Var(h, v);
+        return true;
+    }
+    if (tr.Class == Ty_Storage) {
+        uint8_t k = tr.Q_Kind();
+        return k == Qk_Static || k == Qk_Extern || k == Qk_Typedef;
+    }
+    return false;
+}
+
+bool Move_To_Global(int16_t h, int scope_level) {
+    // Ext_Or_Static changes the record, so it is asked only below the file scope.
+    if (scope_level <= 1 || Vs.Scopes.empty() || !Ext_Or_Static(h)) return false;
+    Var_Rec v = Get_Var(h);
+    v.Chain = -1;
+    Put_Var(h, v);
+    if (Vs.Scopes.front() == -1) {
+        Vs.Scopes.front() = h;
+    } else {
+        int16_t last = Vs.Scopes.front();
+        for (int16_t n = Get_Var(last).Chain; n != -1; n = Get_Var(n).Chain)
+            last = n;
+        storage::Edit_Rec<Var_Rec>(last, [h](Var_Rec& r) { r.Chain = h; });
+    }
+    if (Is_Storage_Kind(v.Vtype, Qk_Static)) Vs.Moved_Statics.insert(h);
+    int16_t l = h;
+    for (int16_t n = v.Hash_Chain; n != -1; n = Get_Var(n).Hash_Chain)
+        l = n;
+    if (l == h) {
+        Entry_Of(v).Var_Head = h;
+    } else {
+        v = Get_Var(h);
+        v.Hash_Chain = -1;
+        Put_Var(h, v);
+        storage::Edit_Rec<Var_Rec>(l, [h](Var_Rec& r) { r.Hash_Chain = h; });
+    }
+    return true;
+}
+
+int16_t Perm(int16_t u, int16_t head, int16_t d) {
+    for (int16_t h = head; h != -1;) {
+        Var_Rec v = Get_Var(h);
+        if (v.Unique_Id == u) return h;
+        h = v.Hash_Chain;
+    }
+    return d;
+}
+
+int16_t Get_Perm(int16_t h) {
+    if (h == -1) return h;
+    Var_Rec v = Get_Var(h);
+    return Perm(v.Unique_Id, Entry_Of(v).Perm_Head, h);
+}
+
+int16_t Get_Glob(int16_t h) {
+    if (h == -1) return h;
+    Var_Rec v = Get_Var(h);
+    return Perm(v.Unique_Id, Entry_Of(v).Glob_Head, h);
+}
+
+void Process_Func_Body(int16_t fn, bool no_return_value, int16_t label_count) {
+    Check_Main(fn);
+    storage::Edit_Rec<Var_Rec>(fn, [](Var_Rec& v) { v.Defined = 1; });
+    int16_t x = Mk_Xref(Xfunc, fn);
+    storage::Xfunc_Rec r = storage::Get_Xfunc(x);
+    if (Pass_No() == 0) {
+        int16_t t = Get_Var(fn).Vtype;
+        int16_t ret = -1;
+        if (t != -1) {
+            Type_Rec tr = storage::Get_Type(t);
+            if (tr.Class == Ty_Storage && tr.Q_Type() != -1) tr = storage::Get_Type(tr.Q_Type());
+            if (tr.Class == Ty_Function) ret = tr.Ret_Type();
+        }
+        r.Returns_Value = no_return_value ? 0 : 1;
+        r.Is_Proc = no_return_value && Is_Void(ret) ? 1 : 0;
+        storage::Put_Xfunc(x, r);
+        Vs.L.Glob_List = -1;
+        Store_Globals();
+    } else {
+        Jump_Counts c = Cur_Jump_Counts();
+        r.Label_Count = label_count;
+        r.Continue_Count = c.Continue_Count;
+        r.Break_Count = c.Break_Count;
+        r.Fall_Count = c.Fall_Count;
+        r.Local_List = Registers_First();
+        storage::Put_Xfunc(x, r);
+        Unique_Against_Function_Scope(r.Local_List);
+        Block_Ignore(true);
+    }
+    Vs.L.Glob_List = -1;
+}
+
+int16_t Registers_First() {
+    int16_t prev = Vs.L.Glob_List;
+    if (prev == -1) return -1;
+    int16_t cur = Get_Var(prev).Chain;
+    while (cur != -1) {
+        Var_Rec c = Get_Var(cur);
+        int16_t next = c.Chain;
+        if (Is_Storage_Kind(c.Vtype, Qk_Register)) {
+            storage::Edit_Rec<Var_Rec>(prev, [next](Var_Rec& p) { p.Chain = next; });
+            c.Chain = Vs.L.Glob_List;
+            Put_Var(cur, c);
+            Vs.L.Glob_List = cur;
+        } else {
+            prev = cur;
+        }
+        cur = next;
+    }
+    return Vs.L.Glob_List;
+}
+
+void Check_Main(int16_t fn) {
+    if (fn == -1) return;
+    if (Vs.Main_Name == 0) {
+        storage::Text_To_Str(Vs.Main_Name, "main");
+        Vs.Main_Hash = storage::Str_Hash(Vs.Main_Name);
+    }
+    Var_Rec v = Get_Var(fn);
+    if (v.Hash_No == Vs.Main_Hash && storage::Str_Equal(v.Name, Vs.Main_Name))
+        Vs.L.Program_Flag = true;
+}
+
+uint32_t Mk_Vlist(uint32_t next, int16_t v) {
+    uint32_t c = Vs.Free_Cells;
+    if (c != 0) {
+        Vs.Free_Cells = Vs.Cells[c].Next;
+    } else {
+        Vs.Cells.push_back(Vlist_Cell{});
+        c = static_cast<uint32_t>(Vs.Cells.size() - 1);
+    }
+    Vs.Cells[c] = Vlist_Cell{next, v};
+    return c;
+}
+
+uint32_t Vlist_Next(uint32_t cell) {
+    return cell < Vs.Cells.size() ? Vs.Cells[cell].Next : 0;
+}
+
+int16_t Vlist_Var(uint32_t cell) {
+    return cell != 0 && cell < Vs.Cells.size() ? Vs.Cells[cell].Var : int16_t{-1};
+}
+
+uint32_t Append_Vlist(uint32_t a, uint32_t b) {
+    if (a == 0 || a >= Vs.Cells.size()) return b;
+    uint32_t last = a;
+    while (Vlist_Next(last) != 0)
+        last = Vs.Cells[last].Next;
+    Vs.Cells[last].Next = b;
+    return a;
+}
+
+void Unlink(uint32_t& list) {
+    while (list != 0 && list < Vs.Cells.size()) {
+        uint32_t next = Vs.Cells[list].Next;
+        Vs.Cells[list] = Vlist_Cell{Vs.Free_Cells, -1};
+        Vs.Free_Cells = list;
+        list = next;
+    }
+    list = 0;
+}
+
+void Init_Vlist() {
+    Vs.Cells.assign(1, Vlist_Cell{});
+    Vs.Free_Cells = 0;
+}
+
+int16_t Append_Chain(int16_t a, int16_t b) {
+    if (a == -1) return b;
+    int16_t last = a;
+    for (int16_t n = Get_Var(last).Chain; n != -1; n = Get_Var(n).Chain)
+        last = n;
+    storage::Edit_Rec<Var_Rec>(last, [b](Var_Rec& r) { r.Chain = b; });
+    return a;
+}
+
+void Init_Variables() {
+    Vs = Vars_State{};
+}
+
+} // namespace semantic

@@ -1,0 +1,135 @@
+#include "semantic/xref.h"
+
+#include <vector>
+
+#include "base/diagnostics.h"
+#include "output/writer.h"
+#include "semantic/identifiers.h"
+#include "semantic/types.h"
+#include "semantic/variables.h"
+
+namespace semantic {
+namespace {
+
+// One entity that has cross-reference records.
+struct Bucket_Cell {
+    uint32_t Chain = 0;
+    int16_t Vui = -1;
+    int16_t Xref_List = -1;
+};
+
+struct Xref_State {
+    uint32_t Buckets[Xref_Buckets] = {};
+    std::vector<Bucket_Cell> Cells{Bucket_Cell{}}; // cell 0 is the nil address
+    int16_t Pfcall_List = -1;
+    int16_t Pfset_List = -1;
+};
+Xref_State Xs;
+
+template <class R> int16_t New_Xref(const R& r) {
+    int16_t h = storage::New_Rec(r);
+    if (h == storage::Nil_Handle) base::Out_Of_Nodes();
+    return h;
+}
+
+int16_t New_Line_Rec() {
+    int16_t h = storage::New_Rec(storage::Line_Rec{});
+    if (h == storage::Nil_Handle) base::Out_Of_Nodes();
+    return h;
+}
+
+} // namespace
+
+int Xref_Bucket(int16_t u) {
+    // The remainder keeps the sign of u, so -1 uses bucket 0; identities that
+    // wrapped below -1 share bucket 0 too rather than leave the table.
+    int b = u % 100 + 1;
+    return b < 0 ? 0 : b;
+}
+
+int16_t Xpf_List(uint8_t xkind) {
+    return xkind == Xpfset ? Xs.Pfset_List : Xs.Pfcall_List;
+}
+
+int16_t Mk_Xref(uint8_t xkind, int16_t v) {
+    const int16_t u = storage::Get_Var(v).Unique_Id;
+    uint32_t& head = Xs.Buckets[Xref_Bucket(u)];
+    uint32_t cell = head;
+    while (cell != 0 && Xs.Cells[cell].Vui != u)
+        cell = Xs.Cells[cell].Chain;
+    if (cell == 0) {
+        Xs.Cells.push_back(Bucket_Cell{head, u, -1});
+        cell = static_cast<uint32_t>(Xs.Cells.size() - 1);
+        head = cell;
+    }
+    for (int16_t x = Xs.Cells[cell].Xref_List; x != -1;) {
+        if (storage::Xref_Kind(x) == xkind) return x;
+        x = storage::Get_Rec<storage::Xother_Rec>(x).Chain;
+    }
+    const int16_t next = Xs.Cells[cell].Xref_List;
+    int16_t x = -1;
+    if (xkind == Xfunc) {
+        storage::Xfunc_Rec r;
+        r.Chain = next;
+        x = New_Xref(r);
+    } else if (xkind == Xpfcall || xkind == Xpfset) {
+        storage::Xpf_Rec r;
+        r.Chain = next;
+        r.Xkind = xkind;
+        r.Pf_Var = v;
+        int16_t& list = xkind == Xpfset ? Xs.Pfset_List : Xs.Pfcall_List;
+        r.Pf_Next = list;
+        x = New_Xref(r);
+        list = x;
+    } else {
+        storage::Xother_Rec r;
+        r.Chain = next;
+        x = New_Xref(r);
+    }
+    Xs.Cells[cell].Xref_List = x;
+    return x;
+}
+
+void Mk_Xline(uint8_t xkind, int16_t v, int16_t w) {
+    if (xkind != Xpfcall && xkind != Xpfset) return;
+    const int16_t x = Mk_Xref(xkind, v);
+    const uint16_t line = static_cast<uint16_t>(output::Cur_P_Line());
+    storage::Xpf_Rec r = storage::Get_Xpf(x);
+    if (r.Line_List == -1) {
+        r.Line_List = New_Line_Rec();
+        storage::Put_Xpf(x, r);
+    }
+    int16_t h = r.Line_List;
+    for (;;) {
+        storage::Line_Rec l = storage::Get_Line(h);
+        if (l.Entries[2].Line_No == 0) {
+            for (storage::Line_Entry& e : l.Entries) {
+                if (e.Line_No == 0) {
+                    e.Line_No = line;
+                    e.Var = w;
+                    break;
+                }
+            }
+            storage::Put_Line(h, l);
+            return;
+        }
+        if (l.Chain == -1) {
+            l.Chain = New_Line_Rec();
+            storage::Put_Line(h, l);
+        }
+        h = l.Chain;
+    }
+}
+
+void Check_Ptr_To_Fn(int16_t a, int16_t b) {
+    const int16_t c = Get_Glob(Get_Perm(a));
+    const int16_t t = storage::Get_Var(c).Vtype;
+    if (t != -1 && Check_Type(Known().Fn_Ptr_Type, t)) Mk_Xline(Xpfset, c, b);
+}
+
+void Init_Xref() {
+    Xs = Xref_State{};
+    Reset_Param_Counter();
+}
+
+} // namespace semantic

@@ -1,0 +1,33 @@
+// Cross-reference records (node kind 3): facts about an entity gathered in one pass
+// and used in a later one, kept under the entity's Unique_Id, which is the same in
+// every pass.
+#pragma once
+#include <cstdint>
+
+#include "storage/node_records.h"
+
+namespace semantic {
+
+using storage::Xfunc;
+using storage::Xother;
+using storage::Xpfcall;
+using storage::Xpfset;
+
+constexpr int Xref_Buckets = 101;
+
+// The record of that kind for the entity of variable record v, made on first request.
+int16_t Mk_Xref(uint8_t xkind, int16_t v);
+// Adds (current Pascal line, w) to the line list of v's record of kind 2 or 3.
+void Mk_Xline(uint8_t xkind, int16_t v, int16_t w);
+// An assignment to the variable a of b (or -1): recorded when a is a function pointer.
+void Check_Ptr_To_Fn(int16_t a, int16_t b);
+
+// The bucket an entity with Unique_Id u uses (0 to 100).
+int Xref_Bucket(int16_t u);
+// The heads of the global Xpfcall and Xpfset lists.
+int16_t Xpf_List(uint8_t xkind);
+
+// Start-up: empty buckets, empty global lists, the unnamed-parameter counter 1.
+void Init_Xref();
+
+} // namespace semantic

@@ -1,0 +1,375 @@
+// Type construction: sharing through the class lists, Needs_Name, the extra nodes
+// that pointers and open arrays bring, Build_Type and Merge_Specs.
+#include <gtest/gtest.h>
+
+#include "types_fixture.h"
+
+namespace {
+
+using namespace semantic;
+
+using Type_Build = Type_Model;
+
+TEST_F(Type_Build, TwoPointersToIntAreOneNodeThatThenNeedsAName) {
+    for (uint8_t int_size : {2, 4}) {
+        SCOPED_TRACE(int(int_size));
+        Restart(int_size);
+        const int pointers = List_Length(Ty_Pointer), arrays = List_Length(Ty_Array);
+        const int16_t p = Mk_Ptr(K().Int_Type);
+        EXPECT_EQ(T(p).Class, Ty_Pointer);
+        EXPECT_EQ(T(p).Ptr_To(), K().Int_Type);
+        EXPECT_EQ(T(p).Needs_Name, 0);
+        // The pointer brings the open array of int and the pointer to that array.
+        const int16_t open = Class_Head(Ty_Array);
+        EXPECT_EQ(T(open).Elem_Type(), K().Int_Type);
+        EXPECT_EQ(T(open).Elem_Count(), 0);
+        EXPECT_EQ(T(Class_Head(Ty_Pointer)).Ptr_To(), open);
+        EXPECT_EQ(T(Class_Head(Ty_Pointer)).Needs_Name, 1);
+        EXPECT_EQ(List_Length(Ty_Pointer), pointers + 2);
+        EXPECT_EQ(List_Length(Ty_Array), arrays + 1);
+
+        EXPECT_EQ(Mk_Ptr(K().Int_Type), p);
+        EXPECT_EQ(T(p).Needs_Name, 1);
+        EXPECT_EQ(List_Length(Ty_Pointer), pointers + 2);
+        EXPECT_EQ(List_Length(Ty_Array), arrays + 1);
+        // int is the short node with 2-byte int and the long node with 4-byte int.
+        EXPECT_EQ(Mk_Ptr(int_size == 2 ? K().Short_Type : K().Long_Type), p);
+        EXPECT_NE(Mk_Ptr(int_size == 2 ? K().Long_Type : K().Short_Type), p);
+        EXPECT_NE(Mk_Ptr(Mk_Class(Qk_Const, K().Int_Type)), p);
+    }
+}
+
+TEST_F(Type_Build, AnArrayOfVoidIsAPointerAndFunctionElementsBecomePointers) {
+    Start();
+    const int arrays = List_Length(Ty_Array);
+    const int16_t pv = Mk_Array(K().Void_Type, 10, 0);
+    EXPECT_EQ(T(pv).Class, Ty_Pointer);
+    EXPECT_EQ(T(pv).Ptr_To(), K().Void_Type);
+    const int16_t cv = Mk_Class(Qk_Const, K().Void_Type);
+    const int16_t pcv = Mk_Array(cv, 0, 0);
+    EXPECT_EQ(T(pcv).Class, Ty_Pointer);
+    EXPECT_EQ(T(pcv).Ptr_To(), cv);
+    EXPECT_EQ(List_Length(Ty_Array), arrays); // and a pointer to void has no open array
+
+    const int16_t f = Mk_Func_Type(K().Int_Type);
+    const int16_t af = Mk_Array(f, 3, 0);
+    EXPECT_EQ(T(af).Class, Ty_Array);
+    EXPECT_EQ(T(af).Elem_Count(), 3);
+    const int16_t pf = T(af).Elem_Type();
+    EXPECT_EQ(T(pf).Class, Ty_Fn_Pointer);
+    EXPECT_EQ(T(pf).Ptr_To(), f);
+    EXPECT_EQ(Mk_Ptr(f), pf);
+}
+
+TEST_F(Type_Build, OpenArraysHaveTheirPointerAndCountedOnesDoNot) {
+    Start();
+    const int16_t d = K().Double_Type;
+    const int pointers = List_Length(Ty_Pointer);
+    const int16_t open = Mk_Array(d, 0, 0);
+    const int16_t to_open = Class_Head(Ty_Pointer);
+    EXPECT_EQ(T(to_open).Ptr_To(), open);
+    EXPECT_EQ(T(to_open).Needs_Name, 1);
+    EXPECT_EQ(List_Length(Ty_Pointer), pointers + 1);
+    EXPECT_EQ(Mk_Ptr(open), to_open);
+    // The pointer to double finds the open array already made.
+    const int arrays = List_Length(Ty_Array);
+    Mk_Ptr(d);
+    EXPECT_EQ(List_Length(Ty_Array), arrays);
+    // The char pointer of the start-up made the open array of char.
+    EXPECT_EQ(T(Mk_Array(K().Char_Type, 0, 0)).Elem_Type(), K().Char_Type);
+    EXPECT_EQ(List_Length(Ty_Array), arrays);
+
+    const int16_t ten = Mk_Array(d, 10, 0);
+    EXPECT_EQ(T(ten).Needs_Name, 0);
+    EXPECT_EQ(List_Length(Ty_Pointer), pointers + 2); // no pointer to the counted array
+    EXPECT_EQ(Mk_Array(d, 10, 0), ten);
+    EXPECT_EQ(T(ten).Needs_Name, 1);
+    const uint32_t n_max = Str("N_MAX");
+    EXPECT_NE(Mk_Array(d, 10, n_max), ten);
+    EXPECT_EQ(Mk_Array(d, 10, n_max), Mk_Array(d, 10, n_max));
+    EXPECT_EQ(T(Mk_Array(d, 1, 0)).Needs_Name, 1); // a one-element array is named at once
+    // Arrays of the unknown type are never shared.
+    EXPECT_NE(Mk_Array(Nil_Type, 5, 0), Mk_Array(Nil_Type, 5, 0));
+}
+
+TEST_F(Type_Build, UntaggedStructsWithEqualMembersAreOneNode) {
+    Start();
+    const uint32_t a = Str("a"), b = Str("b");
+    const int16_t i = K().Int_Type, c = K().Char_Type;
+    const int16_t s = Mk_Struct(0, Members({{a, i}, {b, c}}));
+    EXPECT_EQ(T(s).Class, Ty_Struct);
+    EXPECT_EQ(T(s).Needs_Name, 0);
+    EXPECT_EQ(Mk_Struct(0, Members({{a, i}, {b, c}})), s);
+    EXPECT_EQ(T(s).Needs_Name, 1);
+    EXPECT_EQ(Mk_Struct(Str(""), Members({{a, i}, {b, c}})), s); // an empty tag is no tag
+
+    struct Case {
+        const char* What;
+        int16_t Fields;
+    };
+    const Case differ[] = {
+        {"other width", Members({{a, i, 3}, {b, c}})},
+        {"other order", Members({{b, c}, {a, i}})},
+        {"other type", Members({{a, i}, {b, K().Long_Type}})},
+        {"one member more", Members({{a, i}, {b, c}, {b, c}})},
+        {"members unknown", -1},
+    };
+    for (const Case& k : differ)
+        EXPECT_NE(Mk_Struct(0, k.Fields), s) << k.What;
+    EXPECT_NE(Mk_Union(0, Members({{a, i}, {b, c}})), s);
+
+    // An untagged struct never matches a tagged one with the same members.
+    const int16_t f = Members({{a, K().Double_Type}});
+    const int16_t tagged = Mk_Struct(Str("point"), f);
+    EXPECT_NE(Mk_Struct(0, f), tagged);
+}
+
+TEST_F(Type_Build, ALaterDefinitionCompletesTheTaggedReference) {
+    Start();
+    for (uint8_t cls : {Ty_Struct, Ty_Union}) {
+        SCOPED_TRACE(int(cls));
+        auto make = [cls](uint32_t tag, int16_t fields) {
+            return cls == Ty_Struct ? Mk_Struct(tag, fields) : Mk_Union(tag, fields);
+        };
+        const uint32_t tag = Str("node");
+        const int16_t ref = make(tag, -1);
+        EXPECT_EQ(T(ref).Class, cls);
+        EXPECT_EQ(T(ref).Fields(), -1);
+        const int16_t f = Members({{Str("next"), Mk_Ptr(ref)}});
+        EXPECT_EQ(make(tag, f), ref);
+        EXPECT_EQ(T(ref).Fields(), f);
+        EXPECT_EQ(T(ref).Needs_Name, 1);
+        EXPECT_EQ(make(tag, -1), ref); // a later reference keeps the members
+        EXPECT_EQ(T(ref).Fields(), f);
+        EXPECT_NE(make(Str("node"), -1), ref); // tags compare by their interned handle
+    }
+}
+
+TEST_F(Type_Build, EnumeratorsLearnTheirEnumAndATagCompletesItsReference) {
+    Start();
+    const int16_t red = Var(Str("red"), Mk_Econst(0));
+    const int16_t green = Var(Str("green"), Mk_Econst(1));
+    const uint32_t list = Mk_Vlist(Mk_Vlist(0, red), green);
+    const uint32_t tag = Str("color");
+    const int16_t ref = Mk_Enum(tag, 0);
+    const int16_t e = Mk_Enum(tag, list);
+    EXPECT_EQ(e, ref);
+    EXPECT_EQ(T(e).Enum_List(), list);
+    EXPECT_EQ(T(e).Needs_Name, 1);
+    for (int16_t v : {red, green})
+        EXPECT_EQ(T(storage::Get_Var(v).Vtype).Enum_Type(), e);
+
+    // Untagged enums never match; enumerators that know their enum keep it.
+    const int16_t anon = Mk_Enum(0, list);
+    EXPECT_NE(anon, e);
+    EXPECT_NE(Mk_Enum(0, list), anon);
+    EXPECT_EQ(T(storage::Get_Var(red).Vtype).Enum_Type(), e);
+
+    // The tag with a list of its own already: another list makes another node.
+    const int16_t blue = Var(Str("blue"), Mk_Econst(0));
+    const uint32_t other = Mk_Vlist(0, blue);
+    const int16_t e2 = Mk_Enum(tag, other);
+    EXPECT_NE(e2, e);
+    EXPECT_EQ(T(storage::Get_Var(blue).Vtype).Enum_Type(), e2);
+    EXPECT_NE(Mk_Econst(0), Mk_Econst(0));
+}
+
+TEST_F(Type_Build, IntegerConstantTypesAreSharedWithoutNeedingAName) {
+    Start();
+    const uint32_t n = Str("N");
+    const int16_t five = Mk_Iconst(5, 0);
+    EXPECT_EQ(T(five).Class, Ty_Int_Const);
+    EXPECT_EQ(T(five).I_Value(), 5);
+    EXPECT_EQ(Mk_Iconst(5, 0), five);
+    EXPECT_EQ(T(five).Needs_Name, 0);
+    EXPECT_NE(Mk_Iconst(5, n), five);
+    EXPECT_EQ(Mk_Iconst(5, n), Mk_Iconst(5, n));
+    EXPECT_NE(Mk_Iconst(-5, 0), five);
+}
+
+TEST_F(Type_Build, TypedefWrappersAreSharedAndOtherWrappersAreNot) {
+    Start();
+    const int16_t i = K().Int_Type;
+    const int16_t td = Mk_Class(Qk_Typedef, i);
+    EXPECT_EQ(T(td).Class, Ty_Storage);
+    EXPECT_EQ(T(td).Q_Kind(), Qk_Typedef);
+    EXPECT_EQ(Mk_Class(Qk_Typedef, i), td);
+    EXPECT_EQ(T(td).Needs_Name, 0);
+    EXPECT_NE(Mk_Class(Qk_Typedef, Nil_Type), Mk_Class(Qk_Typedef, Nil_Type));
+    EXPECT_NE(Mk_Class(Qk_Static, i), Mk_Class(Qk_Static, i));
+    const struct {
+        uint8_t Kind, Class;
+    } classes[] = {{Qk_Static, Ty_Storage}, {Qk_Auto, Ty_Storage},  {Qk_Register, Ty_Storage},
+                   {Qk_Extern, Ty_Storage}, {Qk_Const, Ty_Const}, {Qk_Volatile, Ty_Volatile}};
+    for (const auto& k : classes) {
+        const int16_t w = Mk_Class(k.Kind, i);
+        EXPECT_EQ(T(w).Class, k.Class) << int(k.Kind);
+        EXPECT_EQ(T(w).Q_Kind(), k.Kind);
+        EXPECT_EQ(T(w).Q_Type(), i);
+        EXPECT_EQ(Class_Head(k.Class), w);
+    }
+}
+
+TEST_F(Type_Build, FunctionTypesAreSharedByReturnAndParameters) {
+    Start();
+    const uint32_t x = Str("x"), y = Str("y");
+    const int16_t i = K().Int_Type;
+    const int16_t f = Mk_Funcp(i, Var(x, i, Var(y, K().Char_Type)));
+    EXPECT_EQ(T(f).Needs_Name, 0);
+    EXPECT_EQ(Mk_Funcp(i, Var(x, i, Var(y, K().Char_Type))), f);
+    EXPECT_EQ(T(f).Needs_Name, 1);
+    EXPECT_NE(Mk_Funcp(i, Var(y, i, Var(y, K().Char_Type))), f);
+    EXPECT_NE(Mk_Funcp(i, Var(x, i)), f);
+    EXPECT_NE(Mk_Funcp(K().Long_Type == i ? K().Short_Type : K().Long_Type,
+                       Var(x, i, Var(y, K().Char_Type))),
+              f);
+    EXPECT_NE(Mk_Func_Type(i), f);
+    EXPECT_EQ(Mk_Funcp(i, Nil_Type), Mk_Func_Type(i));
+}
+
+TEST_F(Type_Build, CopyFnTypeGivesTheVariableItsOwnUnsharedFunction) {
+    Start();
+    const int16_t f = Mk_Func_Type(K().Int_Type);
+    const int16_t direct = Var(Str("f"), f);
+    Copy_Fn_Type(direct);
+    const int16_t own = storage::Get_Var(direct).Vtype;
+    EXPECT_NE(own, f);
+    EXPECT_EQ(T(own).Class, Ty_Function);
+    EXPECT_FALSE(T(own).Sharable());
+    EXPECT_EQ(T(own).Ret_Type(), K().Int_Type);
+    EXPECT_EQ(T(own).Needs_Name, 0);
+    EXPECT_EQ(Class_Head(Ty_Function), own);
+    EXPECT_TRUE(T(f).Sharable());
+    EXPECT_EQ(Mk_Func_Type(K().Int_Type), f); // the unshared copy is never handed out
+    Copy_Fn_Type(direct);
+    EXPECT_EQ(storage::Get_Var(direct).Vtype, own);
+
+    // Under wrappers the last wrapper above the function takes the copy.
+    const int16_t inner = Mk_Class(Qk_Const, f);
+    const int16_t outer = Mk_Class(Qk_Extern, inner);
+    const int16_t wrapped = Var(Str("g"), outer);
+    Copy_Fn_Type(wrapped);
+    EXPECT_EQ(storage::Get_Var(wrapped).Vtype, outer);
+    EXPECT_EQ(T(outer).Q_Type(), inner);
+    EXPECT_NE(T(inner).Q_Type(), f);
+    EXPECT_FALSE(T(T(inner).Q_Type()).Sharable());
+
+    // No function: nothing happens.
+    const int functions = List_Length(Ty_Function);
+    for (int16_t t : {int16_t(K().Int_Type), int16_t(Nil_Type), int16_t(Mk_Class(Qk_Static, Nil_Type))}) {
+        const int16_t v = Var(Str("v"), t);
+        Copy_Fn_Type(v);
+        EXPECT_EQ(storage::Get_Var(v).Vtype, t);
+    }
+    EXPECT_EQ(List_Length(Ty_Function), functions);
+}
+
+TEST_F(Type_Build, MkFieldCompletesTheDeclaratorWithTheSpecifierType) {
+    Start();
+    const uint32_t name = Str("s");
+    Push_Decl_Spec(K().Char_Type);
+    const int16_t h = Mk_Field(name, K().Void_Ptr_Type); // char *s
+    Pop_Decl_Spec();
+    const Field_Rec f = storage::Get_Field(h);
+    EXPECT_EQ(f.Field_Name, name);
+    EXPECT_EQ(f.Field_Type, K().Char_Ptr_Type);
+    EXPECT_EQ(f.Chain, -1);
+    EXPECT_EQ(f.Lc_Name, 0u);
+    EXPECT_EQ(f.Clash_No, 0);
+    EXPECT_EQ(f.Bit_Width, -1);
+    EXPECT_EQ(storage::Get_Field(Mk_Field(name, Nil_Type)).Field_Type, Nil_Type);
+}
+
+TEST_F(Type_Build, BuildTypePutsTheSpecifierAtTheNilBaseAndWrappersOutermost) {
+    Start();
+    const Known_Types& k = K();
+    const int16_t i = k.Int_Type;
+    const uint32_t dim = Str("10");
+    const int16_t params = Var(Str("x"), i);
+    EXPECT_EQ(Build_Type(Nil_Type, i), i);
+    EXPECT_EQ(Build_Type(k.Void_Ptr_Type, Nil_Type), k.Void_Ptr_Type);
+    EXPECT_EQ(Build_Type(k.Void_Ptr_Type, i), Mk_Ptr(i));
+    EXPECT_EQ(Build_Type(Mk_Ptr(k.Void_Ptr_Type), k.Char_Type), Mk_Ptr(k.Char_Ptr_Type));
+    const int16_t arr = Build_Type(Mk_Array(Nil_Type, 10, dim), i);
+    EXPECT_EQ(arr, Mk_Array(i, 10, dim));
+    EXPECT_EQ(Build_Type(Mk_Funcp(Nil_Type, params), i), Mk_Funcp(i, params));
+    const int16_t fp = Build_Type(k.Fn_Ptr_Type, k.Char_Type); // char (*f)()
+    EXPECT_EQ(T(fp).Class, Ty_Fn_Pointer);
+    EXPECT_EQ(T(fp).Ptr_To(), Mk_Func_Type(k.Char_Type));
+    const int16_t s = Mk_Struct(Str("s"), -1);
+    EXPECT_EQ(Build_Type(s, i), s);
+
+    // const int *p: the specifier's const ends up around the pointer.
+    const int16_t cp = Build_Type(k.Void_Ptr_Type, Mk_Class(Qk_Const, i));
+    EXPECT_EQ(T(cp).Class, Ty_Const);
+    EXPECT_EQ(T(cp).Q_Type(), Mk_Ptr(i));
+    // int * const p: the declarator's own wrapper stays around the pointer.
+    const int16_t pc = Build_Type(Mk_Class(Qk_Const, k.Void_Ptr_Type), i);
+    EXPECT_EQ(T(pc).Class, Ty_Const);
+    EXPECT_EQ(T(pc).Q_Type(), Mk_Ptr(i));
+    // typedef int T[10]: one shared typedef wrapper around the array.
+    const int16_t td = Build_Type(Mk_Array(Nil_Type, 10, dim), Mk_Class(Qk_Typedef, i));
+    EXPECT_EQ(td, Mk_Class(Qk_Typedef, arr));
+}
+
+// The specifier names of the Merge_Specs table.
+enum Spec { Nil, Int, Uint, Short, Ushort, Long, Ulong, Char, Schar, Uchar, Float, Double, Ldouble, Void, Struct };
+
+int16_t Of(Spec s) {
+    const Known_Types& k = Type_Model::K();
+    switch (s) {
+    case Nil: return Nil_Type;
+    case Int: return k.Int_Type;
+    case Uint: return k.Uint_Type;
+    case Short: return k.Short_Type;
+    case Ushort: return k.Ushort_Type;
+    case Long: return k.Long_Type;
+    case Ulong: return k.Ulong_Type;
+    case Char: return k.Char_Type;
+    case Schar: return Base_Type(Ty_Char, 1, true);
+    case Uchar: return Base_Type(Ty_Char, 1, false);
+    case Float: return k.Float_Type;
+    case Double: return k.Double_Type;
+    case Ldouble: return k.Ldouble_Type;
+    case Void: return k.Void_Type;
+    case Struct: return Mk_Struct(0, -1);
+    }
+    return Nil_Type;
+}
+
+TEST_F(Type_Build, MergeSpecsUnderBothIntSizes) {
+    struct Case {
+        Spec A, B, Result;
+    };
+    const Case cases[] = {
+        {Nil, Long, Long},       {Long, Nil, Long},       {Long, Double, Ldouble},
+        {Double, Long, Ldouble}, {Long, Float, Ldouble},  {Uint, Char, Uchar},
+        {Char, Uint, Uchar},     {Int, Char, Schar},      {Uint, Long, Ulong},
+        {Long, Uint, Ulong},     {Long, Int, Long},       {Int, Long, Long},
+        {Uint, Short, Ushort},   {Short, Uint, Ushort},   {Short, Int, Short},
+        {Int, Short, Short},     {Ulong, Int, Ulong},     {Int, Uint, Uint},
+        {Int, Void, Nil},        {Int, Struct, Nil},      {Char, Struct, Nil},
+        {Double, Void, Nil},     {Void, Int, Nil},        {Struct, Long, Nil},
+    };
+    for (uint8_t int_size : {2, 4}) {
+        Restart(int_size);
+        for (const Case& c : cases)
+            EXPECT_EQ(Merge_Specs(Of(c.A), Of(c.B)), Of(c.Result))
+                << "int size " << int(int_size) << ": " << c.A << " + " << c.B;
+    }
+}
+
+TEST_F(Type_Build, MergeSpecsKeepsQualifiersOutside) {
+    Start();
+    // const unsigned long: const(-1), then unsigned, then long.
+    const int16_t c = Merge_Specs(Merge_Specs(Mk_Class(Qk_Const, Nil_Type), K().Uint_Type), K().Long_Type);
+    EXPECT_EQ(T(c).Class, Ty_Const);
+    EXPECT_EQ(T(c).Q_Type(), K().Ulong_Type);
+    // unsigned static: the storage class of the later specifier wraps the result.
+    const int16_t s = Merge_Specs(K().Uint_Type, Mk_Class(Qk_Static, Nil_Type));
+    EXPECT_EQ(T(s).Class, Ty_Storage);
+    EXPECT_EQ(T(s).Q_Kind(), Qk_Static);
+    EXPECT_EQ(T(s).Q_Type(), K().Uint_Type);
+}
+
+} // namespace
