@@ -91,6 +91,7 @@ constexpr uint8_t Cls_Caret_Asg = 81; // "^="
 constexpr uint8_t Op_Char_Type_Name = 5; // type-name leaves, operand of sizeof or a cast
 constexpr uint8_t Op_Float_Type_Name = 6;
 constexpr uint8_t Op_Int_Type_Name = 8;
+constexpr uint8_t Op_Void_Type_Name = 13; // the operand type of a (void) cast
 constexpr uint8_t Op_Sizeof = 31;
 constexpr uint8_t Op_Paren = Cls_Lparen;
 constexpr uint8_t Op_Shl = Cls_Shl;
