@@ -49,8 +49,8 @@ int16_t Mk_Aggregate(uint8_t cls, uint32_t tag, int16_t fields) {
     const bool untagged = Empty_Tag(tag);
     for (int16_t h = St.Class_Head[cls]; h != Nil_Type;) {
         const Type_Rec t = Get_Type(h);
-        const bool equal = untagged ? Empty_Tag(t.Tag()) && Same_Fields(fields, t.Fields())
-                                    : t.Tag() == tag;
+        const bool equal =
+            untagged ? Empty_Tag(t.Tag()) && Same_Fields(fields, t.Fields()) : t.Tag() == tag;
         if (equal) {
             Reuse(h);
             // A later definition completes an earlier reference.
@@ -91,7 +91,9 @@ int16_t Class_Head(uint8_t cls) {
 }
 
 int16_t Mk_Class(uint8_t q_kind, int16_t q_type) {
-    const uint8_t cls = q_kind == Qk_Const ? Ty_Const : q_kind == Qk_Volatile ? Ty_Volatile : Ty_Storage;
+    const uint8_t cls = q_kind == Qk_Const      ? Ty_Const
+                        : q_kind == Qk_Volatile ? Ty_Volatile
+                                                : Ty_Storage;
     // Only typedef wrappers of a known type are shared; the found node keeps its
     // Needs_Name.
     if (q_kind == Qk_Typedef && q_type != Nil_Type) {

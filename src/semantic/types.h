@@ -98,9 +98,11 @@ int16_t Build_Type(int16_t d, int16_t b);
 // The type of the specifier b written after the specifiers that gave so_far
 // (unsigned long, long double, const int ...); -1 when they do not combine.
 int16_t Merge_Specs(int16_t so_far, int16_t next);
-// Completes a declared type whose wrapper chain ends in the nil type with Int_Type
+// Completes, in place, a wrapper chain that ends in the nil type with Int_Type
 // (implicit int: `register i;`, `static n;`), so that later compatibility probes
-// see an int. Returns t.
+// see an int. Meant for a declaration's specifier type once its specifiers are
+// complete: wrappers of nil are never shared, so only that declaration sees the
+// change. Returns t.
 int16_t Complete_Nil_Wrapper(int16_t t);
 
 // ---- Queries ----

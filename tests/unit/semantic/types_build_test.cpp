@@ -199,8 +199,8 @@ TEST_F(Type_Build, TypedefWrappersAreSharedAndOtherWrappersAreNot) {
     EXPECT_NE(Mk_Class(Qk_Static, i), Mk_Class(Qk_Static, i));
     const struct {
         uint8_t Kind, Class;
-    } classes[] = {{Qk_Static, Ty_Storage}, {Qk_Auto, Ty_Storage},  {Qk_Register, Ty_Storage},
-                   {Qk_Extern, Ty_Storage}, {Qk_Const, Ty_Const}, {Qk_Volatile, Ty_Volatile}};
+    } classes[] = {{Qk_Static, Ty_Storage}, {Qk_Auto, Ty_Storage}, {Qk_Register, Ty_Storage},
+                   {Qk_Extern, Ty_Storage}, {Qk_Const, Ty_Const},  {Qk_Volatile, Ty_Volatile}};
     for (const auto& k : classes) {
         const int16_t w = Mk_Class(k.Kind, i);
         EXPECT_EQ(T(w).Class, k.Class) << int(k.Kind);
@@ -256,7 +256,8 @@ TEST_F(Type_Build, CopyFnTypeGivesTheVariableItsOwnUnsharedFunction) {
 
     // No function: nothing happens.
     const int functions = List_Length(Ty_Function);
-    for (int16_t t : {int16_t(K().Int_Type), int16_t(Nil_Type), int16_t(Mk_Class(Qk_Static, Nil_Type))}) {
+    for (int16_t t :
+         {int16_t(K().Int_Type), int16_t(Nil_Type), int16_t(Mk_Class(Qk_Static, Nil_Type))}) {
         const int16_t v = Var(Str("v"), t);
         Copy_Fn_Type(v);
         EXPECT_EQ(storage::Get_Var(v).Vtype, t);
@@ -313,7 +314,23 @@ TEST_F(Type_Build, BuildTypePutsTheSpecifierAtTheNilBaseAndWrappersOutermost) {
 }
 
 // The specifier names of the Merge_Specs table.
-enum Spec { Nil, Int, Uint, Short, Ushort, Long, Ulong, Char, Schar, Uchar, Float, Double, Ldouble, Void, Struct };
+enum Spec {
+    Nil,
+    Int,
+    Uint,
+    Short,
+    Ushort,
+    Long,
+    Ulong,
+    Char,
+    Schar,
+    Uchar,
+    Float,
+    Double,
+    Ldouble,
+    Void,
+    Struct
+};
 
 int16_t Of(Spec s) {
     const Known_Types& k = Type_Model::K();
@@ -342,14 +359,14 @@ TEST_F(Type_Build, MergeSpecsUnderBothIntSizes) {
         Spec A, B, Result;
     };
     const Case cases[] = {
-        {Nil, Long, Long},       {Long, Nil, Long},       {Long, Double, Ldouble},
-        {Double, Long, Ldouble}, {Long, Float, Ldouble},  {Uint, Char, Uchar},
-        {Char, Uint, Uchar},     {Int, Char, Schar},      {Uint, Long, Ulong},
-        {Long, Uint, Ulong},     {Long, Int, Long},       {Int, Long, Long},
-        {Uint, Short, Ushort},   {Short, Uint, Ushort},   {Short, Int, Short},
-        {Int, Short, Short},     {Ulong, Int, Ulong},     {Int, Uint, Uint},
-        {Int, Void, Nil},        {Int, Struct, Nil},      {Char, Struct, Nil},
-        {Double, Void, Nil},     {Void, Int, Nil},        {Struct, Long, Nil},
+        {Nil, Long, Long},       {Long, Nil, Long},      {Long, Double, Ldouble},
+        {Double, Long, Ldouble}, {Long, Float, Ldouble}, {Uint, Char, Uchar},
+        {Char, Uint, Uchar},     {Int, Char, Schar},     {Uint, Long, Ulong},
+        {Long, Uint, Ulong},     {Long, Int, Long},      {Int, Long, Long},
+        {Uint, Short, Ushort},   {Short, Uint, Ushort},  {Short, Int, Short},
+        {Int, Short, Short},     {Ulong, Int, Ulong},    {Int, Uint, Uint},
+        {Int, Void, Nil},        {Int, Struct, Nil},     {Char, Struct, Nil},
+        {Double, Void, Nil},     {Void, Int, Nil},       {Struct, Long, Nil},
     };
     for (uint8_t int_size : {2, 4}) {
         Restart(int_size);
@@ -362,7 +379,8 @@ TEST_F(Type_Build, MergeSpecsUnderBothIntSizes) {
 TEST_F(Type_Build, MergeSpecsKeepsQualifiersOutside) {
     Start();
     // const unsigned long: const(-1), then unsigned, then long.
-    const int16_t c = Merge_Specs(Merge_Specs(Mk_Class(Qk_Const, Nil_Type), K().Uint_Type), K().Long_Type);
+    const int16_t c =
+        Merge_Specs(Merge_Specs(Mk_Class(Qk_Const, Nil_Type), K().Uint_Type), K().Long_Type);
     EXPECT_EQ(T(c).Class, Ty_Const);
     EXPECT_EQ(T(c).Q_Type(), K().Ulong_Type);
     // unsigned static: the storage class of the later specifier wraps the result.
