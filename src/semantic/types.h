@@ -44,7 +44,10 @@ constexpr uint8_t Qk_Volatile = 6;
 constexpr int16_t Nil_Type = -1;
 
 // Type nodes are storage::Type_Rec records, read with storage::Get_Type and written
-// back with storage::Put_Type; members are storage::Field_Rec records.
+// back with storage::Put_Type; members are storage::Field_Rec records. The sharing
+// searches keep an index of the nodes by the fields they compare, so other units
+// change only Tdefname and Needs_Name of a type node; Class and the variant fields
+// change through this unit.
 using storage::Field_Rec;
 using storage::Type_Rec;
 

@@ -210,6 +210,32 @@ TEST_F(Type_Build, TypedefWrappersAreSharedAndOtherWrappersAreNot) {
     }
 }
 
+TEST_F(Type_Build, ATypedefWrapperIsFoundByWhatItWrapsNow) {
+    Start();
+    // A function typedef whose function is copied is found by the copy, no longer
+    // by the shared function.
+    const int16_t f = Mk_Func_Type(K().Int_Type);
+    const int16_t w = Mk_Class(Qk_Typedef, f);
+    const int16_t v = Var(Str("fn_t"), w);
+    Copy_Fn_Type(v);
+    const int16_t copy = T(w).Q_Type();
+    ASSERT_NE(copy, f);
+    EXPECT_EQ(Mk_Class(Qk_Typedef, copy), w);
+    const int16_t again = Mk_Class(Qk_Typedef, f);
+    EXPECT_NE(again, w);
+    EXPECT_EQ(Mk_Class(Qk_Typedef, f), again);
+
+    // Completed typedefs of nil join the typedefs of int; the one nearest the head
+    // of the class list (the newest) is the one found.
+    const int16_t older = Mk_Class(Qk_Typedef, Nil_Type);
+    const int16_t of_int = Mk_Class(Qk_Typedef, K().Int_Type);
+    const int16_t newer = Mk_Class(Qk_Typedef, Nil_Type);
+    Complete_Nil_Wrapper(older);
+    EXPECT_EQ(Mk_Class(Qk_Typedef, K().Int_Type), of_int);
+    Complete_Nil_Wrapper(newer);
+    EXPECT_EQ(Mk_Class(Qk_Typedef, K().Int_Type), newer);
+}
+
 TEST_F(Type_Build, FunctionTypesAreSharedByReturnAndParameters) {
     Start();
     const uint32_t x = Str("x"), y = Str("y");
@@ -314,7 +340,7 @@ TEST_F(Type_Build, BuildTypePutsTheSpecifierAtTheNilBaseAndWrappersOutermost) {
 }
 
 // The specifier names of the Merge_Specs table.
-enum Spec {
+enum Specifier {
     Nil,
     Int,
     Uint,
@@ -332,7 +358,7 @@ enum Spec {
     Struct
 };
 
-int16_t Of(Spec s) {
+int16_t Of(Specifier s) {
     const Known_Types& k = Type_Model::K();
     switch (s) {
     case Nil: return Nil_Type;
@@ -356,7 +382,7 @@ int16_t Of(Spec s) {
 
 TEST_F(Type_Build, MergeSpecsUnderBothIntSizes) {
     struct Case {
-        Spec A, B, Result;
+        Specifier A, B, Result;
     };
     const Case cases[] = {
         {Nil, Long, Long},       {Long, Nil, Long},      {Long, Double, Ldouble},
