@@ -119,7 +119,8 @@ uint32_t Mk_Tree(uint32_t l, uint32_t r, uint8_t op) {
     if (l != Nil_Node) e.N_Type = Unclassify(Node(l).N_Type);
     // A member's leaf never carries a side effect into the access.
     if (r != Nil_Node && op != base::Op_Dot) e.Side_Effect = Node(r).Side_Effect;
-    if (l != Nil_Node) e.Side_Effect = Node(l).Side_Effect || e.Side_Effect || Is_Side_Effect_Op(op);
+    if (l != Nil_Node)
+        e.Side_Effect = Node(l).Side_Effect || e.Side_Effect || Is_Side_Effect_Op(op);
     return n;
 }
 
