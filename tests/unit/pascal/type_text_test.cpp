@@ -1,7 +1,7 @@
 // Type names, conversions and literal text of the generated Pascal.
 #include <gtest/gtest.h>
 
-#include "model_fixture.h"
+#include "expr_fixture.h"
 #include "pascal/type_text.h"
 
 namespace {
@@ -10,11 +10,11 @@ using namespace pascal;
 using semantic::Qk_Const;
 using semantic::Qk_Typedef;
 
-using Type_Text = Model_Test;
+using Type_Text = Expr_Model;
 
 // A type node given the Pascal name of a new typedef record of that name.
 int16_t Named(int16_t t, const char* name) {
-    const int16_t v = Model_Test::Declare(name, semantic::Mk_Class(Qk_Typedef, t));
+    const int16_t v = Expr_Model::Declare(name, semantic::Mk_Class(Qk_Typedef, t));
     storage::Edit_Rec<storage::Type_Rec>(t, [v](storage::Type_Rec& r) { r.Tdefname = v; });
     return t;
 }

@@ -3,14 +3,14 @@
 // arithmetic, with their messages.
 #include <gtest/gtest.h>
 
-#include "model_fixture.h"
+#include "expr_fixture.h"
 
 namespace {
 
 using namespace semantic;
 using storage::Nil_Node;
 
-using Trees = Model_Test;
+using Trees = Expr_Model;
 
 TEST_F(Trees, AnAssignmentOfAConditionalIsPushedIntoItsBranches) {
     const int16_t x = Declare("x", K().Int_Type);

@@ -1,4 +1,4 @@
-// The semantic model started on a fresh node store, as the driver starts it, with
+// For expression tests: the semantic model started on a fresh node store, as the driver starts it, with
 // the number scanner installed for named constants and the pass chosen per test.
 #pragma once
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@
 #include "storage/string_store.h"
 #include "store_fixture.h"
 
-struct Model_Test : Fresh_Store {
+struct Expr_Model : Fresh_Store {
     void SetUp() override {
         Fresh_Store::SetUp();
         Start();
