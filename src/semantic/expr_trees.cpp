@@ -4,6 +4,7 @@
 
 #include "base/diagnostics.h"
 #include "base/options.h"
+#include "base/pass.h"
 #include "semantic/identifiers.h"
 #include "semantic/model_hooks.h"
 #include "semantic/types.h"
@@ -323,7 +324,7 @@ void Call_Type(int16_t& t, int16_t v) {
     } else if (c == Ty_Fn_Pointer) {
         const int16_t fn = storage::Get_Type(Unclassify(t)).Ptr_To();
         t = fn == Nil_Type ? Nil_Type : storage::Get_Type(Unclassify(fn)).Ret_Type();
-        if (Pass_No() == 2 && v != -1) Mk_Xline(Xpfcall, v, -1);
+        if (base::Pass_State() == 2 && v != -1) Mk_Xline(Xpfcall, v, -1);
     } else {
         base::Report_Warning("Non-function applied");
         t = Nil_Type;

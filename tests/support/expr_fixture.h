@@ -11,6 +11,7 @@
 #include "base/run_end.h"
 #include "frontend/constants.h"
 #include "semantic/declarations.h"
+#include "semantic/identifiers.h"
 #include "semantic/expr_trees.h"
 #include "semantic/init_make.h"
 #include "semantic/model_hooks.h"
