@@ -16,6 +16,7 @@
 #include "parser/parse.h"
 #include "pascal/print_decl.h"
 #include "pascal/skeleton.h"
+#include "pascal/typed_consts.h"
 #include "platform/console.h"
 #include "platform/faults.h"
 #include "platform/files.h"
@@ -61,6 +62,7 @@ void Start_Subsystems() {
     semantic::Install_Model_Hooks({Current_File_No, Progress_Turn, nullptr, Scan_Const});
     pascal::Init_Skeleton();
     pascal::Init_Print();
+    pascal::Init_Typed_Consts();
     frontend::Init_Lexer();
     parser::Init_Parser();
 }

@@ -1,10 +1,12 @@
 // Actions of the translation unit, declarations, declarators and the compound
 // statement (the Decl group of the grammar).
 #include "base/diagnostics.h"
+#include "base/pass.h"
 #include "parser/actions.h"
 #include "parser/parse.h"
 #include "parser/recovery.h"
 #include "pascal/skeleton.h"
+#include "pascal/typed_consts.h"
 #include "productions.h"
 
 namespace parser {
@@ -48,7 +50,6 @@ void Decl_Action(int16_t p) {
     case P_Member_Declarator_Declarator:
     case P_Member_Declarator_Bits:
     case P_Plain_Init_Declarator:
-    case P_Init_Declarator_Head:
     case P_Opt_Abstract_Declarator_Abstract:
     case P_Opt_Abstract_Declarator_Empty: s.Typedef_Lookup = true; break;
 
@@ -87,6 +88,18 @@ void Decl_Action(int16_t p) {
         s.Typedef_Lookup = true;
         s.Params_Open = false;
         break;
+    // Pass III marks a bound written as an expression.
+    case P_Direct_Declarator_Array:
+        if (base::Pass_State() == 2) pascal::Array_Bound_Check(Rhs(3).Tree_Ptr);
+        break;
+
+    case P_Init_Declarator_Head:
+    case P_Init_Declarator_Initialized:
+    case P_Initializer_Seq_First:
+    case P_Initializer_Seq_Append:
+    case P_Initializer_Braced:
+    case P_Initializer_List_Initializer_Seq:
+    case P_Initializer_List_Trailing_Comma: Init_Action(p); break;
     default: break;
     }
 }
