@@ -56,7 +56,6 @@ void Start_Subsystems() {
     storage::Init_Expr_Nodes();
     output::Init_Writer();
     frontend::Init_Reader();
-    // constants scanner
     semantic::Init_Xref();
     semantic::Install_Model_Hooks({Current_File_No, Progress_Turn, nullptr, Scan_Const});
     pascal::Init_Skeleton();

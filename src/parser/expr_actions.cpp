@@ -179,7 +179,8 @@ void Sizeof(Parse_Value& y, bool type_name) {
     } else {
         semantic::Leaf_Source src;
         src.Type = t;
-        y.Tree_Ptr = Mk_Tree(semantic::Mk_Leaf(src, base::Op_Type_Name_Tag), Nil_Node, base::Op_Sizeof);
+        y.Tree_Ptr =
+            Mk_Tree(semantic::Mk_Leaf(src, base::Op_Type_Name_Tag), Nil_Node, base::Op_Sizeof);
     }
     Set_Value_Type(y, Known_Int());
     Not_Var(y);
@@ -195,7 +196,8 @@ void Cast(Parse_Value& y) {
     } else {
         semantic::Leaf_Source src;
         src.Type = t;
-        y.Tree_Ptr = Mk_Tree(semantic::Mk_Leaf(src, base::Op_Type_Name_Tag), operand, base::Op_Cast);
+        y.Tree_Ptr =
+            Mk_Tree(semantic::Mk_Leaf(src, base::Op_Type_Name_Tag), operand, base::Op_Cast);
     }
     Set_Value_Type(y, t);
     Not_Var(y);
@@ -364,8 +366,8 @@ void Expr_Action(int16_t p) {
     case P_Assign_Expr_Op: {
         const uint8_t op = Rhs(2).Tok_Class;
         if (pass2)
-            Mark_Not_Bool_Unless(y, op == base::Cls_Amp_Asg || op == base::Cls_Bar_Asg ||
-                                        op == base::Cls_Caret_Asg);
+            Mark_Not_Bool_Unless(y, op == base::Op_Amp_Asg || op == base::Op_Bar_Asg ||
+                                        op == base::Op_Caret_Asg);
         y.Tree_Ptr = Mk_Tree(Rhs(1).Tree_Ptr, Rhs(3).Tree_Ptr, op);
         y.Is_Var = 0;
         break;

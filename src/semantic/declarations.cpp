@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/pass.h"
 #include "semantic/model_hooks.h"
 #include "semantic/types.h"
 
@@ -45,12 +46,15 @@ void General_Declare(int16_t v) {
     if (v == -1) return;
     storage::Edit_Rec<storage::Var_Rec>(v, [](storage::Var_Rec& r) {
         r.File_No = Cur_File_No();
-        if (r.Vtype != -1 || Has_Qualifier(Qk_Typedef, Ds.Cur) || Pass_No() == 2)
+        if (r.Vtype != -1 || Has_Qualifier(Qk_Typedef, Ds.Cur) || base::Pass_State() == 2)
             r.Vtype = Build_Type(r.Vtype, Ds.Cur);
         else
             r.Vtype = Ds.Cur;
     });
     Variable_Decl(v);
 }
+
+// Declares nothing for now; the declaration actions fill in the eleven names.
+void Declare_Std_Typedefs() {}
 
 } // namespace semantic

@@ -17,5 +17,7 @@ void Init_Decl_Specs();
 
 // Completes v's type from Cur_Type and enters v in the current scope.
 void General_Declare(int16_t v);
+// The standard typedef names of /t, declared at start-up.
+void Declare_Std_Typedefs();
 
 } // namespace semantic

@@ -5,6 +5,7 @@
 
 #include "base/diagnostics.h"
 #include "base/options.h"
+#include "base/pass.h"
 #include "output/writer.h"
 #include "semantic/declarations.h"
 #include "semantic/model_hooks.h"
@@ -32,21 +33,20 @@ Ids_State Is;
 // Turbo Pascal's reserved words and standard names, in their order of entry.
 const char* const Pascal_Words[] = {
     "abs", "absolute", "addr", "and", "append", "arctan", "array", "assign", "attach", "begin",
-    "blockread", "blockwrite", "boolean", "byte", "case", "char", "chdir", "chr", "close",
-    "concat", "const", "copy", "cos", "cseg", "dec", "delete", "dispose", "div", "do", "double",
-    "downto", "dseg", "else", "end", "eof", "eoln", "erase", "exit", "exp", "external", "false",
-    "file", "filepos", "filesize", "fillchar", "flush", "for", "forward", "frac", "freemem",
-    "function", "getdir", "getmem", "goto", "halt", "hi", "if", "implementation", "in", "inc",
-    "inline", "input", "insert", "int", "integer", "interface", "interrupt", "ioresult", "label",
-    "length", "ln", "lo", "log", "longint", "mark", "maxavail", "memavail", "mkdir", "mod",
-    "move", "new", "nil", "not", "odd", "of", "ofs", "or", "ord", "output", "packed",
-    "paramcount", "paramstr", "pi", "pointer", "pos", "pred", "procedure", "program", "ptr",
-    "random", "randomize", "read", "readln", "real", "record", "release", "rename", "repeat",
-    "reset", "rewrite", "rmdir", "round", "runerror", "seek", "seekeof", "seekeoln", "seg", "set",
-    "settextbuf", "shl", "shortint", "shr", "sin", "single", "sizeof", "sptr", "sqr", "sqrt",
-    "sseg", "str", "string", "succ", "swap", "system", "text", "then", "to", "true", "trunc",
-    "truncate", "type", "unit", "until", "upcase", "uses", "val", "var", "while", "with", "word",
-    "write", "writeln", "xor",
+    "blockread", "blockwrite", "boolean", "byte", "case", "char", "chdir", "chr", "close", "concat",
+    "const", "copy", "cos", "cseg", "dec", "delete", "dispose", "div", "do", "double", "downto",
+    "dseg", "else", "end", "eof", "eoln", "erase", "exit", "exp", "external", "false", "file",
+    "filepos", "filesize", "fillchar", "flush", "for", "forward", "frac", "freemem", "function",
+    "getdir", "getmem", "goto", "halt", "hi", "if", "implementation", "in", "inc", "inline",
+    "input", "insert", "int", "integer", "interface", "interrupt", "ioresult", "label", "length",
+    "ln", "lo", "log", "longint", "mark", "maxavail", "memavail", "mkdir", "mod", "move", "new",
+    "nil", "not", "odd", "of", "ofs", "or", "ord", "output", "packed", "paramcount", "paramstr",
+    "pi", "pointer", "pos", "pred", "procedure", "program", "ptr", "random", "randomize", "read",
+    "readln", "real", "record", "release", "rename", "repeat", "reset", "rewrite", "rmdir", "round",
+    "runerror", "seek", "seekeof", "seekeoln", "seg", "set", "settextbuf", "shl", "shortint", "shr",
+    "sin", "single", "sizeof", "sptr", "sqr", "sqrt", "sseg", "str", "string", "succ", "swap",
+    "system", "text", "then", "to", "true", "trunc", "truncate", "type", "unit", "until", "upcase",
+    "uses", "val", "var", "while", "with", "word", "write", "writeln", "xor",
     // The words Free Pascal's Turbo Pascal mode reserves beyond Turbo Pascal's.
     "asm", "constructor", "destructor", "exports", "inherited", "library", "object", "threadvar",
     // Support-unit names that the name table below may not list.
@@ -74,16 +74,17 @@ struct Named {
     int16_t Chain = -1;
 };
 
-Named Get_Named(int16_t h) {
-    Named n;
-    if (storage::Node_Kind(h) == storage::Kind_Field_Rec) {
+Named Get_Named_As(bool field, int16_t h) {
+    if (field) {
         Field_Rec f = storage::Get_Field(h);
-        n = Named{true, f.Field_Name, f.Lc_Name, f.Clash_No, f.Chain};
-    } else {
-        Var_Rec v = storage::Get_Var(h);
-        n = Named{false, v.Name, v.Lc_Name, v.Clash_No, v.Chain};
+        return Named{true, f.Field_Name, f.Lc_Name, f.Clash_No, f.Chain};
     }
-    return n;
+    Var_Rec v = storage::Get_Var(h);
+    return Named{false, v.Name, v.Lc_Name, v.Clash_No, v.Chain};
+}
+
+Named Get_Named(int16_t h) {
+    return Get_Named_As(storage::Node_Kind(h) == storage::Kind_Field_Rec, h);
 }
 
 void Put_Named(int16_t h, const Named& n) {
@@ -102,6 +103,16 @@ void Put_Named(int16_t h, const Named& n) {
 
 std::string Key_Of(const Named& n) {
     return n.Name == 0 ? std::string() : Final_Key(n.Name, n.Clash);
+}
+
+// Two records with interned lower-case spellings are spelled alike in Pascal. Without
+// renaming numbers and within the significant characters that is the same interned
+// string; otherwise the spellings are built and compared.
+bool Same_Spelling(const Named& a, const Named& b) {
+    if (a.Clash == 0 && b.Clash == 0 && storage::Str_Len(a.Lc) <= Significant_Chars &&
+        storage::Str_Len(b.Lc) <= Significant_Chars)
+        return a.Lc == b.Lc;
+    return Key_Of(a) == Key_Of(b);
 }
 
 // Another record of the chain from scope (or v itself) already has the spelling.
@@ -129,10 +140,15 @@ void Unique_In(bool check_reserved, bool check_tnames, int16_t v, int16_t list, 
     if (check_tnames) {
         for (int guard = 0; guard < 256; ++guard) {
             bool met = false;
-            const std::string key = Key_Of(n);
-            for (int16_t t = Lists().Tname_List; t != -1;) {
-                Var_Rec r = storage::Get_Var(t);
-                if (t != v && r.Name != 0 && Final_Key(r.Name, r.Clash_No) == key) met = true;
+            for (int16_t t = Lists().Tname_List; t != -1 && !met;) {
+                Named r = Get_Named_As(false, t);
+                if (t != v && r.Name != 0) {
+                    if (r.Lc == 0) {
+                        Canon_Name(r.Lc, r.Name);
+                        Put_Named(t, r);
+                    }
+                    met = Same_Spelling(r, n);
+                }
                 t = r.Chain;
             }
             if (!met) break;
@@ -140,17 +156,21 @@ void Unique_In(bool check_reserved, bool check_tnames, int16_t v, int16_t list, 
         }
     }
     Put_Named(v, n);
-    const std::string key = Key_Of(n);
     for (int16_t w = list; w != -1;) {
-        Named o = Get_Named(w);
-        if (w != v && o.Name != 0 && Key_Of(o) == key) {
+        Named o = Get_Named_As(n.Field, w);
+        if (w != v && o.Name != 0) {
+            const bool had_lc = o.Lc != 0;
             Canon_Name(o.Lc, o.Name);
-            for (int guard = 0; guard < 256; ++guard) {
-                ++o.Clash;
-                const std::string k = Key_Of(o);
-                if (!Spelling_Taken(k, w, v, scope) && !Reserved_Text(k)) break;
+            if (Same_Spelling(o, n)) {
+                for (int guard = 0; guard < 256; ++guard) {
+                    ++o.Clash;
+                    const std::string k = Key_Of(o);
+                    if (!Spelling_Taken(k, w, v, scope) && !Reserved_Text(k)) break;
+                }
+                Put_Named(w, o);
+            } else if (!had_lc) {
+                Put_Named(w, o);
             }
-            Put_Named(w, o);
         }
         w = o.Chain;
     }
@@ -173,11 +193,13 @@ void Mk_Ident(uint32_t& key, uint32_t name) {
 uint32_t Canon_Name(uint32_t& lc, uint32_t name) {
     if (lc != 0) return lc;
     uint32_t e = storage::Intern_Str(name);
-    if (storage::Ident(e).Kind == storage::Kind_New) storage::Ident(e).Kind = storage::Kind_Ordinary;
+    if (storage::Ident(e).Kind == storage::Kind_New)
+        storage::Ident(e).Kind = storage::Kind_Ordinary;
     uint32_t key = 0;
     Mk_Ident(key, name);
     uint32_t k = storage::Intern_Str(key);
-    if (storage::Ident(k).Kind == storage::Kind_New) storage::Ident(k).Kind = storage::Kind_Ordinary;
+    if (storage::Ident(k).Kind == storage::Kind_New)
+        storage::Ident(k).Kind = storage::Kind_Ordinary;
     if (storage::Ident(k).Name != key) {
         storage::ZAPSTR(key);
         key = storage::Ident(k).Name;
@@ -259,7 +281,7 @@ std::string Glob_Name(uint32_t name) {
 }
 
 int16_t Lookup_Var(uint32_t name) {
-    const uint8_t pass = Pass_No();
+    const uint8_t pass = base::Pass_State();
     for (int16_t h = Name_Table(storage::Str_Hash(name)).Var_Head; h != -1;) {
         Var_Rec v = storage::Get_Var(h);
         if (v.Name == name && v.No_Decl != No_Decl_Label) {
@@ -300,7 +322,7 @@ int16_t Lookup_Var(uint32_t name) {
 }
 
 void p3_Fixup_Function(int16_t v) {
-    if (v == -1 || Pass_No() != 2) return;
+    if (v == -1 || base::Pass_State() != 2) return;
     Var_Rec r = storage::Get_Var(v);
     for (int16_t h = Name_Table(r.Hash_No).Var_Head; h != -1;) {
         Var_Rec o = storage::Get_Var(h);

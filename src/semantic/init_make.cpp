@@ -1,5 +1,7 @@
 #include "semantic/init_make.h"
 
+#include "base/options.h"
+#include "base/pass.h"
 #include "semantic/declarations.h"
 #include "semantic/expr_trees.h"
 #include "semantic/identifiers.h"
@@ -25,7 +27,9 @@ void Init_Make() {
     Init_Variables();
     // 2: the class lists and the base types.
     Init_Types();
-    // 3: empty lists, Unique_Id 0, no scope (all cleared above); the aggregate classes.
+    // 3: empty lists, Unique_Id 0, no scope (all cleared above), Pass I; the aggregate
+    // classes.
+    base::Init_Pass();
     Ms = Make_State{};
     Ms.Aggregate_Set = 1u << Ty_Array | 1u << Ty_Struct | 1u << Ty_Union;
     Init_Vlist();
@@ -36,7 +40,8 @@ void Init_Make() {
     Init_Types_Late();
     // 6: the file scope.
     Block_Entry();
-    // 7: the standard typedef names of /t arrive with the declaration actions.
+    // 7: the standard typedef names of /t.
+    if (base::Opt().Std_Typedefs) Declare_Std_Typedefs();
     // 8: the start-up declarations are done.
     Lists().Base_Unique = Lists().Next_Unique;
 }

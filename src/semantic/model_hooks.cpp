@@ -1,6 +1,5 @@
 #include "semantic/model_hooks.h"
 
-#include "base/pass.h"
 #include "semantic/expr_trees.h"
 
 namespace semantic {
@@ -35,10 +34,6 @@ Jump_Counts Cur_Jump_Counts() {
 
 uint32_t Scan_Number(const std::string& text, uint8_t subkind) {
     return Hs.Hooks.Str_2_Num ? Hs.Hooks.Str_2_Num(text, subkind) : Mk_Long_Const(0);
-}
-
-uint8_t Pass_No() {
-    return base::Pass_State();
 }
 
 } // namespace semantic

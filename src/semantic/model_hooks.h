@@ -16,9 +16,9 @@ struct Jump_Counts {
 };
 
 struct Model_Hooks {
-    uint8_t (*File_No)() = nullptr;     // the current C file number
-    void (*Progress_Turn)() = nullptr;  // one turning progress mark
-    Jump_Counts (*Counts)() = nullptr;  // the statement translation's label counts
+    uint8_t (*File_No)() = nullptr;    // the current C file number
+    void (*Progress_Turn)() = nullptr; // one turning progress mark
+    Jump_Counts (*Counts)() = nullptr; // the statement translation's label counts
     // The number scanner: the integer-constant node of a literal text in a subkind.
     uint32_t (*Str_2_Num)(const std::string& text, uint8_t subkind) = nullptr;
 };
@@ -33,8 +33,5 @@ void Progress_Mark();
 Jump_Counts Cur_Jump_Counts();
 // The scanner's node for the text; without the hook a long constant 0.
 uint32_t Scan_Number(const std::string& text, uint8_t subkind);
-
-// The pass under way: 0 in Pass I, 1 in Pass II, 2 in Pass III.
-uint8_t Pass_No();
 
 } // namespace semantic

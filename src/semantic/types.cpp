@@ -2,6 +2,9 @@
 // the constructors with their sharing rules.
 #include "semantic/types.h"
 
+#include <unordered_map>
+#include <vector>
+
 #include "base/diagnostics.h"
 #include "base/options.h"
 #include "semantic/declarations.h"
@@ -10,22 +13,114 @@
 namespace semantic {
 namespace {
 
+// The sharing searches go through an index instead of walking the class lists: a
+// bucket per search key holds every node that was ever filed under that key, with
+// the order in which it joined its class list. A search re-reads each candidate and
+// applies the full equality rule, so a stale entry or a key collision only costs a
+// read, and among the equal nodes the one nearest the head of the list (the newest)
+// wins, exactly as a walk from the head would find it.
+struct Indexed {
+    uint32_t Seq; // position in the class lists' order: larger is nearer the head
+    int16_t Handle;
+};
+
 struct Types_State {
     int16_t Class_Head[Class_Lists];
     int16_t Base_Table[4][3][2]; // [class][size code][signed]
     Known_Types Known;
+    std::unordered_map<uint64_t, std::vector<Indexed>> Index;
+    std::vector<uint32_t> Seq_Of; // by handle
+    uint32_t Next_Seq = 1;
 };
 Types_State St;
 
 using storage::Get_Type;
 using storage::Put_Type;
 
+bool Empty_Tag(uint32_t tag) {
+    return storage::Str_Len(tag) == 0;
+}
+
+uint64_t Key(uint64_t search, uint64_t a, uint64_t b = 0, uint64_t c = 0) {
+    uint64_t k = search * 0x9E3779B97F4A7C15ull;
+    for (uint64_t v : {a, b, c})
+        k = (k ^ v) * 0x100000001B3ull + (k >> 29);
+    return k;
+}
+
+// The key under which a search looks for a node like r; false for nodes that no
+// search can find (unshared wrappers, unknown element types, untagged enums ...).
+bool Search_Key(const Type_Rec& r, uint64_t& key) {
+    switch (r.Class) {
+    case Ty_Pointer:
+    case Ty_Fn_Pointer: key = Key(1, r.Class, uint16_t(r.Ptr_To())); return true;
+    case Ty_Array:
+        if (r.Elem_Type() == Nil_Type) return false;
+        key = Key(2, uint16_t(r.Elem_Type()), r.Elem_Count(), r.Dim_Str());
+        return true;
+    case Ty_Storage:
+        if (r.Q_Kind() != Qk_Typedef || r.Q_Type() == Nil_Type) return false;
+        key = Key(3, uint16_t(r.Q_Type()));
+        return true;
+    case Ty_Int_Const: key = Key(4, uint32_t(r.I_Value()), r.I_Name()); return true;
+    case Ty_Struct:
+    case Ty_Union:
+        key = Empty_Tag(r.Tag()) ? Key(5, r.Class) : Key(6, r.Class, r.Tag());
+        return true;
+    case Ty_Enum:
+        if (Empty_Tag(r.Tag())) return false;
+        key = Key(7, r.Tag());
+        return true;
+    case Ty_Function:
+        if (!r.Sharable()) return false;
+        key = Key(8, uint16_t(r.Ret_Type()));
+        return true;
+    default: return false;
+    }
+}
+
+// Files node h under the key of its present contents.
+void File_Node(int16_t h, const Type_Rec& r) {
+    uint64_t key;
+    if (!Search_Key(r, key)) return;
+    const size_t at = static_cast<uint16_t>(h);
+    St.Index[key].push_back(Indexed{at < St.Seq_Of.size() ? St.Seq_Of[at] : 0, h});
+}
+
+// The node nearest the head of probe's class list that is equal by the rule.
+template <class Equal> int16_t Find_Shared(const Type_Rec& probe, Equal equal) {
+    uint64_t key;
+    if (!Search_Key(probe, key)) return Nil_Type;
+    const auto it = St.Index.find(key);
+    if (it == St.Index.end()) return Nil_Type;
+    int16_t best = Nil_Type;
+    uint32_t best_seq = 0;
+    for (const Indexed& e : it->second) {
+        if (best != Nil_Type && e.Seq <= best_seq) continue;
+        const Type_Rec r = Get_Type(e.Handle);
+        if (r.Class == probe.Class && equal(r)) {
+            best = e.Handle;
+            best_seq = e.Seq;
+        }
+    }
+    return best;
+}
+
+// Puts node h on the front of its class list and files it for the searches.
+void Link_Node(int16_t h, const Type_Rec& t) {
+    St.Class_Head[t.Class] = h;
+    const size_t at = static_cast<uint16_t>(h);
+    if (St.Seq_Of.size() <= at) St.Seq_Of.resize(at + 1, 0);
+    St.Seq_Of[at] = St.Next_Seq++;
+    File_Node(h, t);
+}
+
 // Stores t as a new node on the front of its class list.
 int16_t Push_New(Type_Rec t) {
     t.Chain = St.Class_Head[t.Class];
     int16_t h = storage::New_Rec(t);
     if (h == storage::Nil_Handle) base::Out_Of_Nodes();
-    St.Class_Head[t.Class] = h;
+    Link_Node(h, t);
     return h;
 }
 
@@ -40,34 +135,25 @@ int16_t Reuse(int16_t h) {
     return h;
 }
 
-bool Empty_Tag(uint32_t tag) {
-    return storage::Str_Len(tag) == 0;
-}
-
 // Struct and union share their search: by tag, or for untagged ones by members.
 int16_t Mk_Aggregate(uint8_t cls, uint32_t tag, int16_t fields) {
-    const bool untagged = Empty_Tag(tag);
-    for (int16_t h = St.Class_Head[cls]; h != Nil_Type;) {
-        const Type_Rec t = Get_Type(h);
-        const bool equal = untagged ? Empty_Tag(t.Tag()) && Same_Fields(fields, t.Fields())
-                                    : t.Tag() == tag;
-        if (equal) {
-            Reuse(h);
-            // A later definition completes an earlier reference.
-            if (fields != -1 && fields != t.Fields()) {
-                Type_Rec u = Get_Type(h);
-                u.Set_Fields(fields);
-                Put_Type(h, u);
-            }
-            return h;
-        }
-        h = t.Chain;
-    }
     Type_Rec t;
     t.Class = cls;
     t.Set_Tag(tag);
     t.Set_Fields(fields);
-    return Push_New(t);
+    const bool untagged = Empty_Tag(tag);
+    const int16_t h = Find_Shared(t, [&](const Type_Rec& r) {
+        return untagged ? Empty_Tag(r.Tag()) && Same_Fields(fields, r.Fields()) : r.Tag() == tag;
+    });
+    if (h == Nil_Type) return Push_New(t);
+    Reuse(h);
+    // A later definition completes an earlier reference.
+    Type_Rec u = Get_Type(h);
+    if (fields != -1 && fields != u.Fields()) {
+        u.Set_Fields(fields);
+        Put_Type(h, u);
+    }
+    return h;
 }
 
 } // namespace
@@ -83,7 +169,7 @@ void Push_Class_List(int16_t h) {
     if (t.Class >= Class_Lists) return;
     t.Chain = St.Class_Head[t.Class];
     Put_Type(h, t);
-    St.Class_Head[t.Class] = h;
+    Link_Node(h, t);
 }
 
 int16_t Class_Head(uint8_t cls) {
@@ -91,20 +177,20 @@ int16_t Class_Head(uint8_t cls) {
 }
 
 int16_t Mk_Class(uint8_t q_kind, int16_t q_type) {
-    const uint8_t cls = q_kind == Qk_Const ? Ty_Const : q_kind == Qk_Volatile ? Ty_Volatile : Ty_Storage;
+    const uint8_t cls = q_kind == Qk_Const      ? Ty_Const
+                        : q_kind == Qk_Volatile ? Ty_Volatile
+                                                : Ty_Storage;
     // Only typedef wrappers of a known type are shared; the found node keeps its
     // Needs_Name.
-    if (q_kind == Qk_Typedef && q_type != Nil_Type) {
-        for (int16_t h = St.Class_Head[cls]; h != Nil_Type;) {
-            const Type_Rec t = Get_Type(h);
-            if (t.Q_Kind() == q_kind && t.Q_Type() == q_type) return h;
-            h = t.Chain;
-        }
-    }
     Type_Rec t;
     t.Class = cls;
     t.Set_Q_Type(q_type);
     t.Set_Q_Kind(q_kind);
+    if (q_kind == Qk_Typedef && q_type != Nil_Type) {
+        const int16_t h = Find_Shared(
+            t, [&](const Type_Rec& r) { return r.Q_Kind() == q_kind && r.Q_Type() == q_type; });
+        if (h != Nil_Type) return h;
+    }
     return Push_New(t);
 }
 
@@ -116,22 +202,12 @@ int16_t Base_Type(uint8_t cls, uint8_t size, bool is_signed) {
 int16_t Mk_Ptr(int16_t t) {
     const uint8_t tc = Type_Class(t);
     const uint8_t cls = tc == Ty_Function ? Ty_Fn_Pointer : Ty_Pointer;
-    int16_t p = Nil_Type;
-    for (int16_t h = St.Class_Head[cls]; h != Nil_Type;) {
-        const Type_Rec r = Get_Type(h);
-        if (r.Ptr_To() == t) {
-            p = Reuse(h);
-            break;
-        }
-        h = r.Chain;
-    }
-    if (p == Nil_Type) {
-        Type_Rec r;
-        r.Class = cls;
-        r.Set_Ptr_To(t);
-        r.Needs_Name = tc == Ty_Array ? 1 : 0;
-        p = Push_New(r);
-    }
+    Type_Rec r;
+    r.Class = cls;
+    r.Set_Ptr_To(t);
+    r.Needs_Name = tc == Ty_Array ? 1 : 0;
+    int16_t p = Find_Shared(r, [t](const Type_Rec& x) { return x.Ptr_To() == t; });
+    p = p == Nil_Type ? Push_New(r) : Reuse(p);
     // Every pointer to an object type has its open array (Pascal indexes through it).
     if (t != Nil_Type && tc != Ty_Array && tc != Ty_Function && tc != Ty_Void) Mk_Array(t, 0, 0);
     return p;
@@ -141,42 +217,31 @@ int16_t Mk_Array(int16_t elem, uint16_t count, uint32_t dim_str) {
     const uint8_t ec = Type_Class(elem);
     if (ec == Ty_Void) return Mk_Ptr(elem);
     if (ec == Ty_Function) elem = Mk_Ptr(elem);
-    int16_t a = Nil_Type;
-    if (elem != Nil_Type) {
-        for (int16_t h = St.Class_Head[Ty_Array]; h != Nil_Type;) {
-            const Type_Rec r = Get_Type(h);
-            if (r.Elem_Type() == elem && r.Elem_Count() == count && r.Dim_Str() == dim_str) {
-                a = Reuse(h);
-                break;
-            }
-            h = r.Chain;
-        }
-    }
-    if (a == Nil_Type) {
-        Type_Rec r;
-        r.Class = Ty_Array;
-        r.Set_Elem_Type(elem);
-        r.Set_Dim_Str(dim_str);
-        r.Set_Elem_Count(count);
-        r.Needs_Name = count == 1 ? 1 : 0;
-        a = Push_New(r);
-    }
+    Type_Rec r;
+    r.Class = Ty_Array;
+    r.Set_Elem_Type(elem);
+    r.Set_Dim_Str(dim_str);
+    r.Set_Elem_Count(count);
+    r.Needs_Name = count == 1 ? 1 : 0;
+    // Arrays of the unknown type are not searched (Search_Key has no key for them).
+    int16_t a = Find_Shared(r, [&](const Type_Rec& x) {
+        return x.Elem_Type() == elem && x.Elem_Count() == count && x.Dim_Str() == dim_str;
+    });
+    a = a == Nil_Type ? Push_New(r) : Reuse(a);
     if (count == 0 && elem != Nil_Type) Mk_Ptr(a);
     return a;
 }
 
 int16_t Mk_Funcp(int16_t ret, int16_t plist) {
-    for (int16_t h = St.Class_Head[Ty_Function]; h != Nil_Type;) {
-        const Type_Rec r = Get_Type(h);
-        if (r.Sharable() && r.Ret_Type() == ret && Same_Params(plist, r.PList())) return Reuse(h);
-        h = r.Chain;
-    }
     Type_Rec r;
     r.Class = Ty_Function;
     r.Set_Ret_Type(ret);
     r.Set_PList(plist);
     r.Set_Sharable(true);
-    return Push_New(r);
+    const int16_t h = Find_Shared(r, [&](const Type_Rec& x) {
+        return x.Sharable() && x.Ret_Type() == ret && Same_Params(plist, x.PList());
+    });
+    return h == Nil_Type ? Push_New(r) : Reuse(h);
 }
 
 int16_t Mk_Func_Type(int16_t ret) {
@@ -205,6 +270,7 @@ void Copy_Fn_Type(int16_t v) {
         if (wr.Q_Type() == f) {
             wr.Set_Q_Type(n);
             Put_Type(w, wr);
+            File_Node(w, wr); // a typedef wrapper is now found by its new type
             return;
         }
         w = wr.Q_Type();
@@ -220,28 +286,23 @@ int16_t Mk_Union(uint32_t tag, int16_t fields) {
 }
 
 int16_t Mk_Enum(uint32_t tag, uint32_t enum_list) {
-    int16_t e = Nil_Type;
-    if (!Empty_Tag(tag)) {
-        for (int16_t h = St.Class_Head[Ty_Enum]; h != Nil_Type;) {
-            const Type_Rec r = Get_Type(h);
-            if (r.Tag() == tag && (r.Enum_List() == enum_list || r.Enum_List() == 0)) {
-                e = Reuse(h);
-                if (r.Enum_List() != enum_list) {
-                    Type_Rec u = Get_Type(h);
-                    u.Set_Enum_List(enum_list);
-                    Put_Type(h, u);
-                }
-                break;
-            }
-            h = r.Chain;
-        }
-    }
+    Type_Rec r;
+    r.Class = Ty_Enum;
+    r.Set_Tag(tag);
+    r.Set_Enum_List(enum_list);
+    // An untagged enum never matches (Search_Key has no key for it).
+    int16_t e = Find_Shared(r, [&](const Type_Rec& x) {
+        return x.Tag() == tag && (x.Enum_List() == enum_list || x.Enum_List() == 0);
+    });
     if (e == Nil_Type) {
-        Type_Rec r;
-        r.Class = Ty_Enum;
-        r.Set_Tag(tag);
-        r.Set_Enum_List(enum_list);
         e = Push_New(r);
+    } else {
+        Reuse(e);
+        Type_Rec u = Get_Type(e);
+        if (u.Enum_List() != enum_list) {
+            u.Set_Enum_List(enum_list);
+            Put_Type(e, u);
+        }
     }
     // The enumerators learn their enum once, when the first one does not know it yet.
     if (enum_list != 0 && Vlist_Var(enum_list) != -1) {
@@ -270,6 +331,17 @@ int16_t Mk_Field(uint32_t name, int16_t declarator) {
     return h;
 }
 
+void Add_Member(int16_t agg, int16_t f) {
+    // The sharing searches key aggregates by class and tag only, so the node stays
+    // filed where it is.
+    Type_Rec a = Get_Type(agg);
+    Field_Rec m = storage::Get_Field(f);
+    m.Chain = a.Fields();
+    storage::Put_Field(f, m);
+    a.Set_Fields(f);
+    Put_Type(agg, a);
+}
+
 int16_t Mk_Econst(int32_t value) {
     Type_Rec r;
     r.Class = Ty_Enum_Const;
@@ -279,16 +351,13 @@ int16_t Mk_Econst(int32_t value) {
 }
 
 int16_t Mk_Iconst(int32_t value, uint32_t name) {
-    for (int16_t h = St.Class_Head[Ty_Int_Const]; h != Nil_Type;) {
-        const Type_Rec r = Get_Type(h);
-        if (r.I_Value() == value && r.I_Name() == name) return h;
-        h = r.Chain;
-    }
     Type_Rec r;
     r.Class = Ty_Int_Const;
     r.Set_I_Name(name);
     r.Set_I_Value(value);
-    return Push_New(r);
+    const int16_t h = Find_Shared(
+        r, [&](const Type_Rec& x) { return x.I_Value() == value && x.I_Name() == name; });
+    return h == Nil_Type ? Push_New(r) : h;
 }
 
 int16_t Build_Type(int16_t d, int16_t b) {
@@ -341,6 +410,7 @@ int16_t Complete_Nil_Wrapper(int16_t t) {
         if (r.Q_Type() == Nil_Type) {
             r.Set_Q_Type(St.Known.Int_Type);
             Put_Type(h, r);
+            File_Node(h, r); // a typedef wrapper is now found as one of int
             break;
         }
         h = r.Q_Type();
@@ -360,6 +430,9 @@ void Init_Types() {
             for (int16_t& h : by_sign)
                 h = Nil_Type;
     St.Known = Known_Types{};
+    St.Index.clear();
+    St.Seq_Of.clear();
+    St.Next_Seq = 1;
     for (uint8_t cls = Ty_Char; cls <= Ty_Floating; ++cls) {
         for (int sign = 0; sign <= 1; ++sign) {
             for (uint8_t size = 0; size <= 2; ++size) {

@@ -44,7 +44,10 @@ constexpr uint8_t Qk_Volatile = 6;
 constexpr int16_t Nil_Type = -1;
 
 // Type nodes are storage::Type_Rec records, read with storage::Get_Type and written
-// back with storage::Put_Type; members are storage::Field_Rec records.
+// back with storage::Put_Type; members are storage::Field_Rec records. The sharing
+// searches keep an index of the nodes by the fields they compare, so other units
+// change only Tdefname and Needs_Name of a type node; Class and the variant fields
+// change through this unit.
 using storage::Field_Rec;
 using storage::Type_Rec;
 
@@ -90,6 +93,9 @@ int16_t Mk_Union(uint32_t tag, int16_t fields);
 int16_t Mk_Enum(uint32_t tag, uint32_t enum_list);
 // A new member record whose type is the declarator completed with Cur_Type.
 int16_t Mk_Field(uint32_t name, int16_t declarator);
+// Puts the member record f on the front of the member list of the struct or union
+// agg (a member an expression named that the type did not have).
+void Add_Member(int16_t agg, int16_t f);
 // Enumeration-constant type (always new) and shared integer-constant type.
 int16_t Mk_Econst(int32_t value);
 int16_t Mk_Iconst(int32_t value, uint32_t name);
@@ -98,9 +104,11 @@ int16_t Build_Type(int16_t d, int16_t b);
 // The type of the specifier b written after the specifiers that gave so_far
 // (unsigned long, long double, const int ...); -1 when they do not combine.
 int16_t Merge_Specs(int16_t so_far, int16_t next);
-// Completes a declared type whose wrapper chain ends in the nil type with Int_Type
+// Completes, in place, a wrapper chain that ends in the nil type with Int_Type
 // (implicit int: `register i;`, `static n;`), so that later compatibility probes
-// see an int. Returns t.
+// see an int. Meant for a declaration's specifier type once its specifiers are
+// complete: wrappers of nil are never shared, so only that declaration sees the
+// change. Returns t.
 int16_t Complete_Nil_Wrapper(int16_t t);
 
 // ---- Queries ----

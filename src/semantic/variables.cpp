@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/diagnostics.h"
+#include "base/pass.h"
 #include "semantic/identifiers.h"
 #include "semantic/model_hooks.h"
 #include "semantic/types.h"
@@ -29,6 +30,7 @@ struct Vars_State {
     int Main_Hash = 0;
     std::vector<Vlist_Cell> Cells{Vlist_Cell{}}; // cell 0 is the nil address
     uint32_t Free_Cells = 0;
+    int16_t No_Scope = -1; // what Scope_Vars gives for a level that is not open
 };
 Vars_State Vs;
 
@@ -162,12 +164,12 @@ int16_t Variable_Decl(int16_t h) {
     v.Chain = Vs.Scopes.back();
     Vs.Scopes.back() = h;
     Put_Var(h, v);
-    if (Pass_No() == 2) return Get_Glob(Get_Perm(h));
+    if (base::Pass_State() == 2) return Get_Glob(Get_Perm(h));
     return h;
 }
 
 int16_t Declare_Name(uint32_t name) {
-    if (Pass_No() == 2 && Block_Level() == 1) return Lookup_Var(name);
+    if (base::Pass_State() == 2 && Block_Level() == 1) return Lookup_Var(name);
     return Variable_Decl(New_Var(name, -1));
 }
 
@@ -186,10 +188,9 @@ int Block_Level() {
 }
 
 int16_t& Scope_Vars(int level) {
-    static int16_t none;
     if (level < 1 || level > Cur_Level()) {
-        none = -1;
-        return none;
+        Vs.No_Scope = -1;
+        return Vs.No_Scope;
     }
     return Vs.Scopes[level - 1];
 }
@@ -212,7 +213,7 @@ void Block_Ignore(bool keep) {
 }
 
 void Block_Exit() {
-    if (Pass_No() == 2) {
+    if (base::Pass_State() == 2) {
         Block_Ignore(false);
         return;
     }
@@ -315,7 +316,7 @@ void Store_Globals() {
 }
 
 bool Ext_Or_Static(int16_t h) {
-    int16_t r = Pass_No() == 2 ? Get_Glob(Get_Perm(h)) : h;
+    int16_t r = base::Pass_State() == 2 ? Get_Glob(Get_Perm(h)) : h;
     int16_t t = Get_Var(r).Vtype;
     if (t == -1) return false;
     Type_Rec tr = storage::Get_Type(t);
@@ -383,11 +384,21 @@ int16_t Get_Glob(int16_t h) {
 }
 
 void Process_Func_Body(int16_t fn, bool no_return_value, int16_t label_count) {
+    if (fn == -1) {
+        // No record for the function: its scope still closes.
+        Vs.L.Glob_List = -1;
+        if (base::Pass_State() == 0)
+            Store_Globals();
+        else
+            Block_Ignore(true);
+        Vs.L.Glob_List = -1;
+        return;
+    }
     Check_Main(fn);
     storage::Edit_Rec<Var_Rec>(fn, [](Var_Rec& v) { v.Defined = 1; });
     int16_t x = Mk_Xref(Xfunc, fn);
     storage::Xfunc_Rec r = storage::Get_Xfunc(x);
-    if (Pass_No() == 0) {
+    if (base::Pass_State() == 0) {
         int16_t t = Get_Var(fn).Vtype;
         int16_t ret = -1;
         if (t != -1) {

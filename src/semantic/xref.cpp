@@ -52,7 +52,7 @@ int16_t Xpf_List(uint8_t xkind) {
 }
 
 int16_t Mk_Xref(uint8_t xkind, int16_t v) {
-    const int16_t u = storage::Get_Var(v).Unique_Id;
+    const int16_t u = v == -1 ? int16_t{-1} : storage::Get_Var(v).Unique_Id;
     uint32_t& head = Xs.Buckets[Xref_Bucket(u)];
     uint32_t cell = head;
     while (cell != 0 && Xs.Cells[cell].Vui != u)
@@ -123,6 +123,7 @@ void Mk_Xline(uint8_t xkind, int16_t v, int16_t w) {
 
 void Check_Ptr_To_Fn(int16_t a, int16_t b) {
     const int16_t c = Get_Glob(Get_Perm(a));
+    if (c == -1) return;
     const int16_t t = storage::Get_Var(c).Vtype;
     if (t != -1 && Check_Type(Known().Fn_Ptr_Type, t)) Mk_Xline(Xpfset, c, b);
 }

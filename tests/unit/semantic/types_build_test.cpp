@@ -199,8 +199,8 @@ TEST_F(Type_Build, TypedefWrappersAreSharedAndOtherWrappersAreNot) {
     EXPECT_NE(Mk_Class(Qk_Static, i), Mk_Class(Qk_Static, i));
     const struct {
         uint8_t Kind, Class;
-    } classes[] = {{Qk_Static, Ty_Storage}, {Qk_Auto, Ty_Storage},  {Qk_Register, Ty_Storage},
-                   {Qk_Extern, Ty_Storage}, {Qk_Const, Ty_Const}, {Qk_Volatile, Ty_Volatile}};
+    } classes[] = {{Qk_Static, Ty_Storage}, {Qk_Auto, Ty_Storage}, {Qk_Register, Ty_Storage},
+                   {Qk_Extern, Ty_Storage}, {Qk_Const, Ty_Const},  {Qk_Volatile, Ty_Volatile}};
     for (const auto& k : classes) {
         const int16_t w = Mk_Class(k.Kind, i);
         EXPECT_EQ(T(w).Class, k.Class) << int(k.Kind);
@@ -208,6 +208,32 @@ TEST_F(Type_Build, TypedefWrappersAreSharedAndOtherWrappersAreNot) {
         EXPECT_EQ(T(w).Q_Type(), i);
         EXPECT_EQ(Class_Head(k.Class), w);
     }
+}
+
+TEST_F(Type_Build, ATypedefWrapperIsFoundByWhatItWrapsNow) {
+    Start();
+    // A function typedef whose function is copied is found by the copy, no longer
+    // by the shared function.
+    const int16_t f = Mk_Func_Type(K().Int_Type);
+    const int16_t w = Mk_Class(Qk_Typedef, f);
+    const int16_t v = Var(Str("fn_t"), w);
+    Copy_Fn_Type(v);
+    const int16_t copy = T(w).Q_Type();
+    ASSERT_NE(copy, f);
+    EXPECT_EQ(Mk_Class(Qk_Typedef, copy), w);
+    const int16_t again = Mk_Class(Qk_Typedef, f);
+    EXPECT_NE(again, w);
+    EXPECT_EQ(Mk_Class(Qk_Typedef, f), again);
+
+    // Completed typedefs of nil join the typedefs of int; the one nearest the head
+    // of the class list (the newest) is the one found.
+    const int16_t older = Mk_Class(Qk_Typedef, Nil_Type);
+    const int16_t of_int = Mk_Class(Qk_Typedef, K().Int_Type);
+    const int16_t newer = Mk_Class(Qk_Typedef, Nil_Type);
+    Complete_Nil_Wrapper(older);
+    EXPECT_EQ(Mk_Class(Qk_Typedef, K().Int_Type), of_int);
+    Complete_Nil_Wrapper(newer);
+    EXPECT_EQ(Mk_Class(Qk_Typedef, K().Int_Type), newer);
 }
 
 TEST_F(Type_Build, FunctionTypesAreSharedByReturnAndParameters) {
@@ -256,7 +282,8 @@ TEST_F(Type_Build, CopyFnTypeGivesTheVariableItsOwnUnsharedFunction) {
 
     // No function: nothing happens.
     const int functions = List_Length(Ty_Function);
-    for (int16_t t : {int16_t(K().Int_Type), int16_t(Nil_Type), int16_t(Mk_Class(Qk_Static, Nil_Type))}) {
+    for (int16_t t :
+         {int16_t(K().Int_Type), int16_t(Nil_Type), int16_t(Mk_Class(Qk_Static, Nil_Type))}) {
         const int16_t v = Var(Str("v"), t);
         Copy_Fn_Type(v);
         EXPECT_EQ(storage::Get_Var(v).Vtype, t);
@@ -313,9 +340,25 @@ TEST_F(Type_Build, BuildTypePutsTheSpecifierAtTheNilBaseAndWrappersOutermost) {
 }
 
 // The specifier names of the Merge_Specs table.
-enum Spec { Nil, Int, Uint, Short, Ushort, Long, Ulong, Char, Schar, Uchar, Float, Double, Ldouble, Void, Struct };
+enum Specifier {
+    Nil,
+    Int,
+    Uint,
+    Short,
+    Ushort,
+    Long,
+    Ulong,
+    Char,
+    Schar,
+    Uchar,
+    Float,
+    Double,
+    Ldouble,
+    Void,
+    Struct
+};
 
-int16_t Of(Spec s) {
+int16_t Of(Specifier s) {
     const Known_Types& k = Type_Model::K();
     switch (s) {
     case Nil: return Nil_Type;
@@ -339,17 +382,17 @@ int16_t Of(Spec s) {
 
 TEST_F(Type_Build, MergeSpecsUnderBothIntSizes) {
     struct Case {
-        Spec A, B, Result;
+        Specifier A, B, Result;
     };
     const Case cases[] = {
-        {Nil, Long, Long},       {Long, Nil, Long},       {Long, Double, Ldouble},
-        {Double, Long, Ldouble}, {Long, Float, Ldouble},  {Uint, Char, Uchar},
-        {Char, Uint, Uchar},     {Int, Char, Schar},      {Uint, Long, Ulong},
-        {Long, Uint, Ulong},     {Long, Int, Long},       {Int, Long, Long},
-        {Uint, Short, Ushort},   {Short, Uint, Ushort},   {Short, Int, Short},
-        {Int, Short, Short},     {Ulong, Int, Ulong},     {Int, Uint, Uint},
-        {Int, Void, Nil},        {Int, Struct, Nil},      {Char, Struct, Nil},
-        {Double, Void, Nil},     {Void, Int, Nil},        {Struct, Long, Nil},
+        {Nil, Long, Long},       {Long, Nil, Long},      {Long, Double, Ldouble},
+        {Double, Long, Ldouble}, {Long, Float, Ldouble}, {Uint, Char, Uchar},
+        {Char, Uint, Uchar},     {Int, Char, Schar},     {Uint, Long, Ulong},
+        {Long, Uint, Ulong},     {Long, Int, Long},      {Int, Long, Long},
+        {Uint, Short, Ushort},   {Short, Uint, Ushort},  {Short, Int, Short},
+        {Int, Short, Short},     {Ulong, Int, Ulong},    {Int, Uint, Uint},
+        {Int, Void, Nil},        {Int, Struct, Nil},     {Char, Struct, Nil},
+        {Double, Void, Nil},     {Void, Int, Nil},       {Struct, Long, Nil},
     };
     for (uint8_t int_size : {2, 4}) {
         Restart(int_size);
@@ -362,7 +405,8 @@ TEST_F(Type_Build, MergeSpecsUnderBothIntSizes) {
 TEST_F(Type_Build, MergeSpecsKeepsQualifiersOutside) {
     Start();
     // const unsigned long: const(-1), then unsigned, then long.
-    const int16_t c = Merge_Specs(Merge_Specs(Mk_Class(Qk_Const, Nil_Type), K().Uint_Type), K().Long_Type);
+    const int16_t c =
+        Merge_Specs(Merge_Specs(Mk_Class(Qk_Const, Nil_Type), K().Uint_Type), K().Long_Type);
     EXPECT_EQ(T(c).Class, Ty_Const);
     EXPECT_EQ(T(c).Q_Type(), K().Ulong_Type);
     // unsigned static: the storage class of the later specifier wraps the result.

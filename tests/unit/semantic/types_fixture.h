@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "base/options.h"
+#include "base/run_end.h"
 #include "semantic/declarations.h"
 #include "semantic/types.h"
 #include "storage/node_records.h"
 #include "storage/string_store.h"
-#include "base/run_end.h"
 #include "store_fixture.h"
 
 struct Type_Model : Fresh_Store {
@@ -61,7 +61,8 @@ struct Type_Model : Fresh_Store {
             if (last == -1)
                 first = h;
             else
-                storage::Edit_Rec<storage::Field_Rec>(last, [h](storage::Field_Rec& r) { r.Chain = h; });
+                storage::Edit_Rec<storage::Field_Rec>(last,
+                                                      [h](storage::Field_Rec& r) { r.Chain = h; });
             last = h;
         }
         return first;

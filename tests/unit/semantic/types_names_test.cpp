@@ -67,8 +67,9 @@ TEST_F(Type_Names, BaseTypesUnderTheSettings) {
         storage::Stop_Memman(false);
         base::Edit_Opt().Use_8087 = c.Set != No_8087;
         Start(c.Set == Long_Int ? 4 : 2, c.Set != Unsigned_Char);
-        const int16_t t = c.Class == Ty_Integer && c.Size == 1 ? Int_Size_One(c.Signed)
-                                                               : Base_Type(c.Class, c.Size, c.Signed);
+        const int16_t t = c.Class == Ty_Integer && c.Size == 1
+                              ? Int_Size_One(c.Signed)
+                              : Base_Type(c.Class, c.Size, c.Signed);
         EXPECT_EQ(Spell(t), c.Full) << c.Full;
         EXPECT_EQ(Spell(t, true), c.Short) << c.Full;
     }
@@ -137,7 +138,8 @@ TEST_F(Type_Names, ANamedTypeIsSpelledByItsNameWithoutUnderscores) {
     EXPECT_EQ(Spell(mine), "mytype");
     EXPECT_EQ(Spell(Mk_Ptr(mine)), "P_mytype");
     // The untagged struct of int a; char *s; once its char pointer is named P_Char.
-    const int16_t pair = Mk_Struct(0, Members({{Str("a"), k.Int_Type}, {Str("s"), k.Char_Ptr_Type}}));
+    const int16_t pair =
+        Mk_Struct(0, Members({{Str("a"), k.Int_Type}, {Str("s"), k.Char_Ptr_Type}}));
     Name_Type(k.Char_Ptr_Type, "P_Char");
     EXPECT_EQ(Spell(pair), "S_sIPChar");
     // The composite spelling looks at the structure, not at the type's own name.
@@ -173,7 +175,8 @@ TEST_F(Type_Names, TypesThatCannotBeNamedClearOk) {
         EXPECT_EQ(b.Text, c.Spelling) << c.What;
     }
     // Wrappers and base types have no composite spelling; void and the rest do.
-    for (int16_t t : {int16_t(k.Int_Type), int16_t(Mk_Class(Qk_Const, k.Void_Type)), int16_t(Nil_Type)}) {
+    for (int16_t t :
+         {int16_t(k.Int_Type), int16_t(Mk_Class(Qk_Const, k.Void_Type)), int16_t(Nil_Type)}) {
         Name_Buffer b;
         Type_Spell_Composite(b, t);
         EXPECT_FALSE(b.OK);

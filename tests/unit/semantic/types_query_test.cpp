@@ -149,8 +149,11 @@ TEST_F(Type_Query, ProbesLeaveWrappersOfNilAsTheyAre) {
     const int16_t cst = Mk_Class(Qk_Const, Nil_Type);    // const c;
     const struct {
         int16_t Lhs, Rhs;
-    } probes[] = {{reg, k.Fn_Ptr_Type}, {reg, k.Void_Ptr_Type}, {k.Any_Array_Type, reg},
-                  {cst, k.Int_Type},    {k.Char_Ptr_Type, cst}};
+    } probes[] = {{reg, k.Fn_Ptr_Type},
+                  {reg, k.Void_Ptr_Type},
+                  {k.Any_Array_Type, reg},
+                  {cst, k.Int_Type},
+                  {k.Char_Ptr_Type, cst}};
     for (const auto& p : probes) {
         EXPECT_TRUE(Check_Type(p.Lhs, p.Rhs));
         EXPECT_EQ(T(reg).Q_Type(), Nil_Type);

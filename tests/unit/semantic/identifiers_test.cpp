@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "model_fixture.h"
+#include "semantic/identifiers.h"
+
+namespace {
+
+using namespace semantic;
+
+TEST_F(Model, ReservedWordsAndSupportNamesAreRenamed) {
+    struct Case {
+        const char* C_Name;
+        const char* Pascal;
+    };
+    const Case cases[] = {
+        {"begin", "begin_1"},
+        {"Begin", "Begin_1"},
+        {"sword", "sword_1"},
+        {"object", "object_1"},
+        {"asm", "asm_1"},
+        {"threadvar", "threadvar_1"},
+        {"constructor", "constructor_1"},
+        {"Ulongint", "Ulongint_1"},
+        {"Float", "Float_1"},
+        {"StrAddr", "StrAddr_1"},
+        {"If_Then_Else", "If_Then_Else_1"},
+        {"ITE_Cnd", "ITE_Cnd_1"},
+        {"Dummy_Integer", "Dummy_Integer_1"},
+        {"SEq_Longint", "SEq_Longint_1"},
+        // Names the support unit does not define, and C library routines it
+        // provides, keep their spelling.
+        {"UnsLongint", "UnsLongint"},
+        {"UnsLLongint", "UnsLLongint"},
+        {"strlen", "strlen"},
+        {"puts", "puts"},
+        {"my$var", "myDvar"},
+        {"counter", "counter"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Name2String(New_Var(Nm(c.C_Name), -1)), c.Pascal) << c.C_Name;
+}
+
+TEST_F(Model, LowerCaseSpellingIsInternedOnce) {
+    uint32_t key = 0;
+    Mk_Ident(key, Nm("My$Var"));
+    EXPECT_EQ(storage::Str_To_Text(key), "mydvar");
+    int16_t a = New_Var(Nm("ABC"), -1);
+    int16_t b = New_Var(Nm("abc"), -1);
+    uint32_t la = 0, lb = 0;
+    EXPECT_EQ(Canon_Name(la, V(a).Name), Canon_Name(lb, V(b).Name));
+    EXPECT_EQ(la, V(b).Name);                   // the identifier's own string serves
+    EXPECT_EQ(Canon_Name(la, Nm("other")), la); // a set spelling is kept
+}
+
+TEST_F(Model, FileLevelClashesAreNumberedOnTheFinalSpellings) {
+    struct Case {
+        std::vector<const char*> Names; // in declaration order
+        std::vector<const char*> Pascal;
+    };
+    const Case cases[] = {
+        {{"Count", "count"}, {"Count", "count_1"}},
+        {{"Count", "count", "count_1"}, {"Count", "count_2", "count_1"}},
+        {{"count_1", "Count", "count"}, {"count_1", "Count", "count_2"}},
+        {{"a", "b"}, {"a", "b"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int16_t> recs;
+        for (const char* n : c.Names)
+            recs.push_back(Decl(n));
+        Lists().Glob_List = -1;
+        Store_Globals();
+        for (size_t i = 0; i < recs.size(); ++i)
+            EXPECT_EQ(Name2String(recs[i]), c.Pascal[i]) << c.Names.size() << " " << i;
+        Block_Entry();
+    }
+}
+
+TEST_F(Model, SpellingsKeepTheNumberWithinTheSignificantCharacters) {
+    const std::string s62(62, 'x');
+    const std::string s63(63, 'y');
+    const std::string s70 = std::string(62, 'a') + "bcdefghi";
+    struct Case {
+        std::string Name;
+        uint8_t No;
+        std::string Text;
+    };
+    const Case cases[] = {
+        {"abc", 0, "abc"},
+        {"abc", 1, "abc_1"},
+        {"a$b", 12, "aDb_12"},
+        {s62, 1, s62 + "_1_"},
+        {s63, 0, s63},
+        {s70, 1, std::string(62, 'a') + "_1_" + "bcdefghi"},
+        {std::string(61, 'z') + "q", 12, std::string(61, 'z') + "_12_" + "q"},
+    };
+    for (const Case& c : cases) {
+        uint32_t s = 0;
+        storage::Text_To_Str(s, c.Name);
+        EXPECT_EQ(Tag_To_String(s, c.No), c.Text) << c.Name.size() << " " << int(c.No);
+    }
+}
+
+TEST_F(Model, UnnamedRecordsArePrintedAsNumberedParameters) {
+    EXPECT_EQ(Name2String(-1), "...");
+    int16_t p = New_Var(0, -1);
+    EXPECT_EQ(V(p).Unique_Id, -1);
+    EXPECT_EQ(Name2String(p), "Param0001");
+    EXPECT_EQ(Name2String(New_Var(0, -1)), "Param0002");
+}
+
+TEST_F(Model, MembersClashingInLowerCaseAreNumberedLaterOnes) {
+    auto member = [](const char* name, int16_t next) {
+        storage::Field_Rec f;
+        f.Field_Name = Nm(name);
+        f.Chain = next;
+        return storage::New_Rec(f);
+    };
+    int16_t other = member("size_1", -1);
+    int16_t reserved = member("end", other);
+    int16_t lower = member("size", reserved);
+    int16_t upper = member("Size", lower);
+    Mk_Fields_Unique(upper);
+    auto text = [](int16_t f) {
+        storage::Field_Rec r = storage::Get_Field(f);
+        return Tag_To_String(r.Field_Name, r.Clash_No);
+    };
+    EXPECT_EQ(text(upper), "Size");
+    EXPECT_EQ(text(lower), "size_2"); // size_1 is another member's spelling
+    EXPECT_EQ(text(reserved), "end_1");
+    EXPECT_EQ(text(other), "size_1");
+}
+
+TEST_F(Model, GlobNameSpellsGlobalsStoredLocalsAndUnknownNames) {
+    Block_Entry();
+    Block_Entry();
+    int16_t n = Decl("N");
+    storage::Edit_Rec<Var_Rec>(n, [](Var_Rec& v) { v.Clash_No = 2; });
+    Block_Exit(); // N is kept on Perm_Head, as a constant macro of a function body is
+    Block_Exit();
+    int16_t g = Decl("G");
+    storage::Edit_Rec<Var_Rec>(g, [](Var_Rec& v) { v.Clash_No = 1; });
+    Store_Globals();
+    EXPECT_EQ(Glob_Name(Nm("N")), "N_2");
+    EXPECT_EQ(Glob_Name(Nm("G")), "G_1");
+    EXPECT_EQ(Glob_Name(Nm("Max$Len")), "MaxDLen");
+}
+
+TEST_F(Model, UndeclaredIdentifierIsWarnedOnceAndDeclaredForward) {
+    struct Case {
+        bool Default_Decls;
+        int Warnings;
+    };
+    for (Case c : {Case{false, 1}, Case{true, 0}}) {
+        base::Edit_Opt().Default_Decls = c.Default_Decls;
+        platform::Con_Capture_End();
+        platform::Con_Capture_Begin();
+        const uint32_t f = Nm(c.Default_Decls ? "g" : "f");
+        int16_t v = Lookup_Var(f);
+        EXPECT_EQ(V(v).Needs_Forward, 1);
+        EXPECT_EQ(Lookup_Var(f), v);
+        const std::string out = platform::Con_Capture_End();
+        int n = 0;
+        for (size_t p = out.find("Identifier not declared"); p != std::string::npos;
+             p = out.find("Identifier not declared", p + 1))
+            ++n;
+        EXPECT_EQ(n, c.Warnings) << out;
+        platform::Con_Capture_Begin();
+    }
+}
+
+TEST_F(Model, LookupOfASharableFunctionMarksItForward) {
+    int16_t fn = Node(Ty_Function);
+    storage::Edit_Rec<Type_Rec>(fn, [](Type_Rec& t) { t.Set_Sharable(true); });
+    int16_t f = Decl("f", fn);
+    int16_t done = Node(Ty_Function);
+    int16_t g = Decl("g", done);
+    EXPECT_EQ(Lookup_Var(Nm("f")), f);
+    EXPECT_EQ(Lookup_Var(Nm("g")), g);
+    EXPECT_EQ(V(f).Needs_Forward, 1);
+    EXPECT_EQ(V(g).Needs_Forward, 0);
+}
+
+TEST_F(Model, LaterPassLookupConsumesTheNumberOfTheDeclarationItFinds) {
+    int16_t x = Decl("x");
+    Next_Pass();
+    Lists().Next_Unique = V(x).Unique_Id;
+    EXPECT_EQ(Lookup_Var(Nm("x")), x);
+    EXPECT_EQ(Lists().Next_Unique, V(x).Unique_Id + 1);
+    EXPECT_EQ(Lookup_Var(Nm("x")), x);
+    EXPECT_EQ(Lists().Next_Unique, V(x).Unique_Id + 1);
+}
+
+TEST_F(Model, PassThreeHeadingTakesTheIdentityOfTheVisibleDeclaration) {
+    int16_t proto = Decl("f");
+    Decl("g");
+    Next_Pass();
+    Next_Pass();
+    int16_t heading = New_Var(Nm("f"), -1);
+    EXPECT_NE(V(heading).Unique_Id, V(proto).Unique_Id);
+    p3_Fixup_Function(heading);
+    EXPECT_EQ(V(heading).Unique_Id, V(proto).Unique_Id);
+}
+
+} // namespace

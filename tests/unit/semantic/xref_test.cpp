@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "model_fixture.h"
+#include "output/writer.h"
+#include "semantic/identifiers.h"
+
+namespace {
+
+using namespace semantic;
+
+TEST_F(Model, CrossReferenceOfAFunctionIsOneRecordInEveryPass) {
+    int16_t f1 = Decl("f");
+    Next_Pass();
+    Lists().Next_Unique = Lists().Base_Unique;
+    int16_t f2 = Decl("f");
+    ASSERT_NE(f1, f2);
+    ASSERT_EQ(V(f1).Unique_Id, V(f2).Unique_Id);
+
+    int16_t x = Mk_Xref(Xfunc, f1);
+    EXPECT_EQ(Mk_Xref(Xfunc, f2), x);
+    int16_t o = Mk_Xref(Xother, f2);
+    EXPECT_NE(o, x);
+    EXPECT_EQ(Mk_Xref(Xother, f1), o);
+    EXPECT_EQ(storage::Xref_Kind(x), Xfunc);
+    EXPECT_EQ(storage::Xref_Kind(o), Xother);
+
+    storage::Xfunc_Rec fr = storage::Get_Xfunc(x);
+    EXPECT_EQ(fr.Local_List, -1);
+    EXPECT_EQ(fr.Label_List, -1);
+    EXPECT_EQ(fr.Label_Count, 0);
+    EXPECT_EQ(fr.Heading_Pending, 1);
+    EXPECT_EQ(fr.Returns_Value, 0);
+    EXPECT_EQ(fr.Is_Proc, 0);
+    storage::Xother_Rec orr = storage::Get_Xother(o);
+    EXPECT_EQ(orr.Exported, 0);
+    EXPECT_EQ(orr.Maybe_Bool, 1);
+    EXPECT_EQ(orr.Chain, x); // the entity's records, newest first
+}
+
+TEST_F(Model, BucketOfAnIdentityKeepsTheSignOfTheRemainder) {
+    struct Case {
+        int16_t U;
+        int Bucket;
+    };
+    for (Case c : {Case{-1, 0}, Case{0, 1}, Case{99, 100}, Case{100, 1}, Case{32767, 68},
+                   Case{-2, 0}, Case{-32768, 0}})
+        EXPECT_EQ(Xref_Bucket(c.U), c.Bucket) << c.U;
+    // Unnamed records share bucket 0 and their one identity.
+    int16_t a = New_Var(0, -1);
+    int16_t b = New_Var(0, -1);
+    EXPECT_EQ(Mk_Xref(Xother, a), Mk_Xref(Xother, b));
+}
+
+TEST_F(Model, FunctionPointerRecordsJoinTheirGlobalListAndFillLineRecords) {
+    int16_t p = Decl("p");
+    int16_t q = Decl("q");
+    int16_t xp = Mk_Xref(Xpfcall, p);
+    int16_t xq = Mk_Xref(Xpfcall, q);
+    int16_t xs = Mk_Xref(Xpfset, p);
+    EXPECT_EQ(Xpf_List(Xpfcall), xq);
+    EXPECT_EQ(storage::Get_Xpf(xq).Pf_Next, xp);
+    EXPECT_EQ(storage::Get_Xpf(xq).Pf_Var, q);
+    EXPECT_EQ(Xpf_List(Xpfset), xs);
+    EXPECT_EQ(storage::Get_Xpf(xs).Pf_Next, -1);
+
+    output::Init_Writer();
+    ASSERT_TRUE(output::Open_P_File("lines.pas"));
+    for (int i = 0; i < 4; ++i) {
+        Mk_Xline(Xpfcall, p, static_cast<int16_t>(i == 1 ? q : -1));
+        output::Out_P_Str("x");
+        output::Out_P_Newline();
+    }
+    output::Close_P_File();
+    storage::Line_Rec first = storage::Get_Line(storage::Get_Xpf(xp).Line_List);
+    EXPECT_EQ(first.Entries[0].Line_No, 1);
+    EXPECT_EQ(first.Entries[1].Line_No, 2);
+    EXPECT_EQ(first.Entries[1].Var, q);
+    EXPECT_EQ(first.Entries[2].Line_No, 3);
+    // The fourth call starts a second line record.
+    ASSERT_NE(first.Chain, -1);
+    storage::Line_Rec second = storage::Get_Line(first.Chain);
+    EXPECT_EQ(second.Entries[0].Line_No, 4);
+    EXPECT_EQ(second.Entries[1].Line_No, 0);
+    EXPECT_EQ(second.Chain, -1);
+}
+
+} // namespace
