@@ -12,16 +12,16 @@
 
 #include "frontend/constants.h"
 #include "frontend/tokens.h"
-#include "model_fixture.h"
+#include "expr_fixture.h"
 #include "pascal/conditions.h"
 #include "pascal/expr_text.h"
 #include "semantic/usage_marks.h"
 
-struct Xlate_Test : Model_Test {
+struct Xlate_Test : Expr_Model {
     int16_t I, J, U, L, C, D, Fl, P, Q, S, Arr, Pt, V, Pp, F, G, Fp, B;
 
     void SetUp() override {
-        Model_Test::SetUp();
+        Expr_Model::SetUp();
         Declare_All();
         Set_Pass(2);
     }
