@@ -11,6 +11,7 @@
 #include "parser/expr_values.h"
 #include "parser/recovery.h"
 #include "productions.h"
+#include "semantic/access_types.h"
 #include "semantic/const_fold.h"
 #include "semantic/expr_trees.h"
 #include "semantic/identifiers.h"
@@ -149,6 +150,7 @@ void Member(Parse_Value& y, bool arrow) {
     uint32_t left = Rhs(1).Tree_Ptr;
     uint8_t op = base::Op_Dot;
     if (arrow) {
+        if (base::Pass_State() == 0) semantic::Name_Deref_Operand(left);
         semantic::Deref(t);
         op = base::Op_Arrow;
         // An array name stands for its address: a->x is written as a[0].x.
@@ -262,6 +264,7 @@ void Expr_Action(int16_t p) {
     case P_Primary_Expr_Literal: Literal(y); break;
 
     case P_Postfix_Expr_Index: {
+        if (base::Pass_State() == 0) semantic::Name_Subscript(Rhs(1).Tree_Ptr, Rhs(3).Tree_Ptr);
         int16_t t = Value_Type(y);
         semantic::Index_Exp(t);
         Set_Value_Type(y, t);
@@ -311,6 +314,7 @@ void Expr_Action(int16_t p) {
         break;
     }
     case P_Unary_Expr_Deref: {
+        if (base::Pass_State() == 0) semantic::Name_Deref_Operand(Rhs(2).Tree_Ptr);
         Unary(y, base::Op_Deref);
         int16_t t = Value_Type(y);
         semantic::Deref(t);
