@@ -11,6 +11,7 @@
 #include "parser/expr_values.h"
 #include "parser/recovery.h"
 #include "productions.h"
+#include "semantic/access_types.h"
 #include "semantic/expr_trees.h"
 #include "semantic/identifiers.h"
 #include "semantic/types.h"
@@ -148,6 +149,7 @@ void Member(Parse_Value& y, bool arrow) {
     uint32_t left = Rhs(1).Tree_Ptr;
     uint8_t op = base::Op_Dot;
     if (arrow) {
+        if (base::Pass_State() == 0) semantic::Name_Deref_Operand(left);
         semantic::Deref(t);
         op = base::Op_Arrow;
         // An array name stands for its address: a->x is written as a[0].x.
@@ -177,7 +179,8 @@ void Sizeof(Parse_Value& y, bool type_name) {
     } else {
         semantic::Leaf_Source src;
         src.Type = t;
-        y.Tree_Ptr = Mk_Tree(semantic::Mk_Leaf(src, base::Op_Type_Name_Tag), Nil_Node, base::Op_Sizeof);
+        y.Tree_Ptr =
+            Mk_Tree(semantic::Mk_Leaf(src, base::Op_Type_Name_Tag), Nil_Node, base::Op_Sizeof);
     }
     Set_Value_Type(y, Known_Int());
     Not_Var(y);
@@ -193,7 +196,8 @@ void Cast(Parse_Value& y) {
     } else {
         semantic::Leaf_Source src;
         src.Type = t;
-        y.Tree_Ptr = Mk_Tree(semantic::Mk_Leaf(src, base::Op_Type_Name_Tag), operand, base::Op_Cast);
+        y.Tree_Ptr =
+            Mk_Tree(semantic::Mk_Leaf(src, base::Op_Type_Name_Tag), operand, base::Op_Cast);
     }
     Set_Value_Type(y, t);
     Not_Var(y);
@@ -256,6 +260,7 @@ void Expr_Action(int16_t p) {
     case P_Primary_Expr_Literal: Literal(y); break;
 
     case P_Postfix_Expr_Index: {
+        if (base::Pass_State() == 0) semantic::Name_Subscript(Rhs(1).Tree_Ptr, Rhs(3).Tree_Ptr);
         int16_t t = Value_Type(y);
         semantic::Index_Exp(t);
         Set_Value_Type(y, t);
@@ -305,6 +310,7 @@ void Expr_Action(int16_t p) {
         break;
     }
     case P_Unary_Expr_Deref: {
+        if (base::Pass_State() == 0) semantic::Name_Deref_Operand(Rhs(2).Tree_Ptr);
         Unary(y, base::Op_Deref);
         int16_t t = Value_Type(y);
         semantic::Deref(t);
@@ -360,8 +366,8 @@ void Expr_Action(int16_t p) {
     case P_Assign_Expr_Op: {
         const uint8_t op = Rhs(2).Tok_Class;
         if (pass2)
-            Mark_Not_Bool_Unless(y, op == base::Cls_Amp_Asg || op == base::Cls_Bar_Asg ||
-                                        op == base::Cls_Caret_Asg);
+            Mark_Not_Bool_Unless(y, op == base::Op_Amp_Asg || op == base::Op_Bar_Asg ||
+                                        op == base::Op_Caret_Asg);
         y.Tree_Ptr = Mk_Tree(Rhs(1).Tree_Ptr, Rhs(3).Tree_Ptr, op);
         y.Is_Var = 0;
         break;

@@ -237,7 +237,8 @@ std::string Char_Constant_Text(int32_t v) {
     std::string text;
     // A negative value that fits a signed byte is a char constant sign-extended
     // (as '\377' is with signed char): its byte is the character.
-    const uint32_t u = v < 0 && v >= -128 ? static_cast<uint32_t>(v) & 0xFFu : static_cast<uint32_t>(v);
+    const uint32_t u =
+        v < 0 && v >= -128 ? static_cast<uint32_t>(v) & 0xFFu : static_cast<uint32_t>(v);
     Char_Text(text, u);
     return text;
 }

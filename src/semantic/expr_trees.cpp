@@ -119,7 +119,8 @@ uint32_t Mk_Tree(uint32_t l, uint32_t r, uint8_t op) {
     if (l != Nil_Node) e.N_Type = Unclassify(Node(l).N_Type);
     // A member's leaf never carries a side effect into the access.
     if (r != Nil_Node && op != base::Op_Dot) e.Side_Effect = Node(r).Side_Effect;
-    if (l != Nil_Node) e.Side_Effect = Node(l).Side_Effect || e.Side_Effect || Is_Side_Effect_Op(op);
+    if (l != Nil_Node)
+        e.Side_Effect = Node(l).Side_Effect || e.Side_Effect || Is_Side_Effect_Op(op);
     return n;
 }
 
@@ -287,17 +288,11 @@ int16_t Dot_Exp(int16_t t, uint32_t name) {
         return Nil_Type;
     }
     const int16_t agg = Promote_Type(t);
-    storage::Type_Rec a = storage::Get_Type(agg);
-    int16_t f = Get_Field(name, a.Fields());
+    int16_t f = Get_Field(name, storage::Get_Type(agg).Fields());
     if (f == -1) {
         // Added once, so later accesses find the member and stay silent.
         f = Mk_Field(name, Mk_Class(Qk_Auto, Nil_Type));
-        storage::Field_Rec fr = storage::Get_Field(f);
-        fr.Chain = a.Fields();
-        storage::Put_Field(f, fr);
-        a = storage::Get_Type(agg);
-        a.Set_Fields(f);
-        storage::Put_Type(agg, a);
+        Add_Member(agg, f);
         Mk_Fields_Unique(f);
     }
     return storage::Get_Field(f).Field_Type;

@@ -1,5 +1,5 @@
-// For expression tests: the semantic model started on a fresh node store, as the driver starts it, with
-// the number scanner installed for named constants and the pass chosen per test.
+// For expression tests: the semantic model started on a fresh node store, as the driver starts it,
+// with the number scanner installed for named constants and the pass chosen per test.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include "base/run_end.h"
 #include "frontend/constants.h"
 #include "semantic/declarations.h"
-#include "semantic/identifiers.h"
 #include "semantic/expr_trees.h"
+#include "semantic/identifiers.h"
 #include "semantic/init_make.h"
 #include "semantic/model_hooks.h"
 #include "semantic/types.h"
@@ -70,7 +70,8 @@ struct Expr_Model : Fresh_Store {
         return storage::Get_Xother(semantic::Mk_Xref(storage::Xother, v));
     }
     // A struct of the tag with int members of the names, in order.
-    static int16_t Struct_Of(std::string_view tag, std::initializer_list<std::string_view> members) {
+    static int16_t Struct_Of(std::string_view tag,
+                             std::initializer_list<std::string_view> members) {
         int16_t head = -1;
         int16_t last = -1;
         for (std::string_view m : members) {

@@ -60,8 +60,12 @@ struct Expr_Actions : Expr_Model {
         Set_Value_Type(v, t);
         return v;
     }
-    static Val Bin(int16_t p, const Val& l, uint8_t op, const Val& r) { return Reduce(p, {l, Tok(op), r}); }
-    static Val Unary(int16_t p, const Val& op, const Val& operand) { return Reduce(p, {op, operand}); }
+    static Val Bin(int16_t p, const Val& l, uint8_t op, const Val& r) {
+        return Reduce(p, {l, Tok(op), r});
+    }
+    static Val Unary(int16_t p, const Val& op, const Val& operand) {
+        return Reduce(p, {op, operand});
+    }
     static Val Op_Tok(int16_t p, uint8_t cls) { return Reduce(p, {Tok(cls)}); }
     static Val Member(bool arrow, const Val& l, const char* name) {
         Val n = Tok(frontend::Cls_Ident);
@@ -70,10 +74,12 @@ struct Expr_Actions : Expr_Model {
                       {l, Tok(arrow ? base::Cls_Arrow : base::Cls_Dot), n});
     }
     static Val Call(const Val& f) {
-        return Reduce(P_Postfix_Expr_Call_No_Args, {f, Tok(base::Cls_Lparen), Tok(base::Cls_Rparen)});
+        return Reduce(P_Postfix_Expr_Call_No_Args,
+                      {f, Tok(base::Cls_Lparen), Tok(base::Cls_Rparen)});
     }
     static Val Cast(int16_t t, const Val& operand) {
-        return Reduce(P_Cast_Expr_Cast, {Tok(base::Cls_Lparen), Type_Name_Of(t), Tok(base::Cls_Rparen), operand});
+        return Reduce(P_Cast_Expr_Cast,
+                      {Tok(base::Cls_Lparen), Type_Name_Of(t), Tok(base::Cls_Rparen), operand});
     }
 
     // The declarations the expression table uses.
@@ -104,31 +110,60 @@ TEST_F(Expr_Actions, TreesAndTypesOfEveryKindInEachPass) {
     using E = Expr_Actions;
     const auto I = [] { return K().Int_Type; };
     const auto L = [] { return K().Long_Type; };
-    const auto add = [](const Val& l, const Val& r) { return Bin(P_Add_Expr_Op, l, base::Op_Add, r); };
+    const auto add = [](const Val& l, const Val& r) {
+        return Bin(P_Add_Expr_Op, l, base::Op_Add, r);
+    };
     const Expr_Case cases[] = {
         {"x", [] { return Id("x"); }, {83, 83, 83}, I},
-        {"(x)", [] { return Reduce(P_Paren_Expr, {Tok(32), Id("x"), Tok(59)}); }, {32, 32, 32}, I},
-        {"10", [] { return Lit("10", frontend::Lit_Decimal); }, {128, 128, 128},
+        {"(x)",
+         [] {
+             return Reduce(P_Paren_Expr, {Tok(32), Id("x"), Tok(59)});
+         },
+         {32, 32, 32},
+         I},
+        {"10",
+         [] { return Lit("10", frontend::Lit_Decimal); },
+         {128, 128, 128},
          [] { return semantic::Mk_Iconst(10, 0); }},
-        {"0x1F", [] { return Lit("0x1F", frontend::Lit_Hex); }, {128, 128, 130},
+        {"0x1F",
+         [] { return Lit("0x1F", frontend::Lit_Hex); },
+         {128, 128, 130},
          [] { return semantic::Mk_Iconst(31, 0); }},
-        {"017", [] { return Lit("017", frontend::Lit_Octal); }, {128, 128, 130},
+        {"017",
+         [] { return Lit("017", frontend::Lit_Octal); },
+         {128, 128, 130},
          [] { return semantic::Mk_Iconst(15, 0); }},
-        {"'a'", [] { return Lit("'a'", frontend::Lit_Char); }, {128, 128, 132},
+        {"'a'",
+         [] { return Lit("'a'", frontend::Lit_Char); },
+         {128, 128, 132},
          [] { return semantic::Mk_Iconst(97, 0); }},
-        {"1.5", [] { return Lit("1.5", frontend::Lit_Float); }, {129, 129, 129},
+        {"1.5",
+         [] { return Lit("1.5", frontend::Lit_Float); },
+         {129, 129, 129},
          [] { return K().Float_Type; }},
-        {"\"s\"", [] { return Lit("s", frontend::Lit_String); }, {131, 131, 131},
+        {"\"s\"",
+         [] { return Lit("s", frontend::Lit_String); },
+         {131, 131, 131},
          [] { return K().Char_Ptr_Type; }},
         {"(long)x", [] { return E::Cast(K().Long_Type, Id("x")); }, {83, 126, 126}, L},
         {"sizeof x", [] { return Unary(P_Unary_Expr_Sizeof, Tok(31), Id("x")); }, {128, 31, 31}, I},
         {"sizeof(long)",
-         [] { return Reduce(P_Unary_Expr_Sizeof_Type, {Tok(31), Tok(32), Type_Name_Of(K().Long_Type), Tok(59)}); },
-         {128, 31, 31}, I},
-        {"p[1]", [] { return Reduce(P_Postfix_Expr_Index, {Id("p"), Tok(69), Lit("1", 2), Tok(70)}); },
-         {118, 118, 118}, I},
+         [] {
+             return Reduce(P_Unary_Expr_Sizeof_Type,
+                           {Tok(31), Tok(32), Type_Name_Of(K().Long_Type), Tok(59)});
+         },
+         {128, 31, 31},
+         I},
+        {"p[1]",
+         [] {
+             return Reduce(P_Postfix_Expr_Index, {Id("p"), Tok(69), Lit("1", 2), Tok(70)});
+         },
+         {118, 118, 118},
+         I},
         {"*p", [] { return Unary(P_Unary_Expr_Deref, Tok(39), Id("p")); }, {125, 125, 125}, I},
-        {"&x", [] { return Unary(P_Unary_Expr_Address, Tok(44), Id("x")); }, {124, 124, 124},
+        {"&x",
+         [] { return Unary(P_Unary_Expr_Address, Tok(44), Id("x")); },
+         {124, 124, 124},
          [] { return semantic::Mk_Ptr(K().Int_Type); }},
         {"f()", [] { return Call(Id("f")); }, {119, 119, 119}, L},
         {"f(x, l)",
@@ -136,33 +171,61 @@ TEST_F(Expr_Actions, TreesAndTypesOfEveryKindInEachPass) {
              const Val args = Reduce(P_Comma_Expr_Append, {Id("x"), Tok(64), Id("l")});
              return Reduce(P_Postfix_Expr_Call, {Id("f"), Tok(32), args, Tok(59)});
          },
-         {119, 119, 119}, L},
+         {119, 119, 119},
+         L},
         {"s.a", [] { return Member(false, Id("s"), "a"); }, {60, 60, 60}, I},
         {"ps->b", [] { return Member(true, Id("ps"), "b"); }, {61, 61, 61}, I},
         {"arr->a", [] { return Member(true, Id("arr"), "a"); }, {60, 60, 60}, I},
-        {"x++", [] { return Reduce(P_Postfix_Expr_Incdec, {Id("x"), Op_Tok(P_Incdec_Op_Inc, 62)}); },
-         {120, 120, 120}, I},
-        {"l--", [] { return Reduce(P_Postfix_Expr_Incdec, {Id("l"), Op_Tok(P_Incdec_Op_Dec, 63)}); },
-         {121, 121, 121}, L},
-        {"++x", [] { return Unary(P_Unary_Expr_Prefix_Incdec, Op_Tok(P_Prefix_Incdec_Inc, 62), Id("x")); },
-         {122, 122, 122}, I},
-        {"--x", [] { return Unary(P_Unary_Expr_Prefix_Incdec, Op_Tok(P_Prefix_Incdec_Dec, 63), Id("x")); },
-         {123, 123, 123}, I},
-        {"+x", [] { return Unary(P_Unary_Expr_Op, Op_Tok(P_Unary_Op_Plus, 35), Id("x")); }, {36, 36, 36}, I},
+        {"x++",
+         [] {
+             return Reduce(P_Postfix_Expr_Incdec, {Id("x"), Op_Tok(P_Incdec_Op_Inc, 62)});
+         },
+         {120, 120, 120},
+         I},
+        {"l--",
+         [] {
+             return Reduce(P_Postfix_Expr_Incdec, {Id("l"), Op_Tok(P_Incdec_Op_Dec, 63)});
+         },
+         {121, 121, 121},
+         L},
+        {"++x",
+         [] { return Unary(P_Unary_Expr_Prefix_Incdec, Op_Tok(P_Prefix_Incdec_Inc, 62), Id("x")); },
+         {122, 122, 122},
+         I},
+        {"--x",
+         [] { return Unary(P_Unary_Expr_Prefix_Incdec, Op_Tok(P_Prefix_Incdec_Dec, 63), Id("x")); },
+         {123, 123, 123},
+         I},
+        {"+x",
+         [] { return Unary(P_Unary_Expr_Op, Op_Tok(P_Unary_Op_Plus, 35), Id("x")); },
+         {36, 36, 36},
+         I},
         {"-l", [] { return Unary(P_Unary_Expr_Op, Tok(37), Id("l")); }, {37, 37, 37}, L},
         {"!x", [] { return Unary(P_Unary_Expr_Op, Tok(48), Id("x")); }, {48, 48, 48}, I},
         {"~x", [] { return Unary(P_Unary_Expr_Op, Tok(47), Id("x")); }, {47, 47, 47}, I},
-        {"x*y", [] { return Reduce(P_Mul_Expr_Op, {Id("x"), Op_Tok(P_Mul_Op_Mul, 39), Id("y")}); },
-         {40, 40, 40}, I},
+        {"x*y",
+         [] {
+             return Reduce(P_Mul_Expr_Op, {Id("x"), Op_Tok(P_Mul_Op_Mul, 39), Id("y")});
+         },
+         {40, 40, 40},
+         I},
         {"x/l", [] { return Bin(P_Mul_Expr_Op, Id("x"), 42, Id("l")); }, {42, 42, 42}, L},
-        {"x%d", [] { return Bin(P_Mul_Expr_Op, Id("x"), 41, Id("d")); }, {41, 41, 41},
+        {"x%d",
+         [] { return Bin(P_Mul_Expr_Op, Id("x"), 41, Id("d")); },
+         {41, 41, 41},
          [] { return K().Double_Type; }},
         {"c*c", [] { return Bin(P_Mul_Expr_Op, Id("c"), 40, Id("c")); }, {40, 40, 40}, I},
         {"x+l", [add] { return add(Id("x"), Id("l")); }, {35, 35, 35}, L},
-        {"p+1", [add] { return add(Id("p"), Lit("1", 2)); }, {35, 35, 35},
+        {"p+1",
+         [add] { return add(Id("p"), Lit("1", 2)); },
+         {35, 35, 35},
          [] { return semantic::Mk_Ptr(K().Int_Type); }},
-        {"x-y", [] { return Reduce(P_Add_Expr_Op, {Id("x"), Op_Tok(P_Add_Op_Sub, 37), Id("y")}); },
-         {38, 38, 38}, I},
+        {"x-y",
+         [] {
+             return Reduce(P_Add_Expr_Op, {Id("x"), Op_Tok(P_Add_Op_Sub, 37), Id("y")});
+         },
+         {38, 38, 38},
+         I},
         {"c<<1", [] { return Bin(P_Shift_Expr_Op, Id("c"), 33, Lit("1", 2)); }, {33, 33, 33}, I},
         {"l>>x", [] { return Bin(P_Shift_Expr_Op, Id("l"), 34, Id("x")); }, {34, 34, 34}, L},
         {"l<d", [] { return Bin(P_Rel_Expr_Op, Id("l"), 49, Id("d")); }, {49, 49, 49}, I},
@@ -173,11 +236,19 @@ TEST_F(Expr_Actions, TreesAndTypesOfEveryKindInEachPass) {
         {"l&&d", [] { return Bin(P_Log_And_Expr_Op, Id("l"), 55, Id("d")); }, {55, 55, 55}, I},
         {"l||d", [] { return Bin(P_Log_Or_Expr_Op, Id("l"), 56, Id("d")); }, {56, 56, 56}, I},
         {"c?x:l",
-         [] { return Reduce(P_Cond_Expr_Ternary, {Id("c"), Tok(57), Id("x"), Tok(58), Id("l")}); },
-         {57, 57, 57}, L},
+         [] {
+             return Reduce(P_Cond_Expr_Ternary, {Id("c"), Tok(57), Id("x"), Tok(58), Id("l")});
+         },
+         {57, 57, 57},
+         L},
         {"l=x", [] { return Bin(P_Assign_Expr_Op, Id("l"), 71, Id("x")); }, {71, 71, 71}, L},
         {"x^=l", [] { return Bin(P_Assign_Expr_Op, Id("x"), 81, Id("l")); }, {81, 81, 81}, I},
-        {"x,l", [] { return Reduce(P_Comma_Expr_Append, {Id("x"), Tok(64), Id("l")}); }, {64, 64, 64}, L},
+        {"x,l",
+         [] {
+             return Reduce(P_Comma_Expr_Append, {Id("x"), Tok(64), Id("l")});
+         },
+         {64, 64, 64},
+         L},
     };
     for (int pass : {0, 1, 2}) {
         Restart();
@@ -242,7 +313,8 @@ TEST_F(Expr_Actions, PassOneCastsRetypeTheOperandAndSizeofAsksForATypeName) {
 
     const int16_t arr = storage::Get_Var(semantic::Lookup_Var(Name("arr"))).Vtype;
     storage::Edit_Rec<storage::Type_Rec>(arr, [](storage::Type_Rec& r) { r.Needs_Name = 0; });
-    const Val size = Unary(P_Unary_Expr_Sizeof, Tok(31), Reduce(P_Paren_Expr, {Tok(32), Id("arr"), Tok(59)}));
+    const Val size =
+        Unary(P_Unary_Expr_Sizeof, Tok(31), Reduce(P_Paren_Expr, {Tok(32), Id("arr"), Tok(59)}));
     EXPECT_EQ(semantic::Const_Value(size.Tree_Ptr, -1), 0);
     EXPECT_EQ(storage::Get_Type(arr).Needs_Name, 1);
 }
@@ -250,7 +322,8 @@ TEST_F(Expr_Actions, PassOneCastsRetypeTheOperandAndSizeofAsksForATypeName) {
 TEST_F(Expr_Actions, NamedConstantsReadTheirMacroBody) {
     const uint32_t m = frontend::New_Macro();
     frontend::Macro(m).Is_Const = true;
-    frontend::Macro(m).Body = storage::Mk_Tok(frontend::Cls_Literal, frontend::Lit_Hex, Name("0x1F"), false);
+    frontend::Macro(m).Body =
+        storage::Mk_Tok(frontend::Cls_Literal, frontend::Lit_Hex, Name("0x1F"), false);
     storage::Ident_Entry& e = storage::Ident(storage::Intern_Text("MASK"));
     e.Kind = storage::Kind_Macro;
     e.Macro = m;
@@ -284,7 +357,10 @@ TEST_F(Expr_Actions, TypeErrorsWarnAndGoOnWithNoType) {
         const char* Warning;
     };
     const Case cases[] = {
-        {"x[1]", [] { return Reduce(P_Postfix_Expr_Index, {Id("x"), Tok(69), Lit("1", 2), Tok(70)}); },
+        {"x[1]",
+         [] {
+             return Reduce(P_Postfix_Expr_Index, {Id("x"), Tok(69), Lit("1", 2), Tok(70)});
+         },
          "WARNING Non-address indexed"},
         {"x.a", [] { return Member(false, Id("x"), "a"); }, "WARNING Non-struct . identifier"},
         {"x()", [] { return Call(Id("x")); }, "WARNING Non-function applied"},
@@ -307,29 +383,53 @@ TEST_F(Expr_Actions, PassTwoMarksHowEachVariableIsUsed) {
         bool Maybe_Bool, Bool_Used, Address_Taken, Ptr_Arith_Used;
     };
     const Case cases[] = {
-        {"b && x", [] { Bin(P_Log_And_Expr_Op, Id("b"), 55, Id("x")); }, "b", true, true, false, false},
-        {"x || b", [] { Bin(P_Log_Or_Expr_Op, Id("x"), 56, Id("b")); }, "b", true, true, false, false},
-        {"b ? 1 : 2", [] { Reduce(P_Cond_Expr_Ternary, {Id("b"), Tok(57), Lit("1", 2), Tok(58), Lit("2", 2)}); },
+        {"b && x", [] { Bin(P_Log_And_Expr_Op, Id("b"), 55, Id("x")); }, "b", true, true, false,
+         false},
+        {"x || b", [] { Bin(P_Log_Or_Expr_Op, Id("x"), 56, Id("b")); }, "b", true, true, false,
+         false},
+        {"b ? 1 : 2",
+         [] {
+             Reduce(P_Cond_Expr_Ternary, {Id("b"), Tok(57), Lit("1", 2), Tok(58), Lit("2", 2)});
+         },
          "b", true, true, false, false},
-        {"e && x (extern)", [] { Bin(P_Log_And_Expr_Op, Id("e"), 55, Id("x")); }, "e", false, true, false, false},
-        {"p && x (pointer)", [] { Bin(P_Log_And_Expr_Op, Id("p"), 55, Id("x")); }, "p", false, true, false, false},
-        {"b == 1", [] { Bin(P_Eq_Expr_Op, Id("b"), 53, Lit("1", 2)); }, "b", true, false, false, false},
-        {"b & 1", [] { Bin(P_Bit_And_Expr_Op, Id("b"), 44, Lit("1", 2)); }, "b", true, false, false, false},
-        {"b < 1", [] { Bin(P_Rel_Expr_Op, Id("b"), 49, Lit("1", 2)); }, "b", false, false, false, false},
-        {"1 * b", [] { Bin(P_Mul_Expr_Op, Lit("1", 2), 42, Id("b")); }, "b", false, false, false, false},
-        {"b << 1", [] { Bin(P_Shift_Expr_Op, Id("b"), 33, Lit("1", 2)); }, "b", false, false, false, false},
+        {"e && x (extern)", [] { Bin(P_Log_And_Expr_Op, Id("e"), 55, Id("x")); }, "e", false, true,
+         false, false},
+        {"p && x (pointer)", [] { Bin(P_Log_And_Expr_Op, Id("p"), 55, Id("x")); }, "p", false, true,
+         false, false},
+        {"b == 1", [] { Bin(P_Eq_Expr_Op, Id("b"), 53, Lit("1", 2)); }, "b", true, false, false,
+         false},
+        {"b & 1", [] { Bin(P_Bit_And_Expr_Op, Id("b"), 44, Lit("1", 2)); }, "b", true, false, false,
+         false},
+        {"b < 1", [] { Bin(P_Rel_Expr_Op, Id("b"), 49, Lit("1", 2)); }, "b", false, false, false,
+         false},
+        {"1 * b", [] { Bin(P_Mul_Expr_Op, Lit("1", 2), 42, Id("b")); }, "b", false, false, false,
+         false},
+        {"b << 1", [] { Bin(P_Shift_Expr_Op, Id("b"), 33, Lit("1", 2)); }, "b", false, false, false,
+         false},
         {"!b", [] { Unary(P_Unary_Expr_Op, Tok(48), Id("b")); }, "b", true, false, false, false},
         {"-b", [] { Unary(P_Unary_Expr_Op, Tok(37), Id("b")); }, "b", false, false, false, false},
-        {"b++", [] { Reduce(P_Postfix_Expr_Incdec, {Id("b"), Op_Tok(P_Incdec_Op_Inc, 62)}); }, "b", false, false,
-         false, false},
-        {"b = 1", [] { Bin(P_Assign_Expr_Op, Id("b"), 71, Lit("1", 2)); }, "b", false, false, false, false},
-        {"b |= 1", [] { Bin(P_Assign_Expr_Op, Id("b"), 80, Lit("1", 2)); }, "b", true, false, false, false},
-        {"&b", [] { Unary(P_Unary_Expr_Address, Tok(44), Id("b")); }, "b", true, false, true, false},
-        {"p + 1", [] { Bin(P_Add_Expr_Op, Id("p"), 35, Lit("1", 2)); }, "p", false, false, false, true},
-        {"1 + p", [] { Bin(P_Add_Expr_Op, Lit("1", 2), 35, Id("p")); }, "p", false, false, false, true},
-        {"p[1]", [] { Reduce(P_Postfix_Expr_Index, {Id("p"), Tok(69), Lit("1", 2), Tok(70)}); }, "p", false,
-         false, false, true},
-        {"x + 1", [] { Bin(P_Add_Expr_Op, Id("x"), 35, Lit("1", 2)); }, "p", true, false, false, false},
+        {"b++",
+         [] {
+             Reduce(P_Postfix_Expr_Incdec, {Id("b"), Op_Tok(P_Incdec_Op_Inc, 62)});
+         },
+         "b", false, false, false, false},
+        {"b = 1", [] { Bin(P_Assign_Expr_Op, Id("b"), 71, Lit("1", 2)); }, "b", false, false, false,
+         false},
+        {"b |= 1", [] { Bin(P_Assign_Expr_Op, Id("b"), 80, Lit("1", 2)); }, "b", true, false, false,
+         false},
+        {"&b", [] { Unary(P_Unary_Expr_Address, Tok(44), Id("b")); }, "b", true, false, true,
+         false},
+        {"p + 1", [] { Bin(P_Add_Expr_Op, Id("p"), 35, Lit("1", 2)); }, "p", false, false, false,
+         true},
+        {"1 + p", [] { Bin(P_Add_Expr_Op, Lit("1", 2), 35, Id("p")); }, "p", false, false, false,
+         true},
+        {"p[1]",
+         [] {
+             Reduce(P_Postfix_Expr_Index, {Id("p"), Tok(69), Lit("1", 2), Tok(70)});
+         },
+         "p", false, false, false, true},
+        {"x + 1", [] { Bin(P_Add_Expr_Op, Id("x"), 35, Lit("1", 2)); }, "p", true, false, false,
+         false},
     };
     for (const Case& c : cases) {
         for (int pass : {0, 1, 2}) {
@@ -342,10 +442,13 @@ TEST_F(Expr_Actions, PassTwoMarksHowEachVariableIsUsed) {
             c.Use();
             const storage::Xother_Rec r = Marks(semantic::Lookup_Var(Name(c.Var)));
             const bool marked = pass == 1;
-            EXPECT_EQ(r.Maybe_Bool != 0, marked ? c.Maybe_Bool : true) << c.What << " pass " << pass;
+            EXPECT_EQ(r.Maybe_Bool != 0, marked ? c.Maybe_Bool : true)
+                << c.What << " pass " << pass;
             EXPECT_EQ(r.Bool_Used != 0, marked && c.Bool_Used) << c.What << " pass " << pass;
-            EXPECT_EQ(r.Address_Taken != 0, marked && c.Address_Taken) << c.What << " pass " << pass;
-            EXPECT_EQ(r.Ptr_Arith_Used != 0, marked && c.Ptr_Arith_Used) << c.What << " pass " << pass;
+            EXPECT_EQ(r.Address_Taken != 0, marked && c.Address_Taken)
+                << c.What << " pass " << pass;
+            EXPECT_EQ(r.Ptr_Arith_Used != 0, marked && c.Ptr_Arith_Used)
+                << c.What << " pass " << pass;
         }
     }
 }

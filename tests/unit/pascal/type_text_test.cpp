@@ -38,11 +38,14 @@ TEST_F(Type_Text, TypeNamesUnderEachSetting) {
         {Long_Int, "short", [] { return K().Short_Type; }, "SInteger"},
         {Long_Int, "unsigned short", [] { return K().Ushort_Type; }, "SWord"},
         {Long_Int, "long", [] { return K().Long_Type; }, "LLongint"},
-        {Default, "const int", [] { return semantic::Mk_Class(Qk_Const, K().Int_Type); }, "Integer"},
+        {Default, "const int", [] { return semantic::Mk_Class(Qk_Const, K().Int_Type); },
+         "Integer"},
         {Default, "integer constant", [] { return semantic::Mk_Iconst(5, 0); }, "Integer"},
         {Default, "char", [] { return K().Char_Type; }, "Char"},
-        {Default, "unsigned char", [] { return semantic::Base_Type(semantic::Ty_Char, 1, false); }, "UnsChar"},
-        {Unsigned_Char, "signed char", [] { return semantic::Base_Type(semantic::Ty_Char, 1, true); }, "SgnChar"},
+        {Default, "unsigned char", [] { return semantic::Base_Type(semantic::Ty_Char, 1, false); },
+         "UnsChar"},
+        {Unsigned_Char, "signed char",
+         [] { return semantic::Base_Type(semantic::Ty_Char, 1, true); }, "SgnChar"},
         {Unsigned_Char, "char", [] { return K().Char_Type; }, "Char"},
         {Default, "float", [] { return K().Float_Type; }, "Single"},
         {Default, "double", [] { return K().Double_Type; }, "Double"},
@@ -114,9 +117,9 @@ TEST(Parens, EnclosingPairsAreStrippedAndDetected) {
         const char* Stripped;
     };
     const Case cases[] = {
-        {"((a+b))", "a+b"}, {"(a)+(b)", "(a)+(b)"}, {"(x)", "x"},       {"x", "x"},
-        {"(a", "(a"},       {"", ""},               {"('(')", "'('"},   {"(f(x))", "f(x)"},
-        {"(')')+(b)", "(')')+(b)"},
+        {"((a+b))", "a+b"}, {"(a)+(b)", "(a)+(b)"}, {"(x)", "x"},
+        {"x", "x"},         {"(a", "(a"},           {"", ""},
+        {"('(')", "'('"},   {"(f(x))", "f(x)"},     {"(')')+(b)", "(')')+(b)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Strip_Parens(c.Text), c.Stripped) << c.Text;
@@ -209,10 +212,9 @@ TEST(Literal_Text, CharacterConstants) {
         const char* Text;
     };
     const Case cases[] = {
-        {'a', "'a'"},     {10, "^J"},         {0, "^@"},         {27, "^["},
-        {'\'', "''''"},   {127, "#$7f"},      {200, "#$c8"},     {' ', "' '"},
-        {0x4142, "'AB'"}, {0x6127, "'a'''"},  {0x0A41, "^J'A'"}, {0x41420A, "'AB'^J"},
-        {-1, "#$ff"},     {-128, "#$80"},
+        {'a', "'a'"},      {10, "^J"},           {0, "^@"},    {27, "^["},       {'\'', "''''"},
+        {127, "#$7f"},     {200, "#$c8"},        {' ', "' '"}, {0x4142, "'AB'"}, {0x6127, "'a'''"},
+        {0x0A41, "^J'A'"}, {0x41420A, "'AB'^J"}, {-1, "#$ff"}, {-128, "#$80"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Char_Constant_Text(c.Value), c.Text) << c.Value;
@@ -224,8 +226,14 @@ TEST(Literal_Text, StringLiterals) {
         const char* Text;
     };
     const Case cases[] = {
-        {"a\n", "a'^J'"},  {"\x1b", "'#$1b'"},  {"it's", "it''s"}, {"", ""},
-        {"\t\r", "'^I''^M'"}, {"\x01", "'#$01'"}, {"~\x7f", "~'#$7f'"}, {"\xe9t\xe9", "'#$e9't'#$e9'"},
+        {"a\n", "a'^J'"},
+        {"\x1b", "'#$1b'"},
+        {"it's", "it''s"},
+        {"", ""},
+        {"\t\r", "'^I''^M'"},
+        {"\x01", "'#$01'"},
+        {"~\x7f", "~'#$7f'"},
+        {"\xe9t\xe9", "'#$e9't'#$e9'"},
         {"\a\b\v\f", "'^G''^H''^K''^L'"},
     };
     for (const Case& c : cases)

@@ -32,7 +32,7 @@ TEST_F(Trees, AnAssignmentOfAConditionalIsPushedIntoItsBranches) {
     }
     EXPECT_TRUE(N(t).Side_Effect);
     // A compound assignment of a conditional stays one node.
-    EXPECT_EQ(N(Mk_Tree(Varleaf(x), cond, base::Cls_Plus_Asg)).Op, base::Cls_Plus_Asg);
+    EXPECT_EQ(N(Mk_Tree(Varleaf(x), cond, base::Op_Plus_Asg)).Op, base::Op_Plus_Asg);
 }
 
 TEST_F(Trees, SideEffectsComeFromTheOperationAndTheOperandsButNotFromAMember) {
@@ -42,9 +42,9 @@ TEST_F(Trees, SideEffectsComeFromTheOperationAndTheOperandsButNotFromAMember) {
         bool Side_Effect;
     };
     const Case cases[] = {
-        {base::Op_Add, false},      {base::Op_Assign, true},   {base::Cls_Caret_Asg, true},
-        {base::Cls_Plus_Asg, true}, {base::Op_Call, true},     {base::Op_Post_Inc, true},
-        {base::Op_Pre_Dec, true},   {base::Op_Subscript, false}, {base::Op_Comma, false},
+        {base::Op_Add, false},     {base::Op_Assign, true},     {base::Cls_Caret_Asg, true},
+        {base::Op_Plus_Asg, true}, {base::Op_Call, true},       {base::Op_Post_Inc, true},
+        {base::Op_Pre_Dec, true},  {base::Op_Subscript, false}, {base::Op_Comma, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(N(Mk_Tree(Varleaf(i), Varleaf(i), c.Op)).Side_Effect, c.Side_Effect) << int(c.Op);
@@ -164,8 +164,10 @@ TEST_F(Trees, AnUnnamedAggregateTypeNameOrAnUnknownTagIsAnInternalError) {
         const char* Message;
     };
     const Case cases[] = {
-        {base::Op_Type_Name_Tag, Struct_Of("anon", {"a"}), "ERROR(in internal logic - Please report to the Zarv maintainers) Mk_Leaf/Type"},
-        {base::Op_Field_Leaf, -1, "ERROR(in internal logic - Please report to the Zarv maintainers) Mk_Leaf/Tag"},
+        {base::Op_Type_Name_Tag, Struct_Of("anon", {"a"}),
+         "ERROR(in internal logic - Please report to the Zarv maintainers) Mk_Leaf/Type"},
+        {base::Op_Field_Leaf, -1,
+         "ERROR(in internal logic - Please report to the Zarv maintainers) Mk_Leaf/Tag"},
     };
     for (const Case& c : cases) {
         Leaf_Source src;
@@ -197,7 +199,10 @@ TEST_F(Trees, IntegerConstantsFollowTheIntSize) {
 TEST_F(Trees, ConstValueLooksThroughCastsAndOnlyReadsDecimalAndRadixConstants) {
     EXPECT_EQ(Const_Value(Nil_Node, 9), 9);
     const uint32_t c = Mk_Int_Const(5);
-    EXPECT_EQ(Const_Value(Mk_Tree(Mk_Tree(Nil_Node, Nil_Node, base::Op_Int_Type_Name), c, base::Op_Cast), 9), 5);
+    EXPECT_EQ(
+        Const_Value(Mk_Tree(Mk_Tree(Nil_Node, Nil_Node, base::Op_Int_Type_Name), c, base::Op_Cast),
+                    9),
+        5);
     N(c).Op = base::Op_Radix_Const;
     EXPECT_EQ(Const_Value(c, 9), 5);
     N(c).Op = base::Op_Char_Const;
