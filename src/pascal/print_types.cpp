@@ -264,6 +264,28 @@ bool Order_Types() {
     return false;
 }
 
+void Print_Type_Section() {
+    bool any = false;
+    for (int16_t h = semantic::Class_Head(semantic::Ty_Storage); h != Nil_Type;) {
+        const Type_Rec r = Get_Type(h);
+        if (Is_Typedef_Entry(r) && r.Tdefname != -1 && r.Q_Type() != Nil_Type &&
+            Get_Type(r.Q_Type()).Class != semantic::Ty_Function) {
+            if (!any) {
+                Out_P_Str("Type");
+                Out_P_Newline();
+                any = true;
+            }
+            Out_P_Str("    ");
+            semantic::Print_Name(r.Tdefname);
+            Out_P_Str(" = ");
+            Print_Ft(r.Q_Type());
+            Out_P_Str(";");
+            Out_P_Newline();
+        }
+        h = r.Chain;
+    }
+}
+
 std::string Bit_Field_Text(int w) {
     std::string text;
     if (w >= 32) {

@@ -74,6 +74,7 @@ struct Printer : Model {
                 storage::Edit_Rec<storage::Var_Rec>(last, [v](storage::Var_Rec& r) { r.Chain = v; });
             last = v;
         }
+        if (last != -1) storage::Edit_Rec<storage::Var_Rec>(last, [](storage::Var_Rec& r) { r.Chain = -1; });
         return first;
     }
     // A bare record of the name and type, in no scope.

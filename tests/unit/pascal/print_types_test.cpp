@@ -174,6 +174,18 @@ TEST_F(Print_Types, ReferencesWriteNamesAndTrailingStorageComments) {
     }
 }
 
+TEST_F(Print_Types, TypeSectionListsNamedTypedefsButNoFunctionTypes) {
+    pascal::Print_Type_Section();
+    EXPECT_EQ(Written(), "");
+    Name_Type(K().Char_Ptr_Type, "P_Char");
+    Name_Type(Mk_Func_Type(K().Int_Type), "F_Integer");
+    Name_Type(Mk_Array(K().Int_Type, 3, 0), "A_Integer_3");
+    pascal::Print_Type_Section();
+    EXPECT_EQ(Written(), "Type\n"
+                         "    A_Integer_3 = Array [0..2] Of Integer;\n"
+                         "    P_Char = ^ Char;\n");
+}
+
 // The names of the typedef entries of the class-0 list, in list order.
 std::vector<std::string> Typedef_Order() {
     std::vector<std::string> names;
