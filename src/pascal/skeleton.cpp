@@ -94,24 +94,6 @@ std::vector<int16_t> Records_Of(int16_t head) {
     return out;
 }
 
-// The Type section: the typedef wrappers of the class-0 list that carry a name and
-// do not wrap a function type, in the list's order.
-void Print_Type_Section() {
-    bool first = true;
-    for (int16_t t = semantic::Class_Head(semantic::Ty_Storage); t != -1; t = Get_Type(t).Chain) {
-        const storage::Type_Rec r = Get_Type(t);
-        if (r.Q_Kind() != semantic::Qk_Typedef || r.Tdefname == -1 || Is_Function_Type(r.Q_Type()))
-            continue;
-        if (first) Line("Type");
-        first = false;
-        Out_P_Str("    ");
-        semantic::Print_Name(r.Tdefname);
-        Out_P_Str(" = ");
-        Print_Ft(r.Q_Type());
-        Line(";");
-    }
-}
-
 // An extern declaration with an initializer defines the variable.
 bool Extern_Definition(const Var_Rec& r) {
     return semantic::Has_Qualifier(semantic::Qk_Extern, r.Vtype) && semantic::Has_Init(r.Init_Code);

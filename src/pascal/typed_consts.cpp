@@ -4,6 +4,8 @@
 #include "base/diagnostics.h"
 #include "frontend/tokens.h"
 #include "output/writer.h"
+#include "pascal/expr_stmt.h"
+#include "pascal/expr_text.h"
 #include "pascal/print_decl.h"
 #include "semantic/const_fold.h"
 #include "semantic/expr_trees.h"
@@ -29,7 +31,6 @@ using storage::Nil_Node;
 using storage::Node;
 
 struct Typed_Const_State {
-    Init_Translators Tr;
     bool Bool_Target = false; // the typed constant being written is a Boolean
 };
 Typed_Const_State St;
@@ -46,9 +47,9 @@ bool Is_Aggregate(int16_t t) {
 }
 
 std::string Expr_Text(uint32_t n, Expr_Type& et) {
-    if (St.Tr.Expr_Str) return St.Tr.Expr_Str(n, et);
-    Set_Type(et, -1);
-    return "<Exp>";
+    std::string text;
+    Mk_Expr_Str(n, text, et);
+    return text;
 }
 
 std::string Bytes_Of(uint32_t string_leaf) {
@@ -146,10 +147,6 @@ void Write_Item(uint32_t& cursor, int16_t t, int level) {
 
 } // namespace
 
-void Install_Init_Translators(const Init_Translators& t) {
-    St.Tr = t;
-}
-
 void Init_Typed_Consts() {
     St = Typed_Const_State{};
     Print_Hooks h;
@@ -238,11 +235,6 @@ std::string Init_Value_Text(int16_t v) {
     return text;
 }
 
-void Out_Extern_Init(int16_t v) {
-    if (v == -1 || !semantic::Has_Init(Get_Var(v).Init_Code)) return;
-    output::Out_Work_Line(semantic::Name2String(v) + " := " + Init_Value_Text(v) + ";");
-}
-
 void DO_LOCAL_INIT(int16_t v) {
     if (v == -1 || semantic::Block_Level() <= 1) return;
     if (semantic::Get_Glob(semantic::Get_Perm(v)) != v) return;
@@ -253,8 +245,7 @@ void DO_LOCAL_INIT(int16_t v) {
     if (semantic::Has_Qualifier(semantic::Qk_Static, r.Vtype) ||
         semantic::Has_Qualifier(semantic::Qk_Extern, r.Vtype))
         return;
-    if (!St.Tr.Ex_Stmt) return;
-    St.Tr.Ex_Stmt(semantic::Mk_Tree(semantic::Varleaf(v), r.Init_Code, base::Op_Assign));
+    Mk_Ex_Stmt(semantic::Mk_Tree(semantic::Varleaf(v), r.Init_Code, base::Op_Assign));
     Out_P_Str(";");
     Out_P_Newline();
 }

@@ -1,8 +1,8 @@
 // Typed constants, local initialisation and array bounds: the value of a global
 // initialised at its declaration, written after its "    = " in the shape of its
-// type; the initialising assignment of a local at the start of its function body;
-// the work-file assignment of an initialised extern; and the comment that marks an
-// array bound written as an expression.
+// type; the right-hand side of the main body's assignment for any other initialised
+// global; the initialising assignment of a local at the start of its function body;
+// and the comment that marks an array bound written as an expression.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -11,17 +11,8 @@
 
 namespace pascal {
 
-// The expression translation and the expression statements this unit writes with
-// (Mk_Expr_Str and Mk_Ex_Stmt), installed by their units or by a test. Without them
-// a value is written "<Exp>" and a local initialisation writes nothing.
-struct Init_Translators {
-    std::string (*Expr_Str)(uint32_t n, Expr_Type& t) = nullptr;
-    void (*Ex_Stmt)(uint32_t n) = nullptr;
-};
-void Install_Init_Translators(const Init_Translators& t);
-
-// Start-up: no translators; the typed-constant writer and the initialising
-// assignments are handed to the declaration printer.
+// Start-up: the typed-constant writer and the initialising assignments are handed
+// to the declaration printer.
 void Init_Typed_Consts();
 
 // Writes the value of the typed constant v: its initializer shaped like its type,
@@ -38,8 +29,6 @@ void Pout_Comma_List(uint32_t& cursor, int16_t t, int level);
 // The initializer of v translated and converted to v's type (the right-hand side of
 // an initialising assignment).
 std::string Init_Value_Text(int16_t v);
-// The work-file assignment of an initialised extern: "name := value;".
-void Out_Extern_Init(int16_t v);
 // Pass III: the assignment of a local's initializer as a statement of the function
 // body, "x:=5;".
 void DO_LOCAL_INIT(int16_t v);
