@@ -73,7 +73,8 @@ uint32_t Char_Array_String(int16_t t, uint32_t init) {
 void Write_Chars(const std::string& bytes, uint16_t count) {
     for (uint16_t i = 0; i < count; ++i) {
         if (i > 0) Out_P_Str(",");
-        Out_P_Str(Char_Constant_Text(i < bytes.size() ? static_cast<uint8_t>(bytes[i]) : 0));
+        const uint8_t b = i < bytes.size() ? static_cast<uint8_t>(bytes[i]) : 0;
+        Out_P_Str(b == 0 ? std::string("#0") : Char_Constant_Text(b));
     }
 }
 
