@@ -29,11 +29,17 @@ void Init_Action(int16_t p) {
     }
     // The list grows with the newest element on the right and is turned around at
     // its closing brace.
-    case P_Initializer_Seq_First: y.Tree_Ptr = semantic::Mk_Init_Tree(storage::Nil_Node, Rhs(1).Tree_Ptr); break;
-    case P_Initializer_Seq_Append: y.Tree_Ptr = semantic::Mk_Init_Tree(Rhs(1).Tree_Ptr, Rhs(3).Tree_Ptr); break;
+    case P_Initializer_Seq_First:
+        y.Tree_Ptr = semantic::Mk_Init_Tree(storage::Nil_Node, Rhs(1).Tree_Ptr);
+        break;
+    case P_Initializer_Seq_Append:
+        y.Tree_Ptr = semantic::Mk_Init_Tree(Rhs(1).Tree_Ptr, Rhs(3).Tree_Ptr);
+        break;
     case P_Initializer_Braced: y.Tree_Ptr = Rhs(2).Tree_Ptr; break;
     case P_Initializer_List_Initializer_Seq:
-    case P_Initializer_List_Trailing_Comma: y.Tree_Ptr = semantic::Reverse_List(Rhs(1).Tree_Ptr); break;
+    case P_Initializer_List_Trailing_Comma:
+        y.Tree_Ptr = semantic::Reverse_List(Rhs(1).Tree_Ptr);
+        break;
     default: break;
     }
 }

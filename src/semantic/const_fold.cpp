@@ -28,9 +28,7 @@ bool Size_Of(int16_t t, int32_t& size, int depth) {
     case Ty_Integer:
         size = r.Size_Code() == 0 ? 2 : r.Size_Code() == 1 ? base::Opt().Int_Size : 4;
         return true;
-    case Ty_Floating:
-        size = !base::Opt().Use_8087 ? 6 : r.Size_Code() == 0 ? 4 : 8;
-        return true;
+    case Ty_Floating: size = !base::Opt().Use_8087 ? 6 : r.Size_Code() == 0 ? 4 : 8; return true;
     case Ty_Pointer:
     case Ty_Fn_Pointer: size = Pointer_Size; return true;
     case Ty_Enum: size = base::Opt().Int_Size; return true; // written as Integer or Longint

@@ -68,7 +68,9 @@ struct Typed_Consts : Printer {
         src.Var = v;
         return semantic::Mk_Leaf(src, base::Op_Var_Leaf);
     }
-    static int16_t Xy() { return semantic::Mk_Struct(Nm("xy"), Members({{"x", K().Int_Type}, {"y", K().Int_Type}})); }
+    static int16_t Xy() {
+        return semantic::Mk_Struct(Nm("xy"), Members({{"x", K().Int_Type}, {"y", K().Int_Type}}));
+    }
     // The text written after "    = " for the initializer of a value of type t.
     std::string Value(uint32_t init, int16_t t) {
         Written();
@@ -123,14 +125,18 @@ TEST_F(Typed_Consts, ValuesAreShapedLikeTheirTypes) {
          Mk_Array(K().Char_Ptr_Type, 2, 0), "    = ('ab','c''d')\n"},
         {"double x = 1", Mk_Int_Const(1), K().Double_Type, "    = 1.0\n"},
         {"double d[3] = {1, -2, 1.5}",
-         List({Mk_Int_Const(1), semantic::Mk_Tree(Mk_Int_Const(2), Nil_Node, base::Op_Neg), Real("1.5")}),
+         List({Mk_Int_Const(1), semantic::Mk_Tree(Mk_Int_Const(2), Nil_Node, base::Op_Neg),
+               Real("1.5")}),
          Mk_Array(K().Double_Type, 3, 0), "    = (1.0,-2.0,1.5)\n"},
         {"union { int i; char c; } = {5}", Ints({5}),
-         semantic::Mk_Union(0, Members({{"i", K().Int_Type}, {"c", K().Char_Type}})), "    = (i:5)\n"},
+         semantic::Mk_Union(0, Members({{"i", K().Int_Type}, {"c", K().Char_Type}})),
+         "    = (i:5)\n"},
         {"struct { int b; int a[2]; } = {1}", Ints({1}),
-         semantic::Mk_Struct(0, Members({{"b", K().Int_Type}, {"a", Mk_Array(K().Int_Type, 2, 0)}})),
+         semantic::Mk_Struct(0,
+                             Members({{"b", K().Int_Type}, {"a", Mk_Array(K().Int_Type, 2, 0)}})),
          "    = (b:1;a:\n      (0,0))\n"},
-        {"int a[] left open: -2..2", Ints({1}), Mk_Array(K().Int_Type, 0, 0), "    = (1,0,0,0,0)\n"},
+        {"int a[] left open: -2..2", Ints({1}), Mk_Array(K().Int_Type, 0, 0),
+         "    = (1,0,0,0,0)\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Value(c.init, c.type), c.text) << c.what;
@@ -139,7 +145,8 @@ TEST_F(Typed_Consts, ValuesAreShapedLikeTheirTypes) {
 TEST_F(Typed_Consts, AVariableUsedOnlyAsAConditionTakesABooleanValue) {
     const int16_t flag = Decl("flag", K().Int_Type);
     semantic::Could_Be_Bool(true, flag);
-    storage::Edit_Rec<storage::Var_Rec>(flag, [](storage::Var_Rec& r) { r.Init_Code = Mk_Int_Const(1); });
+    storage::Edit_Rec<storage::Var_Rec>(flag,
+                                        [](storage::Var_Rec& r) { r.Init_Code = Mk_Int_Const(1); });
     Written();
     pascal::Typed_Const_Value(flag);
     EXPECT_EQ(Written(), "True\n");
@@ -161,15 +168,17 @@ TEST_F(Typed_Consts, InitialisedGlobalsPrintAsTypedConstantsAndMainBodyAssignmen
     for (int16_t v : {k, a, p, m, d})
         pascal::Print_Var_Decl(v);
     EXPECT_EQ(Written(), "Const\n"
-                         "    " + init + " : Array [0..2] Of Integer { Static }\n"
-                         "    = (1,2,0);\n"
-                         "Var\n"
-                         "    a : Array [0..2] Of Integer;\n"
-                         "    p : ^ Integer;\n"
-                         "    m : ^ Char;\n"
-                         "Const\n"
-                         "    d : Double\n"
-                         "    = 1.0;\n");
+                         "    " +
+                             init +
+                             " : Array [0..2] Of Integer { Static }\n"
+                             "    = (1,2,0);\n"
+                             "Var\n"
+                             "    a : Array [0..2] Of Integer;\n"
+                             "    p : ^ Integer;\n"
+                             "    m : ^ Char;\n"
+                             "Const\n"
+                             "    d : Double\n"
+                             "    = 1.0;\n");
     EXPECT_EQ(output::Read_Work_File(),
               (std::vector<std::string>{"a := " + init + ";", "p := @x;", "m := StrAddr('hi');"}));
 }
@@ -179,12 +188,16 @@ TEST_F(Typed_Consts, LocalsAreAssignedAtTheStartOfTheBody) {
     Next_Pass();
     semantic::Block_Entry();
     const int16_t x = Decl("x", K().Int_Type);
-    storage::Edit_Rec<storage::Var_Rec>(x, [](storage::Var_Rec& r) { r.Init_Code = Mk_Int_Const(5); });
-    const int16_t init = Decl("Init0007", semantic::Mk_Class(semantic::Qk_Static, Mk_Array(K().Int_Type, 2, 0)));
+    storage::Edit_Rec<storage::Var_Rec>(x,
+                                        [](storage::Var_Rec& r) { r.Init_Code = Mk_Int_Const(5); });
+    const int16_t init =
+        Decl("Init0007", semantic::Mk_Class(semantic::Qk_Static, Mk_Array(K().Int_Type, 2, 0)));
     const int16_t a = Decl("a", Mk_Array(K().Int_Type, 2, 0));
-    storage::Edit_Rec<storage::Var_Rec>(a, [&](storage::Var_Rec& r) { r.Init_Code = semantic::Varleaf(init); });
+    storage::Edit_Rec<storage::Var_Rec>(
+        a, [&](storage::Var_Rec& r) { r.Init_Code = semantic::Varleaf(init); });
     const int16_t k = Decl("k", semantic::Mk_Class(semantic::Qk_Static, K().Int_Type));
-    storage::Edit_Rec<storage::Var_Rec>(k, [](storage::Var_Rec& r) { r.Init_Code = Mk_Int_Const(0); });
+    storage::Edit_Rec<storage::Var_Rec>(k,
+                                        [](storage::Var_Rec& r) { r.Init_Code = Mk_Int_Const(0); });
     const int16_t n = Decl("n", K().Int_Type);
     for (int16_t v : {x, a, k, n})
         pascal::DO_LOCAL_INIT(v);
@@ -196,7 +209,8 @@ TEST_F(Typed_Consts, NothingIsAssignedAtFileLevel) {
     Next_Pass();
     Next_Pass();
     const int16_t x = Decl("x", K().Int_Type);
-    storage::Edit_Rec<storage::Var_Rec>(x, [](storage::Var_Rec& r) { r.Init_Code = Mk_Int_Const(5); });
+    storage::Edit_Rec<storage::Var_Rec>(x,
+                                        [](storage::Var_Rec& r) { r.Init_Code = Mk_Int_Const(5); });
     pascal::DO_LOCAL_INIT(x);
     EXPECT_EQ(Written(), "");
 }
