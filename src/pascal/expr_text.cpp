@@ -3,7 +3,7 @@
 #include "base/codes.h"
 #include "base/diagnostics.h"
 #include "base/options.h"
-#include "pascal/call_args.h"
+#include "pascal/expr_stmt.h"
 #include "pascal/conditions.h"
 #include "pascal/helper_names.h"
 #include "semantic/access_types.h"

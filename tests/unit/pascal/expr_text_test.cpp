@@ -151,7 +151,9 @@ const Golden Calls_And_Casts[] = {
     {"f()", [](X& x) { return X::Call(x.F); }, "f{}"},
     {"f(i, c)", [](X& x) { return X::Call(x.F, {X::Id(x.I), X::Id(x.C)}); }, "f(i, c)"},
     {"fp(3)", [](X& x) { return X::Call(x.Fp, {X::Num(3)}); }, "fp(3)"},
-    {"(*fp)(3)", [](X& x) { return X::T(X::Paren(X::T(X::Id(x.Fp), Op_Deref)), Op_Call, X::Num(3)); }, "fp(3)"},
+    // A callee that is no plain identifier has no parameters to pass the arguments to.
+    {"(*fp)(3)", [](X& x) { return X::T(X::Paren(X::T(X::Id(x.Fp), Op_Deref)), Op_Call, X::Num(3)); },
+     "fp{ 3 **W001** }"},
     {"(long)i", [](X& x) { return X::Cast(x.K().Long_Type, X::Id(x.I)); }, "Longint(i)"},
     {"(char)i", [](X& x) { return X::Cast(x.K().Char_Type, X::Id(x.I)); }, "Char(i)"},
     {"(unsigned)c", [](X& x) { return X::Cast(x.K().Uint_Type, X::Id(x.C)); }, "Word(c)"},

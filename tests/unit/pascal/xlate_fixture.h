@@ -3,7 +3,8 @@
 //
 //   int i, j; unsigned u; long l; char c; double d; float fl;
 //   int *p, *q; char *s; int arr[10]; struct pt { int x, y; } v, *pp;
-//   int f(); int g(); int (*fp)(); int b;   (b used only as a condition: Boolean)
+//   int f(int a, char b); int g(); int (*fp)(int a); int b;   (b used only as a
+//   condition: Boolean)
 #pragma once
 #include <gtest/gtest.h>
 
@@ -41,10 +42,13 @@ struct Xlate_Test : Expr_Model {
         Pt = Struct_Of("pt", {"x", "y"});
         V = Declare("v", Pt);
         Pp = Declare("pp", semantic::Mk_Ptr(Pt));
-        const int16_t fn = semantic::Mk_Func_Type(k.Int_Type);
-        F = Declare("f", fn);
-        G = Declare("g", fn);
-        Fp = Declare("fp", semantic::Mk_Ptr(fn));
+        // Declared parameters, so that calls pass their arguments.
+        const int16_t two = semantic::Append_Chain(semantic::New_Var(Name("a"), k.Int_Type),
+                                                   semantic::New_Var(Name("b"), k.Char_Type));
+        F = Declare("f", semantic::Mk_Funcp(k.Int_Type, two));
+        G = Declare("g", semantic::Mk_Func_Type(k.Int_Type));
+        const int16_t one = semantic::New_Var(Name("a"), k.Int_Type);
+        Fp = Declare("fp", semantic::Mk_Ptr(semantic::Mk_Funcp(k.Int_Type, one)));
         B = Declare("b", k.Int_Type);
         semantic::Could_Be_Bool(true, B);
     }
