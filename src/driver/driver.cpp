@@ -66,6 +66,7 @@ void Start_Subsystems() {
     semantic::Init_Xref();
     semantic::Install_Model_Hooks({Current_File_No, Progress_Turn, Stmt_Counts, Scan_Const});
     pascal::Init_Skeleton();
+    pascal::Install_Skeleton_Hooks({Progress_Star});
     pascal::Init_Print();
     pascal::Init_Statements();
     frontend::Init_Lexer();
@@ -127,7 +128,9 @@ int Translate(const std::vector<std::string>& params) {
     St.Work_File_Made = output::Create_Work_File();
 
     const bool quiet5 = base::Opt().Quiet_Level >= 5;
-    // Pass I (the program name is entered as a reserved word once the identifiers exist).
+    // Pass I. The names of the units the Pascal files use are reserved, so that no C
+    // name is spelt like one; the program's own name gives way to the C names instead.
+    pascal::Reserve_Unit_Names();
     if (!Run_Pass()) {
         if (!quiet5) platform::Con_Line("Error In Parsing - Pass I " + name);
         output::Close_P_File();

@@ -1,20 +1,408 @@
 #include "pascal/skeleton.h"
 
+#include <vector>
+
+#include "base/diagnostics.h"
+#include "base/options.h"
 #include "base/pass.h"
 #include "frontend/macros.h"
+#include "frontend/reader.h"
+#include "output/writer.h"
+#include "pascal/macro_consts.h"
+#include "pascal/print_decl.h"
+#include "pascal/print_types.h"
+#include "pascal/types_unit.h"
+#include "platform/files.h"
+#include "semantic/identifiers.h"
+#include "semantic/model_hooks.h"
+#include "semantic/type_names.h"
+#include "semantic/types.h"
+#include "semantic/variables.h"
+#include "semantic/xref.h"
+#include "storage/expr_nodes.h"
+#include "storage/node_records.h"
+#include "storage/string_store.h"
 
 namespace pascal {
+namespace {
+
+using output::Out_P_Newline;
+using output::Out_P_Str;
+using storage::Get_Type;
+using storage::Get_Var;
+using storage::Var_Rec;
+
+struct Skeleton_State {
+    File_Names Names;
+    std::string Ident;    // the program or unit name
+    std::string Out_File; // the program's or unit's file
+    int16_t Pass2_Start = 0; // Next_Unique at the start of Pass II (and Pass III)
+    int16_t Pass2_End = 0;   // Next_Unique reached at the end of Pass II
+    Skeleton_Hooks Hooks;
+};
+Skeleton_State St;
+
+void Star() {
+    if (St.Hooks.Progress_Star) St.Hooks.Progress_Star();
+}
+
+void Line(const std::string& text) {
+    if (!text.empty()) Out_P_Str(text);
+    Out_P_Newline();
+}
+
+semantic::Model_Lists& L() {
+    return semantic::Lists();
+}
+
+// A record of the C file being translated (File_No 0 counts as the current file).
+bool Of_This_File(const Var_Rec& r) {
+    return r.File_No == 0 || r.File_No == semantic::Cur_File_No();
+}
+
+bool Is_Function_Type(int16_t t) {
+    return t != semantic::Nil_Type && semantic::Type_Class(t) == semantic::Ty_Function;
+}
+
+storage::Xother_Rec Xother_Of(int16_t v) {
+    return storage::Get_Xother(semantic::Mk_Xref(semantic::Xother, v));
+}
+
+bool Exported(int16_t v) {
+    return Xother_Of(v).Exported != 0;
+}
+
+void Clear_Exported(int16_t v) {
+    const int16_t x = semantic::Mk_Xref(semantic::Xother, v);
+    storage::Xother_Rec o = storage::Get_Xother(x);
+    o.Exported = 0;
+    storage::Put_Xother(x, o);
+}
+
+bool Heading_Pending(int16_t fn) {
+    const int16_t x = semantic::Mk_Xref(semantic::Xfunc, semantic::Get_Glob(semantic::Get_Perm(fn)));
+    return storage::Get_Xfunc(x).Heading_Pending != 0;
+}
+
+// The records of a list through Chain, in list order.
+std::vector<int16_t> Records_Of(int16_t head) {
+    std::vector<int16_t> out;
+    for (int16_t v = head; v != -1; v = Get_Var(v).Chain)
+        out.push_back(v);
+    return out;
+}
+
+// The Type section: the typedef wrappers of the class-0 list that carry a name and
+// do not wrap a function type, in the list's order.
+void Print_Type_Section() {
+    bool first = true;
+    for (int16_t t = semantic::Class_Head(semantic::Ty_Storage); t != -1; t = Get_Type(t).Chain) {
+        const storage::Type_Rec r = Get_Type(t);
+        if (r.Q_Kind() != semantic::Qk_Typedef || r.Tdefname == -1 || Is_Function_Type(r.Q_Type()))
+            continue;
+        if (first) Line("Type");
+        first = false;
+        Out_P_Str("    ");
+        semantic::Print_Name(r.Tdefname);
+        Out_P_Str(" = ");
+        Print_Ft(r.Q_Type());
+        Line(";");
+    }
+}
+
+// An extern declaration with an initializer defines the variable.
+bool Extern_Definition(const Var_Rec& r) {
+    return semantic::Has_Qualifier(semantic::Qk_Extern, r.Vtype) && semantic::Has_Init(r.Init_Code);
+}
+
+// The global declarations of the implementation part, in Glob_List order.
+void Print_Implementation_Decls() {
+    for (int16_t v : Records_Of(L().Glob_List)) {
+        const Var_Rec r = Get_Var(v);
+        if (!Of_This_File(r) || Exported(v)) continue;
+        if (r.Vtype == semantic::Nil_Type) {
+            Print_Var_Decl(v);
+            continue;
+        }
+        const uint8_t cls = Get_Type(r.Vtype).Class;
+        if (!semantic::Is_Wrapper_Class(cls)) {
+            if (cls != semantic::Ty_Function && cls != semantic::Ty_Enum_Const &&
+                cls != semantic::Ty_Int_Const)
+                Print_Var_Decl(v);
+        } else if (semantic::Has_Qualifier(semantic::Qk_Extern, r.Vtype)) {
+            // Declared elsewhere; but with an initializer this is the definition,
+            // and the initialising assignment needs the variable declared here.
+            if (Extern_Definition(r) && !Is_Function_Type(r.Vtype)) Print_Var_Decl(v);
+        } else if (!semantic::Has_Qualifier(semantic::Qk_Typedef, r.Vtype) && !Is_Function_Type(r.Vtype)) {
+            Print_Var_Decl(v);
+        }
+    }
+}
+
+// A name is spelt the same as a record's Pascal name (ignoring case).
+bool Same_Name_In(int16_t head, const std::string& lc) {
+    for (int16_t h = head; h != -1;) {
+        const Var_Rec r = Get_Var(h);
+        if (r.Name != 0 && platform::Lower_Ascii(semantic::Name2String(h)) == lc) return true;
+        h = r.Hash_Chain;
+    }
+    return false;
+}
+
+} // namespace
+
+void Install_Skeleton_Hooks(const Skeleton_Hooks& h) {
+    St.Hooks = h;
+}
 
 void Init_Skeleton() {
+    St = Skeleton_State{};
     base::Init_Pass();
 }
 
+void Reserve_Unit_Names() {
+    St.Names = Make_File_Names(base::Opt().Main_File_Name);
+    semantic::Reserve(St.Names.Types_Unit_Name);
+    semantic::Reserve("Zarvunit");
+}
+
+const File_Names& Cur_File_Names() {
+    return St.Names;
+}
+const std::string& Program_Ident() {
+    return St.Ident;
+}
+const std::string& Program_File() {
+    return St.Out_File;
+}
+
+bool Name_In_Use(const std::string& name) {
+    if (semantic::Is_Reserved_Word(name)) return true;
+    const std::string lc = platform::Lower_Ascii(name);
+    for (int i = 0; i < semantic::Name_Entries; ++i) {
+        const semantic::Name_Entry& e = semantic::Name_Table(i);
+        if (Same_Name_In(e.Glob_Head, lc) || Same_Name_In(e.Perm_Head, lc) || Same_Name_In(e.Var_Head, lc))
+            return true;
+    }
+    return false;
+}
+
 void Pass_End() {
-    // The types unit, the program head and the main body are written here once the
-    // generator exists; for now the pass only moves on.
+    frontend::Dot_Line_Break();
+    St.Names = Make_File_Names(base::Opt().Main_File_Name);
+    switch (base::Pass_State()) {
+    case 0: Pass1_End(); break;
+    case 1:
+        // The name is made once the whole file has been seen twice; Pass III keeps it.
+        St.Ident = Program_Name(St.Names, Name_In_Use);
+        St.Out_File = Output_File_Name(St.Names, L().Program_Flag, St.Ident);
+        Print_Program_Head();
+        break;
+    default: Print_Main_Body(); break;
+    }
     // Every pass sees the same token stream: user macros go, the preprocessor restarts.
     frontend::Reset_Preprocessor();
+}
+
+void Pass1_End() {
+    Star();
+    semantic::Do_Typedefs();
+    Star();
+    semantic::Store_Globals();
+    // The file scope as Store_Globals leaves it: the externals are found there.
+    const int16_t head = L().Glob_List;
+    Star();
+    Print_Types(head);
+    Star();
+    Out_P_Newline();
+    Out_P_Newline();
+    if (!output::Close_P_File()) base::Report_Warning("Unable to close " + St.Names.Types_Unit_File);
+    L().Glob_List = -1;
+    L().Next_Unique = L().Base_Unique;
+    St.Pass2_Start = L().Base_Unique;
     base::Next_Pass();
+    semantic::Block_Entry();
+    L().Program_Flag = false;
+}
+
+void Print_Types(int16_t head) {
+    Order_Types();
+    if (!output::Open_P_File(St.Names.Types_Unit_File))
+        base::Report_Warning("Couldn't open " + St.Names.Types_Unit_File);
+    Print_Types_Head(St.Names);
+    Print_Macro_Consts([](uint32_t name) { return semantic::Glob_Name(name); });
+    Line("");
+    Print_Type_Section();
+    Print_Externals(head);
+    Line("End.");
+}
+
+void Print_Externals(int16_t head) {
+    std::vector<int16_t> vars, funcs; // each in reverse list order
+    for (int16_t v : Records_Of(head)) {
+        const Var_Rec r = Get_Var(v);
+        if (!r.Used || r.Defined) continue;
+        if (Is_Function_Type(r.Vtype))
+            funcs.insert(funcs.begin(), v);
+        else if (semantic::Has_Qualifier(semantic::Qk_Extern, r.Vtype) && !Extern_Definition(r))
+            vars.insert(vars.begin(), v);
+    }
+    Set_Var_Header(false);
+    if (!vars.empty()) {
+        Line("");
+        Line("Var");
+    }
+    for (int16_t v : vars) {
+        Out_P_Str("    ");
+        Print_Decl(v);
+        Line("; { externally defined }");
+    }
+    if (!funcs.empty()) {
+        Line("");
+        for (int16_t f : funcs) {
+            Print_Decl(f);
+            Line(";");
+        }
+        Line("");
+    }
+    Line("");
+    Line("Implementation");
+    Line("");
+    if (!funcs.empty()) {
+        Line("");
+        for (int16_t f : funcs) {
+            Print_Decl(f);
+            Line(";");
+            Line("Begin { dummy body } End;");
+        }
+        Line("");
+    }
+}
+
+void Print_Program_Head() {
+    Star();
+    if (!output::Open_P_File(St.Out_File)) base::Report_Warning("Couldn't open " + St.Out_File);
+    Print_File_Head(St.Out_File, (L().Program_Flag ? "Program " : "Unit ") + St.Ident);
+    semantic::Block_Exit();
+    Star();
+    Line("");
+    DO_GLOBALS();
+    Line("");
+    Line("");
+    Star();
+    base::Next_Pass();
+    storage::Free_Nodes();
+    semantic::Block_Entry();
+    L().Glob_List = -1;
+    St.Pass2_End = L().Next_Unique;
+    L().Next_Unique = St.Pass2_Start;
+}
+
+void DO_GLOBALS() {
+    const bool unit = !L().Program_Flag;
+    Line("");
+    if (unit) Line("Interface");
+    Set_Full_Heading(!unit);
+    Line("Uses");
+    Line("    Zarvunit, " + St.Names.Types_Unit_Name + ";");
+    Line("");
+
+    // Interface: variables defined here and used by other files, and the functions
+    // defined here that are not static.
+    Set_Var_Header(true);
+    std::vector<int16_t> interface_funcs; // in reverse list order
+    for (int16_t v : Records_Of(L().Glob_List)) {
+        const Var_Rec r = Get_Var(v);
+        if (!Of_This_File(r)) continue;
+        if (r.Vtype == semantic::Nil_Type || !Is_Function_Type(r.Vtype) || !r.Defined) {
+            if (Exported(v)) {
+                Clear_Exported(v);
+                if (!semantic::Has_Qualifier(semantic::Qk_Extern, r.Vtype) &&
+                    !semantic::Has_Qualifier(semantic::Qk_Typedef, r.Vtype))
+                    Print_Var_Decl(v);
+            }
+        } else if (!semantic::Has_Qualifier(semantic::Qk_Static, r.Vtype)) {
+            interface_funcs.insert(interface_funcs.begin(), v);
+        }
+    }
+    // The switch is clear only after a "Var" header was the last one written.
+    if (!Var_Header()) Line("");
+    Set_Var_Header(false);
+
+    if (unit) {
+        bool any = false;
+        for (int16_t f : interface_funcs) {
+            if (!Heading_Pending(f)) continue;
+            Print_Decl(f);
+            Line(";");
+            any = true;
+        }
+        if (any) Line("");
+        Line("");
+        Line("Implementation");
+    }
+
+    Set_Full_Heading(true);
+    Set_Var_Header(true);
+    Print_Implementation_Decls();
+
+    // Forward declarations of the functions called before their definitions.
+    Set_Full_Heading(false);
+    Set_Var_Header(true);
+    for (int16_t v : Records_Of(L().Glob_List)) {
+        if (Exported(v)) continue;
+        const int16_t g = semantic::Get_Glob(semantic::Get_Perm(v));
+        const Var_Rec r = Get_Var(g);
+        if (!Of_This_File(r) || !Is_Function_Type(r.Vtype) || !r.Needs_Forward || !Heading_Pending(g))
+            continue;
+        Print_Decl(v);
+        Line("; Forward;");
+    }
+    Set_Full_Heading(true);
+}
+
+void Print_Main_Body() {
+    Star();
+    Line("");
+    Line("Begin { " + St.Ident + " }");
+    for (std::string& l : output::Read_Work_File()) {
+        if (l.size() > 200) l.resize(200);
+        Line(l);
+    }
+    Line("");
+    output::Open_Work_File();
+    if (L().Program_Flag) {
+        // The main function as Pass II stored it, to see its parameters.
+        int16_t fn = -1;
+        for (int16_t h = semantic::Name_Table(storage::Text_Hash("main")).Perm_Head; h != -1;) {
+            const Var_Rec r = Get_Var(h);
+            if (r.Name != 0 && storage::Str_Equal_Text(r.Name, "main")) {
+                fn = h;
+                break;
+            }
+            h = r.Hash_Chain;
+        }
+        std::string call = "Main";
+        // A C name that took "main" first leaves main a renamed Pascal name.
+        if (fn != -1 && platform::Lower_Ascii(semantic::Name2String(fn)) != "main")
+            call = semantic::Name2String(fn);
+        Out_P_Str(call);
+        if (fn != -1) {
+            const int16_t t = semantic::Unclassify(Get_Var(fn).Vtype);
+            if (t != -1 && Get_Type(t).Class == semantic::Ty_Function && Get_Type(t).PList() != -1)
+                Out_P_Str("(0, NIL)");
+        }
+        Line(";");
+    }
+    L().Program_Flag = false;
+    Line("End.");
+    Line("");
+    Star();
+    if (!output::Close_P_File()) base::Report_Warning("Unable to close " + St.Out_File);
+    L().Glob_List = -1;
+    L().Next_Unique = St.Pass2_End;
+    for (int i = 0; i < semantic::Name_Entries; ++i)
+        semantic::Name_Table(i).Perm_Head = -1;
 }
 
 } // namespace pascal

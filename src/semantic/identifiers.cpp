@@ -216,6 +216,10 @@ void Reserve(std::string_view word) {
     e.Reserved_List = static_cast<uint32_t>(Is.Cells.size() - 1);
 }
 
+bool Is_Reserved_Word(std::string_view word) {
+    return Reserved_Text(Lower(std::string(word)));
+}
+
 bool Is_Reserved(uint32_t lc) {
     return Reserved_Text(storage::Str_To_Text(lc));
 }

@@ -21,6 +21,8 @@ uint32_t Canon_Name(uint32_t& lc, uint32_t name);
 void Reserve(std::string_view word);
 // The interned lower-case spelling is a reserved word.
 bool Is_Reserved(uint32_t lc);
+// The word, compared in lower case, is a reserved word.
+bool Is_Reserved_Word(std::string_view word);
 
 // Gives v (a variable or member record) or the records of list a renaming number
 // where their Pascal spellings clash.

@@ -159,4 +159,6 @@ void Type_Spell_Composite(Name_Buffer& buf, int16_t t) {
     Spell_Composite(buf, r);
 }
 
+void Do_Typedefs() {}
+
 } // namespace semantic

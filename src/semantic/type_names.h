@@ -24,4 +24,8 @@ void Type_Spell(Name_Buffer& buf, int16_t t, bool short_code);
 // what a generated name is made of. Wrappers and base types have none and clear OK.
 void Type_Spell_Composite(Name_Buffer& buf, int16_t t);
 
+// At the end of Pass I: names every type that needs a Pascal type identifier.
+// (Until the generated names exist no type is named.)
+void Do_Typedefs();
+
 } // namespace semantic

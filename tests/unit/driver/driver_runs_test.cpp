@@ -79,9 +79,11 @@ struct Quiet_Case {
 
 TEST(Driver, PassMessagesFollowTheQuietLevel) {
     const Quiet_Case cases[] = {
-        // One progress dot per source line read in each pass.
-        {"", Version + "\nTranslating hello.c\n.\nCompleted Pass I\n\n.\nCompleted Pass II\n\n"
-                       ".\nCompleted Pass III\n"},
+        // One progress dot per source line read in each pass; each pass end closes the
+        // dot line and shows a star per step (four after Pass I, three after Pass II,
+        // two after Pass III).
+        {"", Version + "\nTranslating hello.c\n. \n****\nCompleted Pass I\n\n. \n***\n"
+                       "Completed Pass II\n\n. \n**\nCompleted Pass III\n"},
         {"/q", Version + "\nTranslating hello.c\nCompleted Pass I\n\nCompleted Pass II\n\n"
                          "Completed Pass III\n"},
         {"/q/q/q",
@@ -97,7 +99,9 @@ TEST(Driver, PassMessagesFollowTheQuietLevel) {
         auto r = Run_In_Process(p);
         EXPECT_EQ(r.Code, 0) << c.Switches;
         EXPECT_EQ(r.Out, c.Out) << c.Switches;
-        EXPECT_EQ(t.Files(), std::vector<std::string>{"hello.c"}) << c.Switches;
+        // The two Pascal files are written at every quiet level.
+        EXPECT_EQ(t.Files(), (std::vector<std::string>{"hello.c", "hello.pas", "hellou.pas"}))
+            << c.Switches;
     }
 }
 
@@ -120,7 +124,7 @@ TEST(Driver, BuiltProgramRunsAndLeavesNoWorkFiles) {
     EXPECT_FALSE(t.Exists("Zarv$$Ia.Pas"));
     r = Run_Program({"missing"});
     EXPECT_EQ(r.Code, 1);
-    EXPECT_TRUE(t.Files() == std::vector<std::string>{"hello.c"});
+    EXPECT_TRUE(t.Files() == (std::vector<std::string>{"hello.c", "hello.pas", "hellou.pas"}));
 }
 
 // A node-store report lists the calls of the program itself, so it reads the same in
