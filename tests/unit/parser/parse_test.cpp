@@ -186,8 +186,10 @@ const Error_Case Recovered[] = {
     {"closing brace inserted before a semicolon",
      "struct s { int a; ;\nint y;\n",
      {"ERROR(G) Expected }", "WARNING Inserted }"}},
+    // A pointer, as the struct stays without members and an object of it would
+    // bring a warning of its own in the first two passes.
     {"closing brace not inserted before anything else",
-     "struct s { int a; 3 } x;\n",
+     "struct s { int a; 3 } *x;\n",
      {"ERROR(G) Expected }"}},
     {"an else without its if is a syntax error",
      "int f(int a) { else a = 1; a = 2; }\n",
