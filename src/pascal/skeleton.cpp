@@ -84,6 +84,12 @@ bool Heading_Pending(int16_t fn) {
     return storage::Get_Xfunc(x).Heading_Pending != 0;
 }
 
+bool Contains(const std::vector<int16_t>& list, int16_t v) {
+    for (int16_t w : list)
+        if (w == v) return true;
+    return false;
+}
+
 // The records of a list through Chain, in list order.
 std::vector<int16_t> Records_Of(int16_t head) {
     std::vector<int16_t> out;
@@ -92,34 +98,17 @@ std::vector<int16_t> Records_Of(int16_t head) {
     return out;
 }
 
-// The Type section: the typedef wrappers of the class-0 list that carry a name and
-// do not wrap a function type, in the list's order.
-void Print_Type_Section() {
-    bool first = true;
-    for (int16_t t = semantic::Class_Head(semantic::Ty_Storage); t != -1; t = Get_Type(t).Chain) {
-        const storage::Type_Rec r = Get_Type(t);
-        if (r.Q_Kind() != semantic::Qk_Typedef || r.Tdefname == -1 || Is_Function_Type(r.Q_Type()))
-            continue;
-        if (first) Line("Type");
-        first = false;
-        Out_P_Str("    ");
-        semantic::Print_Name(r.Tdefname);
-        Out_P_Str(" = ");
-        Print_Ft(r.Q_Type());
-        Line(";");
-    }
-}
-
 // An extern declaration with an initializer defines the variable.
 bool Extern_Definition(const Var_Rec& r) {
     return semantic::Has_Qualifier(semantic::Qk_Extern, r.Vtype) && semantic::Has_Init(r.Init_Code);
 }
 
-// The global declarations of the implementation part, in Glob_List order.
-void Print_Implementation_Decls() {
+// The global declarations of the implementation part, in Glob_List order; those
+// of the interface are not declared again.
+void Print_Implementation_Decls(const std::vector<int16_t>& in_interface) {
     for (int16_t v : Records_Of(L().Glob_List)) {
         const Var_Rec r = Get_Var(v);
-        if (!Of_This_File(r) || Exported(v)) continue;
+        if (!Of_This_File(r) || Exported(v) || Contains(in_interface, v)) continue;
         if (r.Vtype == semantic::Nil_Type) {
             Print_Var_Decl(v);
             continue;
@@ -189,6 +178,13 @@ bool Name_In_Use(const std::string& name) {
 
 void Pass_End() {
     frontend::Dot_Line_Break();
+    // Without the model's start-up (the preprocessor on its own) there is no file
+    // scope and nothing to write: the pass only moves on.
+    if (semantic::Block_Level() == 0) {
+        frontend::Reset_Preprocessor();
+        base::Next_Pass();
+        return;
+    }
     St.Names = Make_File_Names(base::Opt().Main_File_Name);
     switch (base::Pass_State()) {
     case 0: Pass1_End(); break;
@@ -311,12 +307,16 @@ void DO_GLOBALS() {
     // defined here that are not static.
     Set_Var_Header(true);
     std::vector<int16_t> interface_funcs; // in reverse list order
+    // The mark is cleared once the interface has used it, but the records it named
+    // stay out of the implementation part, which would declare them a second time.
+    std::vector<int16_t> exported;
     for (int16_t v : Records_Of(L().Glob_List)) {
         const Var_Rec r = Get_Var(v);
         if (!Of_This_File(r)) continue;
         if (r.Vtype == semantic::Nil_Type || !Is_Function_Type(r.Vtype) || !r.Defined) {
             if (Exported(v)) {
                 Clear_Exported(v);
+                exported.push_back(v);
                 if (!semantic::Has_Qualifier(semantic::Qk_Extern, r.Vtype) &&
                     !semantic::Has_Qualifier(semantic::Qk_Typedef, r.Vtype))
                     Print_Var_Decl(v);
@@ -344,13 +344,13 @@ void DO_GLOBALS() {
 
     Set_Full_Heading(true);
     Set_Var_Header(true);
-    Print_Implementation_Decls();
+    Print_Implementation_Decls(exported);
 
     // Forward declarations of the functions called before their definitions.
     Set_Full_Heading(false);
     Set_Var_Header(true);
     for (int16_t v : Records_Of(L().Glob_List)) {
-        if (Exported(v)) continue;
+        if (Exported(v) || Contains(exported, v)) continue;
         const int16_t g = semantic::Get_Glob(semantic::Get_Perm(v));
         const Var_Rec r = Get_Var(g);
         if (!Of_This_File(r) || !Is_Function_Type(r.Vtype) || !r.Needs_Forward || !Heading_Pending(g))
