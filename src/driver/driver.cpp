@@ -14,6 +14,7 @@
 #include "frontend/reader.h"
 #include "output/writer.h"
 #include "parser/parse.h"
+#include "pascal/print_decl.h"
 #include "pascal/skeleton.h"
 #include "platform/console.h"
 #include "platform/faults.h"
@@ -59,6 +60,7 @@ void Start_Subsystems() {
     semantic::Init_Xref();
     semantic::Install_Model_Hooks({Current_File_No, Progress_Turn, nullptr, Scan_Const});
     pascal::Init_Skeleton();
+    pascal::Init_Print();
     frontend::Init_Lexer();
     parser::Init_Parser();
 }

@@ -94,8 +94,9 @@ uint32_t Take_Define_Comment() {
         Put_Line_Char(len - 1, '/');
         Put_Line_Char(len, '*');
     }
+    // "{$" would open a compiler directive: the text is kept apart from the brace.
     uint32_t s = 0;
-    storage::Text_To_Str(s, "{" + text + "}");
+    storage::Text_To_Str(s, (text.starts_with('$') ? "{ " : "{") + text + "}");
     return s;
 }
 

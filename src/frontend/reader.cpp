@@ -298,7 +298,15 @@ char Get_Char() {
         // Comments in skipped text are already in the copy of their lines.
         const bool copying = base::Pass_State() == 2 && Nest() == 1 && !St.Copy_Skipped;
         ++St.Col;
-        if (copying) Copy_Out("{");
+        // Text right after "{" that begins with "$" would make a compiler directive
+        // of the comment: it gets a blank in front.
+        bool opened = false;
+        auto copy = [&opened](std::string_view s) {
+            if (opened && !s.empty() && s[0] == '$') Copy_Out(" ");
+            opened = s == "{";
+            Copy_Out(s);
+        };
+        if (copying) copy("{");
         St.In_Comment = true;
         ++St.Comment_Depth;
         bool slash = false, star = false;
@@ -320,21 +328,21 @@ char Get_Char() {
                 }
             } else {
                 if (copying) {
-                    if (star) Copy_Out("*");
+                    if (star) copy("*");
                     if (c == '{' || c == '}') c = '|';
                     if (c == Eol_Char) {
-                        Copy_Out(" }");
+                        copy(" }");
                         output::Newline_Keep_Delayed();
-                        Copy_Out("{");
+                        copy("{");
                         c = ' ';
                     }
                 }
                 slash = star = false;
             }
-            if (copying && c != 0 && c != '*' && St.In_Comment) Copy_Out(std::string_view(&c, 1));
+            if (copying && c != 0 && c != '*' && St.In_Comment) copy(std::string_view(&c, 1));
         }
         if (copying) {
-            Copy_Out("}");
+            copy("}");
             output::Newline_Keep_Delayed();
         }
         c = ' ';

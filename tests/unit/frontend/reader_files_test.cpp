@@ -246,6 +246,17 @@ TEST_F(Reader_Files, CommentsOfTheMainFileAreCopiedInPassThree) {
     EXPECT_EQ(Dir.Read("out.pas"), "{ x | y | }\n{ one }\n{ two }\n{}\n\n: Begin\nx\n");
 }
 
+TEST_F(Reader_Files, CopiedCommentNeverOpensACompilerDirective) {
+    // "{$" would be a directive to the Pascal compiler; "$" elsewhere stays as it is.
+    Dir.Write("m.c", "/*$I evil*/\n/*\n$I x */\n/*\\\n$I y*/\n/*a$*/\n");
+    ASSERT_TRUE(output::Open_P_File("out.pas"));
+    pascal::Pass_End();
+    pascal::Pass_End();
+    Read_Through("m.c");
+    output::Close_P_File();
+    EXPECT_EQ(Dir.Read("out.pas"), "{ $I evil}\n{ }\n{ $I x }\n{ $I y}\n{a$}\n");
+}
+
 TEST_F(Reader_Files, CommentsOfIncludedFilesAreNotCopied) {
     Dir.Write("m.c", "#include \"b.h\"\n/* m */\n");
     Dir.Write("b.h", "/* in b */\n");

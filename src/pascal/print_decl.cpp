@@ -1,0 +1,307 @@
+// Declaration printing: Print_Plist, Print_Decl with the declarator printer and
+// the headings, Print_Var_Decl.
+#include "pascal/print_decl.h"
+
+#include "base/codes.h"
+#include "base/pass.h"
+#include "output/writer.h"
+#include "pascal/print_types.h"
+#include "semantic/identifiers.h"
+#include "semantic/types.h"
+#include "semantic/variables.h"
+#include "semantic/xref.h"
+#include "storage/expr_nodes.h"
+#include "storage/node_records.h"
+#include "storage/string_store.h"
+
+namespace pascal {
+namespace {
+
+using output::Out_P_Newline;
+using output::Out_P_Str;
+using semantic::Nil_Type;
+using storage::Get_Type;
+using storage::Get_Var;
+using storage::Type_Rec;
+using storage::Var_Rec;
+
+struct Print_Decl_State {
+    bool Full_Heading = true;
+    bool Var_Header = false;
+    bool Typed_Const = false;
+    Print_Hooks Hooks;
+};
+Print_Decl_State St;
+
+// The initializer's root is an initializer list or a constant leaf.
+bool Constant_Root(uint32_t init) {
+    const uint8_t op = storage::Node(init).Op;
+    return op >= base::Op_Init_Cell && op <= base::Op_Char_Const;
+}
+
+// An initializer that Pascal can take where the variable is declared: only global
+// declarations written after Pass I, once the file scope is closed.
+bool Global_Init(const Var_Rec& r) {
+    return base::Pass_State() != 0 && semantic::Block_Level() == 0 && semantic::Has_Init(r.Init_Code);
+}
+
+// The function type a heading is made from must be the one that is not wrapped.
+bool Is_Function_Node(int16_t t) {
+    return t != Nil_Type && Get_Type(t).Class == semantic::Ty_Function;
+}
+
+// The return type is written void: its wrapper chain ends in a void node.
+bool Ends_In_Void(int16_t t) {
+    for (int depth = 0; t != Nil_Type && depth < 64; ++depth) {
+        const Type_Rec r = Get_Type(t);
+        if (r.Class == semantic::Ty_Void) return true;
+        if (!semantic::Is_Wrapper_Class(r.Class)) return false;
+        t = r.Q_Type();
+    }
+    return false;
+}
+
+// One group of generated labels: "    " then the names separated by ", ", a new
+// line of four blanks after every fourth.
+void Label_Group(const char* prefix, int16_t count) {
+    Out_P_Str("    ");
+    for (int16_t n = 1; n <= count; ++n) {
+        Out_P_Str(prefix);
+        output::Out_P_Int(n);
+        if (n < count) {
+            Out_P_Str(", ");
+            if (n % 4 == 0) {
+                Out_P_Newline();
+                Out_P_Str("    ");
+            }
+        }
+    }
+}
+
+// The Label section of a function: the generated labels in three groups, then the
+// user labels (newest first, as the grammar actions name them in the statements).
+void Print_Labels(const storage::Xfunc_Rec& x) {
+    const int16_t counts[3] = {x.Continue_Count, x.Break_Count, x.Fall_Count};
+    const char* prefixes[3] = {"Continue_", "Break_", "Fall_Through_"};
+    bool any_generated = false;
+    for (int i = 0; i < 3; ++i) {
+        if (counts[i] <= 0) continue;
+        if (any_generated) {
+            Out_P_Str(",");
+            Out_P_Newline();
+        }
+        Label_Group(prefixes[i], counts[i]);
+        any_generated = true;
+    }
+    if (x.Label_List == -1) return;
+    if (any_generated) {
+        Out_P_Str(",");
+        Out_P_Newline();
+    }
+    for (int16_t l = x.Label_List; l != -1;) {
+        const storage::Label_Rec lr = storage::Get_Label(l);
+        Out_P_Str("    ");
+        // The statements write a label as its C text, so the declaration does too.
+        Out_P_Str(storage::Str_To_Text(lr.Name));
+        l = lr.Next_Label;
+        if (l != -1) {
+            Out_P_Str(",");
+            Out_P_Newline();
+        }
+    }
+}
+
+// A procedure or function heading; complete while the heading is pending, then
+// name only. With the full-heading switch, the Label section and the locals.
+void Print_Heading(int16_t v, int16_t fn) {
+    const int16_t xh = semantic::Mk_Xref(semantic::Xfunc, semantic::Get_Glob(semantic::Get_Perm(v)));
+    storage::Xfunc_Rec x = storage::Get_Xfunc(xh);
+    const Type_Rec f = Get_Type(fn);
+    const bool proc = Is_Procedure(fn, xh);
+    Out_P_Newline();
+    Out_P_Str(proc ? "Procedure " : "Function ");
+    semantic::Print_Name(v);
+    if (x.Heading_Pending) {
+        if (f.PList() != -1) {
+            Out_P_Str("(");
+            Out_P_Newline();
+            St.Var_Header = false;
+            St.Typed_Const = false;
+            Print_Plist(f.PList());
+            Out_P_Newline();
+            Out_P_Str("    )");
+        }
+        if (!proc) {
+            Out_P_Str(" : ");
+            Print_Cur_Type(f.Ret_Type());
+            if (semantic::Type_Class(f.Ret_Type()) == semantic::Ty_Struct)
+                Out_P_Str(" { ** Functions cannot return RECORDs ** }");
+        }
+    }
+    if (St.Full_Heading) {
+        const bool generated = x.Continue_Count > 0 || x.Break_Count > 0 || x.Fall_Count > 0;
+        if (generated || x.Label_List != -1) {
+            Out_P_Str(";");
+            Out_P_Newline();
+            Out_P_Str("Label");
+            Out_P_Newline();
+            Print_Labels(x);
+        }
+        if (x.Local_List != -1) {
+            St.Typed_Const = false;
+            St.Var_Header = true;
+            Print_Plist(x.Local_List);
+        }
+    }
+    x = storage::Get_Xfunc(xh);
+    x.Heading_Pending = 0;
+    storage::Put_Xfunc(xh, x);
+}
+
+// The declarator printer: a function heading when first is a function type,
+// otherwise name, " : " and the type second; then the usage comments.
+void Print_Declarator(int16_t v, int16_t first, int16_t second) {
+    if (Is_Function_Node(first)) {
+        Print_Heading(v, first);
+    } else {
+        semantic::Print_Name(v);
+        Out_P_Str(" : ");
+        Print_Cur_Type(second);
+    }
+    const storage::Xother_Rec o = storage::Get_Xother(semantic::Mk_Xref(semantic::Xother, v));
+    if (o.Address_Taken) Out_P_Str(" { & \"Address Of\" Used }");
+    if (o.Bool_Used && !o.Maybe_Bool) Out_P_Str(" { Used In Boolean Context }");
+}
+
+} // namespace
+
+void Install_Print_Hooks(const Print_Hooks& h) {
+    St.Hooks = h;
+}
+
+void Init_Print() {
+    St = Print_Decl_State{};
+    Init_Print_Types();
+}
+
+void Set_Full_Heading(bool on) {
+    St.Full_Heading = on;
+}
+bool Full_Heading() {
+    return St.Full_Heading;
+}
+void Set_Var_Header(bool on) {
+    St.Var_Header = on;
+}
+bool Var_Header() {
+    return St.Var_Header;
+}
+bool Typed_Const() {
+    return St.Typed_Const;
+}
+void Clear_Typed_Const() {
+    St.Typed_Const = false;
+}
+
+bool Is_Typed_Const(int16_t v) {
+    if (v == -1) return false;
+    const Var_Rec r = Get_Var(v);
+    return Global_Init(r) && Constant_Root(r.Init_Code);
+}
+
+bool Is_Procedure(int16_t fn_type, int16_t xfunc) {
+    // Functions whose body returns no value and is declared void or without a type
+    // are procedures; so is every function declared void, defined here or not.
+    if (xfunc != -1 && storage::Get_Xfunc(xfunc).Is_Proc) return true;
+    return fn_type != Nil_Type && Ends_In_Void(Get_Type(fn_type).Ret_Type());
+}
+
+void Print_Plist(int16_t first) {
+    for (int16_t v = first; v != -1;) {
+        const Var_Rec r = Get_Var(v);
+        if (!r.No_Decl) {
+            if (Is_Typed_Const(v)) {
+                if (St.Var_Header) {
+                    Out_P_Str(";");
+                    Out_P_Newline();
+                }
+                St.Var_Header = true;
+                Out_P_Str("Const");
+                Out_P_Newline();
+            } else if (St.Var_Header) {
+                Out_P_Str(";");
+                Out_P_Newline();
+                Out_P_Str("Var");
+                Out_P_Newline();
+                St.Var_Header = false;
+            }
+            Out_P_Str("    ");
+            Print_Decl(v);
+        }
+        const int16_t next = Get_Var(v).Chain;
+        if (next != -1 && !Get_Var(next).No_Decl && !St.Var_Header) {
+            Out_P_Str(";");
+            Out_P_Newline();
+        }
+        v = next;
+    }
+}
+
+void Print_Decl(int16_t v) {
+    St.Typed_Const = false;
+    if (v == -1) return;
+    const Var_Rec r = Get_Var(v);
+    bool assign = false;
+    if (Global_Init(r)) {
+        if (Constant_Root(r.Init_Code))
+            St.Typed_Const = true;
+        else
+            assign = true;
+    }
+    const storage::Xother_Rec o = storage::Get_Xother(semantic::Mk_Xref(semantic::Xother, v));
+    if (o.Maybe_Bool && o.Bool_Used) {
+        semantic::Print_Name(v);
+        Out_P_Str(" : Boolean");
+    } else if (r.Vtype == Nil_Type) {
+        Print_Declarator(v, Nil_Type, Nil_Type);
+    } else {
+        const Type_Rec t = Get_Type(r.Vtype);
+        if (t.Class != semantic::Ty_Storage)
+            Print_Declarator(v, r.Vtype, r.Vtype);
+        else if (t.Q_Kind() != semantic::Qk_Typedef)
+            Print_Declarator(v, t.Q_Type(), r.Vtype);
+    }
+    if (assign && St.Hooks.Init_Value_Text)
+        output::Out_Work_Line(semantic::Name2String(v) + " := " + St.Hooks.Init_Value_Text(v) + ";");
+    if (St.Typed_Const) {
+        Out_P_Newline();
+        Out_P_Str("    = ");
+        if (St.Hooks.Typed_Const_Value) St.Hooks.Typed_Const_Value(v);
+    }
+}
+
+void Print_Var_Decl(int16_t v) {
+    if (v == -1) return;
+    const Var_Rec r = Get_Var(v);
+    if (r.No_Decl) return;
+    // A typedef name is declared in the Type section, never as a variable.
+    if (r.Vtype != Nil_Type) {
+        const Type_Rec t = Get_Type(r.Vtype);
+        if (t.Class == semantic::Ty_Storage && t.Q_Kind() == semantic::Qk_Typedef) return;
+    }
+    if (Is_Typed_Const(v)) {
+        Out_P_Str("Const");
+        Out_P_Newline();
+        St.Var_Header = true;
+    } else if (St.Var_Header) {
+        Out_P_Str("Var");
+        Out_P_Newline();
+        St.Var_Header = false;
+    }
+    Out_P_Str("    ");
+    Print_Decl(v);
+    Out_P_Str(";");
+    Out_P_Newline();
+}
+
+} // namespace pascal

@@ -1,0 +1,52 @@
+// Pascal declarations: parameter and local-variable lists with their Const and Var
+// headers (Print_Plist), one declaration with its usage comments, procedure and
+// function headings with their Label sections and locals (Print_Decl), and one
+// global declaration with the header it needs (Print_Var_Decl).
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace pascal {
+
+// What the declarations need from the expression translation and the typed-constant
+// writer, installed by those units; without them no initialising assignment is
+// collected and a typed constant gets no value after its "    = ".
+struct Print_Hooks {
+    // The initializer of v translated and converted to v's type.
+    std::string (*Init_Value_Text)(int16_t v) = nullptr;
+    // Writes the value of the typed constant v.
+    void (*Typed_Const_Value)(int16_t v) = nullptr;
+};
+void Install_Print_Hooks(const Print_Hooks& h);
+
+// Start-up: the full-heading switch set, the Var-header switch and the typed-constant
+// flag clear, no storage-class comment pending, no hooks.
+void Init_Print();
+
+// Full-heading switch: a function heading is followed by its Label section and its
+// locals.
+void Set_Full_Heading(bool on);
+bool Full_Heading();
+// Var-header switch: the next plain variable declaration opens a "Var" section.
+void Set_Var_Header(bool on);
+bool Var_Header();
+// The declaration just printed was a typed constant.
+bool Typed_Const();
+void Clear_Typed_Const();
+
+// v is declared as a typed constant: outside Pass I, at file level, with an
+// initializer whose root is an initializer list or a constant.
+bool Is_Typed_Const(int16_t v);
+// The function of type fn (or its stored record xfunc) is written as a procedure.
+bool Is_Procedure(int16_t fn_type, int16_t xfunc);
+
+// Writes the list from the record first on: each declaration after four blanks,
+// separated by ";" and line ends; the last one is left open for the caller.
+void Print_Plist(int16_t first);
+// Writes one declaration of v, without the leading blanks and the final ";".
+void Print_Decl(int16_t v);
+// Writes one global declaration of v: the "Const" or "Var" line it needs, four
+// blanks, the declaration, ";" and the line end.
+void Print_Var_Decl(int16_t v);
+
+} // namespace pascal

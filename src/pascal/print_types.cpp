@@ -1,0 +1,421 @@
+// Type printing: Print_Ft, Print_Cur_Type and Order_Types.
+#include "pascal/print_types.h"
+
+#include <string>
+#include <vector>
+
+#include "base/diagnostics.h"
+#include "base/options.h"
+#include "output/writer.h"
+#include "pascal/print_decl.h"
+#include "semantic/identifiers.h"
+#include "semantic/types.h"
+#include "semantic/variables.h"
+#include "storage/node_records.h"
+
+namespace pascal {
+namespace {
+
+using output::Out_P_Long;
+using output::Out_P_Newline;
+using output::Out_P_Str;
+using semantic::Nil_Type;
+using storage::Get_Type;
+using storage::Type_Rec;
+
+// The storage-class comments waiting for the innermost type of a wrapper chain.
+struct Print_Types_State {
+    bool Pending_Static = false;
+    bool Pending_Register = false;
+    bool Pending_Const = false;
+    bool Pending_Volatile = false;
+};
+Print_Types_State St;
+
+// ---- Order_Types ----
+
+bool Is_Typedef_Entry(const Type_Rec& r) {
+    return r.Class == semantic::Ty_Storage && r.Q_Kind() == semantic::Qk_Typedef;
+}
+
+// Entry e lies somewhere after cur in the class-0 list.
+bool Lies_After(int16_t cur, int16_t e) {
+    for (int16_t h = Get_Type(cur).Chain; h != Nil_Type; h = Get_Type(h).Chain)
+        if (h == e) return true;
+    return false;
+}
+
+// Unlinks e from the class-0 list and pushes it on the front.
+void Move_To_Head(int16_t e) {
+    for (int16_t h = semantic::Class_Head(semantic::Ty_Storage); h != Nil_Type;) {
+        Type_Rec r = Get_Type(h);
+        if (r.Chain == e) {
+            r.Chain = Get_Type(e).Chain;
+            storage::Put_Type(h, r);
+            semantic::Push_Class_List(e);
+            return;
+        }
+        h = r.Chain;
+    }
+}
+
+struct Sweep {
+    int16_t Cur = Nil_Type; // the entry whose type is being scanned
+    bool Moved = false;
+};
+
+void Scan_Type(Sweep& s, int16_t t, int depth);
+
+// Descends into a type without a name: the element of an array, the target of a
+// pointer to function, the members of a struct or union, the parameters and the
+// return type of a function. Qualifier wrappers are looked through, since their
+// inner type is printed in their place.
+void Descend(Sweep& s, int16_t t, int depth) {
+    if (t == Nil_Type || depth > 64) return;
+    const Type_Rec r = Get_Type(t);
+    switch (r.Class) {
+    case semantic::Ty_Array:
+        Scan_Type(s, r.Elem_Type(), depth + 1);
+        break;
+    case semantic::Ty_Fn_Pointer:
+        Scan_Type(s, r.Ptr_To(), depth + 1);
+        break;
+    case semantic::Ty_Struct:
+    case semantic::Ty_Union:
+        for (int16_t f = r.Fields(); f != -1;) {
+            const storage::Field_Rec fr = storage::Get_Field(f);
+            Scan_Type(s, fr.Field_Type, depth + 1);
+            f = fr.Chain;
+        }
+        break;
+    case semantic::Ty_Function:
+        for (int16_t p = r.PList(); p != -1;) {
+            const storage::Var_Rec pr = storage::Get_Var(p);
+            Scan_Type(s, pr.Vtype, depth + 1);
+            p = pr.Chain;
+        }
+        Scan_Type(s, r.Ret_Type(), depth + 1);
+        break;
+    case semantic::Ty_Storage:
+    case semantic::Ty_Const:
+    case semantic::Ty_Volatile:
+        Scan_Type(s, r.Q_Type(), depth + 1);
+        break;
+    default:
+        break; // pointers and enumerations need no earlier declaration
+    }
+}
+
+// A named type needs its typedef entry declared first: moved to the head when it
+// lies after the entry being scanned. An unnamed type is descended into.
+void Scan_Type(Sweep& s, int16_t t, int depth) {
+    if (t == Nil_Type) return;
+    const Type_Rec r = Get_Type(t);
+    if (r.Tdefname == -1) {
+        Descend(s, t, depth);
+        return;
+    }
+    const int16_t e = storage::Get_Var(r.Tdefname).Vtype;
+    if (e == Nil_Type || e == s.Cur || !Is_Typedef_Entry(Get_Type(e))) return;
+    if (Lies_After(s.Cur, e)) {
+        Move_To_Head(e);
+        s.Moved = true;
+    }
+}
+
+int List_Length() {
+    int n = 0;
+    for (int16_t h = semantic::Class_Head(semantic::Ty_Storage); h != Nil_Type; h = Get_Type(h).Chain)
+        ++n;
+    return n;
+}
+
+// ---- Print_Ft ----
+
+void Print_Fields(int16_t f, bool variants) {
+    for (int n = 0; f != -1; ++n) {
+        const storage::Field_Rec fr = storage::Get_Field(f);
+        Out_P_Str("        ");
+        if (variants) {
+            Out_P_Long(n);
+            Out_P_Str(" :(");
+        }
+        Out_P_Str(semantic::Tag_To_String(fr.Field_Name, fr.Clash_No));
+        Out_P_Str(" : ");
+        if (fr.Bit_Width >= 0)
+            Out_P_Str(Bit_Field_Text(fr.Bit_Width));
+        else
+            Print_Cur_Type(fr.Field_Type);
+        if (variants) Out_P_Str(")");
+        Out_P_Str(";");
+        Out_P_Newline();
+        f = fr.Chain;
+    }
+}
+
+bool Has_Bit_Field(int16_t f) {
+    for (; f != -1; f = storage::Get_Field(f).Chain)
+        if (storage::Get_Field(f).Bit_Width >= 0) return true;
+    return false;
+}
+
+// Enumerators become numbers in expressions, so the type is the integer type of
+// its size; the names and values are kept in a comment, in declaration order.
+void Print_Enum(const Type_Rec& r) {
+    Out_P_Str(Enum_Base_Name());
+    std::vector<int16_t> names;
+    for (uint32_t c = r.Enum_List(); c != 0; c = semantic::Vlist_Next(c))
+        names.push_back(semantic::Vlist_Var(c));
+    if (names.empty()) return;
+    Out_P_Str(" {");
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        if (it != names.rbegin()) Out_P_Str(",");
+        Out_P_Str(" ");
+        Out_P_Str(semantic::Name2String(*it));
+        const int16_t et = storage::Get_Var(*it).Vtype;
+        if (et != Nil_Type && Get_Type(et).Class == semantic::Ty_Enum_Const) {
+            Out_P_Str(" = ");
+            Out_P_Long(Get_Type(et).E_Value());
+        }
+    }
+    Out_P_Str(" }");
+}
+
+void Print_Function_Type(const Type_Rec& r) {
+    const int16_t ret = r.Ret_Type();
+    const bool is_void = semantic::Is_Void(ret);
+    Out_P_Str(is_void ? "Procedure" : "Function");
+    if (r.PList() != -1) {
+        Out_P_Str(" (");
+        Set_Var_Header(false);
+        Clear_Typed_Const();
+        Print_Plist(r.PList());
+        Out_P_Str(")");
+    }
+    if (is_void) return;
+    Out_P_Str(" : ");
+    Print_Cur_Type(ret);
+    const uint8_t rc = semantic::Type_Class(ret);
+    if (rc == semantic::Ty_Struct)
+        Out_P_Str(" { ** Functions cannot return RECORDs ** }");
+    else if (rc == semantic::Ty_Fn_Pointer)
+        Out_P_Str(" { ** Functions cannot return PROC/FUNCs ** }");
+}
+
+void Print_Array(const Type_Rec& r) {
+    if (semantic::Type_Class(r.Elem_Type()) == semantic::Ty_Char) Out_P_Str("Packed ");
+    Out_P_Str("Array [");
+    if (r.Elem_Count() == 0) {
+        Out_P_Str("-2..2");
+    } else if (r.Dim_Str() != 0) {
+        Out_P_Str("0..");
+        Out_P_Str(semantic::Glob_Name(r.Dim_Str()));
+        Out_P_Str("-1");
+    } else {
+        Out_P_Str("0..");
+        Out_P_Long(static_cast<int32_t>(r.Elem_Count()) - 1);
+    }
+    Out_P_Str("] Of ");
+    Print_Cur_Type(r.Elem_Type());
+}
+
+const char* Integer_Name(const Type_Rec& r) {
+    const bool int4 = base::Opt().Int_Size == 4;
+    switch (r.Size_Code()) {
+    case 0:
+        return r.Signed() ? "Integer" : "Word";
+    case 1:
+        return r.Signed() ? (int4 ? "Longint" : "Integer") : (int4 ? "Ulongint" : "Word");
+    default:
+        return r.Signed() ? "Longint" : "Ulongint";
+    }
+}
+
+} // namespace
+
+void Init_Print_Types() {
+    St = Print_Types_State{};
+}
+
+int Order_Sweep_Bound(int n) {
+    // A list whose entries only need entries further on settles in about one sweep
+    // per entry in a chain of needs; twice that and a margin leaves room for any
+    // order of a list without cycles.
+    return 2 * n + 8;
+}
+
+bool Order_Types() {
+    const int bound = Order_Sweep_Bound(List_Length());
+    for (int sweep = 0; sweep < bound; ++sweep) {
+        Sweep s;
+        for (int16_t cur = semantic::Class_Head(semantic::Ty_Storage); cur != Nil_Type;) {
+            const Type_Rec r = Get_Type(cur);
+            if (Is_Typedef_Entry(r) && r.Tdefname != -1 && r.Q_Type() != Nil_Type) {
+                s.Cur = cur;
+                // The entry's own type is descended into, never taken for its name.
+                Descend(s, r.Q_Type(), 0);
+            }
+            // A moved entry went to the head; the walk goes on after the current one.
+            cur = Get_Type(cur).Chain;
+        }
+        if (!s.Moved) return true;
+    }
+    base::Report_Warning("Unable to order type declarations");
+    return false;
+}
+
+void Print_Type_Section() {
+    bool any = false;
+    for (int16_t h = semantic::Class_Head(semantic::Ty_Storage); h != Nil_Type;) {
+        const Type_Rec r = Get_Type(h);
+        if (Is_Typedef_Entry(r) && r.Tdefname != -1 && r.Q_Type() != Nil_Type &&
+            Get_Type(r.Q_Type()).Class != semantic::Ty_Function) {
+            if (!any) {
+                Out_P_Str("Type");
+                Out_P_Newline();
+                any = true;
+            }
+            Out_P_Str("    ");
+            semantic::Print_Name(r.Tdefname);
+            Out_P_Str(" = ");
+            Print_Ft(r.Q_Type());
+            Out_P_Str(";");
+            Out_P_Newline();
+        }
+        h = r.Chain;
+    }
+}
+
+std::string Bit_Field_Text(int w) {
+    std::string text;
+    if (w >= 32) {
+        text = "Longint";
+    } else {
+        const uint32_t top = w <= 0 ? 0u : (uint32_t{1} << w) - 1u;
+        text = "0.." + std::to_string(top);
+    }
+    return text + " { " + std::to_string(w) + " Bits Wide }";
+}
+
+std::string Enum_Base_Name() {
+    return base::Opt().Int_Size == 4 ? "Longint" : "Integer";
+}
+
+void Print_Ft(int16_t t) {
+    if (t == Nil_Type) {
+        Out_P_Str("Integer{?}");
+        return;
+    }
+    const Type_Rec r = Get_Type(t);
+    switch (r.Class) {
+    case semantic::Ty_Storage:
+    case semantic::Ty_Const:
+    case semantic::Ty_Volatile:
+        switch (r.Q_Kind()) {
+        case semantic::Qk_Register:
+            Out_P_Str("{ Register }");
+            break;
+        case semantic::Qk_Const:
+            Out_P_Str("{ Constant }");
+            break;
+        case semantic::Qk_Volatile:
+            Out_P_Str("{ Volatile }");
+            break;
+        default:
+            break;
+        }
+        Print_Ft(r.Q_Type());
+        break;
+    case semantic::Ty_Function:
+        Print_Function_Type(r);
+        break;
+    case semantic::Ty_Char:
+        Out_P_Str("Char");
+        break;
+    case semantic::Ty_Void:
+        Out_P_Str("Integer { Void }");
+        break;
+    case semantic::Ty_Integer:
+        Out_P_Str(Integer_Name(r));
+        break;
+    case semantic::Ty_Floating:
+        if (!base::Opt().Use_8087)
+            Out_P_Str("Real");
+        else
+            Out_P_Str(r.Size_Code() == 0 ? "Single" : "Double");
+        break;
+    case semantic::Ty_Fn_Pointer:
+        Print_Cur_Type(r.Ptr_To());
+        break;
+    case semantic::Ty_Pointer:
+        Out_P_Str("^ ");
+        Print_Cur_Type(r.Ptr_To());
+        break;
+    case semantic::Ty_Array:
+        Print_Array(r);
+        break;
+    case semantic::Ty_Struct:
+        if (Has_Bit_Field(r.Fields())) Out_P_Str("Packed ");
+        Out_P_Str("Record");
+        Out_P_Newline();
+        Print_Fields(r.Fields(), false);
+        Out_P_Str("        End");
+        break;
+    case semantic::Ty_Union:
+        Out_P_Str("Record Case Integer Of");
+        Out_P_Newline();
+        Print_Fields(r.Fields(), true);
+        Out_P_Str("        End");
+        break;
+    case semantic::Ty_Enum:
+        Print_Enum(r);
+        break;
+    default:
+        Out_P_Str("{ Dodgy Type, Base = ");
+        Out_P_Long(r.Class);
+        Out_P_Str(" }");
+        break;
+    }
+}
+
+void Print_Cur_Type(int16_t t) {
+    if (t == Nil_Type) {
+        Out_P_Str("Integer{?}");
+        return;
+    }
+    const Type_Rec r = Get_Type(t);
+    if (r.Tdefname != -1) {
+        semantic::Print_Name(r.Tdefname);
+        return;
+    }
+    if (!semantic::Is_Wrapper_Class(r.Class)) {
+        Print_Ft(t);
+        return;
+    }
+    switch (r.Q_Kind()) {
+    case semantic::Qk_Static:
+        St.Pending_Static = true;
+        break;
+    case semantic::Qk_Register:
+        St.Pending_Register = true;
+        break;
+    case semantic::Qk_Const:
+        St.Pending_Const = true;
+        break;
+    case semantic::Qk_Volatile:
+        St.Pending_Volatile = true;
+        break;
+    default:
+        break;
+    }
+    Print_Cur_Type(r.Q_Type());
+    // The flags are shared by the whole chain, so all its comments follow the
+    // innermost type in one fixed order.
+    if (St.Pending_Static) Out_P_Str(" { Static }");
+    if (St.Pending_Register) Out_P_Str(" { Register }");
+    if (St.Pending_Const) Out_P_Str(" { Constant }");
+    if (St.Pending_Volatile) Out_P_Str(" { Volatile }");
+    St = Print_Types_State{};
+}
+
+} // namespace pascal
