@@ -14,6 +14,7 @@
 #include "frontend/reader.h"
 #include "output/writer.h"
 #include "parser/parse.h"
+#include "pascal/expr_text.h"
 #include "pascal/print_decl.h"
 #include "pascal/skeleton.h"
 #include "platform/console.h"
@@ -61,6 +62,7 @@ void Start_Subsystems() {
     semantic::Install_Model_Hooks({Current_File_No, Progress_Turn, nullptr, Scan_Const});
     pascal::Init_Skeleton();
     pascal::Init_Print();
+    pascal::Install_Print_Hooks({pascal::Init_Value_Text, nullptr});
     frontend::Init_Lexer();
     parser::Init_Parser();
 }

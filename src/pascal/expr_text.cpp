@@ -10,6 +10,7 @@
 #include "semantic/expr_trees.h"
 #include "semantic/identifiers.h"
 #include "semantic/types.h"
+#include "semantic/variables.h"
 #include "semantic/xref.h"
 #include "storage/expr_nodes.h"
 #include "storage/node_records.h"
@@ -736,6 +737,21 @@ bool Is_Boolean_Var(int16_t v) {
 
 std::string Without_At(const std::string& text) {
     return Starts_With_At(text) ? text.substr(1) : text;
+}
+
+std::string Init_Value_Text(int16_t v) {
+    const storage::Var_Rec r = storage::Get_Var(v);
+    std::string text;
+    Expr_Type e;
+    Mk_Expr_Str(S::Has_Init(r.Init_Code) ? r.Init_Code : Nil_Node, text, e);
+    Expr_Type target;
+    if (Is_Boolean_Var(v)) {
+        target = Boolean_Target();
+    } else {
+        Set_Type(target, r.Vtype);
+    }
+    Mk_Type_Match(text, e, target);
+    return text;
 }
 
 void Mk_Expr_Str(uint32_t n, std::string& text, Expr_Type& e) {

@@ -357,3 +357,19 @@ TEST_F(Xlate_Test, PassOneNamesThePointerTypesThatTheTextReachesThrough) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Xlate_Test, AnInitialValueIsTranslatedAndConvertedToItsVariable) {
+    auto init = [](int16_t v, uint32_t tree) {
+        storage::Edit_Rec<storage::Var_Rec>(v, [tree](storage::Var_Rec& r) { r.Init_Code = tree; });
+        return pascal::Init_Value_Text(v);
+    };
+    EXPECT_EQ(init(C, Num(65)), "Char(65)");
+    EXPECT_EQ(init(D, Id(I)), "Float(Longint(i))");
+    EXPECT_EQ(init(P, Num(0)), "Nil");
+    EXPECT_EQ(init(B, Num(1)), "True");
+    EXPECT_EQ(init(I, T(Id(C), base::Op_Add, Num(1))), "Integer(c)+1");
+}
+
+} // namespace
