@@ -333,16 +333,16 @@ TEST_F(Xlate_Test, PassOneNamesThePointerTypesThatTheTextReachesThrough) {
     auto needs_name = [](int16_t t) { return storage::Get_Type(t).Needs_Name != 0; };
     ASSERT_FALSE(needs_name(ulong_ptr));
     // *w and w[0] need no name; *(w+1) and *w++ do.
-    semantic::Name_Deref_Operand(Id(w));
+    semantic::Name_Deref_Operand(Id(w), ulong_ptr);
     EXPECT_FALSE(needs_name(ulong_ptr));
-    semantic::Name_Deref_Operand(Paren(T(Id(w), Op_Add, Num(1))));
+    semantic::Name_Deref_Operand(Paren(T(Id(w), Op_Add, Num(1))), ulong_ptr);
     EXPECT_TRUE(needs_name(ulong_ptr));
 
     // w[i] makes the subscript array of unsigned long, counted to Index_Span.
     const int16_t before = semantic::Class_Head(semantic::Ty_Array);
-    semantic::Name_Subscript(Id(w), Num(0));
+    semantic::Name_Subscript(ulong_ptr, Num(0));
     EXPECT_EQ(semantic::Class_Head(semantic::Ty_Array), before);
-    semantic::Name_Subscript(Id(w), Id(I));
+    semantic::Name_Subscript(ulong_ptr, Id(I));
     const int16_t arr = semantic::Class_Head(semantic::Ty_Array);
     ASSERT_NE(arr, before);
     const storage::Type_Rec a = storage::Get_Type(arr);
