@@ -244,11 +244,13 @@ void Pointer_Arith(bool plus, Operand& l, Operand& r, std::string& text, Expr_Ty
         return;
     }
     const std::string lt = Strip_Parens(l.Text);
-    if (In_Additive_Set(l.Op) || In_Additive_Set(r.Op)) r.Text = Wrap(r.Text, B::Op_Paren, In_Additive_Set);
+    if (In_Additive_Set(l.Op) || In_Additive_Set(r.Op))
+        r.Text = Wrap(r.Text, B::Op_Paren, In_Additive_Set);
     if (!plus && Is_Pointer(r.E)) {
         // Pointer minus pointer: the distance in elements.
         const std::string t = Typecast_Name(Target_Of(r.E));
-        const std::string diff = ptr_int + "(" + lt + ")-" + ptr_int + "(" + Strip_Parens(r.Text) + ")";
+        const std::string diff =
+            ptr_int + "(" + lt + ")-" + ptr_int + "(" + Strip_Parens(r.Text) + ")";
         if (t == "Char")
             text = "(" + diff + ")";
         else
@@ -384,7 +386,8 @@ const char* Comparison_Text(uint8_t op) {
 void Comparison(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Operand l = Tr(nd.Left);
     Operand r = Tr(nd.Right);
-    const bool ordered = nd.Op == B::Op_Lt || nd.Op == B::Op_Le || nd.Op == B::Op_Ge || nd.Op == B::Op_Gt;
+    const bool ordered =
+        nd.Op == B::Op_Lt || nd.Op == B::Op_Le || nd.Op == B::Op_Ge || nd.Op == B::Op_Gt;
     const std::string ptr_int = Fixed_Name("PtrInt");
     for (Operand* o : {&l, &r}) {
         if (ordered && Is_Pointer(o->E))
@@ -525,8 +528,8 @@ void Step(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
                                                    : "PrD_";
     if (Is_Pointer(l.E)) {
         const std::string size = Size_Text(Type_Name(Target_Of(l.E)));
-        text = Typecast_Name(l.E.Full_Type) + "(" + Fixed_Name(std::string(prefix) + "Pointer") + "(" +
-               l.Text + ", " + size + "))";
+        text = Typecast_Name(l.E.Full_Type) + "(" + Fixed_Name(std::string(prefix) + "Pointer") +
+               "(" + l.Text + ", " + size + "))";
     } else {
         text = Helper(prefix, Helper_Type_Name(l.E)) + "(" + l.Text + ")";
     }
@@ -619,8 +622,9 @@ void Assignment(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     text = Helper("SEq_", Helper_Type_Name(l.E)) + "(" + l.Text + ", " + r.Text + ")";
     if (l.E.E_Type == S::Ty_Pointer) text = Typecast_Name(l.E.Full_Type) + "(" + text + ")";
     if (nd.Left != Nil_Node && Nd(nd.Left).Op == B::Op_Var_Leaf) {
-        const int16_t src =
-            nd.Right != Nil_Node && Nd(nd.Right).Op == B::Op_Var_Leaf ? Nd(nd.Right).Leaf_Var() : -1;
+        const int16_t src = nd.Right != Nil_Node && Nd(nd.Right).Op == B::Op_Var_Leaf
+                                ? Nd(nd.Right).Leaf_Var()
+                                : -1;
         S::Check_Ptr_To_Fn(Nd(nd.Left).Leaf_Var(), src);
     }
     e = l.E;
@@ -656,7 +660,8 @@ void Compound(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     } else {
         To_Int_Always(r.Text, r.E);
     }
-    text = Helper(Compound_Prefix(nd.Op), Helper_Type_Name(l.E)) + "(" + l.Text + ", " + r.Text + ")";
+    text =
+        Helper(Compound_Prefix(nd.Op), Helper_Type_Name(l.E)) + "(" + l.Text + ", " + r.Text + ")";
     if (l.E.E_Type == S::Ty_Pointer) text = Typecast_Name(l.E.Full_Type) + "(" + text + ")";
     e = l.E;
     e.Has_Side_Effect = true;
@@ -668,8 +673,8 @@ void Comma(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Operand l = Tr(nd.Left);
     Operand r = Tr(nd.Right);
     const std::string t = Helper_Type_Name(r.E);
-    text = Helper("Comma_", t) + "(" + Helper("Comma_L_", Helper_Type_Name(l.E)) + "(" + l.Text + ") Or " +
-           Helper("Comma_R_", t) + "(" + r.Text + "))";
+    text = Helper("Comma_", t) + "(" + Helper("Comma_L_", Helper_Type_Name(l.E)) + "(" + l.Text +
+           ") Or " + Helper("Comma_R_", t) + "(" + r.Text + "))";
     e = r.E;
     e.Has_Side_Effect = true;
     e.Is_Bool_Like = false;
@@ -690,13 +695,15 @@ bool In_Additive_Set(uint8_t op) {
 }
 
 bool In_Comparison_Set(uint8_t op) {
-    return op == B::Op_And || op == B::Op_Or || op == B::Op_Not || (op >= B::Op_Lt && op <= B::Op_Ne) ||
-           op == B::Op_Land || op == B::Op_Lor || op == B::Op_Assign;
+    return op == B::Op_And || op == B::Op_Or || op == B::Op_Not ||
+           (op >= B::Op_Lt && op <= B::Op_Ne) || op == B::Op_Land || op == B::Op_Lor ||
+           op == B::Op_Assign;
 }
 
 bool In_Logical_Set(uint8_t op) {
-    return op == B::Op_Paren || op == B::Op_Shl || op == B::Op_Shr || op == B::Op_Add || op == B::Op_Plus ||
-           op == B::Op_Sub || In_Multiplicative_Set(op) || In_Comparison_Set(op);
+    return op == B::Op_Paren || op == B::Op_Shl || op == B::Op_Shr || op == B::Op_Add ||
+           op == B::Op_Plus || op == B::Op_Sub || In_Multiplicative_Set(op) ||
+           In_Comparison_Set(op);
 }
 
 bool Is_One_Group(const std::string& text) {
@@ -842,7 +849,8 @@ void Mk_Expr_Str(uint32_t n, std::string& text, Expr_Type& e) {
         Set_Type(e, S::Known().Double_Type);
         break;
     case B::Op_String:
-        text = Fixed_Name("StrAddr") + "('" + String_Literal_Text(storage::Str_To_Text(nd.Leaf_Str())) + "')";
+        text = Fixed_Name("StrAddr") + "('" +
+               String_Literal_Text(storage::Str_To_Text(nd.Leaf_Str())) + "')";
         Set_Type(e, S::Known().Char_Ptr_Type);
         break;
     case B::Op_Named_Const:

@@ -90,13 +90,15 @@ TEST_F(Fpc_Mends, GeneratedFormsCompileAndComputeWhatCComputes) {
     const bool ci = std::getenv("CI") != nullptr && std::string(std::getenv("CI")) == "true";
     for (const char* tool : {"fpc", "gcc"}) {
         if (Have(tool)) continue;
-        if (ci) FAIL() << tool << " is not installed; under CI the compiled forms may not be skipped";
+        if (ci)
+            FAIL() << tool << " is not installed; under CI the compiled forms may not be skipped";
         GTEST_SKIP() << "SKIPPED: " << tool << " is not installed (install fp-compiler and gcc)";
     }
     Name_Type(semantic::Unclassify(storage::Get_Var(P).Vtype), "P_SInteger");
     Name_Type(semantic::Subscript_Ptr_Type(K().Int_Type), "P_A_SInteger_IndexSpan");
     auto print_r = [](const std::string& c_set, const std::string& p_set) {
-        return std::pair{c_set + " printf(\"%d %d\\n\", r, calls);", p_set + " Writeln(r, ' ', calls)"};
+        return std::pair{c_set + " printf(\"%d %d\\n\", r, calls);",
+                         p_set + " Writeln(r, ' ', calls)"};
     };
     auto check = [&](const std::string& c, const std::string& pascal) { Check(c, pascal); };
 
@@ -104,21 +106,24 @@ TEST_F(Fpc_Mends, GeneratedFormsCompileAndComputeWhatCComputes) {
     for (int cond : {1, 0}) {
         const std::string set = "i = " + std::to_string(cond) + "; calls = 0;";
         const std::string pset = "i := " + std::to_string(cond) + "; calls := 0;";
-        auto [c, p] = print_r(set + " r = i ? f(1) : g();",
-                              pset + " r := " + Text(Cond(Id(I), Call(F, {Num(1)}), Call(G))) + ";");
+        auto [c, p] =
+            print_r(set + " r = i ? f(1) : g();",
+                    pset + " r := " + Text(Cond(Id(I), Call(F, {Num(1)}), Call(G))) + ";");
         check(c, p);
     }
     {
-        auto [c, p] = print_r("i = 1; j = 0; calls = 0; r = i ? (j ? 1 : f(2)) : 3;",
-                              "i := 1; j := 0; calls := 0; r := " +
-                                  Text(Cond(Id(I), Paren(Cond(Id(J), Num(1), Call(F, {Num(2)}))), Num(3))) + ";");
+        auto [c, p] = print_r(
+            "i = 1; j = 0; calls = 0; r = i ? (j ? 1 : f(2)) : 3;",
+            "i := 1; j := 0; calls := 0; r := " +
+                Text(Cond(Id(I), Paren(Cond(Id(J), Num(1), Call(F, {Num(2)}))), Num(3))) + ";");
         check(c, p);
     }
     // The comma operator evaluates its left part first.
     {
         const uint32_t t =
             T(T(Id(I), Op_Assign, Call(F, {Num(5)})), Op_Comma, T(Id(I), Op_Add, Num(1)));
-        auto [c, p] = print_r("calls = 0; r = (i = f(5), i + 1);", "calls := 0; r := " + Text(t) + ";");
+        auto [c, p] =
+            print_r("calls = 0; r = (i = f(5), i + 1);", "calls := 0; r := " + Text(t) + ";");
         check(c, p);
     }
     // 2 to 4: address arithmetic on a heap pointer, subscripts with negative
@@ -126,45 +131,53 @@ TEST_F(Fpc_Mends, GeneratedFormsCompileAndComputeWhatCComputes) {
     check("(void)(q = p + 3); printf(\"%d\\n\", (int)(q - p));",
           "Dummy_Pointer := " + Text(T(Id(Q), Op_Assign, T(Id(P), Op_Add, Num(3)))) + "; Writeln(" +
               Text(T(Id(Q), Op_Sub, Id(P))) + ")");
-    check("printf(\"%d %d\\n\", *(p + 1), p[2]);", "Writeln(" + Text(T(Paren(T(Id(P), Op_Add, Num(1))), Op_Deref)) +
-                                                        ", ' ', " + Text(T(Id(P), Op_Subscript, Num(2))) + ")");
+    check("printf(\"%d %d\\n\", *(p + 1), p[2]);",
+          "Writeln(" + Text(T(Paren(T(Id(P), Op_Add, Num(1))), Op_Deref)) + ", ' ', " +
+              Text(T(Id(P), Op_Subscript, Num(2))) + ")");
     check("i = -1; printf(\"%d %d\\n\", q[i], q[-2]);",
           "i := -1; Writeln(" + Text(T(Id(Q), Op_Subscript, Id(I))) + ", ' ', " +
               Text(T(Id(Q), Op_Subscript, T(Num(2), Op_Neg))) + ")");
     check("r = *q++; printf(\"%d %d\\n\", r, (int)(q - p));",
-          "r := " + Text(T(T(Id(Q), Op_Post_Inc), Op_Deref)) + "; Writeln(r, ' ', " + Text(T(Id(Q), Op_Sub, Id(P))) +
-              ")");
-    check("printf(\"%d %d\\n\", p < q, q < p);", "Writeln(Ord(" + Text(T(Id(P), Op_Lt, Id(Q))) + "), ' ', Ord(" +
-                                                     Text(T(Id(Q), Op_Lt, Id(P))) + "))");
+          "r := " + Text(T(T(Id(Q), Op_Post_Inc), Op_Deref)) + "; Writeln(r, ' ', " +
+              Text(T(Id(Q), Op_Sub, Id(P))) + ")");
+    check("printf(\"%d %d\\n\", p < q, q < p);", "Writeln(Ord(" + Text(T(Id(P), Op_Lt, Id(Q))) +
+                                                     "), ' ', Ord(" + Text(T(Id(Q), Op_Lt, Id(P))) +
+                                                     "))");
     // 5: ~ on a char is arithmetic; do ... while (~j) runs until j is -1.
     check("c = 'A'; printf(\"%d\\n\", ~c);", "c := 'A'; Writeln(" + Text(T(Id(C), Op_Compl)) + ")");
     check("j = -5; do j++; while (~j); printf(\"%d\\n\", j);",
-          "j := -5; Repeat j := j + 1 Until " + pascal::Not_Expr_Text(T(Id(J), Op_Compl)) + "; Writeln(j)");
+          "j := -5; Repeat j := j + 1 Until " + pascal::Not_Expr_Text(T(Id(J), Op_Compl)) +
+              "; Writeln(j)");
     // 6: real and pointer branches of ?:.
     for (int cond : {1, 0}) {
         const std::string n = std::to_string(cond);
         check("i = " + n + "; d = 2.5; d2 = i ? d : 1; printf(\"%.2f\\n\", d2);",
-              "i := " + n + "; d := 2.5; d2 := " + Text(Cond(Id(I), Id(D), Num(1))) + "; Writeln(d2:0:2)");
+              "i := " + n + "; d := 2.5; d2 := " + Text(Cond(Id(I), Id(D), Num(1))) +
+                  "; Writeln(d2:0:2)");
         check("i = " + n + "; s2 = i ? \"yes\" : \"no\"; printf(\"%s\\n\", s2);",
-              "i := " + n + "; s2 := " + Text(Cond(Id(I), Str("yes"), Str("no"))) + "; Writeln(PChar(s2))");
+              "i := " + n + "; s2 := " + Text(Cond(Id(I), Str("yes"), Str("no"))) +
+                  "; Writeln(PChar(s2))");
     }
     // 7: a procedure variable assigned and called.
-    check("(void)(fp = f); printf(\"%d\\n\", fp(3));", "Dummy_Pointer := " + Text(T(Id(Fp), Op_Assign, Id(F))) +
-                                                          "; Writeln(" + Text(Call(Fp, {Num(3)})) + ")");
+    check("(void)(fp = f); printf(\"%d\\n\", fp(3));",
+          "Dummy_Pointer := " + Text(T(Id(Fp), Op_Assign, Id(F))) + "; Writeln(" +
+              Text(Call(Fp, {Num(3)})) + ")");
     // 8: a value-position assignment to a Boolean variable.
     check("i = 1; j = 2; r = (b = i < j); if (b) printf(\"%d\\n\", r);",
-          "i := 1; j := 2; Dummy_Boolean := " + Text(T(Id(B), Op_Assign, T(Id(I), Op_Lt, Id(J)))) + "; If " +
-              Bool_Text(Id(B)) + " Then Writeln(Ord(b))");
+          "i := 1; j := 2; Dummy_Boolean := " + Text(T(Id(B), Op_Assign, T(Id(I), Op_Lt, Id(J)))) +
+              "; If " + Bool_Text(Id(B)) + " Then Writeln(Ord(b))");
 
     Dir.Write("mends.pas", std::string(Pascal_Head) + Pascal_Body + "End.\n");
     Dir.Write("mends.c", std::string(C_Head) + C_Body + "  return 0;\n}\n");
     const std::string d = Dir.Path();
     std::string log;
-    ASSERT_TRUE(Run_Command("fpc -Mtp -Fu" + zarv_test::Source_Dir() + "/support -FU" + d + " -FE" + d + " " + d +
-                        "/mends.pas",
-                    log))
-        << log << "\n" << Dir.Read("mends.pas");
-    ASSERT_TRUE(Run_Command("gcc -std=gnu17 -w -o " + d + "/mends_c " + d + "/mends.c", log)) << log;
+    ASSERT_TRUE(Run_Command("fpc -Mtp -Fu" + zarv_test::Source_Dir() + "/support -FU" + d + " -FE" +
+                                d + " " + d + "/mends.pas",
+                            log))
+        << log << "\n"
+        << Dir.Read("mends.pas");
+    ASSERT_TRUE(Run_Command("gcc -std=gnu17 -w -o " + d + "/mends_c " + d + "/mends.c", log))
+        << log;
     std::string pascal_out, c_out;
     ASSERT_TRUE(Run_Command(d + "/mends", pascal_out)) << pascal_out;
     ASSERT_TRUE(Run_Command(d + "/mends_c", c_out)) << c_out;
