@@ -166,8 +166,8 @@ void Char_Const(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     }
 }
 
-// A floating literal as Pascal writes it: the suffix in a comment, a digit on both
-// sides of the point.
+// A floating literal as Pascal writes it: the suffix in a comment, a digit before a
+// leading point.
 std::string Float_Text(std::string s) {
     std::string suffix;
     if (!s.empty()) {
@@ -178,10 +178,6 @@ std::string Float_Text(std::string s) {
         }
     }
     if (!s.empty() && s[0] == '.') s = "0" + s;
-    // Pascal wants a digit after the point too: 1. and 1.e5 become 1.0 and 1.0e5.
-    const size_t dot = s.find('.');
-    if (dot != std::string::npos && (dot + 1 == s.size() || s[dot + 1] < '0' || s[dot + 1] > '9'))
-        s.insert(dot + 1, "0");
     return s + suffix;
 }
 
