@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "base/run_end.h"
+#include "output/writer.h"
+#include "pascal/print_decl.h"
 #include "semantic/access_types.h"
 #include "xlate_fixture.h"
 
@@ -431,6 +433,28 @@ TEST_F(Xlate_Test, AnInitialValueIsTranslatedAndConvertedToItsVariable) {
     EXPECT_EQ(init(P, Num(0)), "Nil");
     EXPECT_EQ(init(B, Num(1)), "True");
     EXPECT_EQ(init(I, T(Id(C), base::Op_Add, Num(1))), "Integer(c)+1");
+}
+
+} // namespace
+
+namespace {
+
+// The declaration and the uses of a variable agree on Boolean.
+TEST_F(Xlate_Test, ABooleanVariableIsDeclaredAndUsedAsBoolean) {
+    semantic::Could_Be_Bool(true, I);
+    semantic::Mark_Not_Bool(true, I);
+    output::Init_Writer();
+    pascal::Init_Print();
+    ASSERT_TRUE(output::Open_P_File("decl.pas"));
+    for (int16_t v : {B, I}) {
+        pascal::Print_Decl(v);
+        output::Out_P_Newline();
+    }
+    output::Close_P_File();
+    EXPECT_EQ(Dir.Read("decl.pas"), "b : Boolean\ni : Integer { Used In Boolean Context }\n");
+    EXPECT_EQ(Record(Id(B)).E_Type, pascal::E_Boolean);
+    EXPECT_EQ(Bool_Text(Id(B)), "b");
+    EXPECT_EQ(Bool_Text(Id(I)), "(i<>0)");
 }
 
 } // namespace
