@@ -2,6 +2,7 @@
 #include "pascal/print_types.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/diagnostics.h"
@@ -42,30 +43,53 @@ bool Is_Typedef_Entry(const Type_Rec& r) {
     return r.Class == semantic::Ty_Storage && r.Q_Kind() == semantic::Qk_Typedef;
 }
 
-// Entry e lies somewhere after cur in the class-0 list.
-bool Lies_After(int16_t cur, int16_t e) {
-    for (int16_t h = Get_Type(cur).Chain; h != Nil_Type; h = Get_Type(h).Chain)
-        if (h == e) return true;
-    return false;
+// Positions and predecessors in the class-0 list. Positions increase from the
+// head, and an entry moved to the head gets one below the smallest, so "lies
+// after" is one comparison and a move needs no walk.
+struct List_Places {
+    std::unordered_map<int16_t, int32_t> Place;
+    std::unordered_map<int16_t, int16_t> Pred;
+    int32_t First = 0;
+};
+
+void Number_List(List_Places& p) {
+    p = List_Places{};
+    int32_t n = 0;
+    int16_t pred = Nil_Type;
+    for (int16_t h = semantic::Class_Head(semantic::Ty_Storage); h != Nil_Type;
+         h = Get_Type(h).Chain) {
+        p.Place[h] = n++;
+        p.Pred[h] = pred;
+        pred = h;
+    }
 }
 
-// Unlinks e from the class-0 list and pushes it on the front.
-void Move_To_Head(int16_t e) {
-    for (int16_t h = semantic::Class_Head(semantic::Ty_Storage); h != Nil_Type;) {
-        Type_Rec r = Get_Type(h);
-        if (r.Chain == e) {
-            r.Chain = Get_Type(e).Chain;
-            storage::Put_Type(h, r);
-            semantic::Push_Class_List(e);
-            return;
-        }
-        h = r.Chain;
-    }
+// Entry e lies somewhere after cur in the class-0 list.
+bool Lies_After(const List_Places& p, int16_t cur, int16_t e) {
+    const auto c = p.Place.find(cur), f = p.Place.find(e);
+    return c != p.Place.end() && f != p.Place.end() && f->second > c->second;
+}
+
+// Unlinks e (not the head) from the class-0 list and pushes it on the front.
+void Move_To_Head(List_Places& p, int16_t e) {
+    const int16_t pred = p.Pred[e];
+    if (pred == Nil_Type) return;
+    const int16_t next = Get_Type(e).Chain;
+    Type_Rec r = Get_Type(pred);
+    r.Chain = next;
+    storage::Put_Type(pred, r);
+    if (next != Nil_Type) p.Pred[next] = pred;
+    const int16_t head = semantic::Class_Head(semantic::Ty_Storage);
+    semantic::Push_Class_List(e);
+    p.Pred[head] = e;
+    p.Pred[e] = Nil_Type;
+    p.Place[e] = --p.First;
 }
 
 struct Sweep {
     int16_t Cur = Nil_Type; // the entry whose type is being scanned
     bool Moved = false;
+    List_Places Places;
 };
 
 void Scan_Type(Sweep& s, int16_t t, int depth);
@@ -115,8 +139,8 @@ void Scan_Type(Sweep& s, int16_t t, int depth) {
     }
     const int16_t e = storage::Get_Var(r.Tdefname).Vtype;
     if (e == Nil_Type || e == s.Cur || !Is_Typedef_Entry(Get_Type(e))) return;
-    if (Lies_After(s.Cur, e)) {
-        Move_To_Head(e);
+    if (Lies_After(s.Places, s.Cur, e)) {
+        Move_To_Head(s.Places, e);
         s.Moved = true;
     }
 }
@@ -244,6 +268,7 @@ bool Order_Types() {
     const int bound = Order_Sweep_Bound(List_Length());
     for (int sweep = 0; sweep < bound; ++sweep) {
         Sweep s;
+        Number_List(s.Places);
         for (int16_t cur = semantic::Class_Head(semantic::Ty_Storage); cur != Nil_Type;) {
             const Type_Rec r = Get_Type(cur);
             if (Is_Typedef_Entry(r) && r.Tdefname != -1 && r.Q_Type() != Nil_Type) {
