@@ -14,6 +14,7 @@
 #include "frontend/reader.h"
 #include "output/writer.h"
 #include "parser/parse.h"
+#include "pascal/expr_text.h"
 #include "pascal/print_decl.h"
 #include "pascal/skeleton.h"
 #include "pascal/statements.h"
@@ -68,6 +69,7 @@ void Start_Subsystems() {
     pascal::Init_Skeleton();
     pascal::Install_Skeleton_Hooks({Progress_Star});
     pascal::Init_Print();
+    pascal::Install_Print_Hooks({pascal::Init_Value_Text, nullptr});
     pascal::Init_Statements();
     frontend::Init_Lexer();
     parser::Init_Parser();

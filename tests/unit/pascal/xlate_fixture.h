@@ -11,9 +11,9 @@
 #include <functional>
 #include <string>
 
+#include "expr_fixture.h"
 #include "frontend/constants.h"
 #include "frontend/tokens.h"
-#include "expr_fixture.h"
 #include "pascal/conditions.h"
 #include "pascal/expr_text.h"
 #include "semantic/usage_marks.h"
@@ -63,7 +63,8 @@ struct Xlate_Test : Expr_Model {
     // A hexadecimal ("0X1F") or octal literal in its normal form, as Pass III keeps it.
     static uint32_t Radix(const std::string& text) {
         const bool hex = text.size() > 1 && (text[1] == 'X' || text[1] == 'x');
-        const uint32_t n = frontend::STR_2_NUM(text, hex ? frontend::Lit_Hex : frontend::Lit_Octal, false);
+        const uint32_t n =
+            frontend::STR_2_NUM(text, hex ? frontend::Lit_Hex : frontend::Lit_Octal, false);
         storage::Node(n).Op = base::Op_Radix_Const;
         return n;
     }
@@ -87,10 +88,14 @@ struct Xlate_Test : Expr_Model {
         src.Type = t;
         return semantic::Mk_Leaf(src, base::Op_Type_Name_Tag);
     }
-    static uint32_t Field(const char* name, int16_t t) { return semantic::Fieldleaf(Name(name), t); }
+    static uint32_t Field(const char* name, int16_t t) {
+        return semantic::Fieldleaf(Name(name), t);
+    }
 
     // Inner nodes.
-    static uint32_t T(uint32_t l, uint8_t op, uint32_t r = storage::Nil_Node) { return semantic::Mk_Tree(l, r, op); }
+    static uint32_t T(uint32_t l, uint8_t op, uint32_t r = storage::Nil_Node) {
+        return semantic::Mk_Tree(l, r, op);
+    }
     static uint32_t Paren(uint32_t e) { return T(e, base::Op_Paren); }
     static uint32_t Cond(uint32_t c, uint32_t a, uint32_t b) {
         return T(c, base::Op_Cond, T(a, base::Op_Branches, b));
