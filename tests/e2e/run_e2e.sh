@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# End to end: each program listed in programs.txt is translated by zarv, its Pascal
+# End to end: each program listed in programs.txt (a name in this folder, or a path
+# from it to a whole-program fixture's C file, without ".c") is translated by zarv, its Pascal
 # compiled with Free Pascal (fpc -Mtp) against the support unit and run, the same C
 # program built with gcc and run, and the two standard outputs and exit codes are
 # compared. A program may have an input file <name>.in, fed to both.
@@ -29,12 +30,7 @@ fail=0
 count=0
 while read -r name; do
   case "$name" in ''|'#'*) continue ;; esac
-  count=$((count + 1))
-  dir="$work/$name"
-  mkdir -p "$dir"
-  cp "$here/$name.c" "$dir/"
-  input=/dev/null
-  [ -f "$here/$name.in" ] && input="$here/$name.in"
+XX
   if ! (cd "$dir" && "$zarv" "$name" /q/q/q "-i$root/support/include" >zarv.log 2>&1); then
     echo "[$name] FAIL: the translation failed"; cat "$dir/zarv.log"; fail=$((fail + 1)); continue
   fi
