@@ -30,7 +30,14 @@ fail=0
 count=0
 while read -r name; do
   case "$name" in ''|'#'*) continue ;; esac
-XX
+  count=$((count + 1))
+  src="$here/$name"
+  name=$(basename "$name")
+  dir="$work/$name"
+  mkdir -p "$dir"
+  cp "$src.c" "$dir/"
+  input=/dev/null
+  [ -f "$src.in" ] && input="$src.in"
   if ! (cd "$dir" && "$zarv" "$name" /q/q/q "-i$root/support/include" >zarv.log 2>&1); then
     echo "[$name] FAIL: the translation failed"; cat "$dir/zarv.log"; fail=$((fail + 1)); continue
   fi
