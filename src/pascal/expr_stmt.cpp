@@ -200,7 +200,8 @@ void Argument_Classes(uint32_t args, std::vector<uint8_t>& out) {
         Argument_Classes(Nd(args).Left, out);
         arg = Nd(args).Right;
     }
-    out.push_back(S::Type_Class(Nd(arg).N_Type));
+    // A character constant is written as a Pascal character, though C types it int.
+    out.push_back(Nd(arg).Op == B::Op_Char_Const ? S::Ty_Char : S::Type_Class(Nd(arg).N_Type));
 }
 
 void Call_Stmt(uint32_t n) {
