@@ -121,7 +121,18 @@ void Print_Implementation_Decls(const std::vector<int16_t>& in_interface) {
         } else if (semantic::Has_Qualifier(semantic::Qk_Extern, r.Vtype)) {
             // Declared elsewhere; but with an initializer this is the definition,
             // and the initialising assignment needs the variable declared here.
-            if (Extern_Definition(r) && !Is_Function_Type(r.Vtype)) Print_Var_Decl(v);
+            if (Extern_Definition(r) && !Is_Function_Type(r.Vtype)) {
+                Print_Var_Decl(v);
+                continue;
+            }
+            // An extern declaration after the definition in this file hides the
+            // definition from the scope, but the stored record keeps its type.
+            const int16_t stored = Get_Var(semantic::Get_Glob(semantic::Get_Perm(v))).Vtype;
+            if (stored != semantic::Nil_Type && !semantic::Has_Qualifier(semantic::Qk_Extern, stored) &&
+                !semantic::Has_Qualifier(semantic::Qk_Typedef, stored) && !Is_Function_Type(stored)) {
+                storage::Edit_Rec<Var_Rec>(v, [stored](Var_Rec& w) { w.Vtype = stored; });
+                Print_Var_Decl(v);
+            }
         } else if (!semantic::Has_Qualifier(semantic::Qk_Typedef, r.Vtype) && !Is_Function_Type(r.Vtype)) {
             Print_Var_Decl(v);
         }

@@ -292,6 +292,66 @@ TEST_F(Skeleton, ExportedVariableIsDeclaredInTheInterfaceOnce) {
         << text;
 }
 
+// An initializer of the node kind op.
+void Give_Init(int16_t v, uint8_t op) {
+    const uint32_t n = storage::Get_Node();
+    storage::Node(n).Op = op;
+    storage::Edit_Rec<Var_Rec>(v, [n](Var_Rec& r) { r.Init_Code = n; });
+}
+std::string Init_Text(int16_t) {
+    return "2 * 3";
+}
+void Five(int16_t) {
+    output::Out_P_Str("5");
+}
+
+// An extern with an initializer defines the variable, so it is declared where
+// definitions are (a typed constant or a variable with its assignment in the main
+// body); one without is declared nowhere in the program.
+TEST_F(Skeleton, ExternWithInitializerIsDeclaredAsADefinition) {
+    Main_File("ext.c");
+    pascal::Install_Print_Hooks({Init_Text, Five});
+    // The initializers as the declarations attach them in Pass II.
+    auto declare = [] {
+        const int16_t k = Decl("k", Ext(K().Int_Type));
+        const int16_t e = Decl("e", Ext(K().Int_Type));
+        Decl("none", Ext(K().Int_Type));
+        if (base::Pass_State() == 1) {
+            Give_Init(k, base::Op_Int_Const);
+            Give_Init(e, base::Op_Add);
+        }
+    };
+    Three_Passes(declare);
+    const std::string text = Dir.Read("ext.pas");
+    EXPECT_NE(text.find("Implementation\n"
+                        "Const\n"
+                        "    k : Integer\n"
+                        "    = 5;\n"
+                        "Var\n"
+                        "    e : Integer;\n"
+                        "\n\n\n"
+                        "Begin { ext }\n"
+                        "e := 2 * 3;\n"
+                        "\n"
+                        "End."),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("none"), std::string::npos);
+}
+
+// `int x; extern int x;`: the extern declaration is the one the file scope keeps,
+// but the variable is defined here and is declared with its defined type.
+TEST_F(Skeleton, ExternAfterTheDefinitionKeepsTheVariableDeclared) {
+    Main_File("twice.c");
+    Three_Passes([] {
+        Decl("x", K().Long_Type);
+        Decl("x", Ext(K().Long_Type));
+        Decl("y", Ext(K().Int_Type));
+    });
+    const std::string text = Dir.Read("twice.pas");
+    EXPECT_NE(text.find("Implementation\nVar\n    x : Longint;\n\n\n\nBegin"), std::string::npos) << text;
+}
+
 TEST_F(Skeleton, WorkFileLinesAreCutAt200Characters) {
     Main_File("w.c");
     Three_Passes([] {}, [](int pass) {
