@@ -391,7 +391,10 @@ void Comparison(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
         else
             o->Text = Wrap(o->Text, o->Op, In_Comparison_Set);
     }
-    if (l.E.E_Type != r.E.E_Type) {
+    auto address = [](const Expr_Type& e) { return Is_Pointer(e) || e.E_Type == S::Ty_Function; };
+    // Two addresses of different kinds (fp == f) compare as they are: as integers
+    // they would be cut to the integer's width.
+    if (l.E.E_Type != r.E.E_Type && !(address(l.E) && address(r.E))) {
         if (Is_Integral(r.E)) {
             if (Is_Pointer(l.E) && r.Text == "0")
                 r.Text = "Nil";

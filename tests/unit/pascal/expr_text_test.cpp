@@ -134,6 +134,7 @@ const Golden Pointers[] = {
     {"p < q", [](X& x) { return X::T(X::Id(x.P), Op_Lt, X::Id(x.Q)); }, "PtrInt(p)<PtrInt(q)"},
     {"p >= s", [](X& x) { return X::T(X::Id(x.P), Op_Ge, X::Id(x.S)); }, "PtrInt(p)>=PtrInt(s)"},
     {"p == q", [](X& x) { return X::T(X::Id(x.P), Op_Eq, X::Id(x.Q)); }, "p=q"},
+    {"fp == f", [](X& x) { return X::T(X::Id(x.Fp), Op_Eq, X::Id(x.F)); }, "@fp=@f"},
     {"p == 0", [](X& x) { return X::T(X::Id(x.P), Op_Eq, X::Num(0)); }, "p=Nil"},
     {"0 != p", [](X& x) { return X::T(X::Num(0), Op_Ne, X::Id(x.P)); }, "Nil<>p"},
     {"&i", [](X& x) { return X::T(X::Id(x.I), Op_Addr); }, "@i"},

@@ -162,6 +162,9 @@ TEST_F(Fpc_Mends, GeneratedFormsCompileAndComputeWhatCComputes) {
     check("(void)(fp = f); printf(\"%d\\n\", fp(3));",
           "Dummy_Pointer := " + Text(T(Id(Fp), Op_Assign, Id(F))) + "; Writeln(" +
               Text(Call(Fp, {Num(3)})) + ")");
+    check("printf(\"%d %d\\n\", fp == f, fp == g);",
+          "Writeln(Ord(" + Text(T(Id(Fp), Op_Eq, Id(F))) + "), ' ', Ord(" +
+              Text(T(Id(Fp), Op_Eq, Id(G))) + "))");
     // 8: a value-position assignment to a Boolean variable.
     check("i = 1; j = 2; r = (b = i < j); if (b) printf(\"%d\\n\", r);",
           "i := 1; j := 2; Dummy_Boolean := " + Text(T(Id(B), Op_Assign, T(Id(I), Op_Lt, Id(J)))) +
