@@ -14,6 +14,7 @@
 #include "frontend/reader.h"
 #include "output/writer.h"
 #include "parser/parse.h"
+#include "pascal/expr_text.h"
 #include "pascal/print_decl.h"
 #include "pascal/skeleton.h"
 #include "pascal/statements.h"

@@ -7,7 +7,9 @@
 #include "parser/actions.h"
 #include "parser/parse.h"
 #include "parser/recovery.h"
+#include "pascal/print_decl.h"
 #include "pascal/skeleton.h"
+#include "pascal/statements.h"
 #include "pascal/typed_consts.h"
 #include "output/writer.h"
 #include "productions.h"
@@ -94,10 +96,11 @@ int16_t Plist_Of(int16_t fn) {
     return f.Class == Ty_Function ? f.PList() : int16_t{-1};
 }
 
-// The start of a function's translation: its per-function counters are reset. The
-// console's "Processing" line arrives with the statement translation.
-void New_Function(Parser_State& s, int16_t) {
+// The start of a function's translation in every pass: the "Processing" line and
+// the per-function counters of the statement translation and of the user labels.
+void New_Function(Parser_State& s, int16_t f) {
     s.Func_Label_Count = 0;
+    pascal::New_Function(f);
 }
 
 void Unlink_Copy(uint32_t list) {
@@ -170,8 +173,7 @@ void Decl_Action(int16_t p) {
         if (Pass_III()) {
             f = Get_Glob(Get_Perm(f));
             s.Cur_Function = f;
-            // The heading with its labels and locals is written here by the
-            // declaration printing (Print_Decl) once it exists.
+            pascal::Print_Decl(f); // the heading, its labels and its locals
             Fixup_Params_Kept(Plist_Of(f));
         } else {
             s.Cur_Function = f;

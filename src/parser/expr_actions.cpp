@@ -150,7 +150,7 @@ void Member(Parse_Value& y, bool arrow) {
     uint32_t left = Rhs(1).Tree_Ptr;
     uint8_t op = base::Op_Dot;
     if (arrow) {
-        if (base::Pass_State() == 0) semantic::Name_Deref_Operand(left);
+        if (base::Pass_State() == 0) semantic::Name_Deref_Operand(left, t);
         semantic::Deref(t);
         op = base::Op_Arrow;
         // An array name stands for its address: a->x is written as a[0].x.
@@ -264,7 +264,7 @@ void Expr_Action(int16_t p) {
     case P_Primary_Expr_Literal: Literal(y); break;
 
     case P_Postfix_Expr_Index: {
-        if (base::Pass_State() == 0) semantic::Name_Subscript(Rhs(1).Tree_Ptr, Rhs(3).Tree_Ptr);
+        if (base::Pass_State() == 0) semantic::Name_Subscript(Value_Type(Rhs(1)), Rhs(3).Tree_Ptr);
         int16_t t = Value_Type(y);
         semantic::Index_Exp(t);
         Set_Value_Type(y, t);
@@ -314,7 +314,7 @@ void Expr_Action(int16_t p) {
         break;
     }
     case P_Unary_Expr_Deref: {
-        if (base::Pass_State() == 0) semantic::Name_Deref_Operand(Rhs(2).Tree_Ptr);
+        if (base::Pass_State() == 0) semantic::Name_Deref_Operand(Rhs(2).Tree_Ptr, Value_Type(Rhs(2)));
         Unary(y, base::Op_Deref);
         int16_t t = Value_Type(y);
         semantic::Deref(t);

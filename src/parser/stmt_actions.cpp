@@ -13,6 +13,8 @@
 #include "pascal/expr_text.h"
 #include "pascal/statements.h"
 #include "productions.h"
+#include "semantic/declarations.h"
+#include "semantic/variables.h"
 #include "storage/expr_nodes.h"
 #include "storage/string_store.h"
 
@@ -112,7 +114,10 @@ void Stmt_Action(int16_t p) {
         s.Last_Was_Break = false;
         break;
     case P_Simple_Stmt_Goto:
-        if (Pass3()) Out_P_Str("Goto " + storage::Str_To_Text(Rhs(2).V_Name));
+        if (Pass3()) {
+            semantic::Lookup_Label(Rhs(2).V_Name, s.Cur_Function);
+            Out_P_Str("Goto " + storage::Str_To_Text(Rhs(2).V_Name));
+        }
         s.Last_Was_Empty = false;
         s.Last_Was_Break = false;
         break;
@@ -284,9 +289,21 @@ void Stmt_Action(int16_t p) {
         s.After_Case_Label = false;
         s.Last_Was_Break = false;
         break;
-    case P_Label_Name:
-        if (Pass3()) Out_P_Str(storage::Str_To_Text(Rhs(1).V_Name) + ":");
+    case P_Label_Name: {
+        const uint32_t name = Rhs(1).V_Name;
+        if (base::Pass_State() == 0) {
+            semantic::Declare_Label(name, -1, 0);
+        } else if (Pass2()) {
+            ++s.Func_Label_Count;
+            semantic::Declare_Label(name, s.Cur_Function, s.Func_Label_Count);
+        } else {
+            ++s.Func_Label_Count;
+            s.Yyval.V_Type = semantic::New_Var(name, -1);
+            semantic::Lookup_Label(name, s.Cur_Function);
+            Out_P_Str(storage::Str_To_Text(name) + ":");
+        }
         break;
+    }
     case P_Label_Case_Error:
         base::Report_Warning("Skipped to here after error in case");
         Error_Ok();

@@ -124,12 +124,14 @@ void If_Then_Else(uint32_t n, std::string& text, Expr_Type& e) {
     Mk_Type_Match(b, be, target);
 
     const bool side = ae.Has_Side_Effect || be.Has_Side_Effect;
-    const std::string suffix =
-        kind == Branch_Kind::Real ? "_Double" : kind == Branch_Kind::Pointer ? "_Pointer" : "";
+    const std::string suffix = kind == Branch_Kind::Real      ? "_Double"
+                               : kind == Branch_Kind::Pointer ? "_Pointer"
+                                                              : "";
     if (side || kind != Branch_Kind::Integer) {
         // Short-circuit And and Or evaluate c, then only the chosen branch.
         text = Fixed_Name("ITE_Bool" + suffix) + "(" + Fixed_Name("ITE_C") + "(" + c + ") And " +
-               Fixed_Name("ITE_T" + suffix) + "(" + a + ") Or " + Fixed_Name("ITE_E" + suffix) + "(" + b + "))";
+               Fixed_Name("ITE_T" + suffix) + "(" + a + ") Or " + Fixed_Name("ITE_E" + suffix) +
+               "(" + b + "))";
     } else {
         text = Fixed_Name("If_Then_Else") + "(" + c + ", " + a + ", " + b + ")";
     }

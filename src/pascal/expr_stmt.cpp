@@ -200,7 +200,8 @@ void Argument_Classes(uint32_t args, std::vector<uint8_t>& out) {
         Argument_Classes(Nd(args).Left, out);
         arg = Nd(args).Right;
     }
-    out.push_back(S::Type_Class(Nd(arg).N_Type));
+    // A character constant is written as a Pascal character, though C types it int.
+    out.push_back(Nd(arg).Op == B::Op_Char_Const ? S::Ty_Char : S::Type_Class(Nd(arg).N_Type));
 }
 
 void Call_Stmt(uint32_t n) {
@@ -358,7 +359,12 @@ bool Get_Param_Type(int16_t callee, int pos, Expr_Type& out) {
     for (int i = 1; i < pos && p != -1; ++i)
         p = storage::Get_Var(p).Chain;
     if (p != -1) {
-        Set_Type(out, storage::Get_Var(p).Vtype);
+        // A parameter used only as a condition is declared Boolean: the argument is
+        // converted to that.
+        if (Is_Boolean_Var(p))
+            out = Boolean_Target();
+        else
+            Set_Type(out, storage::Get_Var(p).Vtype);
         return false;
     }
     out.E_Type = S::Has_Qualifier(S::Qk_Extern, storage::Get_Var(callee).Vtype) ? E_No_Type : E_Extra_Arg;

@@ -10,6 +10,7 @@
 #include "semantic/expr_trees.h"
 #include "semantic/identifiers.h"
 #include "semantic/types.h"
+#include "semantic/variables.h"
 #include "semantic/xref.h"
 #include "storage/expr_nodes.h"
 #include "storage/node_records.h"
@@ -165,8 +166,8 @@ void Char_Const(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     }
 }
 
-// A floating literal as Pascal writes it: the suffix in a comment, a digit on both
-// sides of the point.
+// A floating literal as Pascal writes it: the suffix in a comment, a digit before a
+// leading point.
 std::string Float_Text(std::string s) {
     std::string suffix;
     if (!s.empty()) {
@@ -177,10 +178,6 @@ std::string Float_Text(std::string s) {
         }
     }
     if (!s.empty() && s[0] == '.') s = "0" + s;
-    // Pascal wants a digit after the point too: 1. and 1.e5 become 1.0 and 1.0e5.
-    const size_t dot = s.find('.');
-    if (dot != std::string::npos && (dot + 1 == s.size() || s[dot + 1] < '0' || s[dot + 1] > '9'))
-        s.insert(dot + 1, "0");
     return s + suffix;
 }
 
@@ -243,11 +240,13 @@ void Pointer_Arith(bool plus, Operand& l, Operand& r, std::string& text, Expr_Ty
         return;
     }
     const std::string lt = Strip_Parens(l.Text);
-    if (In_Additive_Set(l.Op) || In_Additive_Set(r.Op)) r.Text = Wrap(r.Text, B::Op_Paren, In_Additive_Set);
+    if (In_Additive_Set(l.Op) || In_Additive_Set(r.Op))
+        r.Text = Wrap(r.Text, B::Op_Paren, In_Additive_Set);
     if (!plus && Is_Pointer(r.E)) {
         // Pointer minus pointer: the distance in elements.
         const std::string t = Typecast_Name(Target_Of(r.E));
-        const std::string diff = ptr_int + "(" + lt + ")-" + ptr_int + "(" + Strip_Parens(r.Text) + ")";
+        const std::string diff =
+            ptr_int + "(" + lt + ")-" + ptr_int + "(" + Strip_Parens(r.Text) + ")";
         if (t == "Char")
             text = "(" + diff + ")";
         else
@@ -383,7 +382,8 @@ const char* Comparison_Text(uint8_t op) {
 void Comparison(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Operand l = Tr(nd.Left);
     Operand r = Tr(nd.Right);
-    const bool ordered = nd.Op == B::Op_Lt || nd.Op == B::Op_Le || nd.Op == B::Op_Ge || nd.Op == B::Op_Gt;
+    const bool ordered =
+        nd.Op == B::Op_Lt || nd.Op == B::Op_Le || nd.Op == B::Op_Ge || nd.Op == B::Op_Gt;
     const std::string ptr_int = Fixed_Name("PtrInt");
     for (Operand* o : {&l, &r}) {
         if (ordered && Is_Pointer(o->E))
@@ -391,7 +391,10 @@ void Comparison(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
         else
             o->Text = Wrap(o->Text, o->Op, In_Comparison_Set);
     }
-    if (l.E.E_Type != r.E.E_Type) {
+    auto address = [](const Expr_Type& e) { return Is_Pointer(e) || e.E_Type == S::Ty_Function; };
+    // Two addresses of different kinds (fp == f) compare as they are: as integers
+    // they would be cut to the integer's width.
+    if (l.E.E_Type != r.E.E_Type && !(address(l.E) && address(r.E))) {
         if (Is_Integral(r.E)) {
             if (Is_Pointer(l.E) && r.Text == "0")
                 r.Text = "Nil";
@@ -524,8 +527,8 @@ void Step(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
                                                    : "PrD_";
     if (Is_Pointer(l.E)) {
         const std::string size = Size_Text(Type_Name(Target_Of(l.E)));
-        text = Typecast_Name(l.E.Full_Type) + "(" + Fixed_Name(std::string(prefix) + "Pointer") + "(" +
-               l.Text + ", " + size + "))";
+        text = Typecast_Name(l.E.Full_Type) + "(" + Fixed_Name(std::string(prefix) + "Pointer") +
+               "(" + l.Text + ", " + size + "))";
     } else {
         text = Helper(prefix, Helper_Type_Name(l.E)) + "(" + l.Text + ")";
     }
@@ -618,8 +621,9 @@ void Assignment(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     text = Helper("SEq_", Helper_Type_Name(l.E)) + "(" + l.Text + ", " + r.Text + ")";
     if (l.E.E_Type == S::Ty_Pointer) text = Typecast_Name(l.E.Full_Type) + "(" + text + ")";
     if (nd.Left != Nil_Node && Nd(nd.Left).Op == B::Op_Var_Leaf) {
-        const int16_t src =
-            nd.Right != Nil_Node && Nd(nd.Right).Op == B::Op_Var_Leaf ? Nd(nd.Right).Leaf_Var() : -1;
+        const int16_t src = nd.Right != Nil_Node && Nd(nd.Right).Op == B::Op_Var_Leaf
+                                ? Nd(nd.Right).Leaf_Var()
+                                : -1;
         S::Check_Ptr_To_Fn(Nd(nd.Left).Leaf_Var(), src);
     }
     e = l.E;
@@ -655,7 +659,8 @@ void Compound(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     } else {
         To_Int_Always(r.Text, r.E);
     }
-    text = Helper(Compound_Prefix(nd.Op), Helper_Type_Name(l.E)) + "(" + l.Text + ", " + r.Text + ")";
+    text =
+        Helper(Compound_Prefix(nd.Op), Helper_Type_Name(l.E)) + "(" + l.Text + ", " + r.Text + ")";
     if (l.E.E_Type == S::Ty_Pointer) text = Typecast_Name(l.E.Full_Type) + "(" + text + ")";
     e = l.E;
     e.Has_Side_Effect = true;
@@ -667,8 +672,8 @@ void Comma(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Operand l = Tr(nd.Left);
     Operand r = Tr(nd.Right);
     const std::string t = Helper_Type_Name(r.E);
-    text = Helper("Comma_", t) + "(" + Helper("Comma_L_", Helper_Type_Name(l.E)) + "(" + l.Text + ") Or " +
-           Helper("Comma_R_", t) + "(" + r.Text + "))";
+    text = Helper("Comma_", t) + "(" + Helper("Comma_L_", Helper_Type_Name(l.E)) + "(" + l.Text +
+           ") Or " + Helper("Comma_R_", t) + "(" + r.Text + "))";
     e = r.E;
     e.Has_Side_Effect = true;
     e.Is_Bool_Like = false;
@@ -689,13 +694,15 @@ bool In_Additive_Set(uint8_t op) {
 }
 
 bool In_Comparison_Set(uint8_t op) {
-    return op == B::Op_And || op == B::Op_Or || op == B::Op_Not || (op >= B::Op_Lt && op <= B::Op_Ne) ||
-           op == B::Op_Land || op == B::Op_Lor || op == B::Op_Assign;
+    return op == B::Op_And || op == B::Op_Or || op == B::Op_Not ||
+           (op >= B::Op_Lt && op <= B::Op_Ne) || op == B::Op_Land || op == B::Op_Lor ||
+           op == B::Op_Assign;
 }
 
 bool In_Logical_Set(uint8_t op) {
-    return op == B::Op_Paren || op == B::Op_Shl || op == B::Op_Shr || op == B::Op_Add || op == B::Op_Plus ||
-           op == B::Op_Sub || In_Multiplicative_Set(op) || In_Comparison_Set(op);
+    return op == B::Op_Paren || op == B::Op_Shl || op == B::Op_Shr || op == B::Op_Add ||
+           op == B::Op_Plus || op == B::Op_Sub || In_Multiplicative_Set(op) ||
+           In_Comparison_Set(op);
 }
 
 bool Is_One_Group(const std::string& text) {
@@ -736,6 +743,21 @@ bool Is_Boolean_Var(int16_t v) {
 
 std::string Without_At(const std::string& text) {
     return Starts_With_At(text) ? text.substr(1) : text;
+}
+
+std::string Init_Value_Text(int16_t v) {
+    const storage::Var_Rec r = storage::Get_Var(v);
+    std::string text;
+    Expr_Type e;
+    Mk_Expr_Str(S::Has_Init(r.Init_Code) ? r.Init_Code : Nil_Node, text, e);
+    Expr_Type target;
+    if (Is_Boolean_Var(v)) {
+        target = Boolean_Target();
+    } else {
+        Set_Type(target, r.Vtype);
+    }
+    Mk_Type_Match(text, e, target);
+    return text;
 }
 
 void Mk_Expr_Str(uint32_t n, std::string& text, Expr_Type& e) {
@@ -826,7 +848,8 @@ void Mk_Expr_Str(uint32_t n, std::string& text, Expr_Type& e) {
         Set_Type(e, S::Known().Double_Type);
         break;
     case B::Op_String:
-        text = Fixed_Name("StrAddr") + "('" + String_Literal_Text(storage::Str_To_Text(nd.Leaf_Str())) + "')";
+        text = Fixed_Name("StrAddr") + "('" +
+               String_Literal_Text(storage::Str_To_Text(nd.Leaf_Str())) + "')";
         Set_Type(e, S::Known().Char_Ptr_Type);
         break;
     case B::Op_Named_Const:

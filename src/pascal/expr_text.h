@@ -42,6 +42,10 @@ std::string Helper_Type_Name(const Expr_Type& e);
 // The variable is declared Boolean: every use was as a condition.
 bool Is_Boolean_Var(int16_t v);
 
+// The initializer of the variable v translated and converted to v's type: the
+// value of its initialising assignment.
+std::string Init_Value_Text(int16_t v);
+
 // The text of a procedure or function value as Pascal assigns and calls it: without
 // the "@" that a function name carries elsewhere.
 std::string Without_At(const std::string& text);

@@ -16,7 +16,8 @@ std::string Helper(std::string_view prefix, std::string_view type_name) {
 
 std::string Fixed_Name(std::string_view name) {
     for (size_t i = 0; i < semantic::Fixed_Support_Name_Count; ++i)
-        if (name == semantic::Fixed_Support_Names[i].Name) return semantic::Fixed_Support_Names[i].Name;
+        if (name == semantic::Fixed_Support_Names[i].Name)
+            return semantic::Fixed_Support_Names[i].Name;
     base::Report_Error(base::Err_Internal, "No support name " + std::string(name));
     return std::string(name);
 }

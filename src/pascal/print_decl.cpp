@@ -45,7 +45,8 @@ bool Constant_Root(uint32_t init, int16_t t) {
 // An initializer that Pascal can take where the variable is declared: only global
 // declarations written after Pass I, once the file scope is closed.
 bool Global_Init(const Var_Rec& r) {
-    return base::Pass_State() != 0 && semantic::Block_Level() == 0 && semantic::Has_Init(r.Init_Code);
+    return base::Pass_State() != 0 && semantic::Block_Level() == 0 &&
+           semantic::Has_Init(r.Init_Code);
 }
 
 // The function type a heading is made from must be the one that is not wrapped.
@@ -117,7 +118,8 @@ void Print_Labels(const storage::Xfunc_Rec& x) {
 // A procedure or function heading; complete while the heading is pending, then
 // name only. With the full-heading switch, the Label section and the locals.
 void Print_Heading(int16_t v, int16_t fn) {
-    const int16_t xh = semantic::Mk_Xref(semantic::Xfunc, semantic::Get_Glob(semantic::Get_Perm(v)));
+    const int16_t xh =
+        semantic::Mk_Xref(semantic::Xfunc, semantic::Get_Glob(semantic::Get_Perm(v)));
     storage::Xfunc_Rec x = storage::Get_Xfunc(xh);
     const Type_Rec f = Get_Type(fn);
     const bool proc = Is_Procedure(fn, xh);
@@ -275,7 +277,8 @@ void Print_Decl(int16_t v) {
             Print_Declarator(v, t.Q_Type(), r.Vtype);
     }
     if (assign && St.Hooks.Init_Value_Text)
-        output::Out_Work_Line(semantic::Name2String(v) + " := " + St.Hooks.Init_Value_Text(v) + ";");
+        output::Out_Work_Line(semantic::Name2String(v) + " := " + St.Hooks.Init_Value_Text(v) +
+                              ";");
     if (St.Typed_Const) {
         Out_P_Newline();
         Out_P_Str("    = ");

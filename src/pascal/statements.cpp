@@ -1,6 +1,5 @@
 #include "pascal/statements.h"
 
-#include <climits>
 #include <cstdio>
 #include <vector>
 
@@ -15,7 +14,6 @@
 #include "pascal/expr_text.h"
 #include "platform/console.h"
 #include "platform/memory.h"
-#include "semantic/expr_trees.h"
 #include "semantic/identifiers.h"
 #include "semantic/types.h"
 #include "storage/expr_nodes.h"
@@ -397,8 +395,13 @@ std::string Case_Value_Text(uint32_t value) {
     const bool want_char = want == semantic::Ty_Char;
     const bool have_char = e.E_Type == semantic::Ty_Char;
     if (want_char == have_char) return text;
-    const int32_t v = semantic::Const_Value(value, INT32_MIN);
-    if (v == INT32_MIN) return text;
+    uint32_t n = value;
+    while (n != storage::Nil_Node && storage::Node(n).Op == base::Op_Paren)
+        n = storage::Node(n).Left;
+    if (n == storage::Nil_Node) return text;
+    const storage::Expr_Node& c = storage::Node(n);
+    if (c.Op != base::Op_Int_Const && c.Op != base::Op_Radix_Const && c.Op != base::Op_Char_Const) return text;
+    const int32_t v = static_cast<int32_t>(c.Const_Value());
     if (!want_char) return std::to_string(v);
     // A character label for a char switch: printable characters quoted, others by code.
     if (v >= 32 && v < 127) return Char_Constant_Text(v);

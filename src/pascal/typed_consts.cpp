@@ -151,7 +151,7 @@ void Write_Item(uint32_t& cursor, int16_t t, int level) {
 void Init_Typed_Consts() {
     St = Typed_Const_State{};
     Print_Hooks h;
-    h.Init_Value_Text = Init_Value_Text;
+    h.Init_Value_Text = Init_Value_Text; // the expression translation's
     h.Typed_Const_Value = Typed_Const_Value;
     Install_Print_Hooks(h);
 }
@@ -218,22 +218,6 @@ void Pout_Comma_List(uint32_t& cursor, int16_t t, int level) {
     }
     default: Write_Item(cursor, u, level); break;
     }
-}
-
-std::string Init_Value_Text(int16_t v) {
-    if (v == -1) return "";
-    const storage::Var_Rec r = Get_Var(v);
-    if (!semantic::Has_Init(r.Init_Code)) return "";
-    Expr_Type et;
-    std::string text = Expr_Text(r.Init_Code, et);
-    Expr_Type target;
-    const storage::Xother_Rec o = storage::Get_Xother(semantic::Mk_Xref(semantic::Xother, v));
-    if (o.Maybe_Bool && o.Bool_Used)
-        target = Boolean_Target();
-    else
-        Set_Type(target, r.Vtype);
-    Mk_Type_Match(text, et, target);
-    return text;
 }
 
 void DO_LOCAL_INIT(int16_t v) {

@@ -1,7 +1,6 @@
 // Typed constants, local initialisation and array bounds: the value of a global
 // initialised at its declaration, written after its "    = " in the shape of its
-// type; the right-hand side of the main body's assignment for any other initialised
-// global; the initialising assignment of a local at the start of its function body;
+// type; the initialising assignment of a local at the start of its function body;
 // and the comment that marks an array bound written as an expression.
 #pragma once
 #include <cstdint>
@@ -11,8 +10,8 @@
 
 namespace pascal {
 
-// Start-up: the typed-constant writer and the initialising assignments are handed
-// to the declaration printer.
+// Start-up: the typed-constant writer and the initialising assignments (their
+// value from the expression translation) are handed to the declaration printer.
 void Init_Typed_Consts();
 
 // Writes the value of the typed constant v: its initializer shaped like its type,
@@ -26,9 +25,6 @@ void Mk_In_Expr_Str(uint32_t init, int16_t t, int level);
 // values are written as 0 of their type.
 void Pout_Comma_List(uint32_t& cursor, int16_t t, int level);
 
-// The initializer of v translated and converted to v's type (the right-hand side of
-// an initialising assignment).
-std::string Init_Value_Text(int16_t v);
 // Pass III: the assignment of a local's initializer as a statement of the function
 // body, "x:=5;".
 void DO_LOCAL_INIT(int16_t v);

@@ -33,7 +33,7 @@ int16_t Subscript_Ptr_Type(int16_t elem) {
     return Mk_Ptr(Mk_Array(elem, Subscript_Count, bound));
 }
 
-void Name_Deref_Operand(uint32_t operand) {
+void Name_Deref_Operand(uint32_t operand, int16_t t) {
     const uint32_t n = Skip_Parens(operand);
     if (n == storage::Nil_Node) return;
     switch (storage::Node(n).Op) {
@@ -45,14 +45,11 @@ void Name_Deref_Operand(uint32_t operand) {
     case base::Op_Pre_Dec: break;
     default: return;
     }
-    const int16_t t = storage::Node(n).N_Type;
     if (t == Nil_Type || !Is_Pointer_Class(t)) return;
     storage::Edit_Rec<Type_Rec>(Unclassify(t), [](Type_Rec& r) { r.Needs_Name = 1; });
 }
 
-void Name_Subscript(uint32_t base, uint32_t index) {
-    if (base == storage::Nil_Node) return;
-    const int16_t t = storage::Node(base).N_Type;
+void Name_Subscript(int16_t t, uint32_t index) {
     if (t == Nil_Type || Type_Class(t) != Ty_Pointer) return;
     const uint32_t i = Skip_Parens(index);
     if (i != storage::Nil_Node && storage::Node(i).Op == base::Op_Int_Const &&

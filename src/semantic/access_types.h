@@ -16,11 +16,13 @@ constexpr const char* Index_Span_Name = "Index_Span";
 // every pass; -1 when elem is -1.
 int16_t Subscript_Ptr_Type(int16_t elem);
 
-// Pass I, for an operand that is dereferenced (*e, e->m): when e is pointer
-// arithmetic or a pointer increment or decrement, its pointer type gets a name.
-void Name_Deref_Operand(uint32_t operand);
-// Pass I, for a subscript base[index] whose base is a pointer: the subscript array
-// type of its target is made (nothing for the index constant 0, written as base^).
-void Name_Subscript(uint32_t base, uint32_t index);
+// Pass I, for an operand of C type t that is dereferenced (*e, e->m): when e is
+// pointer arithmetic or a pointer increment or decrement, its pointer type gets a
+// name.
+void Name_Deref_Operand(uint32_t operand, int16_t t);
+// Pass I, for a subscript base[index] whose base has the C type t: for a pointer the
+// subscript array type of its target is made (nothing for the index constant 0,
+// written as base^).
+void Name_Subscript(int16_t t, uint32_t index);
 
 } // namespace semantic

@@ -2,14 +2,30 @@
 # Runs every whole-program fixture under the given folder. A fixture is a folder with
 #   args          the command line after "zarv" (one line; $ZARV_ROOT is the source tree)
 #   *.c, *.h      the sources (copied into a fresh working directory)
-#   expect.out    the console text expected, exactly
+#   expect.out    the console text expected, exactly, except that the free memory of
+#                 a "Processing" line reads "[ free  ]" (the budget's figure is not
+#                 the fixture's concern)
 #   expect.code   the exit code expected (0 when absent)
 #   *.pas.expect  Pascal files expected, exactly (name without ".expect")
 # and optionally "env" (assignments put before the command).
+# The Pascal files of a fixture with *.pas.expect files are compiled with Free Pascal
+# (fpc -Mtp and the support unit) as well; without fpc that step is skipped with a
+# message, except under CI (CI=true), where a missing fpc fails the run.
 set -u
 cases_dir=$1
 fail=0
 count=0
+root=${ZARV_ROOT:-$(cd "$(dirname "$0")/../.." && pwd)}
+have_fpc=1
+if ! command -v fpc >/dev/null 2>&1; then
+  have_fpc=0
+  if [ "${CI:-}" = true ]; then
+    echo "FAIL: fpc is not installed; under CI the Pascal files of the fixtures must be compiled"
+    fail=1
+  else
+    echo "SKIPPED: fpc is not installed, so the fixtures' Pascal files are not compiled (install fp-compiler)"
+  fi
+fi
 for dir in "$cases_dir"/*/; do
   [ -f "$dir/args" ] || continue
   count=$((count + 1))
@@ -27,8 +43,9 @@ for dir in "$cases_dir"/*/; do
   if [ "$(cat "$work/.code")" != "$want_code" ]; then
     echo "[$name] exit code $(cat "$work/.code"), expected $want_code"; ok=0
   fi
-  if [ -f "$dir/expect.out" ] && ! cmp -s "$dir/expect.out" "$work/.out"; then
-    echo "[$name] console differs:"; diff "$dir/expect.out" "$work/.out" | head -40; ok=0
+  sed -E 's/^\[[ 0-9]{7}\] Processing/[ free  ] Processing/' "$work/.out" >"$work/.out.masked"
+  if [ -f "$dir/expect.out" ] && ! cmp -s "$dir/expect.out" "$work/.out.masked"; then
+    echo "[$name] console differs:"; diff "$dir/expect.out" "$work/.out.masked" | head -40; ok=0
   fi
   for exp in "$dir"/*.expect; do
     [ -f "$exp" ] || continue
@@ -37,6 +54,17 @@ for dir in "$cases_dir"/*/; do
       echo "[$name] $(basename "$got") differs:"; diff "$exp" "$got" 2>&1 | head -40; ok=0
     fi
   done
+  if [ $have_fpc = 1 ] && [ $ok = 1 ]; then
+    mkdir -p "$work/.units"
+    for exp in "$dir"/*.pas.expect; do
+      [ -f "$exp" ] || continue
+      pas=$(basename "$exp" .expect)
+      if ! (cd "$work" && fpc -Mtp -Fu"$root/support" -FU"$work/.units" -FE"$work/.units" "$pas") \
+          >"$work/.fpc" 2>&1; then
+        echo "[$name] $pas does not compile with fpc -Mtp:"; grep -E '(Error|Fatal)' "$work/.fpc" | head -20; ok=0
+      fi
+    done
+  fi
   for left in Zarv_Sw 'Zarv$$Ia.Pas'; do
     if [ -e "$work/$left" ]; then echo "[$name] $left left behind"; ok=0; fi
   done

@@ -12,6 +12,8 @@
 
 #include "base/options.h"
 #include "driver/driver.h"
+#include "base/pass.h"
+#include "frontend/macros.h"
 #include "frontend/reader.h"
 #include "output/writer.h"
 #include "pascal/skeleton.h"
@@ -108,6 +110,11 @@ Run_Result Run_Program(const std::vector<std::string>& params, const std::string
 
 std::string Source_Dir() {
     return ZARV_SOURCE_DIR;
+}
+
+void Next_Pass() {
+    frontend::Reset_Preprocessor();
+    base::Next_Pass();
 }
 
 std::string Take_Console() {

@@ -94,12 +94,20 @@ struct Label_Case {
 
 TEST_F(Print_Decls, LabelSectionInThreeGroupsAndTheUserLabels) {
     const std::vector<Label_Case> cases = {
-        {"a fifth name on a new line", 5, 2, 1, {},
+        {"a fifth name on a new line",
+         5,
+         2,
+         1,
+         {},
          "    Continue_1, Continue_2, Continue_3, Continue_4, \n"
          "    Continue_5,\n"
          "    Break_1, Break_2,\n"
          "    Fall_Through_1"},
-        {"four names fill a line", 4, 0, 0, {"done", "again"},
+        {"four names fill a line",
+         4,
+         0,
+         0,
+         {"done", "again"},
          "    Continue_1, Continue_2, Continue_3, Continue_4,\n"
          "    done,\n"
          "    again"},
@@ -123,7 +131,8 @@ TEST_F(Print_Decls, LabelSectionInThreeGroupsAndTheUserLabels) {
             x.Label_List = users;
         });
         pascal::Print_Decl(g);
-        EXPECT_EQ(Written(), "\nProcedure g" + std::to_string(n) + ";\nLabel\n" + c.Section + "\n") << c.What;
+        EXPECT_EQ(Written(), "\nProcedure g" + std::to_string(n) + ";\nLabel\n" + c.Section + "\n")
+            << c.What;
         ASSERT_TRUE(output::Open_P_File("out.pas"));
     }
 }
@@ -141,14 +150,15 @@ TEST_F(Print_Decls, ProcedureOrFunction) {
     const std::vector<Heading_Case> cases = {
         // Declared void: a procedure even when no body was seen.
         {"ext", [] { return Mk_Func_Type(K().Void_Type); }, false, "Procedure ext"},
-        {"cv", [] { return Mk_Func_Type(Mk_Class(semantic::Qk_Const, K().Void_Type)); }, false, "Procedure cv"},
+        {"cv", [] { return Mk_Func_Type(Mk_Class(semantic::Qk_Const, K().Void_Type)); }, false,
+         "Procedure cv"},
         {"body", [] { return Mk_Func_Type(-1); }, true, "Procedure body"},
         {"implicit", [] { return Mk_Func_Type(-1); }, false, "Function implicit : Integer{?}"},
         {"num", [] { return Mk_Func_Type(K().Long_Type); }, false, "Function num : Longint"},
         {"rec", [=] { return Mk_Func_Type(point); }, false,
          "Function rec : point_Tag { ** Functions cannot return RECORDs ** }"},
-        {"outside", [] { return Mk_Class(semantic::Qk_Extern, Mk_Func_Type(K().Void_Type)); }, false,
-         "Procedure outside"},
+        {"outside", [] { return Mk_Class(semantic::Qk_Extern, Mk_Func_Type(K().Void_Type)); },
+         false, "Procedure outside"},
         {"kept", [] { return Mk_Class(semantic::Qk_Static, Mk_Func_Type(K().Int_Type)); }, false,
          "Function kept : Integer"},
     };
@@ -174,7 +184,8 @@ TEST_F(Print_Decls, VariablesWithTheirUsageComments) {
         o.Address_Taken = 1;
         o.Maybe_Bool = 0;
     });
-    const int16_t k = Decl("k", Mk_Class(semantic::Qk_Static, Mk_Class(semantic::Qk_Const, K().Int_Type)));
+    const int16_t k =
+        Decl("k", Mk_Class(semantic::Qk_Static, Mk_Class(semantic::Qk_Const, K().Int_Type)));
     const int16_t u = Decl("u");
     const int16_t t = Decl("T", Mk_Class(semantic::Qk_Typedef, K().Long_Type));
     for (int16_t v : {Decl("Count", K().Ulong_Type), flag, n, p, k, u, t}) {
@@ -198,7 +209,8 @@ TEST_F(Print_Decls, GlobalsOpenConstAndVarSectionsAsTheyChange) {
     Give_Init(c, base::Op_Int_Const);
     const int16_t t = Decl("T", Mk_Class(semantic::Qk_Typedef, K().Int_Type));
     const int16_t e = Decl("E", semantic::Mk_Econst(3));
-    storage::Edit_Rec<storage::Var_Rec>(e, [](storage::Var_Rec& r) { r.No_Decl = semantic::No_Decl_Name; });
+    storage::Edit_Rec<storage::Var_Rec>(
+        e, [](storage::Var_Rec& r) { r.No_Decl = semantic::No_Decl_Name; });
     const int16_t b = Decl("b", K().Char_Ptr_Type);
     Give_Init(b, base::Op_Addr);
     const int16_t s = Decl("s", K().Char_Ptr_Type);
@@ -238,7 +250,8 @@ TEST_F(Print_Decls, InitializersAreNoTypedConstantsInPassIOrInsideABlock) {
     EXPECT_FALSE(pascal::Is_Typed_Const(c));
     semantic::Block_Ignore(true);
     EXPECT_TRUE(pascal::Is_Typed_Const(c));
-    storage::Edit_Rec<storage::Var_Rec>(c, [](storage::Var_Rec& r) { r.Init_Code = semantic::No_Init; });
+    storage::Edit_Rec<storage::Var_Rec>(
+        c, [](storage::Var_Rec& r) { r.Init_Code = semantic::No_Init; });
     EXPECT_FALSE(pascal::Is_Typed_Const(c));
     EXPECT_EQ(Written(), "    c : Integer;\n");
 }
@@ -249,7 +262,8 @@ TEST_F(Print_Decls, ListsSwitchBetweenConstAndVarAndLeaveTheLastOpen) {
     const int16_t c = Decl("c", K().Int_Type);
     Give_Init(c, base::Op_Char_Const);
     const int16_t e = Decl("E", semantic::Mk_Econst(3));
-    storage::Edit_Rec<storage::Var_Rec>(e, [](storage::Var_Rec& r) { r.No_Decl = semantic::No_Decl_Name; });
+    storage::Edit_Rec<storage::Var_Rec>(
+        e, [](storage::Var_Rec& r) { r.No_Decl = semantic::No_Decl_Name; });
     const int16_t b = Decl("b", K().Int_Type);
     To_Global_Printing();
     const int16_t list = Chain({a, c, e, b});

@@ -30,10 +30,13 @@ void Line(const std::string& text) {
 TEST_F(Print_Compiles, TypesAndHeadingsWithFreePascal) {
     if (!Have_Fpc()) {
         const char* ci = std::getenv("CI");
-        if (ci && std::string(ci) == "true") FAIL() << "fpc is not installed; under CI this test may not be skipped";
-        GTEST_SKIP() << "fpc is not installed (install fp-compiler): the printed Pascal is not compiled";
+        if (ci && std::string(ci) == "true")
+            FAIL() << "fpc is not installed; under CI this test may not be skipped";
+        GTEST_SKIP()
+            << "fpc is not installed (install fp-compiler): the printed Pascal is not compiled";
     }
-    const int16_t point = Mk_Struct(Nm("point"), Members({{"x", K().Int_Type}, {"big", K().Ulong_Type}}));
+    const int16_t point =
+        Mk_Struct(Nm("point"), Members({{"x", K().Int_Type}, {"big", K().Ulong_Type}}));
     Name_Type(point, "point_Tag");
     const int16_t e = semantic::Mk_Enum(
         Nm("colour"), semantic::Mk_Vlist(semantic::Mk_Vlist(0, Param("A", semantic::Mk_Econst(1))),
@@ -47,12 +50,15 @@ TEST_F(Print_Compiles, TypesAndHeadingsWithFreePascal) {
                                                {"name", semantic::Mk_Array(K().Char_Type, 8, 0)},
                                                {"tint", e}})),
               "holder_Tag");
-    Name_Type(semantic::Mk_Union(0, Members({{"i", K().Int_Type}, {"c", K().Char_Type}, {"d", K().Double_Type}})),
+    Name_Type(semantic::Mk_Union(
+                  0, Members({{"i", K().Int_Type}, {"c", K().Char_Type}, {"d", K().Double_Type}})),
               "U_IC");
-    Name_Type(Mk_Ptr(Mk_Funcp(K().Int_Type, Chain({Param("s", K().Char_Ptr_Type)}))), "FP_Char_Integer");
+    Name_Type(Mk_Ptr(Mk_Funcp(K().Int_Type, Chain({Param("s", K().Char_Ptr_Type)}))),
+              "FP_Char_Integer");
     const int16_t v = Decl("v", e);
     const int16_t h = Decl("holder", semantic::Mk_Struct(Nm("holder"), -1));
-    const int16_t g = Decl("g", Mk_Class(semantic::Qk_Extern, semantic::Mk_Func_Type(K().Void_Type)));
+    const int16_t g =
+        Decl("g", Mk_Class(semantic::Qk_Extern, semantic::Mk_Func_Type(K().Void_Type)));
     const int16_t f = Decl("f", Mk_Funcp(K().Ulong_Type, Chain({Param("s", K().Char_Ptr_Type)})));
 
     ASSERT_TRUE(pascal::Order_Types());
@@ -91,9 +97,11 @@ TEST_F(Print_Compiles, TypesAndHeadingsWithFreePascal) {
 
     const std::string text = Dir.Read("ptypes.pas");
     // point_Tag is declared before the record that holds it.
-    EXPECT_LT(text.find("    point_Tag = Record"), text.find("    holder_Tag = Packed Record")) << text;
-    const std::string cmd = "fpc -Mtp -Fu" + zarv_test::Source_Dir() + "/support -FU" + Dir.Path() + " -FE" +
-                            Dir.Path() + " " + Dir.Path() + "/ptypes.pas >" + Dir.Path() + "/fpc.log 2>&1";
+    EXPECT_LT(text.find("    point_Tag = Record"), text.find("    holder_Tag = Packed Record"))
+        << text;
+    const std::string cmd = "fpc -Mtp -Fu" + zarv_test::Source_Dir() + "/support -FU" + Dir.Path() +
+                            " -FE" + Dir.Path() + " " + Dir.Path() + "/ptypes.pas >" + Dir.Path() +
+                            "/fpc.log 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << text << "\n" << Dir.Read("fpc.log");
 }
 

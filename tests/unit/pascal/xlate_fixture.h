@@ -3,16 +3,17 @@
 //
 //   int i, j; unsigned u; long l; char c; double d; float fl;
 //   int *p, *q; char *s; int arr[10]; struct pt { int x, y; } v, *pp;
-//   int f(); int g(); int (*fp)(); int b;   (b used only as a condition: Boolean)
+//   int f(int a, char b); int g(); int (*fp)(int a); int b;   (b used only as a
+//   condition: Boolean)
 #pragma once
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "expr_fixture.h"
 #include "frontend/constants.h"
 #include "frontend/tokens.h"
-#include "expr_fixture.h"
 #include "pascal/conditions.h"
 #include "pascal/expr_text.h"
 #include "semantic/usage_marks.h"
@@ -41,10 +42,13 @@ struct Xlate_Test : Expr_Model {
         Pt = Struct_Of("pt", {"x", "y"});
         V = Declare("v", Pt);
         Pp = Declare("pp", semantic::Mk_Ptr(Pt));
-        const int16_t fn = semantic::Mk_Func_Type(k.Int_Type);
-        F = Declare("f", fn);
-        G = Declare("g", fn);
-        Fp = Declare("fp", semantic::Mk_Ptr(fn));
+        // Declared parameters, so that calls pass their arguments.
+        const int16_t two = semantic::Append_Chain(semantic::New_Var(Name("a"), k.Int_Type),
+                                                   semantic::New_Var(Name("b"), k.Char_Type));
+        F = Declare("f", semantic::Mk_Funcp(k.Int_Type, two));
+        G = Declare("g", semantic::Mk_Func_Type(k.Int_Type));
+        const int16_t one = semantic::New_Var(Name("a"), k.Int_Type);
+        Fp = Declare("fp", semantic::Mk_Ptr(semantic::Mk_Funcp(k.Int_Type, one)));
         B = Declare("b", k.Int_Type);
         semantic::Could_Be_Bool(true, B);
     }
@@ -59,7 +63,8 @@ struct Xlate_Test : Expr_Model {
     // A hexadecimal ("0X1F") or octal literal in its normal form, as Pass III keeps it.
     static uint32_t Radix(const std::string& text) {
         const bool hex = text.size() > 1 && (text[1] == 'X' || text[1] == 'x');
-        const uint32_t n = frontend::STR_2_NUM(text, hex ? frontend::Lit_Hex : frontend::Lit_Octal, false);
+        const uint32_t n =
+            frontend::STR_2_NUM(text, hex ? frontend::Lit_Hex : frontend::Lit_Octal, false);
         storage::Node(n).Op = base::Op_Radix_Const;
         return n;
     }
@@ -83,10 +88,14 @@ struct Xlate_Test : Expr_Model {
         src.Type = t;
         return semantic::Mk_Leaf(src, base::Op_Type_Name_Tag);
     }
-    static uint32_t Field(const char* name, int16_t t) { return semantic::Fieldleaf(Name(name), t); }
+    static uint32_t Field(const char* name, int16_t t) {
+        return semantic::Fieldleaf(Name(name), t);
+    }
 
     // Inner nodes.
-    static uint32_t T(uint32_t l, uint8_t op, uint32_t r = storage::Nil_Node) { return semantic::Mk_Tree(l, r, op); }
+    static uint32_t T(uint32_t l, uint8_t op, uint32_t r = storage::Nil_Node) {
+        return semantic::Mk_Tree(l, r, op);
+    }
     static uint32_t Paren(uint32_t e) { return T(e, base::Op_Paren); }
     static uint32_t Cond(uint32_t c, uint32_t a, uint32_t b) {
         return T(c, base::Op_Cond, T(a, base::Op_Branches, b));

@@ -23,7 +23,8 @@ TEST_F(Param_Names, UnnamedPointersOfParametersAndResultsAreFoundOnce) {
     const Known_Types& k = Known();
     const int16_t int_ptr = Mk_Ptr(k.Int_Type);
     const int16_t named_ptr = Mk_Ptr(k.Long_Type);
-    storage::Edit_Rec<storage::Type_Rec>(named_ptr, [](storage::Type_Rec& r) { r.Tdefname = Decl("P_Long"); });
+    storage::Edit_Rec<storage::Type_Rec>(named_ptr,
+                                         [](storage::Type_Rec& r) { r.Tdefname = Decl("P_Long"); });
     const int16_t callback = Mk_Ptr(Mk_Funcp(k.Void_Type, -1));
     auto param = [](const char* name, int16_t t, int16_t chain = -1) {
         const int16_t v = New_Var(Nm(name), t);
@@ -31,8 +32,9 @@ TEST_F(Param_Names, UnnamedPointersOfParametersAndResultsAreFoundOnce) {
         return v;
     };
     // f(const char *s, int n, long *l, void (*cb)()) returning int *.
-    const int16_t plist = param("s", Mk_Class(Qk_Const, k.Char_Ptr_Type),
-                                param("n", k.Int_Type, param("l", named_ptr, param("cb", callback))));
+    const int16_t plist =
+        param("s", Mk_Class(Qk_Const, k.Char_Ptr_Type),
+              param("n", k.Int_Type, param("l", named_ptr, param("cb", callback))));
     Mk_Funcp(int_ptr, plist);
     // A procedural type met only inside a struct member: g(int *q).
     Mk_Funcp(k.Void_Type, param("q", int_ptr));
