@@ -233,8 +233,12 @@ void Decl_Action(int16_t p) {
         Pop_Decl_Spec();
         const int16_t t = H(y.V_Name);
         if (t != Nil_Type) storage::Edit_Rec<Type_Rec>(t, [](Type_Rec& r) { r.Needs_Name = 1; });
-        // Outside Pass I the type-name leaf (Mk_Leaf(value, 84)) becomes the tree
-        // here with the expression trees.
+        // Outside Pass I the tree is the type-name leaf that casts and sizeof use.
+        if (base::Pass_State() != 0) {
+            semantic::Leaf_Source src;
+            src.Type = t;
+            y.Tree_Ptr = semantic::Mk_Leaf(src, base::Op_Type_Name_Tag);
+        }
         break;
     }
     case P_Pointer_Part_Star: y.V_Name = Of(K().Void_Ptr_Type); break;
