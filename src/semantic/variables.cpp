@@ -315,6 +315,14 @@ void Store_Globals() {
     Pop_Scope();
 }
 
+void Store_Globals_Detached() {
+    if (Vs.Scopes.empty()) return;
+    std::vector<int16_t> below(Vs.Scopes.begin(), Vs.Scopes.end() - 1);
+    Vs.Scopes.erase(Vs.Scopes.begin(), Vs.Scopes.end() - 1);
+    Store_Globals();
+    Vs.Scopes.insert(Vs.Scopes.begin(), below.begin(), below.end());
+}
+
 bool Ext_Or_Static(int16_t h) {
     int16_t r = base::Pass_State() == 2 ? Get_Glob(Get_Perm(h)) : h;
     int16_t t = Get_Var(r).Vtype;

@@ -75,6 +75,9 @@ void Block_Ignore(bool keep);
 void Block_Exit();
 // Closes the current scope storing its records as globals.
 void Store_Globals();
+// Store_Globals with the current scope taken as the outermost one: the scopes below
+// it are set aside meanwhile and are open again afterwards.
+void Store_Globals_Detached();
 // Number of open scopes; the file scope is level 1.
 int Block_Level();
 // The newest record of an open scope: level 1 is the file scope, Block_Level() the

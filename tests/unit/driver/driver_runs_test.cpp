@@ -77,11 +77,28 @@ struct Quiet_Case {
     std::string Out;
 };
 
+// count turning progress marks, the first one being mark number first of the run:
+// "-", "\\", "|", "/" in turn, each followed by a backspace.
+std::string Turns(int first, int count) {
+    static const char marks[] = {'-', '\\', '|', '/'};
+    std::string s;
+    for (int i = first; i < first + count; ++i)
+        s += std::string{marks[i % 4], '\b'};
+    return s;
+}
+
 TEST(Driver, PassMessagesFollowTheQuietLevel) {
+    // Turning marks of `int main() { return 0; }`. Pass I: the naming of main (1);
+    // the end of the pass (4) around the generated type names (7, and 2 for naming
+    // the open array of char that Char_Ptr_Type implies and the pointer to it, 2
+    // more for storing them) and the storing of main (1). Pass II: the naming of
+    // main (1), the end of the pass (3) and the closing of the file scope (1).
+    // Pass III: the naming of main (1) and the end of the pass (2).
+    const std::string pass1 = Turns(0, 17), pass2 = Turns(17, 5), pass3 = Turns(22, 3);
     const Quiet_Case cases[] = {
         // One progress dot per source line read in each pass.
-        {"", Version + "\nTranslating hello.c\n.\nCompleted Pass I\n\n.\nCompleted Pass II\n\n"
-                       ".\nCompleted Pass III\n"},
+        {"", Version + "\nTranslating hello.c\n." + pass1 + "\nCompleted Pass I\n\n." + pass2 +
+                 "\nCompleted Pass II\n\n." + pass3 + "\nCompleted Pass III\n"},
         {"/q", Version + "\nTranslating hello.c\nCompleted Pass I\n\nCompleted Pass II\n\n"
                          "Completed Pass III\n"},
         {"/q/q/q",
@@ -175,8 +192,10 @@ char Process_State(pid_t pid) {
 TEST(Driver, TerminateDuringTheParseEndsThroughTheExitHandler) {
     Temp_Dir t;
     std::string big;
+    // Comment lines keep the parse reading without filling the node store, which
+    // 400,000 declarations would do before the signal comes.
     for (int i = 0; i < 400000; ++i)
-        big += "int a;\n";
+        big += "/* a line of the file */\n";
     t.Write("a.c", big);
     int out[2];
     ASSERT_EQ(::pipe(out), 0);
