@@ -228,7 +228,6 @@ int16_t Folded_Unary(uint8_t op, int16_t t) {
 void Unary(Parse_Value& y, uint8_t op) {
     y = Rhs(2);
     y.Tree_Ptr = Mk_Tree(Rhs(2).Tree_Ptr, Nil_Node, op);
-    Set_Value_Type(y, Folded_Unary(op, Value_Type(y)));
 }
 
 // 240 to 271: a binary operator; the value starts as the left operand's.
