@@ -67,7 +67,8 @@ int16_t Folded_Unary(uint8_t op, int16_t t) {
     if (r.Class != semantic::Ty_Int_Const) return t;
     const int32_t v = r.I_Value();
     switch (op) {
-    case frontend::Cls_Minus: return semantic::Mk_Iconst(static_cast<int32_t>(0u - static_cast<uint32_t>(v)), 0);
+    case frontend::Cls_Minus:
+        return semantic::Mk_Iconst(static_cast<int32_t>(0u - static_cast<uint32_t>(v)), 0);
     case frontend::Cls_Tilde: return semantic::Mk_Iconst(~v, 0);
     case frontend::Cls_Not: return semantic::Mk_Iconst(v == 0 ? 1 : 0, 0);
     default: return t;
