@@ -63,6 +63,7 @@ void Pass3_End() {
 } // namespace
 
 void Init_Skeleton() {
+    St = Skeleton_State{};
     base::Init_Pass();
 }
 

@@ -9,9 +9,13 @@ namespace semantic {
 
 // A tag record renamed in Pass I: its tag text, and whether it was renamed because
 // its tag was defined again with other members (else: beside a tag of another kind).
+// A tag renamed inside a block is visible only in that block, which Level and
+// Serial name (Scope_Serial).
 struct Renamed_Tag {
     uint32_t Text = 0;
     bool Redefinition = false;
+    int Level = 1;
+    uint32_t Serial = 0;
 };
 
 struct Decl_State {

@@ -1,9 +1,9 @@
+#include "base/pass.h"
 #include "semantic/declarations.h"
 
 #include <vector>
 
 #include "base/diagnostics.h"
-#include "base/pass.h"
 #include "semantic/decl_state.h"
 #include "semantic/expr_trees.h"
 #include "semantic/initializers.h"
@@ -179,5 +179,6 @@ int16_t Mk_Enumerator(uint32_t name, int32_t value) {
     });
     return v;
 }
+
 
 } // namespace semantic

@@ -1,7 +1,7 @@
+#include "base/pass.h"
 #include "semantic/initializers.h"
 
 #include "base/diagnostics.h"
-#include "base/pass.h"
 #include "semantic/declarations.h"
 #include "semantic/model_hooks.h"
 #include "semantic/types.h"

@@ -1,3 +1,4 @@
+#include "base/pass.h"
 #include "semantic/prep_hooks.h"
 
 #include "base/pass.h"

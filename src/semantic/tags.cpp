@@ -2,8 +2,8 @@
 // table, never in a scope list.
 #include <string>
 
-#include "base/diagnostics.h"
 #include "base/pass.h"
+#include "base/diagnostics.h"
 #include "semantic/decl_state.h"
 #include "semantic/declarations.h"
 #include "semantic/model_hooks.h"
@@ -25,10 +25,14 @@ int16_t& Tag_Head_Of(uint32_t name) {
     return Name_Table(storage::Str_Hash(name)).Tag_Head;
 }
 
-// A tag record renamed in an earlier pass: each pass makes its own again at the
-// same place, so the earlier one must not be found before that.
+// A renamed tag record that is out of sight: one made in an earlier pass (each pass
+// makes its own again at the same place), or one whose block has been closed.
 bool Renamed_Elsewhere(const Var_Rec& r) {
-    return Decls().Renamed_Tags.count(r.Unique_Id) != 0 && r.File_No != base::Pass_State();
+    auto it = Decls().Renamed_Tags.find(r.Unique_Id);
+    if (it == Decls().Renamed_Tags.end()) return false;
+    if (r.File_No != base::Pass_State()) return true;
+    const Renamed_Tag& t = it->second;
+    return Block_Level() < t.Level || Scope_Serial(t.Level) != t.Serial;
 }
 
 // A tag text no other tag has: name + "_" + a number from 1.
@@ -60,9 +64,14 @@ uint32_t Tag_Text_For_Next(uint32_t name, uint32_t chosen, bool redefinition) {
     const int16_t u = Lists().Next_Unique;
     if (base::Pass_State() != 0) {
         auto it = d.Renamed_Tags.find(u);
-        return it != d.Renamed_Tags.end() ? it->second.Text : name;
+        if (it == d.Renamed_Tags.end()) return name;
+        it->second.Level = Block_Level();
+        it->second.Serial = Scope_Serial(Block_Level());
+        return it->second.Text;
     }
-    if (!Same_Text(chosen, name)) d.Renamed_Tags[u] = Renamed_Tag{chosen, redefinition};
+    if (!Same_Text(chosen, name))
+        d.Renamed_Tags[u] =
+            Renamed_Tag{chosen, redefinition, Block_Level(), Scope_Serial(Block_Level())};
     return chosen;
 }
 
@@ -100,7 +109,7 @@ int16_t Declare_Tag(uint32_t name, uint8_t kind) {
         bool other_kind = false;
         for (int16_t h = Tag_Head_Of(name); h != -1;) {
             const Var_Rec r = Get_Var(h);
-            if (Same_Text(r.Name, name)) {
+            if (Same_Text(r.Name, name) && !Renamed_Elsewhere(r)) {
                 if (Type_Class(r.Vtype) != kind)
                     other_kind = true;
                 else if (same == -1)

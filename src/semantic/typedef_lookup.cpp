@@ -1,3 +1,4 @@
+#include "base/pass.h"
 #include "semantic/typedef_lookup.h"
 
 #include "base/pass.h"

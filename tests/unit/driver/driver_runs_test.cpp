@@ -192,10 +192,10 @@ char Process_State(pid_t pid) {
 TEST(Driver, TerminateDuringTheParseEndsThroughTheExitHandler) {
     Temp_Dir t;
     std::string big;
-    // Comment lines keep the parse reading without filling the node store, which
-    // 400,000 declarations would do before the signal comes.
+    // Declarations that declare nothing: a long parse that keeps no records, so the
+    // node store never runs out before the signal comes.
     for (int i = 0; i < 400000; ++i)
-        big += "/* a line of the file */\n";
+        big += "int;\n";
     t.Write("a.c", big);
     int out[2];
     ASSERT_EQ(::pipe(out), 0);
