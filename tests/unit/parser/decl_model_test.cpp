@@ -238,6 +238,36 @@ TEST_F(Decl_Model, OldStyleArrayParameterIsAPointerAndAnUndeclaredOneInt) {
     EXPECT_EQ(Get_Var(s).Vtype, K().Char_Ptr_Type);
 }
 
+TEST_F(Decl_Model, ParameterCopiesKeepTheirNumbersWithoutUsingUpNew) {
+    Run("int h(int a, char *b);\n");
+    const int16_t first = Get_Type(Unclassify(Type_Of("h"))).PList();
+    const int16_t next = Lists().Next_Unique;
+    Block_Entry();
+    Fixup_Params_Kept(first);
+    EXPECT_EQ(Lists().Next_Unique, next);
+    // The first parameter is the newest record of the scope.
+    const int16_t a = Scope_Vars(Block_Level());
+    ASSERT_NE(a, -1);
+    EXPECT_TRUE(storage::Str_Equal_Text(Get_Var(a).Name, "a"));
+    EXPECT_EQ(Get_Var(a).Unique_Id, Get_Var(first).Unique_Id);
+    const int16_t b = Get_Var(a).Chain;
+    EXPECT_EQ(Get_Var(b).Unique_Id, Get_Var(Get_Var(first).Chain).Unique_Id);
+    EXPECT_EQ(Entry("a").Var_Head, a);
+}
+
+int Stored_Count(const char* name) {
+    int n = 0;
+    for (int16_t h = Decl_Model::Entry(name).Glob_Head; h != -1; h = Get_Var(h).Hash_Chain)
+        if (storage::Str_Equal_Text(Get_Var(h).Name, name)) ++n;
+    return n;
+}
+
+TEST_F(Decl_Model, BlockExternAndFunctionNameTheFileLevelObject) {
+    Run("int e;\nint g();\nvoid f() { extern int e; int g(); }\n");
+    EXPECT_EQ(Stored_Count("e"), 1);
+    EXPECT_EQ(Stored_Count("g"), 1);
+}
+
 // ---- Enumerators, statics, constant macros ----
 
 TEST_F(Decl_Model, EnumeratorsCountOnAndStartAgainInTheNextEnum) {
