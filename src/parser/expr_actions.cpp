@@ -176,6 +176,9 @@ void Sizeof(Parse_Value& y, bool type_name) {
         if (!type_name && t != semantic::Nil_Type)
             storage::Edit_Rec<storage::Type_Rec>(t, [](storage::Type_Rec& r) { r.Needs_Name = 1; });
         y.Tree_Ptr = semantic::Mk_Int_Const(0);
+    } else if (type_name) {
+        // The type name's leaf, made with the type name.
+        y.Tree_Ptr = Mk_Tree(operand.Tree_Ptr, Nil_Node, base::Op_Sizeof);
     } else {
         semantic::Leaf_Source src;
         src.Type = t;
@@ -194,10 +197,7 @@ void Cast(Parse_Value& y) {
         if (operand != Nil_Node) storage::Node(operand).N_Type = t;
         y.Tree_Ptr = operand;
     } else {
-        semantic::Leaf_Source src;
-        src.Type = t;
-        y.Tree_Ptr =
-            Mk_Tree(semantic::Mk_Leaf(src, base::Op_Type_Name_Tag), operand, base::Op_Cast);
+        y.Tree_Ptr = Mk_Tree(Rhs(2).Tree_Ptr, operand, base::Op_Cast);
     }
     Set_Value_Type(y, t);
     Not_Var(y);
