@@ -203,6 +203,22 @@ void Cast(Parse_Value& y) {
     Not_Var(y);
 }
 
+// The type of a unary operator on an operand of type t: a constant stays a constant
+// of the value the operator gives, so a bound or an enumerator written -1 is -1.
+int16_t Folded_Unary(uint8_t op, int16_t t) {
+    if (t == semantic::Nil_Type) return t;
+    const storage::Type_Rec r = storage::Get_Type(t);
+    if (r.Class != semantic::Ty_Int_Const) return t;
+    const int32_t v = r.I_Value();
+    switch (op) {
+    case base::Op_Neg:
+        return semantic::Mk_Iconst(static_cast<int32_t>(0u - static_cast<uint32_t>(v)), 0);
+    case base::Op_Compl: return semantic::Mk_Iconst(~v, 0);
+    case base::Op_Not: return semantic::Mk_Iconst(v == 0 ? 1 : 0, 0);
+    default: return t;
+    }
+}
+
 // A unary operator on the operand $2: the value is the operand's.
 // The type of a unary operator applied to an operand of type t: a constant stays a
 // constant of the value the operator gives (`-1` is -1, so a bound or an enumerator
@@ -345,6 +361,7 @@ void Expr_Action(int16_t p) {
     case P_Unary_Expr_Op: {
         const uint8_t op = Rhs(1).Tok_Class;
         Unary(y, op);
+        Set_Value_Type(y, Folded_Unary(op, Value_Type(y)));
         if (pass2) Mark_Not_Bool_Unless(y, op == base::Op_Not);
         Not_Var(y);
         break;
