@@ -220,26 +220,9 @@ int16_t Folded_Unary(uint8_t op, int16_t t) {
 }
 
 // A unary operator on the operand $2: the value is the operand's.
-// The type of a unary operator applied to an operand of type t: a constant stays a
-// constant of the value the operator gives (`-1` is -1, so a bound or an enumerator
-// written with a minus sign has its negative value); anything else keeps t.
-int16_t Folded_Unary(uint8_t op, int16_t t) {
-    if (t == semantic::Nil_Type) return t;
-    const semantic::Type_Rec r = storage::Get_Type(t);
-    if (r.Class != semantic::Ty_Int_Const) return t;
-    const int32_t v = r.I_Value();
-    switch (op) {
-    case base::Op_Neg: return semantic::Mk_Iconst(static_cast<int32_t>(0u - static_cast<uint32_t>(v)), 0);
-    case base::Op_Compl: return semantic::Mk_Iconst(~v, 0);
-    case base::Op_Not: return semantic::Mk_Iconst(v == 0 ? 1 : 0, 0);
-    default: return t;
-    }
-}
-
 void Unary(Parse_Value& y, uint8_t op) {
     y = Rhs(2);
     y.Tree_Ptr = Mk_Tree(Rhs(2).Tree_Ptr, Nil_Node, op);
-    Set_Value_Type(y, Folded_Unary(op, Value_Type(y)));
 }
 
 // 240 to 271: a binary operator; the value starts as the left operand's.
