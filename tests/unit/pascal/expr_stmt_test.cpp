@@ -115,6 +115,9 @@ const Golden Calls[] = {
      [](X& x) { return X::T(X::Paren(X::T(X::Id(x.Fp), Op_Deref)), Op_Call, X::Id(x.I)); },
      "Dummy_Integer:=fp{ i **W001** }"},
     {"i + 1", [](X& x) { return X::T(X::Id(x.I), Op_Add, X::Num(1)); }, "Dummy_Integer:=i+1"},
+    // A cast to void leaves its operand as the statement.
+    {"(void)i++", [](X& x) { return X::Cast(x.K().Void_Type, X::T(X::Id(x.I), Op_Post_Inc)); },
+     "i:=Succ(i)"},
 };
 INSTANTIATE_TEST_SUITE_P(Call, Ex_Stmt, ::testing::ValuesIn(Calls));
 
