@@ -86,6 +86,7 @@ void Params_Closed(Parser_State& s) {
     s.Params_Open = false;
 }
 
+// The parameter chain of the function type of fn's record, -1 when none.
 int16_t Plist_Of(int16_t fn) {
     if (fn == -1) return -1;
     const int16_t t = Get_Var(fn).Vtype;
@@ -101,10 +102,13 @@ void New_Function(Parser_State& s, int16_t f) {
     pascal::New_Function(f);
 }
 
+// Frees the cells of a declarator list held in a value (the value keeps its copy).
 void Unlink_Copy(uint32_t list) {
     Unlink(list);
 }
 
+// A type specifier keyword: its type, and the declared name that follows is no
+// typedef name (except in a parameter list).
 void Simple_Spec(Parser_State& s, int16_t t) {
     s.Yyval.V_Name = Of(t);
     s.Typedef_Lookup = s.Params_Open;
