@@ -9,12 +9,16 @@
 #include "base/options.h"
 #include "base/pass.h"
 #include "base/run_end.h"
+#include "frontend/constants.h"
 #include "frontend/lexer.h"
 #include "frontend/reader.h"
 #include "output/writer.h"
 #include "parser/parse.h"
+#include "pascal/expr_text.h"
 #include "pascal/print_decl.h"
 #include "pascal/skeleton.h"
+#include "pascal/statements.h"
+#include "pascal/typed_consts.h"
 #include "platform/console.h"
 #include "platform/faults.h"
 #include "platform/files.h"
@@ -38,7 +42,17 @@ struct Driver_State {
 };
 Driver_State St;
 
+// The number scanner, for the named constants of expression trees.
+uint32_t Scan_Const(const std::string& text, uint8_t subkind) {
+    return frontend::STR_2_NUM(text, subkind, false);
+}
+
 // Step 1 of start-up: every subsystem clears its own state, in this order.
+// The label counts of the function just translated, for its cross-reference.
+semantic::Jump_Counts Stmt_Counts() {
+    return {pascal::Continue_Labels(), pascal::Break_Labels(), pascal::Fall_Through_Labels()};
+}
+
 void Start_Subsystems() {
     platform::Init_Console();
     platform::Init_Memory();
@@ -52,10 +66,12 @@ void Start_Subsystems() {
     output::Init_Writer();
     frontend::Init_Reader();
     semantic::Init_Xref();
-    semantic::Install_Model_Hooks({Current_File_No, Progress_Turn, nullptr});
+    semantic::Install_Model_Hooks({Current_File_No, Progress_Turn, Stmt_Counts, Scan_Const});
     pascal::Init_Skeleton();
     pascal::Install_Skeleton_Hooks({Progress_Star});
     pascal::Init_Print();
+    pascal::Init_Typed_Consts();
+    pascal::Init_Statements();
     frontend::Init_Lexer();
     parser::Init_Parser();
 }

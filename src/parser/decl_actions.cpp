@@ -1,15 +1,17 @@
 // Actions of the translation unit, declarations, declarators and the compound
 // statement (the Decl group of the grammar). They build the declared records and
 // their types in every pass; in Pass III they also write each function's frame.
-#include "base/pass.h"
 #include "base/diagnostics.h"
+#include "base/pass.h"
 #include "frontend/tokens.h"
+#include "output/writer.h"
 #include "parser/actions.h"
 #include "parser/parse.h"
 #include "parser/recovery.h"
 #include "pascal/print_decl.h"
 #include "pascal/skeleton.h"
-#include "output/writer.h"
+#include "pascal/statements.h"
+#include "pascal/typed_consts.h"
 #include "productions.h"
 #include "semantic/declarations.h"
 #include "semantic/expr_trees.h"
@@ -70,11 +72,12 @@ void Set_Width(int16_t field, const Parse_Value& width) {
     });
 }
 
-// An array of the size the bound's constant gives (0 when it gives none), keeping
-// the name the constant was written under; its low 16 bits are the size.
+// An array of the size the bound gives (its constant, or the value its expression
+// folds to; 0 when it gives none), keeping the name the constant was written under;
+// its low 16 bits are the size.
 int16_t Sized_Array(const Parse_Value& bound) {
     uint32_t name = 0;
-    const int32_t n = Get_Val(H(bound.V_Name), 0, name);
+    const int32_t n = Bound_Value(bound, name);
     if (n < 0 || n > 32767) base::Report_Warning("Illegal array size");
     return Mk_Array(-1, static_cast<uint16_t>(n & 0xFFFF), name);
 }
@@ -85,6 +88,7 @@ void Params_Closed(Parser_State& s) {
     s.Params_Open = false;
 }
 
+// The parameter chain of the function type of fn's record, -1 when none.
 int16_t Plist_Of(int16_t fn) {
     if (fn == -1) return -1;
     const int16_t t = Get_Var(fn).Vtype;
@@ -93,16 +97,20 @@ int16_t Plist_Of(int16_t fn) {
     return f.Class == Ty_Function ? f.PList() : int16_t{-1};
 }
 
-// The start of a function's translation: its per-function counters are reset. The
-// console's "Processing" line arrives with the statement translation.
-void New_Function(Parser_State& s, int16_t) {
+// The start of a function's translation in every pass: the "Processing" line and
+// the per-function counters of the statement translation and of the user labels.
+void New_Function(Parser_State& s, int16_t f) {
     s.Func_Label_Count = 0;
+    pascal::New_Function(f);
 }
 
+// Frees the cells of a declarator list held in a value (the value keeps its copy).
 void Unlink_Copy(uint32_t list) {
     Unlink(list);
 }
 
+// A type specifier keyword: its type, and the declared name that follows is no
+// typedef name (except in a parameter list).
 void Simple_Spec(Parser_State& s, int16_t t) {
     s.Yyval.V_Name = Of(t);
     s.Typedef_Lookup = s.Params_Open;
@@ -120,8 +128,7 @@ void Decl_Action(int16_t p) {
     case P_Block_Item_List_Append: storage::Free_Nodes(); break;
     case P_Block_Item_List_Empty:
         Block_Entry();
-        base::Report_Error(base::Err_G,
-                             "Function header missing/semicolon after function header");
+        base::Report_Error(base::Err_G, "Function header missing/semicolon after function header");
         break;
     case P_Stray_Block: Block_Ignore(false); break;
     case P_Declaration_Specs_Only:
@@ -169,8 +176,7 @@ void Decl_Action(int16_t p) {
         if (Pass_III()) {
             f = Get_Glob(Get_Perm(f));
             s.Cur_Function = f;
-            // The heading with its labels and locals.
-            pascal::Print_Decl(f);
+            pascal::Print_Decl(f); // the heading, its labels and its locals
             Fixup_Params_Kept(Plist_Of(f));
         } else {
             s.Cur_Function = f;
@@ -230,8 +236,12 @@ void Decl_Action(int16_t p) {
         Pop_Decl_Spec();
         const int16_t t = H(y.V_Name);
         if (t != Nil_Type) storage::Edit_Rec<Type_Rec>(t, [](Type_Rec& r) { r.Needs_Name = 1; });
-        // Outside Pass I the type-name leaf (Mk_Leaf(value, 84)) becomes the tree
-        // here with the expression trees.
+        // Outside Pass I the tree is the type-name leaf that casts and sizeof use.
+        if (base::Pass_State() != 0) {
+            semantic::Leaf_Source src;
+            src.Type = t;
+            y.Tree_Ptr = semantic::Mk_Leaf(src, base::Op_Type_Name_Tag);
+        }
         break;
     }
     case P_Pointer_Part_Star: y.V_Name = Of(K().Void_Ptr_Type); break;
@@ -302,8 +312,8 @@ void Decl_Action(int16_t p) {
     case P_Struct_Or_Union_Union:
     case P_Enum_Keyword: s.Typedef_Lookup = false; break;
     case P_Struct_Tag:
-        y.V_Type = Lookup_Tag(Rhs(2).V_Name, Rhs(1).Tok_Class == frontend::Cls_Struct ? Ty_Struct
-                                                                                     : Ty_Union);
+        y.V_Type = Lookup_Tag(Rhs(2).V_Name,
+                              Rhs(1).Tok_Class == frontend::Cls_Struct ? Ty_Struct : Ty_Union);
         break;
     case P_Struct_Tag_Open:
     case P_Struct_Open: s.Typedef_Lookup = true; break;
@@ -314,7 +324,9 @@ void Decl_Action(int16_t p) {
         y.V_Name = Of(Rhs(1).Tok_Class == frontend::Cls_Struct ? Mk_Struct(0, H(Rhs(2).V_Name))
                                                                : Mk_Union(0, H(Rhs(2).V_Name)));
         break;
-    case P_Struct_Spec_Tag_Body: y.V_Name = Of(Complete_Tag(Rhs(1).V_Type, H(Rhs(2).V_Name))); break;
+    case P_Struct_Spec_Tag_Body:
+        y.V_Name = Of(Complete_Tag(Rhs(1).V_Type, H(Rhs(2).V_Name)));
+        break;
     case P_Member_Decl_List_Empty:
         Block_Entry();
         y.V_Name = Of(-1);
@@ -392,7 +404,9 @@ void Decl_Action(int16_t p) {
     // ---- Declarators ----
     case P_Declarator_Base_Identifier:
     case P_Ident_List_First: y.V_Type = New_Var(Rhs(1).V_Name, -1); break;
-    case P_Ident_List_Append: y.V_Type = Append_Chain(Rhs(1).V_Type, New_Var(Rhs(3).V_Name, -1)); break;
+    case P_Ident_List_Append:
+        y.V_Type = Append_Chain(Rhs(1).V_Type, New_Var(Rhs(3).V_Name, -1));
+        break;
     case P_Declarator_Base_Paren:
     case P_Paren_Abstract: y = Rhs(2); break;
     case P_Func_Declarator_Open: {
@@ -412,14 +426,14 @@ void Decl_Action(int16_t p) {
     case P_Func_Direct_Declarator_Kr_Params:
     case P_Func_Direct_Declarator_Proto_Params:
         if (p != P_Func_Direct_Declarator_Proto_Params) Scope_Vars(Block_Level()) = -1;
-        SetUpParams(Rhs(1).V_Type, p == P_Func_Direct_Declarator_No_Params ? int16_t{-1} : Rhs(2).V_Type);
+        SetUpParams(Rhs(1).V_Type,
+                    p == P_Func_Direct_Declarator_No_Params ? int16_t{-1} : Rhs(2).V_Type);
         Block_Ignore(true);
         Params_Closed(s);
         break;
     case P_Direct_Declarator_Unsized_Array: Build_Record_Type(y.V_Type, K().Any_Array_Type); break;
     case P_Direct_Declarator_Array: {
-        // Pass III checks the bound's translation here (Array_Bound_Check) with the
-        // typed constants.
+        if (Pass_III()) pascal::Array_Bound_Check(Rhs(3).Tree_Ptr);
         const int16_t a = Sized_Array(Rhs(3));
         y.V_Name = Of(a);
         Build_Record_Type(y.V_Type, a);
@@ -435,14 +449,12 @@ void Decl_Action(int16_t p) {
         Partial_Declare(y.V_Type);
         break;
     case P_Init_Declarator_Head:
-        s.Typedef_Lookup = true;
-        Init_Declare(y.V_Type);
-        break;
     case P_Init_Declarator_Initialized:
-        // Pass III also writes the local initialisation (DO_LOCAL_INIT) here with
-        // the typed constants.
-        Finish_Declare(y.V_Type, Rhs(2).Tree_Ptr);
-        break;
+    case P_Initializer_Seq_First:
+    case P_Initializer_Seq_Append:
+    case P_Initializer_Braced:
+    case P_Initializer_List_Initializer_Seq:
+    case P_Initializer_List_Trailing_Comma: Init_Action(p); break;
     case P_Init_Declarator_List_First: y.V_Name = Mk_Vlist(0, y.V_Type); break;
     case P_Init_Declarator_List_Append: y.V_Name = Mk_Vlist(y.V_Name, Rhs(3).V_Type); break;
     case P_Declarator_List_First:
@@ -451,11 +463,6 @@ void Decl_Action(int16_t p) {
     case P_Declarator_List_Append:
         if (!Pass_III()) y.V_Name = Mk_Vlist(y.V_Name, Rhs(3).V_Type);
         break;
-
-    // Initializer lists (productions Initializer_Seq_First to
-    // Initializer_List_Trailing_Comma) become trees of initializer cells
-    // (Mk_Init_Tree, Reverse_List) with the initializers; until then an initializer
-    // is parsed and carries no tree.
 
     // ---- Abstract declarators ----
     case P_Abstract_Func_Open:
@@ -479,7 +486,8 @@ void Decl_Action(int16_t p) {
         y.V_Name = Of(Build_Type(H(y.V_Name), K().Any_Array_Type));
         break;
     case P_Direct_Abstract_Array:
-        y.V_Name = Of(Build_Type(H(y.V_Name), Pass_III() ? K().Any_Array_Type : Sized_Array(Rhs(3))));
+        y.V_Name =
+            Of(Build_Type(H(y.V_Name), Pass_III() ? K().Any_Array_Type : Sized_Array(Rhs(3))));
         break;
     case P_Direct_Abstract_Bare_Unsized_Array: y.V_Name = Of(K().Any_Array_Type); break;
     case P_Direct_Abstract_Bare_Array:

@@ -304,6 +304,8 @@ void Print_Program_Head() {
     Line("");
     Star();
     base::Next_Pass();
+    // The initializer trees kept for the declarations are released with the rest.
+    storage::Clear_Release_Mark();
     storage::Free_Nodes();
     semantic::Block_Entry();
     L().Glob_List = -1;
@@ -404,12 +406,17 @@ void Print_Main_Body() {
         // A C name that took "main" first leaves main a renamed Pascal name.
         if (fn != -1 && platform::Lower_Ascii(semantic::Name2String(fn)) != "main")
             call = semantic::Name2String(fn);
-        Out_P_Str(call);
+        // A main that returns its int gives the program's exit code, as in C.
+        bool result = false;
         if (fn != -1) {
             const int16_t t = semantic::Unclassify(Get_Var(fn).Vtype);
-            if (t != -1 && Get_Type(t).Class == semantic::Ty_Function && Get_Type(t).PList() != -1)
-                Out_P_Str("(0, NIL)");
+            if (t != -1 && Get_Type(t).Class == semantic::Ty_Function) {
+                if (Get_Type(t).PList() != -1) call += "(0, NIL)";
+                const storage::Xfunc_Rec x = storage::Get_Xfunc(semantic::Mk_Xref(semantic::Xfunc, fn));
+                result = !semantic::Is_Void(Get_Type(t).Ret_Type()) && x.Returns_Value != 0 && x.Is_Proc == 0;
+            }
         }
+        Out_P_Str(result ? "Halt(" + call + ")" : call);
         Line(";");
     }
     L().Program_Flag = false;

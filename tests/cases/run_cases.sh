@@ -2,7 +2,9 @@
 # Runs every whole-program fixture under the given folder. A fixture is a folder with
 #   args          the command line after "zarv" (one line; $ZARV_ROOT is the source tree)
 #   *.c, *.h      the sources (copied into a fresh working directory)
-#   expect.out    the console text expected, exactly
+#   expect.out    the console text expected, exactly, except that the free memory of
+#                 a "Processing" line reads "[ free  ]" (the budget's figure is not
+#                 the fixture's concern)
 #   expect.code   the exit code expected (0 when absent)
 #   *.pas.expect  Pascal files expected, exactly (name without ".expect")
 #   expect.files/ Pascal files expected in subfolders of the working directory, by
@@ -54,8 +56,9 @@ for dir in "$cases_dir"/*/; do
   if [ "$(cat "$work/.code")" != "$want_code" ]; then
     echo "[$name] exit code $(cat "$work/.code"), expected $want_code"; ok=0
   fi
-  if [ -f "$dir/expect.out" ] && ! cmp -s "$dir/expect.out" "$work/.out"; then
-    echo "[$name] console differs:"; diff "$dir/expect.out" "$work/.out" | head -40; ok=0
+  sed -E 's/^\[[ 0-9]{7}\] Processing/[ free  ] Processing/' "$work/.out" >"$work/.out.masked"
+  if [ -f "$dir/expect.out" ] && ! cmp -s "$dir/expect.out" "$work/.out.masked"; then
+    echo "[$name] console differs:"; diff "$dir/expect.out" "$work/.out.masked" | head -40; ok=0
   fi
   for pair in "${expected[@]}"; do
     exp=${pair%%:*}

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <regex>
 
 #include "base/diagnostics.h"
 #include "base/options.h"
@@ -87,25 +88,28 @@ std::string Turns(int first, int count) {
     return s;
 }
 
+// The free memory shown in a "Processing" line is the budget's, not the text's
+// concern here: it reads as "[ free  ]".
+std::string Mask_Free(const std::string& s) {
+    return std::regex_replace(s, std::regex(R"(\[[ 0-9]{7}\] Processing)"), "[ free  ] Processing");
+}
+
 TEST(Driver, PassMessagesFollowTheQuietLevel) {
-    // Turning marks of `int main() { return 0; }`, numbered through the run. Pass I:
-    // the naming of main (1); the generated type names (7, and 2 for naming the open
-    // array of char that Char_Ptr_Type implies and the pointer to it, 2 more for
-    // storing them) and the storing of main (1). Pass II: the naming of main (1) and
-    // the closing of the file scope (1). Pass III: the naming of main (1). Each pass
-    // end first closes the line of dots, and shows a star per step: four at the end
-    // of Pass I (around the type names, the storing and the types unit), three at the
-    // end of Pass II, two at the end of Pass III.
-    const std::string dots_end = " \n";
-    const std::string pass1 = Turns(0, 1) + dots_end + "*" + Turns(1, 11) + "*" + Turns(12, 1) + "**";
-    const std::string pass2 = Turns(13, 1) + dots_end + "*" + Turns(14, 1) + "**";
-    const std::string pass3 = Turns(15, 1) + dots_end + "**";
+    // Each pass: one progress dot per source line; the function head of main gives a
+    // turning mark (naming main) and the "Processing" line, which first ends the dot
+    // line; the pass end ends the dot line again and shows a star per step. Pass I
+    // turns 11 marks in its type naming (7, 2 for naming the open array of char and
+    // the pointer to it, 2 for storing them) and 1 storing main; Pass II 1 closing
+    // the file scope.
+    const std::string proc = "[ free  ] Processing main()\n";
+    const std::string pass1 = "." + Turns(0, 1) + " \n" + proc + " \n*" + Turns(1, 11) + "*" + Turns(12, 1) + "**";
+    const std::string pass2 = "." + Turns(13, 1) + " \n" + proc + " \n*" + Turns(14, 1) + "**";
+    const std::string pass3 = "." + Turns(15, 1) + " \n" + proc + " \n**";
     const Quiet_Case cases[] = {
-        // One progress dot per source line read in each pass.
-        {"", Version + "\nTranslating hello.c\n." + pass1 + "\nCompleted Pass I\n\n." + pass2 +
-                 "\nCompleted Pass II\n\n." + pass3 + "\nCompleted Pass III\n"},
-        {"/q", Version + "\nTranslating hello.c\nCompleted Pass I\n\nCompleted Pass II\n\n"
-                         "Completed Pass III\n"},
+        {"", Version + "\nTranslating hello.c\n" + pass1 + "\nCompleted Pass I\n\n" + pass2 +
+                 "\nCompleted Pass II\n\n" + pass3 + "\nCompleted Pass III\n"},
+        {"/q", Version + "\nTranslating hello.c\n" + proc + "Completed Pass I\n\n" + proc +
+                   "Completed Pass II\n\n" + proc + "Completed Pass III\n"},
         {"/q/q/q",
          Version +
              "\nTranslating hello.c\nCompleted Pass I\nCompleted Pass II\nCompleted Pass III\n"},
@@ -118,7 +122,7 @@ TEST(Driver, PassMessagesFollowTheQuietLevel) {
         if (*c.Switches) p.push_back(c.Switches);
         auto r = Run_In_Process(p);
         EXPECT_EQ(r.Code, 0) << c.Switches;
-        EXPECT_EQ(r.Out, c.Out) << c.Switches;
+        EXPECT_EQ(Mask_Free(r.Out), c.Out) << c.Switches;
         // The two Pascal files are written at every quiet level.
         EXPECT_EQ(t.Files(), (std::vector<std::string>{"hello.c", "hello.pas", "hellou.pas"}))
             << c.Switches;
@@ -138,8 +142,9 @@ TEST(Driver, BuiltProgramRunsAndLeavesNoWorkFiles) {
     t.Write("hello.c", "int main() { return 0; }\n");
     auto r = Run_Program({"hello", "-q"});
     EXPECT_EQ(r.Code, 0);
-    EXPECT_EQ(r.Out, Version + "\nTranslating hello.c\nCompleted Pass I\n\nCompleted Pass II\n\n"
-                               "Completed Pass III\n");
+    const std::string proc = "[ free  ] Processing main()\n";
+    EXPECT_EQ(Mask_Free(r.Out), Version + "\nTranslating hello.c\n" + proc + "Completed Pass I\n\n" + proc +
+                                    "Completed Pass II\n\n" + proc + "Completed Pass III\n");
     EXPECT_FALSE(t.Exists("Zarv_Sw"));
     EXPECT_FALSE(t.Exists("Zarv$$Ia.Pas"));
     r = Run_Program({"missing"});
@@ -199,10 +204,10 @@ char Process_State(pid_t pid) {
 TEST(Driver, TerminateDuringTheParseEndsThroughTheExitHandler) {
     Temp_Dir t;
     std::string big;
-    // Declarations that declare nothing: a long parse that keeps no records, so the
-    // node store never runs out before the signal comes.
+    // Comment lines keep the parse reading without filling the node store, which
+    // 400,000 declarations would do before the signal comes.
     for (int i = 0; i < 400000; ++i)
-        big += "int;\n";
+        big += "/* a line of the file */\n";
     t.Write("a.c", big);
     int out[2];
     ASSERT_EQ(::pipe(out), 0);
