@@ -173,7 +173,7 @@ void Decl_Action(int16_t p) {
             s.Cur_Function = f;
             // The heading with its labels and locals is written here by the
             // declaration printing (Print_Decl) once it exists.
-            Fixup_Params_Kept(Plist_Of(f));
+            s.Params_Kept = Fixup_Params_Kept(Plist_Of(f));
         } else {
             s.Cur_Function = f;
         }
@@ -203,6 +203,7 @@ void Decl_Action(int16_t p) {
             output::Out_P_Newline();
             output::Out_P_Newline();
             Block_Ignore(true);
+            Drop_Params_Kept(s.Params_Kept);
         } else {
             Process_Func_Body(s.Cur_Function, s.No_Return_Value, s.Func_Label_Count);
         }
