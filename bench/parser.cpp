@@ -8,6 +8,8 @@
 #include "bench_support.h"
 #include "parser/parse.h"
 #include "platform/console.h"
+#include "semantic/init_make.h"
+#include "semantic/xref.h"
 #include "storage/node_store.h"
 
 namespace {
@@ -47,19 +49,27 @@ void Lex_Only(benchmark::State& state) {
 }
 BENCHMARK(Lex_Only)->Unit(benchmark::kMillisecond);
 
+constexpr int32_t Store_Nodes = 32000;
+
 void Parse_File(benchmark::State& state) {
     const zarv_bench::Bench_File file(Generated_Source(), "parse.c");
     const std::string page = zarv_bench::Temp_Name("sw");
     Set_Up();
     const int64_t per_parse = zarv_bench::Lex_File(file.Name);
     storage::Init_Memman();
-    storage::Start_Memman(page, base::Opt().Max_Nodes, base::Opt().Heap_Words);
     platform::Con_Capture_Begin();
     int64_t tokens = 0;
     bool ok = true;
     for (auto _ : state) {
         state.PauseTiming();
+        // The grammar actions build the symbol model and the expression trees: a
+        // fresh store, large enough for the 2000 functions' records, and a fresh
+        // model for each parse, which is Pass I.
+        storage::Stop_Memman(false);
+        storage::Start_Memman(page, Store_Nodes, base::Opt().Heap_Words);
         zarv_bench::Start_Front_End(file.Name);
+        semantic::Init_Xref();
+        semantic::Init_Make();
         parser::Init_Parser();
         state.ResumeTiming();
         ok = parser::Parse() && ok;
