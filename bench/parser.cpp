@@ -1,5 +1,6 @@
 // Parse speed: tokens per second through the whole parse (lexer, token adapter, LR
-// driver and the grammar actions as far as they exist) over a generated C file,
+// driver and the grammar actions with the symbol model they build) over a generated
+// C file,
 // next to the lexer alone over the same file.
 #include <benchmark/benchmark.h>
 
@@ -8,8 +9,6 @@
 #include "bench_support.h"
 #include "parser/parse.h"
 #include "platform/console.h"
-#include "semantic/init_make.h"
-#include "semantic/xref.h"
 #include "storage/node_store.h"
 
 namespace {
@@ -17,7 +16,8 @@ namespace {
 std::string Generated_Source() {
     std::string t = "struct rec { int key; char name[16]; struct rec *next; unsigned f : 3; };\n"
                     "static int table[64] = { 1, 2, 3, 4 };\nextern int (*hook)(int, char *);\n";
-    for (int i = 0; i < 2000; ++i) {
+    // 500 functions: their records (about a dozen each) fit the node store.
+    for (int i = 0; i < 500; ++i) {
         const std::string n = std::to_string(i);
         t += "int func_" + n +
              "(int a, struct rec *p, char *s)\n{\n"
@@ -49,8 +49,6 @@ void Lex_Only(benchmark::State& state) {
 }
 BENCHMARK(Lex_Only)->Unit(benchmark::kMillisecond);
 
-constexpr int32_t Store_Nodes = 32000;
-
 void Parse_File(benchmark::State& state) {
     const zarv_bench::Bench_File file(Generated_Source(), "parse.c");
     const std::string page = zarv_bench::Temp_Name("sw");
@@ -62,14 +60,8 @@ void Parse_File(benchmark::State& state) {
     bool ok = true;
     for (auto _ : state) {
         state.PauseTiming();
-        // The grammar actions build the symbol model and the expression trees: a
-        // fresh store, large enough for the 2000 functions' records, and a fresh
-        // model for each parse, which is Pass I.
-        storage::Stop_Memman(false);
-        storage::Start_Memman(page, Store_Nodes, base::Opt().Heap_Words);
-        zarv_bench::Start_Front_End(file.Name);
-        semantic::Init_Xref();
-        semantic::Init_Make();
+        // Each function keeps its records: the store is sized for them.
+        zarv_bench::Start_Model(page, file.Name, 32000);
         parser::Init_Parser();
         state.ResumeTiming();
         ok = parser::Parse() && ok;

@@ -1,5 +1,5 @@
-#include "base/pass.h"
 #include "semantic/initializers.h"
+#include "base/pass.h"
 
 #include "base/diagnostics.h"
 #include "semantic/declarations.h"
