@@ -9,6 +9,7 @@
 #include "base/options.h"
 #include "base/pass.h"
 #include "base/run_end.h"
+#include "frontend/constants.h"
 #include "frontend/lexer.h"
 #include "frontend/reader.h"
 #include "output/writer.h"
@@ -38,6 +39,11 @@ struct Driver_State {
 };
 Driver_State St;
 
+// The number scanner, for the named constants of expression trees.
+uint32_t Scan_Const(const std::string& text, uint8_t subkind) {
+    return frontend::STR_2_NUM(text, subkind, false);
+}
+
 // Step 1 of start-up: every subsystem clears its own state, in this order.
 void Start_Subsystems() {
     platform::Init_Console();
@@ -52,7 +58,7 @@ void Start_Subsystems() {
     output::Init_Writer();
     frontend::Init_Reader();
     semantic::Init_Xref();
-    semantic::Install_Model_Hooks({Current_File_No, Progress_Turn, nullptr});
+    semantic::Install_Model_Hooks({Current_File_No, Progress_Turn, nullptr, Scan_Const});
     pascal::Init_Skeleton();
     pascal::Install_Skeleton_Hooks({Progress_Star});
     pascal::Init_Print();

@@ -3,6 +3,7 @@
 #include "base/options.h"
 #include "base/pass.h"
 #include "semantic/declarations.h"
+#include "semantic/expr_trees.h"
 #include "semantic/identifiers.h"
 #include "semantic/types.h"
 #include "semantic/variables.h"
@@ -32,6 +33,7 @@ void Init_Make() {
     Ms = Make_State{};
     Ms.Aggregate_Set = 1u << Ty_Array | 1u << Ty_Struct | 1u << Ty_Union;
     Init_Vlist();
+    Init_Expr_Trees();
     // 4: the reserved words and the support unit's names.
     Init_Identifiers();
     // 5: the well-known types (No_Init is a fixed marker value).

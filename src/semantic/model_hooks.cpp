@@ -1,5 +1,7 @@
 #include "semantic/model_hooks.h"
 
+#include "semantic/expr_trees.h"
+
 namespace semantic {
 namespace {
 
@@ -28,6 +30,10 @@ void Progress_Mark() {
 
 Jump_Counts Cur_Jump_Counts() {
     return Hs.Hooks.Counts ? Hs.Hooks.Counts() : Jump_Counts{};
+}
+
+uint32_t Scan_Number(const std::string& text, uint8_t subkind) {
+    return Hs.Hooks.Str_2_Num ? Hs.Hooks.Str_2_Num(text, subkind) : Mk_Long_Const(0);
 }
 
 } // namespace semantic

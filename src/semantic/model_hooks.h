@@ -3,6 +3,7 @@
 // model sees one C file, shows no progress marks and reads no jump counts.
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace semantic {
 
@@ -18,6 +19,8 @@ struct Model_Hooks {
     uint8_t (*File_No)() = nullptr;    // the current C file number
     void (*Progress_Turn)() = nullptr; // one turning progress mark
     Jump_Counts (*Counts)() = nullptr; // the statement translation's label counts
+    // The number scanner: the integer-constant node of a literal text in a subkind.
+    uint32_t (*Str_2_Num)(const std::string& text, uint8_t subkind) = nullptr;
 };
 
 // Start-up: no hooks.
@@ -28,5 +31,7 @@ void Install_Model_Hooks(const Model_Hooks& h);
 uint8_t Cur_File_No();
 void Progress_Mark();
 Jump_Counts Cur_Jump_Counts();
+// The scanner's node for the text; without the hook a long constant 0.
+uint32_t Scan_Number(const std::string& text, uint8_t subkind);
 
 } // namespace semantic

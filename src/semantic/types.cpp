@@ -331,6 +331,17 @@ int16_t Mk_Field(uint32_t name, int16_t declarator) {
     return h;
 }
 
+void Add_Member(int16_t agg, int16_t f) {
+    // The sharing searches key aggregates by class and tag only, so the node stays
+    // filed where it is.
+    Type_Rec a = Get_Type(agg);
+    Field_Rec m = storage::Get_Field(f);
+    m.Chain = a.Fields();
+    storage::Put_Field(f, m);
+    a.Set_Fields(f);
+    Put_Type(agg, a);
+}
+
 int16_t Mk_Econst(int32_t value) {
     Type_Rec r;
     r.Class = Ty_Enum_Const;

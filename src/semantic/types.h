@@ -93,6 +93,9 @@ int16_t Mk_Union(uint32_t tag, int16_t fields);
 int16_t Mk_Enum(uint32_t tag, uint32_t enum_list);
 // A new member record whose type is the declarator completed with Cur_Type.
 int16_t Mk_Field(uint32_t name, int16_t declarator);
+// Puts the member record f on the front of the member list of the struct or union
+// agg (a member an expression named that the type did not have).
+void Add_Member(int16_t agg, int16_t f);
 // Enumeration-constant type (always new) and shared integer-constant type.
 int16_t Mk_Econst(int32_t value);
 int16_t Mk_Iconst(int32_t value, uint32_t name);

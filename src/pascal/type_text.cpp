@@ -1,0 +1,262 @@
+#include "pascal/type_text.h"
+
+#include "base/diagnostics.h"
+#include "base/options.h"
+#include "semantic/types.h"
+#include "storage/node_records.h"
+#include "storage/string_store.h"
+
+namespace pascal {
+namespace {
+
+using semantic::Known;
+using semantic::Nil_Type;
+
+// The type with its wrappers removed; nil for nil and for a wrapper of nil.
+int16_t Strip(int16_t t) {
+    while (t != Nil_Type) {
+        const storage::Type_Rec r = storage::Get_Type(t);
+        if (!semantic::Is_Wrapper_Class(r.Class)) break;
+        t = r.Q_Type();
+    }
+    return t;
+}
+
+std::string Var_Name(int16_t v) {
+    return storage::Str_To_Text(storage::Get_Var(v).Name);
+}
+
+// The name of the typedef wrapper made for t, -1 when there is none with a name.
+int16_t Typedef_Of(int16_t t) {
+    for (int16_t h = semantic::Class_Head(semantic::Ty_Storage); h != Nil_Type;) {
+        const storage::Type_Rec r = storage::Get_Type(h);
+        if (r.Q_Kind() == semantic::Qk_Typedef && r.Q_Type() == t && r.Tdefname != Nil_Type)
+            return r.Tdefname;
+        h = r.Chain;
+    }
+    return Nil_Type;
+}
+
+const char Hex_Digits[] = "0123456789abcdef";
+
+std::string Hex_Byte(uint8_t b) {
+    return std::string("#$") + Hex_Digits[b >> 4] + Hex_Digits[b & 15];
+}
+
+// The text of one byte of a character constant.
+std::string Char_Piece(uint8_t b) {
+    if (b < 32) return std::string("^") + static_cast<char>(b + 64);
+    if (b == '\'') return "''''";
+    if (b >= 127) return Hex_Byte(b);
+    return std::string("'") + static_cast<char>(b) + "'";
+}
+
+// Appends a piece, merging two quoted runs that meet into one.
+void Append_Piece(std::string& text, const std::string& piece) {
+    if (!text.empty() && text.back() == '\'' && piece.front() == '\'') {
+        text.pop_back();
+        text.append(piece, 1, std::string::npos);
+    } else {
+        text += piece;
+    }
+}
+
+void Char_Text(std::string& text, uint32_t v) {
+    if (v > 255) Char_Text(text, v >> 8);
+    Append_Piece(text, Char_Piece(static_cast<uint8_t>(v & 0xFF)));
+}
+
+} // namespace
+
+Expr_Type Integer_Target() {
+    return Expr_Type{Known().Int_Type, semantic::Ty_Integer, false, false};
+}
+
+Expr_Type Boolean_Target() {
+    return Expr_Type{Nil_Type, E_Boolean, false, false};
+}
+
+void Set_Type(Expr_Type& e, int16_t t) {
+    e.Has_Side_Effect = false;
+    e.Is_Bool_Like = false;
+    if (t == Nil_Type) {
+        e.E_Type = E_No_Type;
+        e.Full_Type = Nil_Type;
+        return;
+    }
+    e.E_Type = semantic::Type_Class(t);
+    e.Full_Type = semantic::Unclassify(t);
+}
+
+bool Is_Bracketed(const std::string& s, size_t i, size_t j) {
+    if (i >= j || j >= s.size() || s[i] != '(' || s[j] != ')') return false;
+    int depth = 0;
+    bool quoted = false; // inside a Pascal string, parentheses do not count
+    for (size_t k = i; k <= j; ++k) {
+        const char c = s[k];
+        if (c == '\'') quoted = !quoted;
+        if (quoted) continue;
+        if (c == '(') ++depth;
+        if (c == ')' && --depth == 0) return k == j;
+    }
+    return false;
+}
+
+std::string Strip_Parens(const std::string& s) {
+    size_t b = 0;
+    size_t e = s.size();
+    while (e - b >= 2 && Is_Bracketed(s, b, e - 1)) {
+        ++b;
+        --e;
+    }
+    return s.substr(b, e - b);
+}
+
+std::string Type_Name(int16_t t) {
+    const base::Options& o = base::Opt();
+    const bool two = o.Int_Size == 2;
+    const int16_t s = Strip(t);
+    if (s == Nil_Type) return two ? "Integer" : "Longint";
+    const storage::Type_Rec r = storage::Get_Type(s);
+    switch (r.Class) {
+    case semantic::Ty_Char:
+        if (o.Char_Signed) return r.Signed() ? "Char" : "UnsChar";
+        return r.Signed() ? "SgnChar" : "Char";
+    case semantic::Ty_Integer:
+        // Under 2-byte ints plain int is the short node: it is written Integer, as
+        // the helper names and Sizeof of the generated text are.
+        switch (r.Size_Code()) {
+        case 0:
+            if (two) return r.Signed() ? "Integer" : "Word";
+            return r.Signed() ? "SInteger" : "SWord";
+        case 1:
+            if (two) return r.Signed() ? "Integer" : "Word";
+            return "Longint";
+        default: return two ? "Longint" : "LLongint";
+        }
+    case semantic::Ty_Int_Const: return "Integer";
+    case semantic::Ty_Floating:
+        if (!o.Use_8087) return "Real";
+        return r.Size_Code() == 0 ? "Single" : r.Size_Code() == 1 ? "Double" : "LDouble";
+    case semantic::Ty_Pointer:
+    case semantic::Ty_Fn_Pointer: return "Pointer";
+    case semantic::Ty_Array: return Type_Name(r.Elem_Type());
+    default: return Typecast_Name(t);
+    }
+}
+
+std::string Typecast_Name(int16_t t) {
+    if (t == Nil_Type) return Type_Name(Known().Int_Type);
+    const storage::Type_Rec r = storage::Get_Type(t);
+    if (r.Tdefname != Nil_Type) return Var_Name(r.Tdefname);
+    const int16_t s = Strip(t);
+    if (s != Nil_Type && storage::Get_Type(s).Tdefname != Nil_Type)
+        return Var_Name(storage::Get_Type(s).Tdefname);
+    const int16_t td = Typedef_Of(t);
+    if (td != Nil_Type) return Var_Name(td);
+    switch (semantic::Type_Class(t)) {
+    case semantic::Ty_Char:
+    case semantic::Ty_Integer:
+    case semantic::Ty_Int_Const:
+    case semantic::Ty_Pointer:
+    case semantic::Ty_Fn_Pointer: return Type_Name(t);
+    case semantic::Ty_Floating: return "Float";
+    default: break;
+    }
+    base::Report_Warning("Unable to deduce typename for cast expression");
+    return "_Unknown_Typecast_";
+}
+
+void Mk_Type_Match(std::string& text, const Expr_Type& src, const Expr_Type& target) {
+    const std::string s = Strip_Parens(text);
+    const uint8_t from = src.E_Type;
+    const bool from_integral =
+        from == semantic::Ty_Integer || from == semantic::Ty_Int_Const || from == E_No_Type;
+    const bool round = base::Opt().Round_Reals;
+    switch (target.E_Type) {
+    case semantic::Ty_Char:
+        if (s == "0" || s == "1")
+            text = "#" + s;
+        else if (from == semantic::Ty_Floating)
+            text = std::string(round ? "Char(Round(" : "Char(Trunc(") + s + "))";
+        else if (from != semantic::Ty_Char)
+            text = "Char(" + s + ")";
+        break;
+    case semantic::Ty_Integer:
+        if (from == semantic::Ty_Array)
+            text = "Longint(@" + text + ")";
+        else if (from == semantic::Ty_Floating)
+            text = std::string(round ? "Round(" : "Trunc(") + s + ")";
+        else if (!from_integral)
+            text = "Integer(" + s + ")";
+        break;
+    case semantic::Ty_Floating:
+        if (s == "0")
+            text = "0.0";
+        else if (from == semantic::Ty_Char)
+            text = "Float(Longint(Ord(" + s + ")))";
+        else if (src.Full_Type != Nil_Type && src.Full_Type == Known().Long_Type)
+            text = "Float(" + s + ")";
+        else if (from != semantic::Ty_Floating)
+            text = "Float(Longint(" + s + "))";
+        break;
+    case semantic::Ty_Pointer: {
+        const bool from_ptr = from == semantic::Ty_Pointer || from == semantic::Ty_Fn_Pointer;
+        if (s == "0")
+            text = "Nil";
+        else if (from == semantic::Ty_Array)
+            text = "@" + s;
+        else if (!from_ptr || (src.Full_Type != target.Full_Type && s.rfind('@', 0) != 0))
+            text = "Pointer(" + s + ")";
+        break;
+    }
+    case semantic::Ty_Array:
+        if (from == semantic::Ty_Pointer)
+            text = Typecast_Name(semantic::Mk_Ptr(target.Full_Type)) + "(" + s + ")^";
+        break;
+    case semantic::Ty_Fn_Pointer:
+        if (s == "0") text = "Nil";
+        break;
+    case E_Boolean:
+        if (s == "0")
+            text = "False";
+        else if (s == "1")
+            text = "True";
+        else if (from_integral)
+            text = "((" + s + ")<>0)";
+        else if (from == semantic::Ty_Char)
+            text = "((" + s + ")<>#0)";
+        else if (from != E_Boolean)
+            text = "Boolean(" + s + ")";
+        break;
+    default: break;
+    }
+}
+
+std::string Char_Constant_Text(int32_t v) {
+    std::string text;
+    // A negative value that fits a signed byte is a char constant sign-extended
+    // (as '\377' is with signed char): its byte is the character.
+    const uint32_t u =
+        v < 0 && v >= -128 ? static_cast<uint32_t>(v) & 0xFFu : static_cast<uint32_t>(v);
+    Char_Text(text, u);
+    return text;
+}
+
+std::string String_Literal_Text(const std::string& s) {
+    std::string out;
+    for (const char ch : s) {
+        const auto b = static_cast<uint8_t>(ch);
+        if (b >= 7 && b <= 13)
+            out += std::string("'^") + static_cast<char>(b + 64) + "'";
+        else if (b == '\'')
+            out += "''";
+        else if (b >= ' ' && b <= '~')
+            out += ch;
+        else
+            out += "'" + Hex_Byte(b) + "'";
+    }
+    return out;
+}
+
+} // namespace pascal

@@ -1,0 +1,50 @@
+// Type names, conversions and literal text: the type record carried with each
+// piece of translated Pascal text, the Pascal names of types used in casts and in
+// the names of the support unit's helpers, the conversion of a text from one type
+// class to another, the handling of enclosing parentheses, and the Pascal spelling
+// of C character and string constants.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace pascal {
+
+// Classes that exist only for translated text, beside the type classes.
+constexpr uint8_t E_Boolean = 17;
+constexpr uint8_t E_No_Type = 18;
+constexpr uint8_t E_Extra_Arg = 19; // an argument beyond the declared parameters
+
+// What a piece of translated text is.
+struct Expr_Type {
+    int16_t Full_Type = -1;       // the type with wrappers stripped, -1 none
+    uint8_t E_Type = E_No_Type;   // type class, or one of the classes above
+    bool Has_Side_Effect = false; // an assignment, call, increment or comma inside
+    bool Is_Bool_Like = false;    // a Boolean, or the constant 0 or 1
+};
+
+// The two fixed conversion targets.
+Expr_Type Integer_Target();
+Expr_Type Boolean_Target();
+
+// The record of a text of type t (-1: no type); both flags cleared.
+void Set_Type(Expr_Type& e, int16_t t);
+
+// The "(" at position i is closed exactly by the ")" at position j.
+bool Is_Bracketed(const std::string& s, size_t i, size_t j);
+// Removes every pair of parentheses that encloses the whole text.
+std::string Strip_Parens(const std::string& s);
+
+// The Pascal name of a type in casts and helper names (SEq_Integer, Dummy_Char).
+std::string Type_Name(int16_t t);
+// The name to cast a value to the type t.
+std::string Typecast_Name(int16_t t);
+
+// Rewrites text, of the type src, as a value of the type target.
+void Mk_Type_Match(std::string& text, const Expr_Type& src, const Expr_Type& target);
+
+// The Pascal form of a C character constant of value v ('a', ^J, '''', #$1b).
+std::string Char_Constant_Text(int32_t v);
+// The text to put between "StrAddr('" and "')" for the bytes of a C string.
+std::string String_Literal_Text(const std::string& s);
+
+} // namespace pascal

@@ -1,0 +1,352 @@
+#include "semantic/expr_trees.h"
+
+#include <bitset>
+
+#include "base/diagnostics.h"
+#include "base/options.h"
+#include "base/pass.h"
+#include "semantic/identifiers.h"
+#include "semantic/model_hooks.h"
+#include "semantic/types.h"
+#include "semantic/xref.h"
+#include "storage/node_records.h"
+
+namespace semantic {
+namespace {
+
+struct Trees_State {
+    std::bitset<256> Side_Ops;
+    // The untagged struct and union of no known members that member accesses are
+    // checked against; made on the first access.
+    int16_t Any_Struct = Nil_Type;
+    int16_t Any_Union = Nil_Type;
+};
+Trees_State St;
+
+using storage::Expr_Node;
+using storage::Get_Node;
+using storage::Node;
+
+// The class of a type node itself, no wrapper looked through; -1 for nil.
+int Raw_Class(int16_t t) {
+    return t == Nil_Type ? -1 : storage::Get_Type(t).Class;
+}
+
+bool Is_Struct_Or_Union(int16_t t) {
+    if (St.Any_Struct == Nil_Type) St.Any_Struct = Mk_Struct(0, -1);
+    if (St.Any_Union == Nil_Type) St.Any_Union = Mk_Union(0, -1);
+    const uint8_t c = Type_Class(t);
+    if (c != Ty_Struct && c != Ty_Union) return false;
+    return Check_Type(t, St.Any_Struct) || Check_Type(t, St.Any_Union);
+}
+
+bool Is_Pointer_Like(int16_t t) {
+    const Known_Types& k = Known();
+    const uint8_t c = Type_Class(t);
+    return (c == Ty_Pointer && Check_Type(t, k.Void_Ptr_Type)) ||
+           (c == Ty_Fn_Pointer && Check_Type(t, k.Fn_Ptr_Type));
+}
+
+uint32_t Const_Leaf_Node(uint8_t size, int64_t v, int16_t type) {
+    const uint32_t n = Get_Node();
+    Expr_Node& e = Node(n);
+    e.Op = base::Op_Int_Const;
+    e.Set_Const(size, v);
+    e.N_Type = type;
+    return n;
+}
+
+// A type-name leaf of one of the codes 5, 6, 8, 13 and 134.
+uint32_t Type_Leaf(uint8_t op, int16_t type) {
+    const uint32_t n = Get_Node();
+    Node(n).Op = op;
+    Node(n).N_Type = type;
+    return n;
+}
+
+uint32_t Type_Name_Leaf(int16_t t) {
+    const Known_Types& k = Known();
+    if (t == Nil_Type) return Type_Leaf(base::Op_Int_Type_Name, k.Int_Type);
+    const storage::Type_Rec r = storage::Get_Type(t);
+    if (r.Tdefname != Nil_Type) return Varleaf(r.Tdefname);
+    const int16_t u = Unclassify(t);
+    switch (Type_Class(u)) {
+    case Ty_Integer: return Type_Leaf(base::Op_Int_Type_Name, u);
+    case Ty_Floating: return Type_Leaf(base::Op_Float_Type_Name, u);
+    case Ty_Char: return Type_Leaf(base::Op_Char_Type_Name, u);
+    case Ty_Pointer:
+    case Ty_Fn_Pointer: return Type_Leaf(base::Op_Ptr_Type_Name, k.Void_Ptr_Type);
+    case Ty_Function: return Type_Leaf(base::Op_Ptr_Type_Name, k.Fn_Ptr_Type);
+    // void is never named: (void) casts get a leaf of their own.
+    case Ty_Void: return Type_Leaf(base::Op_Void_Type_Name, k.Void_Type);
+    default: break;
+    }
+    const int16_t named = Find_Named_Type(t);
+    if (named != Nil_Type) return Varleaf(storage::Get_Type(named).Tdefname);
+    base::Report_Error(base::Err_Internal, "Mk_Leaf/Type");
+    return Nil_Node;
+}
+
+} // namespace
+
+bool Is_Side_Effect_Op(uint8_t op) {
+    return St.Side_Ops.test(op);
+}
+
+void Init_Expr_Trees() {
+    St = Trees_State{};
+    for (int op = base::Op_Assign; op <= base::Op_Caret_Asg; ++op)
+        St.Side_Ops.set(op);
+    for (int op = base::Op_Call; op <= base::Op_Pre_Dec; ++op)
+        St.Side_Ops.set(op);
+}
+
+uint32_t Mk_Tree(uint32_t l, uint32_t r, uint8_t op) {
+    if (op == base::Op_Assign && r != Nil_Node && Node(r).Op == base::Op_Cond) {
+        const uint32_t c = Node(r).Left;
+        const uint32_t branches = Node(r).Right;
+        const uint32_t x = Node(branches).Left;
+        const uint32_t y = Node(branches).Right;
+        const uint32_t ax = Mk_Tree(l, x, base::Op_Assign);
+        const uint32_t ay = Mk_Tree(l, y, base::Op_Assign);
+        return Mk_Tree(c, Mk_Tree(ax, ay, base::Op_Branches), base::Op_Cond);
+    }
+    const uint32_t n = Get_Node();
+    Expr_Node& e = Node(n);
+    e.Left = l;
+    e.Right = r;
+    e.Op = op;
+    if (l != Nil_Node) e.N_Type = Unclassify(Node(l).N_Type);
+    // A member's leaf never carries a side effect into the access.
+    if (r != Nil_Node && op != base::Op_Dot) e.Side_Effect = Node(r).Side_Effect;
+    if (l != Nil_Node)
+        e.Side_Effect = Node(l).Side_Effect || e.Side_Effect || Is_Side_Effect_Op(op);
+    return n;
+}
+
+uint32_t Mk_Init_Tree(uint32_t l, uint32_t r) {
+    const uint32_t n = Get_Node();
+    Node(n).Op = base::Op_Init_Cell;
+    Node(n).Left = l;
+    Node(n).Right = r;
+    return n;
+}
+
+uint32_t Varleaf(int16_t v) {
+    const int16_t t = v == -1 ? Nil_Type : storage::Get_Var(v).Vtype;
+    const uint32_t n = Get_Node();
+    Node(n).Op = base::Op_Var_Leaf;
+    Node(n).Set_Leaf_Var(v);
+    Node(n).N_Type = t;
+    return n;
+}
+
+uint32_t Fieldleaf(uint32_t name, int16_t t) {
+    const int16_t u = Unclassify(t);
+    int16_t f = -1;
+    const uint8_t c = Type_Class(u);
+    if (c == Ty_Struct || c == Ty_Union) f = Get_Field(name, storage::Get_Type(u).Fields());
+    if (f == -1) f = Mk_Field(name, Mk_Class(Qk_Auto, Nil_Type));
+    const uint32_t n = Get_Node();
+    Node(n).Op = base::Op_Field_Leaf;
+    Node(n).Set_Leaf_Field(f);
+    Node(n).N_Type = storage::Get_Field(f).Field_Type;
+    return n;
+}
+
+uint32_t Leaf(uint32_t str) {
+    const uint32_t n = Get_Node();
+    Node(n).Op = base::Op_String;
+    Node(n).Set_Leaf_Str(str);
+    Node(n).N_Type = Known().Char_Ptr_Type;
+    return n;
+}
+
+uint32_t Mk_Long_Const(int32_t v) {
+    return Const_Leaf_Node(base::Const_Long, v, Known().Long_Type);
+}
+
+uint32_t Mk_Int_Const(int32_t v) {
+    const bool two = base::Opt().Int_Size == 2;
+    return Const_Leaf_Node(two ? base::Const_Int : base::Const_Long, v, Known().Int_Type);
+}
+
+uint8_t Named_Const_Radix(const std::string& body) {
+    constexpr uint8_t octal = 1, decimal = 2, hex = 4; // the literal subkinds
+    if (body.empty() || body[0] != '0') return decimal;
+    if (body.size() == 1) return decimal;
+    return body[1] == 'x' || body[1] == 'X' ? hex : octal;
+}
+
+uint32_t Mk_Leaf(const Leaf_Source& v, uint8_t tag) {
+    switch (tag) {
+    case base::Op_Var_Leaf: {
+        const int16_t t = v.Var == -1 ? Nil_Type : storage::Get_Var(v.Var).Vtype;
+        const uint8_t c = Type_Class(t);
+        if (c == Ty_Enum_Const) return Mk_Long_Const(storage::Get_Type(Unclassify(t)).E_Value());
+        if (c == Ty_Array) return Mk_Tree(Varleaf(v.Var), Nil_Node, base::Op_Addr);
+        return Varleaf(v.Var);
+    }
+    case base::Op_Type_Name_Tag: return Type_Name_Leaf(v.Type);
+    case base::Op_Float_Const: {
+        const uint32_t n = Get_Node();
+        Node(n).Op = base::Op_Float_Const;
+        Node(n).Set_Leaf_Str(v.Text);
+        Node(n).N_Type = Known().Double_Type;
+        return n;
+    }
+    case base::Op_String: return Leaf(v.Text);
+    case base::Op_Named_Const: {
+        const std::string body = v.Body.empty() ? std::string("0") : v.Body;
+        const int32_t value = Const_Value(Scan_Number(body, Named_Const_Radix(body)), 0);
+        const uint32_t n = Get_Node();
+        Node(n).Op = base::Op_Named_Const;
+        Node(n).Set_Leaf_Str(v.Text);
+        Node(n).N_Type = Mk_Iconst(value, v.Text);
+        return n;
+    }
+    default: break;
+    }
+    base::Report_Error(base::Err_Internal, "Mk_Leaf/Tag");
+    return Nil_Node;
+}
+
+uint32_t Reverse_List(uint32_t n) {
+    uint32_t before = Nil_Node;
+    uint32_t last = Nil_Node;
+    while (n != Nil_Node) {
+        Expr_Node& e = Node(n);
+        const uint32_t rest = e.Left;
+        e.Left = e.Right;
+        e.Right = before;
+        before = n;
+        last = n;
+        n = rest;
+    }
+    return last;
+}
+
+int32_t Const_Value(uint32_t n, int32_t dflt) {
+    while (n != Nil_Node && Node(n).Op == base::Op_Cast)
+        n = Node(n).Right;
+    if (n == Nil_Node) return dflt;
+    const Expr_Node& e = Node(n);
+    if (e.Op != base::Op_Int_Const && e.Op != base::Op_Radix_Const) return dflt;
+    if (e.Const_Size() > base::Const_Ulong) return dflt;
+    return static_cast<int32_t>(e.Const_Value());
+}
+
+int32_t Get_Val(int16_t t, int32_t dflt, uint32_t& i_name) {
+    i_name = 0;
+    if (Raw_Class(t) != Ty_Int_Const) return dflt;
+    const storage::Type_Rec r = storage::Get_Type(t);
+    i_name = r.I_Name();
+    return r.I_Value();
+}
+
+int32_t Get_Val(int16_t t, int32_t dflt) {
+    uint32_t name = 0;
+    return Get_Val(t, dflt, name);
+}
+
+void Index_Exp(int16_t& t) {
+    if (t == Nil_Type) {
+        base::Report_Warning("Null type used in array reference");
+        return;
+    }
+    const uint8_t c = Type_Class(t);
+    if ((c == Ty_Array && Check_Type(t, Known().Any_Array_Type)) || Is_Pointer_Like(t)) {
+        const storage::Type_Rec u = storage::Get_Type(Unclassify(t));
+        t = c == Ty_Array ? u.Elem_Type() : u.Ptr_To();
+        return;
+    }
+    base::Report_Warning("Non-address indexed");
+    t = Nil_Type;
+}
+
+void Deref(int16_t& t) {
+    if (t == Nil_Type) {
+        base::Report_Warning("Null type used in pointer dereference");
+        return;
+    }
+    if (Is_Pointer_Like(t)) {
+        t = storage::Get_Type(Unclassify(t)).Ptr_To();
+    } else if (Type_Class(t) == Ty_Array && Check_Type(t, Known().Any_Array_Type)) {
+        t = storage::Get_Type(Promote_Type(t)).Ptr_To();
+    } else {
+        base::Report_Warning("Non-address dereferenced");
+    }
+}
+
+int16_t Dot_Exp(int16_t t, uint32_t name) {
+    if (t == Nil_Type) {
+        base::Report_Warning("Null type used in dot expression");
+        return Nil_Type;
+    }
+    if (!Is_Struct_Or_Union(t)) {
+        base::Report_Warning("Non-struct . identifier");
+        return Nil_Type;
+    }
+    const int16_t agg = Promote_Type(t);
+    int16_t f = Get_Field(name, storage::Get_Type(agg).Fields());
+    if (f == -1) {
+        // Added once, so later accesses find the member and stay silent.
+        f = Mk_Field(name, Mk_Class(Qk_Auto, Nil_Type));
+        Add_Member(agg, f);
+        Mk_Fields_Unique(f);
+    }
+    return storage::Get_Field(f).Field_Type;
+}
+
+int16_t Get_Field(uint32_t name, int16_t f) {
+    while (f != -1) {
+        const storage::Field_Rec r = storage::Get_Field(f);
+        if (r.Field_Name == name) return f;
+        f = r.Chain;
+    }
+    base::Report_Warning("Field name not found in given struct/union");
+    return -1;
+}
+
+void Call_Type(int16_t& t, int16_t v) {
+    if (t == Nil_Type) {
+        base::Report_Warning("Null type used in function call");
+        return;
+    }
+    const uint8_t c = Type_Class(t);
+    if (c == Ty_Function) {
+        t = storage::Get_Type(Unclassify(t)).Ret_Type();
+    } else if (c == Ty_Fn_Pointer) {
+        const int16_t fn = storage::Get_Type(Unclassify(t)).Ptr_To();
+        t = fn == Nil_Type ? Nil_Type : storage::Get_Type(Unclassify(fn)).Ret_Type();
+        if (base::Pass_State() == 2 && v != -1) Mk_Xline(Xpfcall, v, -1);
+    } else {
+        base::Report_Warning("Non-function applied");
+        t = Nil_Type;
+    }
+}
+
+int16_t Arith_Type(int16_t a, int16_t b) {
+    for (;;) {
+        if (Raw_Class(a) == Ty_Storage) {
+            a = storage::Get_Type(a).Q_Type();
+        } else if (Raw_Class(b) == Ty_Storage) {
+            b = storage::Get_Type(b).Q_Type();
+        } else {
+            break;
+        }
+    }
+    if (a == b) return a;
+    const int ca = Raw_Class(a);
+    const int cb = Raw_Class(b);
+    if (ca == Ty_Pointer || ca == Ty_Fn_Pointer) return a;
+    const auto arith = [](int c) { return c == Ty_Integer || c == Ty_Floating; };
+    if (!arith(ca) || !arith(cb)) return Nil_Type;
+    if (ca == Ty_Floating || cb == Ty_Floating) return Known().Double_Type;
+    const storage::Type_Rec ra = storage::Get_Type(a);
+    const storage::Type_Rec rb = storage::Get_Type(b);
+    const uint8_t size = ra.Size_Code() == 2 || rb.Size_Code() == 2 ? 2 : 1;
+    return Base_Type(Ty_Integer, size, ra.Signed() && rb.Signed());
+}
+
+} // namespace semantic

@@ -1,0 +1,24 @@
+// Usage marks of Pass II: how each variable is used (as a condition, as a number,
+// through its address, in pointer arithmetic), kept in its cross-reference record
+// so that the declarations of Pass III can make integer variables Boolean.
+#pragma once
+#include <cstdint>
+
+namespace semantic {
+
+// Each acts on the variable record v when the value is a plain variable (is_var),
+// and does nothing otherwise.
+// Used as a condition: Bool_Used set; Maybe_Bool kept only for a char or integer
+// variable that is not extern.
+void Could_Be_Bool(bool is_var, int16_t v);
+// Used as a number: Maybe_Bool cleared.
+void Mark_Not_Bool(bool is_var, int16_t v);
+// Its address taken.
+void Mark_Address_Used(bool is_var, int16_t v);
+// Pointer arithmetic on the designated pointer variable p (-1: none).
+void Ptr_Arith(int16_t p);
+// The designated pointer variable of a value of type t naming the variable v: v
+// when t is a pointer type, else -1.
+int16_t Designated_Ptr(int16_t t, int16_t v);
+
+} // namespace semantic

@@ -1,0 +1,101 @@
+// For expression tests: the semantic model started on a fresh node store, as the driver starts it,
+// with the number scanner installed for named constants and the pass chosen per test.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "base/options.h"
+#include "base/pass.h"
+#include "base/run_end.h"
+#include "frontend/constants.h"
+#include "semantic/declarations.h"
+#include "semantic/expr_trees.h"
+#include "semantic/identifiers.h"
+#include "semantic/init_make.h"
+#include "semantic/model_hooks.h"
+#include "semantic/types.h"
+#include "semantic/variables.h"
+#include "semantic/xref.h"
+#include "storage/expr_nodes.h"
+#include "storage/ident_table.h"
+#include "storage/node_records.h"
+#include "storage/string_store.h"
+#include "store_fixture.h"
+
+struct Expr_Model : Fresh_Store {
+    void SetUp() override {
+        Fresh_Store::SetUp();
+        Start();
+    }
+    // The store and the model from scratch, under the options set so far.
+    void Start() {
+        storage::STR_INIT();
+        storage::HASH_INIT();
+        storage::Init_Expr_Nodes();
+        ASSERT_TRUE(storage::Start_Memman("Zarv_Sw", 4500, 32000));
+        base::Init_Pass();
+        semantic::Init_Model_Hooks();
+        semantic::Install_Model_Hooks({nullptr, nullptr, nullptr, Scan});
+        semantic::Init_Xref();
+        semantic::Init_Decl_Specs();
+        semantic::Init_Make();
+    }
+    void Restart() {
+        storage::Stop_Memman(false);
+        Start();
+    }
+    static uint32_t Scan(const std::string& text, uint8_t subkind) {
+        return frontend::STR_2_NUM(text, subkind, false);
+    }
+    // Passes are counted from 0 (Pass I) to 2 (Pass III).
+    static void Set_Pass(int pass) {
+        base::Init_Pass();
+        for (int i = 0; i < pass; ++i)
+            base::Next_Pass();
+    }
+
+    // The interned handle of a name, as the lexer gives it.
+    static uint32_t Name(std::string_view text) {
+        return storage::Ident(storage::Intern_Text(text)).Name;
+    }
+    // A variable of the type declared in the current scope.
+    static int16_t Declare(std::string_view name, int16_t type) {
+        return semantic::Variable_Decl(semantic::New_Var(Name(name), type));
+    }
+    static const semantic::Known_Types& K() { return semantic::Known(); }
+    static storage::Expr_Node& N(uint32_t n) { return storage::Node(n); }
+    static storage::Xother_Rec Marks(int16_t v) {
+        return storage::Get_Xother(semantic::Mk_Xref(storage::Xother, v));
+    }
+    // A struct of the tag with int members of the names, in order.
+    static int16_t Struct_Of(std::string_view tag,
+                             std::initializer_list<std::string_view> members) {
+        int16_t head = -1;
+        int16_t last = -1;
+        for (std::string_view m : members) {
+            storage::Field_Rec f;
+            f.Field_Name = Name(m);
+            f.Field_Type = K().Int_Type;
+            const int16_t h = storage::New_Rec(f);
+            if (last == -1) {
+                head = h;
+            } else {
+                storage::Field_Rec p = storage::Get_Field(last);
+                p.Chain = h;
+                storage::Put_Field(last, p);
+            }
+            last = h;
+        }
+        return semantic::Mk_Struct(Name(tag), head);
+    }
+    // The console text since the last call.
+    static std::string Console() { return zarv_test::Take_Console(); }
+    static int Count(const std::string& text, const std::string& what) {
+        int n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++n;
+        return n;
+    }
+};

@@ -1,0 +1,121 @@
+// The semantic model started on a fresh node store with the writer and the printers,
+// "out.pas" open for what the printers write. Helpers make named types, parameter
+// lists and initializers inside the node store.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "../semantic/model_fixture.h"
+#include "base/codes.h"
+#include "output/writer.h"
+#include "pascal/print_decl.h"
+#include "pascal/print_types.h"
+#include "semantic/identifiers.h"
+#include "storage/expr_nodes.h"
+
+struct Printer : Model {
+    void SetUp() override {
+        Model::SetUp();
+        Start_Printing();
+    }
+    void TearDown() override {
+        output::Close_P_File();
+        output::Init_Writer();
+        Model::TearDown();
+    }
+    void Start_Printing() {
+        storage::Init_Expr_Nodes();
+        output::Init_Writer();
+        pascal::Init_Print();
+        ASSERT_TRUE(output::Open_P_File("out.pas"));
+    }
+    // The model started again under other settings (int size, char signing).
+    void Restart(uint8_t int_size) {
+        output::Close_P_File();
+        storage::Stop_Memman(false);
+        base::Edit_Opt().Int_Size = int_size;
+        ASSERT_TRUE(storage::Start_Memman("Zarv_Sw", 4500, 32000));
+        storage::STR_INIT();
+        storage::HASH_INIT();
+        base::Init_Pass();
+        semantic::Init_Xref();
+        semantic::Init_Make();
+        Start_Printing();
+    }
+    // Everything written so far, the current line ended when it holds text.
+    std::string Written() {
+        if (!output::Out_Line().empty()) output::Out_P_Newline();
+        output::Close_P_File();
+        std::string text = Dir.Read("out.pas");
+        EXPECT_TRUE(output::Open_P_File("out.pas"));
+        return text;
+    }
+
+    static const semantic::Known_Types& K() { return semantic::Known(); }
+    // Gives t and its shared typedef wrapper the Pascal name; the wrapper is the
+    // typedef entry of the class-0 list. Returns the name's record.
+    static int16_t Name_Type(int16_t t, const std::string& name) {
+        const int16_t w = semantic::Mk_Class(semantic::Qk_Typedef, t);
+        const int16_t n = semantic::New_Var(Nm(name), w);
+        for (int16_t h : {t, w})
+            storage::Edit_Rec<storage::Type_Rec>(h, [n](storage::Type_Rec& r) { r.Tdefname = n; });
+        return n;
+    }
+    // Records chained through Chain, as parameter and local lists are.
+    static int16_t Chain(std::initializer_list<int16_t> vs) {
+        int16_t first = -1, last = -1;
+        for (int16_t v : vs) {
+            if (last == -1)
+                first = v;
+            else
+                storage::Edit_Rec<storage::Var_Rec>(last, [v](storage::Var_Rec& r) { r.Chain = v; });
+            last = v;
+        }
+        return first;
+    }
+    // A bare record of the name and type, in no scope.
+    static int16_t Param(const std::string& name, int16_t t) { return semantic::New_Var(Nm(name), t); }
+    // Member records in order: (name, type, width).
+    struct Member {
+        std::string Name;
+        int16_t Type;
+        int8_t Width = -1;
+    };
+    static int16_t Members(std::initializer_list<Member> ms) {
+        int16_t first = -1, last = -1;
+        for (const Member& m : ms) {
+            storage::Field_Rec f;
+            f.Field_Name = Nm(m.Name);
+            f.Field_Type = m.Type;
+            f.Bit_Width = m.Width;
+            const int16_t h = storage::New_Rec(f);
+            if (last == -1)
+                first = h;
+            else
+                storage::Edit_Rec<storage::Field_Rec>(last, [h](storage::Field_Rec& r) { r.Chain = h; });
+            last = h;
+        }
+        return first;
+    }
+    // An initializer tree whose root has the operation code.
+    static void Give_Init(int16_t v, uint8_t op) {
+        const uint32_t n = storage::Get_Node();
+        storage::Node(n).Op = op;
+        storage::Edit_Rec<storage::Var_Rec>(v, [n](storage::Var_Rec& r) { r.Init_Code = n; });
+    }
+    // The global declarations of Pass II: past Pass I, the file scope closed.
+    static void To_Global_Printing() {
+        Next_Pass();
+        semantic::Block_Ignore(true);
+    }
+    // Changes the usage record or the function record of v.
+    template <class F> static void Edit_Other(int16_t v, F f) {
+        storage::Edit_Rec<storage::Xother_Rec>(semantic::Mk_Xref(semantic::Xother, v), f);
+    }
+    template <class F> static void Edit_Func(int16_t v, F f) {
+        storage::Edit_Rec<storage::Xfunc_Rec>(semantic::Mk_Xref(semantic::Xfunc, v), f);
+    }
+};
