@@ -9,6 +9,7 @@
 #include "base/options.h"
 #include "base/pass.h"
 #include "base/run_end.h"
+#include "driver/bundled_headers.h"
 #include "frontend/constants.h"
 #include "frontend/lexer.h"
 #include "frontend/reader.h"
@@ -36,6 +37,7 @@ struct Driver_State {
     uint8_t File_No = 1;
     int Turn_Index = 0;
     bool Work_File_Made = false;
+    std::string Argv0; // the program name as started
 };
 Driver_State St;
 
@@ -98,6 +100,8 @@ bool Run_Pass() {
 
 int Translate(const std::vector<std::string>& params) {
     base::Print_Version();
+    base::Edit_Opt().Bundled_Include =
+        Find_Bundled_Include(platform::Own_Program_Path(St.Argv0), Built_In_Include());
     base::Read_Options(params);
     const std::string& name = base::Opt().Main_File_Name;
     {
@@ -194,8 +198,9 @@ platform::Fault Caught_Fault(int number) {
 }
 } // namespace
 
-int Zarv_Main(const std::vector<std::string>& params) {
+int Zarv_Main(const std::vector<std::string>& params, const std::string& argv0) {
     Init_Driver();
+    St.Argv0 = argv0;
     Start_Subsystems();
     platform::Install_Fault_Traps();
     int code = base::Exit_Ok;
