@@ -60,7 +60,8 @@ void Start_Subsystems() {
     output::Init_Writer();
     frontend::Init_Reader();
     semantic::Init_Xref();
-    semantic::Install_Model_Hooks({Current_File_No, Progress_Turn, nullptr, Scan_Const});
+    semantic::Install_Model_Hooks(
+        {Current_File_No, Progress_Turn, nullptr, Scan_Const, frontend::In_Library_File});
     pascal::Init_Skeleton();
     pascal::Install_Skeleton_Hooks({Progress_Star});
     pascal::Init_Print();
