@@ -42,6 +42,10 @@ type
 
 const
   Char_Size = 1;        { sizeof(char) }
+  { The element count of the array types that subscripts through pointers use
+    (Array [0..Index_Span-1] Of T): large enough for any index a Longint holds.
+    On a 16-bit target it would be the count that fits in 64 kilobytes. }
+  Index_Span = MaxLongint;
 
 var
   { Receive the results that C expression statements discard. }

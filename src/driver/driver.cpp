@@ -15,8 +15,11 @@
 #include "frontend/reader.h"
 #include "output/writer.h"
 #include "parser/parse.h"
+#include "pascal/expr_text.h"
 #include "pascal/print_decl.h"
 #include "pascal/skeleton.h"
+#include "pascal/statements.h"
+#include "pascal/typed_consts.h"
 #include "platform/console.h"
 #include "platform/faults.h"
 #include "platform/files.h"
@@ -47,6 +50,11 @@ uint32_t Scan_Const(const std::string& text, uint8_t subkind) {
 }
 
 // Step 1 of start-up: every subsystem clears its own state, in this order.
+// The label counts of the function just translated, for its cross-reference.
+semantic::Jump_Counts Stmt_Counts() {
+    return {pascal::Continue_Labels(), pascal::Break_Labels(), pascal::Fall_Through_Labels()};
+}
+
 void Start_Subsystems() {
     platform::Init_Console();
     platform::Init_Memory();
@@ -61,10 +69,12 @@ void Start_Subsystems() {
     frontend::Init_Reader();
     semantic::Init_Xref();
     semantic::Install_Model_Hooks(
-        {Current_File_No, Progress_Turn, nullptr, Scan_Const, frontend::In_Library_File});
+        {Current_File_No, Progress_Turn, Stmt_Counts, Scan_Const, frontend::In_Library_File});
     pascal::Init_Skeleton();
     pascal::Install_Skeleton_Hooks({Progress_Star});
     pascal::Init_Print();
+    pascal::Init_Typed_Consts();
+    pascal::Init_Statements();
     frontend::Init_Lexer();
     parser::Init_Parser();
 }

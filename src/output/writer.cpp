@@ -32,6 +32,9 @@ struct Writer_State {
 
     platform::Text_Writer Work;
     bool Work_Made = false;
+
+    // Open captures, innermost last: finished lines go there instead of the file.
+    std::vector<std::vector<std::string>> Captures;
 };
 Writer_State St;
 
@@ -47,6 +50,10 @@ Writer_State St;
 }
 
 void Emit(const std::string& line) {
+    if (!St.Captures.empty()) {
+        St.Captures.back().push_back(line);
+        return;
+    }
     ++St.Cur_P_Line;
     if (St.Output_Open && !St.File.Write_Line(line)) Io_Fault();
 }
@@ -141,6 +148,7 @@ void Init_Writer() {
     St.Delay_Pending = false;
     St.Cur_P_Line = 0;
     St.Work_Made = false;
+    St.Captures.clear();
 }
 
 Break_Split Find_Break(const std::string& l) {
@@ -200,6 +208,22 @@ void Outdent() {
         platform::Con_Line("**** Warning : Indent < 0");
         St.Cur_Indent = 0;
     }
+}
+
+void Begin_Capture() {
+    St.Captures.emplace_back();
+}
+
+std::vector<std::string> End_Capture() {
+    if (St.Captures.empty()) return {};
+    std::vector<std::string> lines = std::move(St.Captures.back());
+    St.Captures.pop_back();
+    return lines;
+}
+
+void Out_P_Lines(const std::vector<std::string>& lines) {
+    for (const std::string& l : lines)
+        Emit(l);
 }
 
 int32_t Cur_P_Line() {

@@ -31,6 +31,13 @@ void Set_Delayed_Line(std::string_view s);
 void Indent();
 void Outdent(); // below 0: a console warning, and the level stays 0
 
+// Finished lines written from now on are kept instead of written, until End_Capture
+// hands them back (captures nest); so a generator can move a piece of text further
+// down. Out_P_Lines writes such lines as they are, counted as written lines.
+void Begin_Capture();
+std::vector<std::string> End_Capture();
+void Out_P_Lines(const std::vector<std::string>& lines);
+
 // Lines written to the current output file: 1 after opening, +1 per line.
 int32_t Cur_P_Line();
 int16_t Cur_Indent();

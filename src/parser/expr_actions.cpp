@@ -11,6 +11,8 @@
 #include "parser/expr_values.h"
 #include "parser/recovery.h"
 #include "productions.h"
+#include "semantic/access_types.h"
+#include "semantic/const_fold.h"
 #include "semantic/expr_trees.h"
 #include "semantic/identifiers.h"
 #include "semantic/types.h"
@@ -148,6 +150,7 @@ void Member(Parse_Value& y, bool arrow) {
     uint32_t left = Rhs(1).Tree_Ptr;
     uint8_t op = base::Op_Dot;
     if (arrow) {
+        if (base::Pass_State() == 0) semantic::Name_Deref_Operand(left, t);
         semantic::Deref(t);
         op = base::Op_Arrow;
         // An array name stands for its address: a->x is written as a[0].x.
@@ -173,7 +176,14 @@ void Sizeof(Parse_Value& y, bool type_name) {
     if (base::Pass_State() == 0) {
         if (!type_name && t != semantic::Nil_Type)
             storage::Edit_Rec<storage::Type_Rec>(t, [](storage::Type_Rec& r) { r.Needs_Name = 1; });
-        y.Tree_Ptr = semantic::Mk_Int_Const(0);
+        // An array bound folds sizeof of a type whose size is already known, as the
+        // later passes fold their sizeof trees.
+        int32_t size = 0;
+        if (!semantic::Known_Size(t, size)) size = 0;
+        y.Tree_Ptr = semantic::Mk_Int_Const(size);
+    } else if (type_name) {
+        // The type name's leaf, made with the type name.
+        y.Tree_Ptr = Mk_Tree(operand.Tree_Ptr, Nil_Node, base::Op_Sizeof);
     } else {
         semantic::Leaf_Source src;
         src.Type = t;
@@ -192,13 +202,26 @@ void Cast(Parse_Value& y) {
         if (operand != Nil_Node) storage::Node(operand).N_Type = t;
         y.Tree_Ptr = operand;
     } else {
-        semantic::Leaf_Source src;
-        src.Type = t;
-        y.Tree_Ptr =
-            Mk_Tree(semantic::Mk_Leaf(src, base::Op_Type_Name_Tag), operand, base::Op_Cast);
+        y.Tree_Ptr = Mk_Tree(Rhs(2).Tree_Ptr, operand, base::Op_Cast);
     }
     Set_Value_Type(y, t);
     Not_Var(y);
+}
+
+// The type of a unary operator on an operand of type t: a constant stays a constant
+// of the value the operator gives, so a bound or an enumerator written -1 is -1.
+int16_t Folded_Unary(uint8_t op, int16_t t) {
+    if (t == semantic::Nil_Type) return t;
+    const storage::Type_Rec r = storage::Get_Type(t);
+    if (r.Class != semantic::Ty_Int_Const) return t;
+    const int32_t v = r.I_Value();
+    switch (op) {
+    case base::Op_Neg:
+        return semantic::Mk_Iconst(static_cast<int32_t>(0u - static_cast<uint32_t>(v)), 0);
+    case base::Op_Compl: return semantic::Mk_Iconst(~v, 0);
+    case base::Op_Not: return semantic::Mk_Iconst(v == 0 ? 1 : 0, 0);
+    default: return t;
+    }
 }
 
 // A unary operator on the operand $2: the value is the operand's.
@@ -258,6 +281,7 @@ void Expr_Action(int16_t p) {
     case P_Primary_Expr_Literal: Literal(y); break;
 
     case P_Postfix_Expr_Index: {
+        if (base::Pass_State() == 0) semantic::Name_Subscript(Value_Type(Rhs(1)), Rhs(3).Tree_Ptr);
         int16_t t = Value_Type(y);
         semantic::Index_Exp(t);
         Set_Value_Type(y, t);
@@ -307,6 +331,7 @@ void Expr_Action(int16_t p) {
         break;
     }
     case P_Unary_Expr_Deref: {
+        if (base::Pass_State() == 0) semantic::Name_Deref_Operand(Rhs(2).Tree_Ptr, Value_Type(Rhs(2)));
         Unary(y, base::Op_Deref);
         int16_t t = Value_Type(y);
         semantic::Deref(t);
@@ -324,6 +349,7 @@ void Expr_Action(int16_t p) {
     case P_Unary_Expr_Op: {
         const uint8_t op = Rhs(1).Tok_Class;
         Unary(y, op);
+        Set_Value_Type(y, Folded_Unary(op, Value_Type(y)));
         if (pass2) Mark_Not_Bool_Unless(y, op == base::Op_Not);
         Not_Var(y);
         break;

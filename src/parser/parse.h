@@ -46,7 +46,20 @@ struct Parser_State {
     bool Accepted = false;
     int16_t Chosen_Prod = 0; // the production the recovery chose to reduce
 
+    // State of the declaration actions, shared with the statement actions.
+    int16_t Cur_Function = -1;    // the record of the function being defined
+    bool No_Return_Value = false; // no "return" with a value since the function head
+    int16_t Func_Label_Count = 0; // labels counted in the current function
+    int32_t Enum_Value = -1;      // the value of the last enumerator
+
     uint32_t Filler = 0; // "Filler", the name of unnamed bit fields; made once per run
+
+    // State of the statement actions: the switch flags describe the innermost switch.
+    bool Last_Was_Break = false;   // the last statement was a break
+    bool Last_Was_Empty = false;   // the last simple statement was ";"
+    bool After_Case_Label = false; // the item just before was a case label
+    bool Arm_Open = false;         // a case or default arm is open
+    bool In_Default = false;       // a default label is being handled
 };
 // The parser's state, read-only; Edit_Par for the parser's own units.
 const Parser_State& Par();

@@ -33,16 +33,20 @@ struct Print_Decl_State {
 };
 Print_Decl_State St;
 
-// The initializer's root is an initializer list or a constant leaf.
-bool Constant_Root(uint32_t init) {
+// The initializer's root is an initializer list or a constant leaf. A string is a
+// constant only for a char array: for a pointer it is the value of StrAddr(), a
+// function, which a typed constant cannot hold.
+bool Constant_Root(uint32_t init, int16_t t) {
     const uint8_t op = storage::Node(init).Op;
+    if (op == base::Op_String) return semantic::Type_Class(t) == semantic::Ty_Array;
     return op >= base::Op_Init_Cell && op <= base::Op_Char_Const;
 }
 
 // An initializer that Pascal can take where the variable is declared: only global
 // declarations written after Pass I, once the file scope is closed.
 bool Global_Init(const Var_Rec& r) {
-    return base::Pass_State() != 0 && semantic::Block_Level() == 0 && semantic::Has_Init(r.Init_Code);
+    return base::Pass_State() != 0 && semantic::Block_Level() == 0 &&
+           semantic::Has_Init(r.Init_Code);
 }
 
 // The function type a heading is made from must be the one that is not wrapped.
@@ -114,7 +118,8 @@ void Print_Labels(const storage::Xfunc_Rec& x) {
 // A procedure or function heading; complete while the heading is pending, then
 // name only. With the full-heading switch, the Label section and the locals.
 void Print_Heading(int16_t v, int16_t fn) {
-    const int16_t xh = semantic::Mk_Xref(semantic::Xfunc, semantic::Get_Glob(semantic::Get_Perm(v)));
+    const int16_t xh =
+        semantic::Mk_Xref(semantic::Xfunc, semantic::Get_Glob(semantic::Get_Perm(v)));
     storage::Xfunc_Rec x = storage::Get_Xfunc(xh);
     const Type_Rec f = Get_Type(fn);
     const bool proc = Is_Procedure(fn, xh);
@@ -206,7 +211,7 @@ void Clear_Typed_Const() {
 bool Is_Typed_Const(int16_t v) {
     if (v == -1) return false;
     const Var_Rec r = Get_Var(v);
-    return Global_Init(r) && Constant_Root(r.Init_Code);
+    return Global_Init(r) && Constant_Root(r.Init_Code, r.Vtype);
 }
 
 bool Is_Procedure(int16_t fn_type, int16_t xfunc) {
@@ -253,7 +258,7 @@ void Print_Decl(int16_t v) {
     const Var_Rec r = Get_Var(v);
     bool assign = false;
     if (Global_Init(r)) {
-        if (Constant_Root(r.Init_Code))
+        if (Constant_Root(r.Init_Code, r.Vtype))
             St.Typed_Const = true;
         else
             assign = true;
@@ -272,7 +277,8 @@ void Print_Decl(int16_t v) {
             Print_Declarator(v, t.Q_Type(), r.Vtype);
     }
     if (assign && St.Hooks.Init_Value_Text)
-        output::Out_Work_Line(semantic::Name2String(v) + " := " + St.Hooks.Init_Value_Text(v) + ";");
+        output::Out_Work_Line(semantic::Name2String(v) + " := " + St.Hooks.Init_Value_Text(v) +
+                              ";");
     if (St.Typed_Const) {
         Out_P_Newline();
         Out_P_Str("    = ");

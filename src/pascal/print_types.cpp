@@ -2,6 +2,7 @@
 #include "pascal/print_types.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/diagnostics.h"
@@ -29,7 +30,11 @@ struct Print_Types_State {
     bool Pending_Register = false;
     bool Pending_Const = false;
     bool Pending_Volatile = false;
+    int Depth = 0; // nesting of Print_Ft, bounded against a type that holds itself
 };
+
+// No type built from C source nests this deep; a cycle of unnamed types would.
+constexpr int Max_Type_Depth = 100;
 Print_Types_State St;
 
 // ---- Order_Types ----
@@ -38,33 +43,57 @@ bool Is_Typedef_Entry(const Type_Rec& r) {
     return r.Class == semantic::Ty_Storage && r.Q_Kind() == semantic::Qk_Typedef;
 }
 
-// Entry e lies somewhere after cur in the class-0 list.
-bool Lies_After(int16_t cur, int16_t e) {
-    for (int16_t h = Get_Type(cur).Chain; h != Nil_Type; h = Get_Type(h).Chain)
-        if (h == e) return true;
-    return false;
+// Positions and predecessors in the class-0 list. Positions increase from the
+// head, and an entry moved to the head gets one below the smallest, so "lies
+// after" is one comparison and a move needs no walk.
+struct List_Places {
+    std::unordered_map<int16_t, int32_t> Place;
+    std::unordered_map<int16_t, int16_t> Pred;
+    int32_t First = 0;
+};
+
+void Number_List(List_Places& p) {
+    p = List_Places{};
+    int32_t n = 0;
+    int16_t pred = Nil_Type;
+    for (int16_t h = semantic::Class_Head(semantic::Ty_Storage); h != Nil_Type;
+         h = Get_Type(h).Chain) {
+        p.Place[h] = n++;
+        p.Pred[h] = pred;
+        pred = h;
+    }
 }
 
-// Unlinks e from the class-0 list and pushes it on the front.
-void Move_To_Head(int16_t e) {
-    for (int16_t h = semantic::Class_Head(semantic::Ty_Storage); h != Nil_Type;) {
-        Type_Rec r = Get_Type(h);
-        if (r.Chain == e) {
-            r.Chain = Get_Type(e).Chain;
-            storage::Put_Type(h, r);
-            semantic::Push_Class_List(e);
-            return;
-        }
-        h = r.Chain;
-    }
+// Entry e lies somewhere after cur in the class-0 list.
+bool Lies_After(const List_Places& p, int16_t cur, int16_t e) {
+    const auto c = p.Place.find(cur), f = p.Place.find(e);
+    return c != p.Place.end() && f != p.Place.end() && f->second > c->second;
+}
+
+// Unlinks e (not the head) from the class-0 list and pushes it on the front.
+void Move_To_Head(List_Places& p, int16_t e) {
+    const int16_t pred = p.Pred[e];
+    if (pred == Nil_Type) return;
+    const int16_t next = Get_Type(e).Chain;
+    Type_Rec r = Get_Type(pred);
+    r.Chain = next;
+    storage::Put_Type(pred, r);
+    if (next != Nil_Type) p.Pred[next] = pred;
+    const int16_t head = semantic::Class_Head(semantic::Ty_Storage);
+    semantic::Push_Class_List(e);
+    p.Pred[head] = e;
+    p.Pred[e] = Nil_Type;
+    p.Place[e] = --p.First;
 }
 
 struct Sweep {
     int16_t Cur = Nil_Type; // the entry whose type is being scanned
     bool Moved = false;
+    List_Places Places;
 };
 
 void Scan_Type(Sweep& s, int16_t t, int depth);
+void Print_Structure(int16_t t);
 
 // Descends into a type without a name: the element of an array, the target of a
 // pointer to function, the members of a struct or union, the parameters and the
@@ -74,12 +103,8 @@ void Descend(Sweep& s, int16_t t, int depth) {
     if (t == Nil_Type || depth > 64) return;
     const Type_Rec r = Get_Type(t);
     switch (r.Class) {
-    case semantic::Ty_Array:
-        Scan_Type(s, r.Elem_Type(), depth + 1);
-        break;
-    case semantic::Ty_Fn_Pointer:
-        Scan_Type(s, r.Ptr_To(), depth + 1);
-        break;
+    case semantic::Ty_Array: Scan_Type(s, r.Elem_Type(), depth + 1); break;
+    case semantic::Ty_Fn_Pointer: Scan_Type(s, r.Ptr_To(), depth + 1); break;
     case semantic::Ty_Struct:
     case semantic::Ty_Union:
         for (int16_t f = r.Fields(); f != -1;) {
@@ -98,11 +123,8 @@ void Descend(Sweep& s, int16_t t, int depth) {
         break;
     case semantic::Ty_Storage:
     case semantic::Ty_Const:
-    case semantic::Ty_Volatile:
-        Scan_Type(s, r.Q_Type(), depth + 1);
-        break;
-    default:
-        break; // pointers and enumerations need no earlier declaration
+    case semantic::Ty_Volatile: Scan_Type(s, r.Q_Type(), depth + 1); break;
+    default: break; // pointers and enumerations need no earlier declaration
     }
 }
 
@@ -117,15 +139,16 @@ void Scan_Type(Sweep& s, int16_t t, int depth) {
     }
     const int16_t e = storage::Get_Var(r.Tdefname).Vtype;
     if (e == Nil_Type || e == s.Cur || !Is_Typedef_Entry(Get_Type(e))) return;
-    if (Lies_After(s.Cur, e)) {
-        Move_To_Head(e);
+    if (Lies_After(s.Places, s.Cur, e)) {
+        Move_To_Head(s.Places, e);
         s.Moved = true;
     }
 }
 
 int List_Length() {
     int n = 0;
-    for (int16_t h = semantic::Class_Head(semantic::Ty_Storage); h != Nil_Type; h = Get_Type(h).Chain)
+    for (int16_t h = semantic::Class_Head(semantic::Ty_Storage); h != Nil_Type;
+         h = Get_Type(h).Chain)
         ++n;
     return n;
 }
@@ -222,12 +245,9 @@ void Print_Array(const Type_Rec& r) {
 const char* Integer_Name(const Type_Rec& r) {
     const bool int4 = base::Opt().Int_Size == 4;
     switch (r.Size_Code()) {
-    case 0:
-        return r.Signed() ? "Integer" : "Word";
-    case 1:
-        return r.Signed() ? (int4 ? "Longint" : "Integer") : (int4 ? "Ulongint" : "Word");
-    default:
-        return r.Signed() ? "Longint" : "Ulongint";
+    case 0: return r.Signed() ? "Integer" : "Word";
+    case 1: return r.Signed() ? (int4 ? "Longint" : "Integer") : (int4 ? "Ulongint" : "Word");
+    default: return r.Signed() ? "Longint" : "Ulongint";
     }
 }
 
@@ -248,6 +268,7 @@ bool Order_Types() {
     const int bound = Order_Sweep_Bound(List_Length());
     for (int sweep = 0; sweep < bound; ++sweep) {
         Sweep s;
+        Number_List(s.Places);
         for (int16_t cur = semantic::Class_Head(semantic::Ty_Storage); cur != Nil_Type;) {
             const Type_Rec r = Get_Type(cur);
             if (Is_Typedef_Entry(r) && r.Tdefname != -1 && r.Q_Type() != Nil_Type) {
@@ -262,6 +283,28 @@ bool Order_Types() {
     }
     base::Report_Warning("Unable to order type declarations");
     return false;
+}
+
+void Print_Type_Section() {
+    bool any = false;
+    for (int16_t h = semantic::Class_Head(semantic::Ty_Storage); h != Nil_Type;) {
+        const Type_Rec r = Get_Type(h);
+        if (Is_Typedef_Entry(r) && r.Tdefname != -1 && r.Q_Type() != Nil_Type &&
+            Get_Type(r.Q_Type()).Class != semantic::Ty_Function) {
+            if (!any) {
+                Out_P_Str("Type");
+                Out_P_Newline();
+                any = true;
+            }
+            Out_P_Str("    ");
+            semantic::Print_Name(r.Tdefname);
+            Out_P_Str(" = ");
+            Print_Ft(r.Q_Type());
+            Out_P_Str(";");
+            Out_P_Newline();
+        }
+        h = r.Chain;
+    }
 }
 
 std::string Bit_Field_Text(int w) {
@@ -280,58 +323,47 @@ std::string Enum_Base_Name() {
 }
 
 void Print_Ft(int16_t t) {
-    if (t == Nil_Type) {
+    if (t == Nil_Type || St.Depth >= Max_Type_Depth) {
         Out_P_Str("Integer{?}");
         return;
     }
+    ++St.Depth;
+    Print_Structure(t);
+    --St.Depth;
+}
+
+namespace {
+
+void Print_Structure(int16_t t) {
     const Type_Rec r = Get_Type(t);
     switch (r.Class) {
     case semantic::Ty_Storage:
     case semantic::Ty_Const:
     case semantic::Ty_Volatile:
         switch (r.Q_Kind()) {
-        case semantic::Qk_Register:
-            Out_P_Str("{ Register }");
-            break;
-        case semantic::Qk_Const:
-            Out_P_Str("{ Constant }");
-            break;
-        case semantic::Qk_Volatile:
-            Out_P_Str("{ Volatile }");
-            break;
-        default:
-            break;
+        case semantic::Qk_Register: Out_P_Str("{ Register }"); break;
+        case semantic::Qk_Const: Out_P_Str("{ Constant }"); break;
+        case semantic::Qk_Volatile: Out_P_Str("{ Volatile }"); break;
+        default: break;
         }
         Print_Ft(r.Q_Type());
         break;
-    case semantic::Ty_Function:
-        Print_Function_Type(r);
-        break;
-    case semantic::Ty_Char:
-        Out_P_Str("Char");
-        break;
-    case semantic::Ty_Void:
-        Out_P_Str("Integer { Void }");
-        break;
-    case semantic::Ty_Integer:
-        Out_P_Str(Integer_Name(r));
-        break;
+    case semantic::Ty_Function: Print_Function_Type(r); break;
+    case semantic::Ty_Char: Out_P_Str("Char"); break;
+    case semantic::Ty_Void: Out_P_Str("Integer { Void }"); break;
+    case semantic::Ty_Integer: Out_P_Str(Integer_Name(r)); break;
     case semantic::Ty_Floating:
         if (!base::Opt().Use_8087)
             Out_P_Str("Real");
         else
             Out_P_Str(r.Size_Code() == 0 ? "Single" : "Double");
         break;
-    case semantic::Ty_Fn_Pointer:
-        Print_Cur_Type(r.Ptr_To());
-        break;
+    case semantic::Ty_Fn_Pointer: Print_Cur_Type(r.Ptr_To()); break;
     case semantic::Ty_Pointer:
         Out_P_Str("^ ");
         Print_Cur_Type(r.Ptr_To());
         break;
-    case semantic::Ty_Array:
-        Print_Array(r);
-        break;
+    case semantic::Ty_Array: Print_Array(r); break;
     case semantic::Ty_Struct:
         if (Has_Bit_Field(r.Fields())) Out_P_Str("Packed ");
         Out_P_Str("Record");
@@ -345,9 +377,7 @@ void Print_Ft(int16_t t) {
         Print_Fields(r.Fields(), true);
         Out_P_Str("        End");
         break;
-    case semantic::Ty_Enum:
-        Print_Enum(r);
-        break;
+    case semantic::Ty_Enum: Print_Enum(r); break;
     default:
         Out_P_Str("{ Dodgy Type, Base = ");
         Out_P_Long(r.Class);
@@ -355,6 +385,8 @@ void Print_Ft(int16_t t) {
         break;
     }
 }
+
+} // namespace
 
 void Print_Cur_Type(int16_t t) {
     if (t == Nil_Type) {
@@ -371,20 +403,11 @@ void Print_Cur_Type(int16_t t) {
         return;
     }
     switch (r.Q_Kind()) {
-    case semantic::Qk_Static:
-        St.Pending_Static = true;
-        break;
-    case semantic::Qk_Register:
-        St.Pending_Register = true;
-        break;
-    case semantic::Qk_Const:
-        St.Pending_Const = true;
-        break;
-    case semantic::Qk_Volatile:
-        St.Pending_Volatile = true;
-        break;
-    default:
-        break;
+    case semantic::Qk_Static: St.Pending_Static = true; break;
+    case semantic::Qk_Register: St.Pending_Register = true; break;
+    case semantic::Qk_Const: St.Pending_Const = true; break;
+    case semantic::Qk_Volatile: St.Pending_Volatile = true; break;
+    default: break;
     }
     Print_Cur_Type(r.Q_Type());
     // The flags are shared by the whole chain, so all its comments follow the
@@ -393,7 +416,7 @@ void Print_Cur_Type(int16_t t) {
     if (St.Pending_Register) Out_P_Str(" { Register }");
     if (St.Pending_Const) Out_P_Str(" { Constant }");
     if (St.Pending_Volatile) Out_P_Str(" { Volatile }");
-    St = Print_Types_State{};
+    St.Pending_Static = St.Pending_Register = St.Pending_Const = St.Pending_Volatile = false;
 }
 
 } // namespace pascal

@@ -20,6 +20,11 @@ bool Order_Types();
 // The most sweeps Order_Types makes over a list of n entries.
 int Order_Sweep_Bound(int n);
 
+// The Type section of the types unit: every typedef entry of the class-0 list that
+// has a name and is not a function type, in list order, as "    " + name + " = " +
+// its structure + ";", after a line "Type" when there is any.
+void Print_Type_Section();
+
 // Writes the Pascal type expression of t's structure.
 void Print_Ft(int16_t t);
 // Writes a reference to t: its Pascal name when it has one, otherwise its

@@ -34,8 +34,8 @@ using storage::Var_Rec;
 
 struct Skeleton_State {
     File_Names Names;
-    std::string Ident;    // the program or unit name
-    std::string Out_File; // the program's or unit's file
+    std::string Ident;       // the program or unit name
+    std::string Out_File;    // the program's or unit's file
     int16_t Pass2_Start = 0; // Next_Unique at the start of Pass II (and Pass III)
     int16_t Pass2_End = 0;   // Next_Unique reached at the end of Pass II
     Skeleton_Hooks Hooks;
@@ -80,36 +80,23 @@ void Clear_Exported(int16_t v) {
 }
 
 bool Heading_Pending(int16_t fn) {
-    const int16_t x = semantic::Mk_Xref(semantic::Xfunc, semantic::Get_Glob(semantic::Get_Perm(fn)));
+    const int16_t x =
+        semantic::Mk_Xref(semantic::Xfunc, semantic::Get_Glob(semantic::Get_Perm(fn)));
     return storage::Get_Xfunc(x).Heading_Pending != 0;
+}
+
+bool Contains(const std::vector<int16_t>& list, int16_t v) {
+    for (int16_t w : list)
+        if (w == v) return true;
+    return false;
 }
 
 // The records of a list through Chain, in list order.
 std::vector<int16_t> Records_Of(int16_t head) {
     std::vector<int16_t> out;
-    for (int16_t v = head; v != -1; v = Get_Var(v).Chain) {
+    for (int16_t v = head; v != -1; v = Get_Var(v).Chain)
         out.push_back(v);
-        semantic::Progress_Mark();
-    }
     return out;
-}
-
-// The Type section: the typedef wrappers of the class-0 list that carry a name and
-// do not wrap a function type, in the list's order.
-void Print_Type_Section() {
-    bool first = true;
-    for (int16_t t = semantic::Class_Head(semantic::Ty_Storage); t != -1; t = Get_Type(t).Chain) {
-        const storage::Type_Rec r = Get_Type(t);
-        if (r.Q_Kind() != semantic::Qk_Typedef || r.Tdefname == -1 || Is_Function_Type(r.Q_Type()))
-            continue;
-        if (first) Line("Type");
-        first = false;
-        Out_P_Str("    ");
-        semantic::Print_Name(r.Tdefname);
-        Out_P_Str(" = ");
-        Print_Ft(r.Q_Type());
-        Line(";");
-    }
 }
 
 // An extern declaration with an initializer defines the variable.
@@ -117,11 +104,12 @@ bool Extern_Definition(const Var_Rec& r) {
     return semantic::Has_Qualifier(semantic::Qk_Extern, r.Vtype) && semantic::Has_Init(r.Init_Code);
 }
 
-// The global declarations of the implementation part, in Glob_List order.
-void Print_Implementation_Decls() {
+// The global declarations of the implementation part, in Glob_List order; those
+// of the interface are not declared again.
+void Print_Implementation_Decls(const std::vector<int16_t>& in_interface) {
     for (int16_t v : Records_Of(L().Glob_List)) {
         const Var_Rec r = Get_Var(v);
-        if (!Of_This_File(r) || Exported(v)) continue;
+        if (!Of_This_File(r) || Exported(v) || Contains(in_interface, v)) continue;
         if (r.Vtype == semantic::Nil_Type) {
             Print_Var_Decl(v);
             continue;
@@ -134,8 +122,22 @@ void Print_Implementation_Decls() {
         } else if (semantic::Has_Qualifier(semantic::Qk_Extern, r.Vtype)) {
             // Declared elsewhere; but with an initializer this is the definition,
             // and the initialising assignment needs the variable declared here.
-            if (Extern_Definition(r) && !Is_Function_Type(r.Vtype)) Print_Var_Decl(v);
-        } else if (!semantic::Has_Qualifier(semantic::Qk_Typedef, r.Vtype) && !Is_Function_Type(r.Vtype)) {
+            if (Extern_Definition(r) && !Is_Function_Type(r.Vtype)) {
+                Print_Var_Decl(v);
+                continue;
+            }
+            // An extern declaration after the definition in this file hides the
+            // definition from the scope, but the stored record keeps its type.
+            const int16_t stored = Get_Var(semantic::Get_Glob(semantic::Get_Perm(v))).Vtype;
+            if (stored != semantic::Nil_Type &&
+                !semantic::Has_Qualifier(semantic::Qk_Extern, stored) &&
+                !semantic::Has_Qualifier(semantic::Qk_Typedef, stored) &&
+                !Is_Function_Type(stored)) {
+                storage::Edit_Rec<Var_Rec>(v, [stored](Var_Rec& w) { w.Vtype = stored; });
+                Print_Var_Decl(v);
+            }
+        } else if (!semantic::Has_Qualifier(semantic::Qk_Typedef, r.Vtype) &&
+                   !Is_Function_Type(r.Vtype)) {
             Print_Var_Decl(v);
         }
     }
@@ -183,7 +185,8 @@ bool Name_In_Use(const std::string& name) {
     const std::string lc = platform::Lower_Ascii(name);
     for (int i = 0; i < semantic::Name_Entries; ++i) {
         const semantic::Name_Entry& e = semantic::Name_Table(i);
-        if (Same_Name_In(e.Glob_Head, lc) || Same_Name_In(e.Perm_Head, lc) || Same_Name_In(e.Var_Head, lc))
+        if (Same_Name_In(e.Glob_Head, lc) || Same_Name_In(e.Perm_Head, lc) ||
+            Same_Name_In(e.Var_Head, lc))
             return true;
     }
     return false;
@@ -191,6 +194,13 @@ bool Name_In_Use(const std::string& name) {
 
 void Pass_End() {
     frontend::Dot_Line_Break();
+    // Without the model's start-up (the preprocessor on its own) there is no file
+    // scope and nothing to write: the pass only moves on.
+    if (semantic::Block_Level() == 0) {
+        frontend::Reset_Preprocessor();
+        base::Next_Pass();
+        return;
+    }
     St.Names = Make_File_Names(base::Opt().Main_File_Name);
     switch (base::Pass_State()) {
     case 0: Pass1_End(); break;
@@ -218,7 +228,8 @@ void Pass1_End() {
     Star();
     Out_P_Newline();
     Out_P_Newline();
-    if (!output::Close_P_File()) base::Report_Warning("Unable to close " + St.Names.Types_Unit_File);
+    if (!output::Close_P_File())
+        base::Report_Warning("Unable to close " + St.Names.Types_Unit_File);
     L().Glob_List = -1;
     L().Next_Unique = L().Base_Unique;
     St.Pass2_Start = L().Base_Unique;
@@ -296,6 +307,8 @@ void Print_Program_Head() {
     Line("");
     Star();
     base::Next_Pass();
+    // The initializer trees kept for the declarations are released with the rest.
+    storage::Clear_Release_Mark();
     storage::Free_Nodes();
     semantic::Block_Entry();
     L().Glob_List = -1;
@@ -316,12 +329,16 @@ void DO_GLOBALS() {
     // defined here that are not static.
     Set_Var_Header(true);
     std::vector<int16_t> interface_funcs; // in reverse list order
+    // The mark is cleared once the interface has used it, but the records it named
+    // stay out of the implementation part, which would declare them a second time.
+    std::vector<int16_t> exported;
     for (int16_t v : Records_Of(L().Glob_List)) {
         const Var_Rec r = Get_Var(v);
         if (!Of_This_File(r)) continue;
         if (r.Vtype == semantic::Nil_Type || !Is_Function_Type(r.Vtype) || !r.Defined) {
             if (Exported(v)) {
                 Clear_Exported(v);
+                exported.push_back(v);
                 if (!semantic::Has_Qualifier(semantic::Qk_Extern, r.Vtype) &&
                     !semantic::Has_Qualifier(semantic::Qk_Typedef, r.Vtype))
                     Print_Var_Decl(v);
@@ -349,16 +366,17 @@ void DO_GLOBALS() {
 
     Set_Full_Heading(true);
     Set_Var_Header(true);
-    Print_Implementation_Decls();
+    Print_Implementation_Decls(exported);
 
     // Forward declarations of the functions called before their definitions.
     Set_Full_Heading(false);
     Set_Var_Header(true);
     for (int16_t v : Records_Of(L().Glob_List)) {
-        if (Exported(v)) continue;
+        if (Exported(v) || Contains(exported, v)) continue;
         const int16_t g = semantic::Get_Glob(semantic::Get_Perm(v));
         const Var_Rec r = Get_Var(g);
-        if (!Of_This_File(r) || !Is_Function_Type(r.Vtype) || !r.Needs_Forward || !Heading_Pending(g))
+        if (!Of_This_File(r) || !Is_Function_Type(r.Vtype) || !r.Needs_Forward ||
+            !Heading_Pending(g))
             continue;
         Print_Decl(v);
         Line("; Forward;");
@@ -391,12 +409,17 @@ void Print_Main_Body() {
         // A C name that took "main" first leaves main a renamed Pascal name.
         if (fn != -1 && platform::Lower_Ascii(semantic::Name2String(fn)) != "main")
             call = semantic::Name2String(fn);
-        Out_P_Str(call);
+        // A main that returns its int gives the program's exit code, as in C.
+        bool result = false;
         if (fn != -1) {
             const int16_t t = semantic::Unclassify(Get_Var(fn).Vtype);
-            if (t != -1 && Get_Type(t).Class == semantic::Ty_Function && Get_Type(t).PList() != -1)
-                Out_P_Str("(0, NIL)");
+            if (t != -1 && Get_Type(t).Class == semantic::Ty_Function) {
+                if (Get_Type(t).PList() != -1) call += "(0, NIL)";
+                const storage::Xfunc_Rec x = storage::Get_Xfunc(semantic::Mk_Xref(semantic::Xfunc, fn));
+                result = !semantic::Is_Void(Get_Type(t).Ret_Type()) && x.Returns_Value != 0 && x.Is_Proc == 0;
+            }
         }
+        Out_P_Str(result ? "Halt(" + call + ")" : call);
         Line(";");
     }
     L().Program_Flag = false;

@@ -1,60 +1,184 @@
+#include "base/pass.h"
 #include "semantic/declarations.h"
 
 #include <vector>
 
-#include "base/pass.h"
+#include "base/diagnostics.h"
+#include "semantic/decl_state.h"
+#include "semantic/expr_trees.h"
+#include "semantic/initializers.h"
 #include "semantic/model_hooks.h"
 #include "semantic/types.h"
 
 namespace semantic {
+
+using storage::Get_Var;
+using storage::Put_Var;
+
+Decl_State& Decls() {
+    static Decl_State s;
+    return s;
+}
+
+int16_t Cur_Type() {
+    return Decls().Cur;
+}
+
+void Push_Decl_Spec(int16_t t) {
+    Decls().Saved.push_back(Decls().Cur);
+    Decls().Cur = t;
+}
+
+void Pop_Decl_Spec() {
+    Decl_State& d = Decls();
+    if (d.Saved.empty()) return;
+    d.Cur = d.Saved.back();
+    d.Saved.pop_back();
+}
+
+int Decl_Spec_Depth() {
+    return static_cast<int>(Decls().Saved.size());
+}
+
+void Init_Decl_Specs() {
+    Decls() = Decl_State{};
+}
+
 namespace {
 
-struct Decl_State {
-    int16_t Cur = -1;
-    std::vector<int16_t> Saved; // the specifier stack, top last
+// What the specifier type of a declaration says about a plain object declarator.
+struct Spec_Facts {
+    bool Typedef_Seen = false;
+    bool Is_Void = false;
+    bool Undefined_Struct = false;
+    bool Undefined_Enum = false;
 };
-Decl_State Ds;
+
+Spec_Facts Examine_Specifiers(int16_t t) {
+    Spec_Facts f;
+    while (t != Nil_Type) {
+        const Type_Rec r = storage::Get_Type(t);
+        if (!Is_Wrapper_Class(r.Class)) break;
+        if (r.Class == Ty_Storage && r.Q_Kind() == Qk_Typedef) f.Typedef_Seen = true;
+        t = r.Q_Type() == Nil_Type ? Known().Int_Type : r.Q_Type();
+    }
+    if (t == Nil_Type) return f;
+    const Type_Rec r = storage::Get_Type(t);
+    if (r.Class == Ty_Void) f.Is_Void = true;
+    if (f.Typedef_Seen) return f;
+    if ((r.Class == Ty_Struct || r.Class == Ty_Union) && r.Fields() == Nil_Type)
+        f.Undefined_Struct = true;
+    if (r.Class == Ty_Enum && r.Enum_List() == 0) f.Undefined_Enum = true;
+    return f;
+}
 
 } // namespace
 
-// A plain value for now; the declaration actions fill in the specifier handling.
-int16_t Cur_Type() {
-    return Ds.Cur;
+int16_t General_Declare(int16_t v) {
+    if (v == -1) return v;
+    const int16_t cur = Decls().Cur;
+    const Spec_Facts f = Examine_Specifiers(cur);
+    Var_Rec r = Get_Var(v);
+    r.File_No = Cur_File_No();
+    if (r.Vtype != Nil_Type || f.Typedef_Seen || base::Pass_State() == 2) {
+        r.Vtype = Build_Type(r.Vtype, cur);
+    } else if (f.Is_Void) {
+        base::Report_Warning("Object has type void - Type int assumed");
+        r.Vtype = Build_Type(Known().Int_Type, cur);
+    } else {
+        if (f.Undefined_Struct)
+            base::Report_Warning("struct used before definition");
+        else if (f.Undefined_Enum)
+            base::Report_Warning("enum used before definition");
+        r.Vtype = cur;
+        if (cur == Nil_Type) base::Report_Warning("Type specifier omitted - assumed int");
+    }
+    // Implicit int under a storage class or qualifier (`register i;`) is made
+    // explicit here, so later compatibility probes never have to complete it.
+    Complete_Nil_Wrapper(r.Vtype);
+    Put_Var(v, r);
+    return Variable_Decl(v);
 }
 
-// A plain stack for now; the declaration actions fill in the cell free list.
-void Push_Decl_Spec(int16_t t) {
-    Ds.Saved.push_back(Ds.Cur);
-    Ds.Cur = t;
+void Partial_Declare(int16_t v) {
+    if (!Has_Qualifier(Qk_Static, Decls().Cur)) {
+        General_Declare(v);
+        return;
+    }
+    // Every static variable has an initializer: 0 when none is written.
+    Init_Declare(v);
+    Finish_Declare(v, Mk_Int_Const(0));
 }
 
-// Restores the saved type; an unmatched pop leaves Cur_Type as it is (for now).
-void Pop_Decl_Spec() {
-    if (Ds.Saved.empty()) return;
-    Ds.Cur = Ds.Saved.back();
-    Ds.Saved.pop_back();
+void Walk_Var_List(uint32_t list, int16_t t, bool build) {
+    // Two objects declared with one anonymous type share a Pascal type name. The
+    // mark goes on the type itself, not on a qualifier or storage class around it.
+    if (t != Nil_Type && Vlist_Next(list) != 0) {
+        const int16_t u = Unclassify(t);
+        storage::Edit_Rec<Type_Rec>(u, [](Type_Rec& r) { r.Needs_Name = 1; });
+    }
+    const bool typedef_spec = Is_Storage_Kind(t, Qk_Typedef);
+    for (uint32_t c = list; c != 0; c = Vlist_Next(c)) {
+        const int16_t v = Vlist_Var(c);
+        if (v == -1) continue;
+        Var_Rec r = Get_Var(v);
+        if (build) {
+            r.Vtype = Build_Type(r.Vtype, Decls().Cur);
+            Put_Var(v, r);
+        }
+        const bool is_func = r.Vtype != Nil_Type && Type_Class(r.Vtype) == Ty_Function;
+        const bool outer =
+            is_func || Is_Storage_Kind(r.Vtype, Qk_Extern) || Is_Storage_Kind(r.Vtype, Qk_Typedef);
+        // A block-level extern or function declaration names the file-level object.
+        if (outer && Block_Level() > 1) {
+            for (int16_t w = Scope_Vars(1); w != -1;) {
+                const Var_Rec o = Get_Var(w);
+                if (o.Name == r.Name && o.No_Decl != No_Decl_Label) {
+                    const bool names_object =
+                        o.Vtype != Nil_Type && (storage::Get_Type(o.Vtype).Class != Ty_Storage ||
+                                                Is_Storage_Kind(o.Vtype, Qk_Extern));
+                    if (is_func || names_object) {
+                        r.Unique_Id = o.Unique_Id;
+                        Put_Var(v, r);
+                    }
+                    break;
+                }
+                w = o.Chain;
+            }
+        }
+        // The first typedef name given to a type becomes its Pascal name, on the
+        // shared typedef wrapper and on the type it wraps, so that an object
+        // declared with the typedef name (`flags g;`) is written with that name.
+        if (typedef_spec && r.Vtype != Nil_Type) {
+            Type_Rec w = storage::Get_Type(r.Vtype);
+            if (w.Tdefname == Nil_Type) {
+                w.Tdefname = v;
+                storage::Put_Type(r.Vtype, w);
+            }
+            const int16_t q = w.Class == Ty_Storage ? w.Q_Type() : Nil_Type;
+            if (q != Nil_Type) {
+                Type_Rec inner = storage::Get_Type(q);
+                const bool nameable = !Is_Wrapper_Class(inner.Class) &&
+                                      !(inner.Class >= Ty_Char && inner.Class <= Ty_Floating);
+                if (nameable && inner.Tdefname == Nil_Type) {
+                    inner.Tdefname = w.Tdefname;
+                    storage::Put_Type(q, inner);
+                }
+            }
+        }
+    }
 }
 
-// Clears the specifier state; the declaration actions' start-up takes it over.
-void Init_Decl_Specs() {
-    Ds = Decl_State{};
-}
-
-// Builds the declarator on Cur_Type and declares v, without the warnings for now;
-// the declaration actions fill in the rest.
-void General_Declare(int16_t v) {
-    if (v == -1) return;
-    storage::Edit_Rec<storage::Var_Rec>(v, [](storage::Var_Rec& r) {
-        r.File_No = Cur_File_No();
-        if (r.Vtype != -1 || Has_Qualifier(Qk_Typedef, Ds.Cur) || base::Pass_State() == 2)
-            r.Vtype = Build_Type(r.Vtype, Ds.Cur);
-        else
-            r.Vtype = Ds.Cur;
+int16_t Mk_Enumerator(uint32_t name, int32_t value) {
+    const int16_t v = Declare_Name(name);
+    if (v == -1) return v;
+    const int16_t t = Mk_Econst(value);
+    storage::Edit_Rec<Var_Rec>(v, [t](Var_Rec& r) {
+        r.No_Decl = No_Decl_Name;
+        r.Vtype = t;
     });
-    Variable_Decl(v);
+    return v;
 }
 
-// Declares nothing for now; the declaration actions fill in the eleven names.
-void Declare_Std_Typedefs() {}
 
 } // namespace semantic

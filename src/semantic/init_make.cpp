@@ -5,6 +5,7 @@
 #include "semantic/declarations.h"
 #include "semantic/expr_trees.h"
 #include "semantic/identifiers.h"
+#include "semantic/typedef_lookup.h"
 #include "semantic/types.h"
 #include "semantic/variables.h"
 
@@ -33,6 +34,7 @@ void Init_Make() {
     Ms = Make_State{};
     Ms.Aggregate_Set = 1u << Ty_Array | 1u << Ty_Struct | 1u << Ty_Union;
     Init_Vlist();
+    Init_Decl_Specs();
     Init_Expr_Trees();
     // 4: the reserved words and the support unit's names.
     Init_Identifiers();

@@ -31,10 +31,10 @@ bool Pass_III() {
     return base::Pass_State() == 2;
 }
 
-// Arrays and structs get an Init record; unions keep their tree like scalars.
+// Arrays, structs and unions get an Init record: a brace list is no value an
+// assignment can take, so a local union needs one as much as a struct does.
 bool Has_Init_Record(int16_t t) {
-    const uint8_t c = Type_Class(t);
-    return c == Ty_Array || c == Ty_Struct;
+    return Is_Aggregate_Class(Type_Class(t));
 }
 
 void Mark_Needs_Name(int16_t t) {
@@ -111,6 +111,14 @@ void Set_Init_Code(int16_t v, uint32_t code) {
     storage::Edit_Rec<Var_Rec>(v, [code](Var_Rec& r) { r.Init_Code = code; });
 }
 
+// The type of the declaration: the stored record's in Pass III; a declarator with
+// no stored record (a broken source) is completed as its declaration will complete
+// it, so the Init records are made as in the earlier passes and the numbering stays.
+int16_t Declared_Type(int16_t v, int16_t r) {
+    if (Pass_III() && r == v) return Build_Type(Get_Var(v).Vtype, Cur_Type());
+    return Get_Var(r).Vtype;
+}
+
 } // namespace
 
 bool Takes_One_Cell(int16_t t, uint32_t elem) {
@@ -151,8 +159,7 @@ void Init_Declare(int16_t v) {
         // type must be one named Pascal type.
         if (Has_Init_Record(d.Vtype)) Mark_Needs_Name(Unclassify(d.Vtype));
     }
-    const Var_Rec rr = Get_Var(r);
-    if (Has_Init_Record(rr.Vtype)) {
+    if (Has_Init_Record(Declared_Type(v, r))) {
         const int16_t k = Mk_Init_Var(u);
         Set_Init_Code(r, Varleaf(k));
     } else if (!Pass_III()) {
@@ -175,7 +182,7 @@ int16_t Mk_Init_Var(int16_t n) {
 int16_t Finish_Declare(int16_t v, uint32_t init) {
     if (v == -1) return -1;
     const int16_t r = Pass_III() ? Get_Glob(Get_Perm(v)) : v;
-    const int16_t rtype = Get_Var(r).Vtype;
+    const int16_t rtype = Declared_Type(v, r);
     int16_t k = r;
     bool is_array = false;
     if (Has_Init_Record(rtype)) {
@@ -229,9 +236,8 @@ void Set_Up_Init(int16_t k, int16_t v, uint32_t init) {
     const int16_t sized = Mk_Array(ar.Elem_Type(), static_cast<uint16_t>(n), 0);
     Mark_Needs_Name(sized);
     storage::Edit_Rec<Var_Rec>(k, [&](Var_Rec& x) { x.Vtype = Copy_Class(x.Vtype, a, sized); });
-    storage::Edit_Rec<Var_Rec>(v, [&](Var_Rec& x) {
-        x.Vtype = Copy_Class(x.Vtype, Unclassify(x.Vtype), sized);
-    });
+    storage::Edit_Rec<Var_Rec>(
+        v, [&](Var_Rec& x) { x.Vtype = Copy_Class(x.Vtype, Unclassify(x.Vtype), sized); });
 }
 
 int32_t Count_Elems(uint32_t cell) {
@@ -260,7 +266,8 @@ int16_t Copy_Class(int16_t old, int16_t stop, int16_t repl) {
     if (old == stop) return repl;
     if (old != Nil_Type) {
         const Type_Rec r = Get_Type(old);
-        if (Is_Wrapper_Class(r.Class)) return Mk_Class(r.Q_Kind(), Copy_Class(r.Q_Type(), stop, repl));
+        if (Is_Wrapper_Class(r.Class))
+            return Mk_Class(r.Q_Kind(), Copy_Class(r.Q_Type(), stop, repl));
     }
     platform::Con_Line("**** Panic **** Copy_Class Has Duff Logic!");
     platform::Con_Line(": Old=" + std::to_string(stop) + ", New=" + std::to_string(old));

@@ -1,10 +1,34 @@
+#include "base/pass.h"
 #include "semantic/prep_hooks.h"
+
+#include "base/pass.h"
+#include "semantic/model_hooks.h"
+#include "semantic/variables.h"
+#include "storage/string_store.h"
 
 namespace semantic {
 
-void Declare_Const_Macro_Name(uint32_t) {}
+void Declare_Const_Macro_Name(uint32_t name) {
+    // Before the model's start-up has opened the file scope there is nothing to
+    // declare the name in (the preprocessor on its own).
+    if (Block_Level() == 0) return;
+    const int16_t v = Declare_Name(name);
+    if (v == -1) return;
+    storage::Edit_Rec<Var_Rec>(v, [](Var_Rec& r) { r.No_Decl = No_Decl_Name; });
+}
 
-bool Symbol_Known(uint32_t) {
+bool Symbol_Known(uint32_t name) {
+    const Name_Entry& e = Name_Table(storage::Str_Hash(name));
+    for (int16_t h = e.Var_Head; h != -1;) {
+        const Var_Rec v = storage::Get_Var(h);
+        if (v.No_Decl != No_Decl_Label && storage::Str_Equal(v.Name, name)) return true;
+        h = v.Hash_Chain;
+    }
+    for (int16_t h = e.Tag_Head; h != -1;) {
+        const Var_Rec v = storage::Get_Var(h);
+        if (v.File_No == base::Pass_State() && storage::Str_Equal(v.Name, name)) return true;
+        h = v.Hash_Chain;
+    }
     return false;
 }
 

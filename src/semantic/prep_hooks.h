@@ -1,6 +1,5 @@
-// What the preprocessor asks of the symbol model. The model answers these once it
-// exists; until then a constant macro's name is not declared and `defined` sees
-// macros only.
+// What the preprocessor asks of the symbol model: the declaration of a constant
+// macro's name, and whether `defined` knows a name outside ANSI mode.
 #pragma once
 #include <cstdint>
 

@@ -68,6 +68,7 @@ const Fixed_Support_Name Fixed_Support_Names[] = {
     {"Ulongint", K::Type, F::Type_Name, true, nullptr},
     {"PtrInt", K::Type, F::Conversion, true, nullptr},
     {"Char_Size", K::Constant, F::Conversion, true, nullptr},
+    {"Index_Span", K::Constant, F::Conversion, true, nullptr},
     {"Float", K::Function, F::Conversion, true, nullptr},
     {"StrAddr", K::Function, F::Conversion, true, nullptr},
     {"Hex_Str", K::Function, F::Conversion, true, nullptr},

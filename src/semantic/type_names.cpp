@@ -1,8 +1,14 @@
 #include "semantic/type_names.h"
 
+#include <string>
+
+#include "base/diagnostics.h"
 #include "base/options.h"
 #include "semantic/declarations.h"
+#include "semantic/model_hooks.h"
 #include "semantic/types.h"
+#include "semantic/variables.h"
+#include "storage/ident_table.h"
 #include "storage/string_store.h"
 
 namespace semantic {
@@ -159,6 +165,119 @@ void Type_Spell_Composite(Name_Buffer& buf, int16_t t) {
     Spell_Composite(buf, r);
 }
 
-void Do_Typedefs() {}
+namespace {
+
+// The interned string of a text; an entry made here becomes an ordinary identifier.
+uint32_t Interned(const std::string& text) {
+    storage::Ident_Entry& e = storage::Ident(storage::Intern_Text(text));
+    if (e.Kind == storage::Kind_New) e.Kind = storage::Kind_Ordinary;
+    return e.Name;
+}
+
+// A visible type name (a record whose type is a typedef wrapper) spelled name.
+bool Type_Name_Taken(uint32_t name) {
+    for (int16_t h = Name_Table(storage::Str_Hash(name)).Var_Head; h != -1;) {
+        const Var_Rec v = storage::Get_Var(h);
+        if (v.Name == name && Is_Storage_Kind(v.Vtype, Qk_Typedef)) return true;
+        h = v.Hash_Chain;
+    }
+    return false;
+}
+
+// The spelling made unique among the type names: a type never reaches this twice,
+// so a name in use belongs to another type (two untagged structs {int a;} and
+// {int b;} are both S_sI).
+uint32_t Unique_Type_Name(const std::string& text) {
+    uint32_t name = Interned(text);
+    for (int n = 1; Type_Name_Taken(name); ++n)
+        name = Interned(text + "_" + std::to_string(n));
+    return name;
+}
+
+bool Is_Function(int16_t t) {
+    return t != Nil_Type && storage::Get_Type(t).Class == Ty_Function;
+}
+
+} // namespace
+
+void TYPEID(int16_t t) {
+    if (t == Nil_Type) return;
+    const int16_t w = Mk_Class(Qk_Typedef, t);
+    Type_Rec tr = storage::Get_Type(t);
+    Type_Rec wr = storage::Get_Type(w);
+    if (wr.Tdefname != Nil_Type) {
+        if (tr.Tdefname != Nil_Type && tr.Tdefname != wr.Tdefname)
+            base::Report_Error(base::Err_Internal, "TYPEID1");
+        tr.Tdefname = wr.Tdefname;
+        storage::Put_Type(t, tr);
+        return;
+    }
+    if (tr.Tdefname != Nil_Type) {
+        wr.Tdefname = tr.Tdefname;
+        storage::Put_Type(w, wr);
+        return;
+    }
+    Name_Buffer buf;
+    Type_Spell_Composite(buf, t);
+    if (!buf.OK || buf.Text.empty()) return;
+    const int16_t n = Declare_Name(Unique_Type_Name(buf.Text));
+    if (n == -1) return;
+    storage::Edit_Rec<Var_Rec>(n, [w](Var_Rec& v) { v.Vtype = w; });
+    tr = storage::Get_Type(t);
+    tr.Tdefname = n;
+    storage::Put_Type(t, tr);
+    wr = storage::Get_Type(w);
+    if (wr.Tdefname == Nil_Type) {
+        wr.Tdefname = n;
+        storage::Put_Type(w, wr);
+    } else if (wr.Tdefname != n) {
+        base::Report_Error(base::Err_Internal, "TYPEID2");
+    }
+}
+
+void Do_Typedefs() {
+    Progress_Mark();
+    Block_Entry();
+    // Pointer targets, and the pointers that are shared.
+    for (int16_t p = Class_Head(Ty_Pointer); p != Nil_Type;) {
+        const Type_Rec r = storage::Get_Type(p);
+        TYPEID(r.Ptr_To());
+        if (storage::Get_Type(p).Needs_Name) TYPEID(p);
+        p = r.Chain;
+    }
+    // Shared anonymous types and the tagged aggregates.
+    for (uint8_t cls : {Ty_Union, Ty_Struct, Ty_Enum, Ty_Array}) {
+        Progress_Mark();
+        for (int16_t h = Class_Head(cls); h != Nil_Type;) {
+            const Type_Rec r = storage::Get_Type(h);
+            const bool tagged = cls != Ty_Array && storage::Str_Len(r.Tag()) != 0;
+            if (r.Needs_Name || tagged) TYPEID(h);
+            h = r.Chain;
+        }
+    }
+    // Parameter and return types of the file-level functions.
+    Progress_Mark();
+    for (int16_t v = Scope_Vars(Block_Level() - 1); v != -1;) {
+        const Var_Rec r = storage::Get_Var(v);
+        int16_t f = r.Vtype;
+        if (f != Nil_Type && storage::Get_Type(f).Class == Ty_Storage)
+            f = storage::Get_Type(f).Q_Type();
+        if (Is_Function(f)) {
+            const Type_Rec fr = storage::Get_Type(f);
+            for (int16_t p = fr.PList(); p != -1;) {
+                const Var_Rec pr = storage::Get_Var(p);
+                TYPEID(pr.Vtype);
+                p = pr.Chain;
+            }
+            TYPEID(fr.Ret_Type());
+        }
+        v = r.Chain;
+    }
+    // The names are stored as globals of their own scope, apart from the file scope.
+    Progress_Mark();
+    Store_Globals_Detached();
+    Lists().Tname_List = Lists().Glob_List;
+    Lists().Glob_List = -1;
+}
 
 } // namespace semantic

@@ -24,8 +24,14 @@ void Type_Spell(Name_Buffer& buf, int16_t t, bool short_code);
 // what a generated name is made of. Wrappers and base types have none and clear OK.
 void Type_Spell_Composite(Name_Buffer& buf, int16_t t);
 
-// At the end of Pass I: names every type that needs a Pascal type identifier.
-// (Until the generated names exist no type is named.)
+// Gives the type t and its shared typedef wrapper one Pascal name (Tdefname): the
+// one either already has, else a name spelled from t's structure. A spelling that
+// already names another type gets "_" and a number from 1. Types that cannot be
+// spelled, wrappers and base types get none.
+void TYPEID(int16_t t);
+// At the end of Pass I: names every type that needs a Pascal type identifier
+// (pointer targets, shared anonymous types, tagged aggregates, the parameter and
+// return types of file-level functions) and stores the names on Tname_List.
 void Do_Typedefs();
 
 } // namespace semantic

@@ -1,11 +1,17 @@
-// The parser's typedef-name test on the declarations model.
+// Typedef names: the parser's typedef-name test and the standard typedef names.
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 namespace semantic {
 
-// The typedef that the identifier text Name denotes where it is read, or -1 when it
-// is no typedef name.
+// The type that the identifier text name denotes as a typedef name where it is
+// read (the type its typedef wraps), or -1 when it is no typedef name.
 int16_t Lookup_Type(uint32_t name);
+
+// Declares the typedef name text for the type t.
+void Std_Typedef(std::string_view text, int16_t t);
+// The eleven standard typedef names of /t (FILE, size_t, ..., jmp_buf), in order.
+void Declare_Std_Typedefs();
 
 } // namespace semantic

@@ -23,6 +23,8 @@ struct Vars_State {
     Name_Entry Table[Name_Entries];
     Model_Lists L;
     std::vector<int16_t> Scopes; // Scope_Vars of each open scope, the file scope first
+    std::vector<uint32_t> Serials; // the serial number of each open scope
+    uint32_t Last_Serial = 0;
     // Statics of inner blocks moved to the file scope: a file-level declaration of
     // the same name is another object and must not take their identity.
     std::unordered_set<int16_t> Moved_Statics;
@@ -65,6 +67,7 @@ void Mark_Exported(int16_t v) {
 // Removes the closed scope from the stack.
 void Pop_Scope() {
     if (!Vs.Scopes.empty()) Vs.Scopes.pop_back();
+    if (!Vs.Serials.empty()) Vs.Serials.pop_back();
 }
 
 // The next record of the scope being closed, read before anything changes.
@@ -185,10 +188,16 @@ int16_t Declare_Label_Name(uint32_t name) {
 
 void Block_Entry() {
     Vs.Scopes.push_back(-1);
+    Vs.Serials.push_back(++Vs.Last_Serial);
 }
 
 int Block_Level() {
     return Cur_Level();
+}
+
+uint32_t Scope_Serial(int level) {
+    if (level < 1 || level > Cur_Level()) return 0;
+    return Vs.Serials[static_cast<size_t>(level - 1)];
 }
 
 int16_t& Scope_Vars(int level) {
@@ -317,6 +326,17 @@ void Store_Globals() {
         h = next;
     }
     Pop_Scope();
+}
+
+void Store_Globals_Detached() {
+    if (Vs.Scopes.empty()) return;
+    std::vector<int16_t> below(Vs.Scopes.begin(), Vs.Scopes.end() - 1);
+    std::vector<uint32_t> serials(Vs.Serials.begin(), Vs.Serials.end() - 1);
+    Vs.Scopes.erase(Vs.Scopes.begin(), Vs.Scopes.end() - 1);
+    Vs.Serials.erase(Vs.Serials.begin(), Vs.Serials.end() - 1);
+    Store_Globals();
+    Vs.Scopes.insert(Vs.Scopes.begin(), below.begin(), below.end());
+    Vs.Serials.insert(Vs.Serials.begin(), serials.begin(), serials.end());
 }
 
 bool Ext_Or_Static(int16_t h) {

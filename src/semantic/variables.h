@@ -75,8 +75,14 @@ void Block_Ignore(bool keep);
 void Block_Exit();
 // Closes the current scope storing its records as globals.
 void Store_Globals();
+// Store_Globals with the current scope taken as the outermost one: the scopes below
+// it are set aside meanwhile and are open again afterwards.
+void Store_Globals_Detached();
 // Number of open scopes; the file scope is level 1.
 int Block_Level();
+// A number that no other scope opened in the run has, for the open scope of that
+// level (1 the file scope); 0 for a level not open.
+uint32_t Scope_Serial(int level);
 // The newest record of an open scope: level 1 is the file scope, Block_Level() the
 // current one. Writable, for the parameter handling of the declarations.
 int16_t& Scope_Vars(int level);

@@ -12,11 +12,14 @@
 
 #include "base/options.h"
 #include "driver/driver.h"
+#include "base/pass.h"
+#include "frontend/macros.h"
 #include "frontend/reader.h"
 #include "output/writer.h"
 #include "pascal/skeleton.h"
 #include "platform/console.h"
 #include "platform/memory.h"
+#include "semantic/variables.h"
 #include "storage/expr_nodes.h"
 
 namespace fs = std::filesystem;
@@ -110,6 +113,11 @@ std::string Source_Dir() {
     return ZARV_SOURCE_DIR;
 }
 
+void Next_Pass() {
+    frontend::Reset_Preprocessor();
+    base::Next_Pass();
+}
+
 std::string Take_Console() {
     std::string s = platform::Con_Capture_End();
     platform::Con_Capture_Begin();
@@ -125,6 +133,9 @@ void Front_End_Test::SetUp() {
     pascal::Init_Skeleton();
     frontend::Init_Reader();
     storage::Init_Expr_Nodes();
+    // No records of an earlier test's store: the typedef-name test of the token
+    // adapter looks names up in the model.
+    semantic::Init_Variables();
     platform::Con_Capture_Begin();
 }
 

@@ -38,6 +38,10 @@ Run_Result Run_Program(const std::vector<std::string>& params, const std::string
 
 std::string Source_Dir();
 
+// On to the next pass as the end of a pass leaves the front end (macros undefined,
+// the preprocessor restarted), without writing any Pascal file.
+void Next_Pass();
+
 // The console text captured so far; capturing goes on.
 std::string Take_Console();
 

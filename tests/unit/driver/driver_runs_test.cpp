@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <regex>
 
 #include "base/diagnostics.h"
 #include "base/options.h"
@@ -77,13 +78,38 @@ struct Quiet_Case {
     std::string Out;
 };
 
+// count turning progress marks, the first one being mark number first of the run:
+// "-", "\\", "|", "/" in turn, each followed by a backspace.
+std::string Turns(int first, int count) {
+    static const char marks[] = {'-', '\\', '|', '/'};
+    std::string s;
+    for (int i = first; i < first + count; ++i)
+        s += std::string{marks[i % 4], '\b'};
+    return s;
+}
+
+// The free memory shown in a "Processing" line is the budget's, not the text's
+// concern here: it reads as "[ free  ]".
+std::string Mask_Free(const std::string& s) {
+    return std::regex_replace(s, std::regex(R"(\[[ 0-9]{7}\] Processing)"), "[ free  ] Processing");
+}
+
 TEST(Driver, PassMessagesFollowTheQuietLevel) {
+    // Each pass: one progress dot per source line; the function head of main gives a
+    // turning mark (naming main) and the "Processing" line, which first ends the dot
+    // line; the pass end ends the dot line again and shows a star per step. Pass I
+    // turns 11 marks in its type naming (7, 2 for naming the open array of char and
+    // the pointer to it, 2 for storing them) and 1 storing main; Pass II 1 closing
+    // the file scope.
+    const std::string proc = "[ free  ] Processing main()\n";
+    const std::string pass1 = "." + Turns(0, 1) + " \n" + proc + " \n*" + Turns(1, 11) + "*" + Turns(12, 1) + "**";
+    const std::string pass2 = "." + Turns(13, 1) + " \n" + proc + " \n*" + Turns(14, 1) + "**";
+    const std::string pass3 = "." + Turns(15, 1) + " \n" + proc + " \n**";
     const Quiet_Case cases[] = {
-        // One progress dot per source line read in each pass.
-        {"", Version + "\nTranslating hello.c\n.\nCompleted Pass I\n\n.\nCompleted Pass II\n\n"
-                       ".\nCompleted Pass III\n"},
-        {"/q", Version + "\nTranslating hello.c\nCompleted Pass I\n\nCompleted Pass II\n\n"
-                         "Completed Pass III\n"},
+        {"", Version + "\nTranslating hello.c\n" + pass1 + "\nCompleted Pass I\n\n" + pass2 +
+                 "\nCompleted Pass II\n\n" + pass3 + "\nCompleted Pass III\n"},
+        {"/q", Version + "\nTranslating hello.c\n" + proc + "Completed Pass I\n\n" + proc +
+                   "Completed Pass II\n\n" + proc + "Completed Pass III\n"},
         {"/q/q/q",
          Version +
              "\nTranslating hello.c\nCompleted Pass I\nCompleted Pass II\nCompleted Pass III\n"},
@@ -96,8 +122,10 @@ TEST(Driver, PassMessagesFollowTheQuietLevel) {
         if (*c.Switches) p.push_back(c.Switches);
         auto r = Run_In_Process(p);
         EXPECT_EQ(r.Code, 0) << c.Switches;
-        EXPECT_EQ(r.Out, c.Out) << c.Switches;
-        EXPECT_EQ(t.Files(), std::vector<std::string>{"hello.c"}) << c.Switches;
+        EXPECT_EQ(Mask_Free(r.Out), c.Out) << c.Switches;
+        // The two Pascal files are written at every quiet level.
+        EXPECT_EQ(t.Files(), (std::vector<std::string>{"hello.c", "hello.pas", "hellou.pas"}))
+            << c.Switches;
     }
 }
 
@@ -114,13 +142,14 @@ TEST(Driver, BuiltProgramRunsAndLeavesNoWorkFiles) {
     t.Write("hello.c", "int main() { return 0; }\n");
     auto r = Run_Program({"hello", "-q"});
     EXPECT_EQ(r.Code, 0);
-    EXPECT_EQ(r.Out, Version + "\nTranslating hello.c\nCompleted Pass I\n\nCompleted Pass II\n\n"
-                               "Completed Pass III\n");
+    const std::string proc = "[ free  ] Processing main()\n";
+    EXPECT_EQ(Mask_Free(r.Out), Version + "\nTranslating hello.c\n" + proc + "Completed Pass I\n\n" + proc +
+                                    "Completed Pass II\n\n" + proc + "Completed Pass III\n");
     EXPECT_FALSE(t.Exists("Zarv_Sw"));
     EXPECT_FALSE(t.Exists("Zarv$$Ia.Pas"));
     r = Run_Program({"missing"});
     EXPECT_EQ(r.Code, 1);
-    EXPECT_TRUE(t.Files() == std::vector<std::string>{"hello.c"});
+    EXPECT_TRUE(t.Files() == (std::vector<std::string>{"hello.c", "hello.pas", "hellou.pas"}));
 }
 
 // A node-store report lists the calls of the program itself, so it reads the same in
@@ -174,9 +203,11 @@ char Process_State(pid_t pid) {
 // and then by the same signal.
 TEST(Driver, TerminateDuringTheParseEndsThroughTheExitHandler) {
     Temp_Dir t;
-    std::string big;
+    // Statements of one function: a long parse that keeps no records.
+    std::string big = "int main() { int a;\n";
     for (int i = 0; i < 400000; ++i)
-        big += "int a;\n";
+        big += "a = 1;\n";
+    big += "}\n";
     t.Write("a.c", big);
     int out[2];
     ASSERT_EQ(::pipe(out), 0);
@@ -204,7 +235,7 @@ TEST(Driver, TerminateDuringTheParseEndsThroughTheExitHandler) {
     ::waitpid(pid, &st, 0);
     ::close(out[0]);
     EXPECT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == SIGTERM) << st;
-    EXPECT_EQ(text, Version + "\nTranslating a.c\nTranslation failed.\n");
+    EXPECT_EQ(Mask_Free(text), Version + "\nTranslating a.c\n[ free  ] Processing main()\nTranslation failed.\n");
     EXPECT_EQ(t.Files(), std::vector<std::string>{"a.c"});
 }
 

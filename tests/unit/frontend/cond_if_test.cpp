@@ -7,7 +7,7 @@
 #include "frontend/reader.h"
 #include "lexer_dump.h"
 #include "output/writer.h"
-#include "pascal/skeleton.h"
+#include "test_support.h"
 #include "prep_messages.h"
 
 using zarv_test::Lexer_Test;
@@ -160,7 +160,7 @@ TEST_F(Lexer_Test, IfDepthIsBackAfterEndif) {
 }
 
 TEST_F(Lexer_Test, ConstantMacroNamesInLaterPassConditions) {
-    pascal::Pass_End(); // pass II: constant macro names stand for their value
+    zarv_test::Next_Pass(); // pass II: constant macro names stand for their value
     EXPECT_EQ(Tokens("#define N 0x10\n#define O 010\n#if N == 16 && O == 8\nyes\n#endif\nN"),
               "83w yes | 82.9w N");
     EXPECT_EQ(Messages(Console()), "");
@@ -208,8 +208,8 @@ TEST_F(Lexer_Test, VendorMacros) {
 
 TEST_F(Lexer_Test, SkippedInputCopiedWithAInPassThree) {
     base::Edit_Opt().Skip_Echo = true;
-    pascal::Pass_End();
-    pascal::Pass_End();
+    zarv_test::Next_Pass();
+    zarv_test::Next_Pass();
     ASSERT_EQ(base::Pass_State(), 2);
     ASSERT_TRUE(output::Open_P_File("out.pas"));
     EXPECT_EQ(Tokens("a\n#if 0\n  skipped {x} }\n#else\nb\n#endif\nc\n"), "83 a | 83w b | 83w c");
@@ -222,8 +222,8 @@ TEST_F(Lexer_Test, SkippedInputCopiedWithAInPassThree) {
 
 TEST_F(Lexer_Test, SkippedCommentStaysInsideTheCopy) {
     base::Edit_Opt().Skip_Echo = true;
-    pascal::Pass_End();
-    pascal::Pass_End();
+    zarv_test::Next_Pass();
+    zarv_test::Next_Pass();
     ASSERT_TRUE(output::Open_P_File("out.pas"));
     EXPECT_EQ(Tokens("#if 0\nx /* c } */ y\n#endif\nz\n"), "83w z");
     output::Close_P_File();

@@ -6,7 +6,7 @@
 #include "frontend/lexer.h"
 #include "frontend/reader.h"
 #include "lexer_dump.h"
-#include "pascal/skeleton.h"
+#include "test_support.h"
 #include "storage/ident_table.h"
 
 using zarv_test::Lexer_Test;
@@ -168,7 +168,7 @@ TEST_F(Lexer_Test, ConstantMacroIsANamedLiteralFromPassTwoOn) {
     Start("#define N 0x1F\nx = N;\n");
     EXPECT_EQ(Rest(), "83w x | 71w = | 82.4w 0X1F | 65 ;");
     Close_Source();
-    pascal::Pass_End();
+    zarv_test::Next_Pass();
     ASSERT_TRUE(Open_Source("t.c"));
     EXPECT_EQ(Rest(), "83w x | 71w = | 82.9w N | 65 ;");
 }

@@ -7,7 +7,7 @@
 #include "base/pass.h"
 #include "frontend/reader.h"
 #include "output/writer.h"
-#include "pascal/skeleton.h"
+#include "test_support.h"
 #include "platform/console.h"
 #include "platform/memory.h"
 #include "test_support.h"
@@ -234,8 +234,8 @@ TEST_F(Reader_Files, CommentsOfTheMainFileAreCopiedInPassThree) {
     Dir.Write("m.c", "a /* x { y } */ b\n/* one\n   two **/\n/**/\n");
     ASSERT_TRUE(output::Open_P_File("out.pas"));
     Read_Through("m.c"); // pass I: nothing copied
-    pascal::Pass_End();
-    pascal::Pass_End();
+    zarv_test::Next_Pass();
+    zarv_test::Next_Pass();
     ASSERT_EQ(base::Pass_State(), 2);
     output::Set_Delayed_Line(": Begin");
     Read_Through("m.c");
@@ -250,8 +250,8 @@ TEST_F(Reader_Files, CopiedCommentNeverOpensACompilerDirective) {
     // "{$" would be a directive to the Pascal compiler; "$" elsewhere stays as it is.
     Dir.Write("m.c", "/*$I evil*/\n/*\n$I x */\n/*\\\n$I y*/\n/*a$*/\n");
     ASSERT_TRUE(output::Open_P_File("out.pas"));
-    pascal::Pass_End();
-    pascal::Pass_End();
+    zarv_test::Next_Pass();
+    zarv_test::Next_Pass();
     Read_Through("m.c");
     output::Close_P_File();
     EXPECT_EQ(Dir.Read("out.pas"), "{ $I evil}\n{ }\n{ $I x }\n{ $I y}\n{a$}\n");
@@ -261,8 +261,8 @@ TEST_F(Reader_Files, CommentsOfIncludedFilesAreNotCopied) {
     Dir.Write("m.c", "#include \"b.h\"\n/* m */\n");
     Dir.Write("b.h", "/* in b */\n");
     ASSERT_TRUE(output::Open_P_File("out.pas"));
-    pascal::Pass_End();
-    pascal::Pass_End();
+    zarv_test::Next_Pass();
+    zarv_test::Next_Pass();
     ASSERT_TRUE(frontend::Open_Source("m.c"));
     for (char c; (c = frontend::Get_Char()) != frontend::Eof_Char;) {
         if (c == '#') {

@@ -117,6 +117,8 @@ const Accept_Case Accepted[] = {
      "    return j;\n"
      "}\n"},
     {"every operator",
+     // The members are declared, so that member accesses find them.
+     "struct t { int w; }; struct s { int x; int y; struct t z; };\n"
      "int f(int a, int b, int *p, struct s *q, struct s r) {\n"
      "    a = b + a - b * a / b % a;\n"
      "    a = a << 2 >> 1; a = a < b || a <= b && a > b | a >= b ^ a == b & a != b;\n"
@@ -161,7 +163,7 @@ const Error_Case Recovered[] = {
     {"missing semicolon inserted",
      "int x\nint y;\n",
      {"ERROR(G) Expected , ;", "WARNING Inserted ;"}},
-    {"many expected tokens is a syntax error", "int f() { x = ; }\n", {"ERROR(G) Syntax error"}},
+    {"many expected tokens is a syntax error", "int x; int f() { x = ; }\n", {"ERROR(G) Syntax error"}},
     {"skipped in declaration",
      "int a =\nint y;\n",
      {"ERROR(G) Syntax error", "WARNING Skipped to here after error in declaration"}},
@@ -186,8 +188,10 @@ const Error_Case Recovered[] = {
     {"closing brace inserted before a semicolon",
      "struct s { int a; ;\nint y;\n",
      {"ERROR(G) Expected }", "WARNING Inserted }"}},
+    // A pointer, as the struct stays without members and an object of it would
+    // bring a warning of its own in the first two passes.
     {"closing brace not inserted before anything else",
-     "struct s { int a; 3 } x;\n",
+     "struct s { int a; 3 } *x;\n",
      {"ERROR(G) Expected }"}},
     {"an else without its if is a syntax error",
      "int f(int a) { else a = 1; a = 2; }\n",
@@ -224,7 +228,7 @@ const Error_Case Fatal[] = {
      "int x = 1 +",
      {"ERROR(G) Syntax error", "ERROR(G) Unrecoverable syntax error"}},
     {"error production at the end of file does not loop",
-     "int f() { g(1, ]); }\n",
+     "int g(); int f() { g(1, ]); }\n",
      {"ERROR(G) Syntax error", "WARNING Skipped to here after error in expression",
       "ERROR(G) Expected ) ,", "WARNING Skipped to here after error in expression",
       "ERROR(G) Expected ) ,", "WARNING Skipped to here after error in expression",

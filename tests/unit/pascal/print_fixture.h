@@ -71,13 +71,18 @@ struct Printer : Model {
             if (last == -1)
                 first = v;
             else
-                storage::Edit_Rec<storage::Var_Rec>(last, [v](storage::Var_Rec& r) { r.Chain = v; });
+                storage::Edit_Rec<storage::Var_Rec>(last,
+                                                    [v](storage::Var_Rec& r) { r.Chain = v; });
             last = v;
         }
+        if (last != -1)
+            storage::Edit_Rec<storage::Var_Rec>(last, [](storage::Var_Rec& r) { r.Chain = -1; });
         return first;
     }
     // A bare record of the name and type, in no scope.
-    static int16_t Param(const std::string& name, int16_t t) { return semantic::New_Var(Nm(name), t); }
+    static int16_t Param(const std::string& name, int16_t t) {
+        return semantic::New_Var(Nm(name), t);
+    }
     // Member records in order: (name, type, width).
     struct Member {
         std::string Name;
@@ -95,7 +100,8 @@ struct Printer : Model {
             if (last == -1)
                 first = h;
             else
-                storage::Edit_Rec<storage::Field_Rec>(last, [h](storage::Field_Rec& r) { r.Chain = h; });
+                storage::Edit_Rec<storage::Field_Rec>(last,
+                                                      [h](storage::Field_Rec& r) { r.Chain = h; });
             last = h;
         }
         return first;

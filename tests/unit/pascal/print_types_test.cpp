@@ -47,13 +47,16 @@ TEST_F(Print_Types, EveryClassWritesItsPascalType) {
         {"pointer to a named type", [=] { return Mk_Ptr(point); }, "^ point_Tag"},
         {"pointer to nothing", [] { return K().Void_Ptr_Type; }, "^ Integer{?}"},
         {"array", [] { return Mk_Array(K().Int_Type, 10, 0); }, "Array [0..9] Of Integer"},
-        {"array of char", [] { return Mk_Array(K().Char_Type, 5, 0); }, "Packed Array [0..4] Of Char"},
+        {"array of char", [] { return Mk_Array(K().Char_Type, 5, 0); },
+         "Packed Array [0..4] Of Char"},
         {"open array", [] { return Mk_Array(K().Long_Type, 0, 0); }, "Array [-2..2] Of Longint"},
         {"array bound by name", [] { return Mk_Array(K().Int_Type, 10, Nm("N_MAX")); },
          "Array [0..N_MAX-1] Of Integer"},
-        {"register", [] { return Mk_Class(semantic::Qk_Register, K().Int_Type); }, "{ Register }Integer"},
+        {"register", [] { return Mk_Class(semantic::Qk_Register, K().Int_Type); },
+         "{ Register }Integer"},
         {"const", [] { return Mk_Class(semantic::Qk_Const, K().Int_Type); }, "{ Constant }Integer"},
-        {"volatile", [] { return Mk_Class(semantic::Qk_Volatile, K().Char_Type); }, "{ Volatile }Char"},
+        {"volatile", [] { return Mk_Class(semantic::Qk_Volatile, K().Char_Type); },
+         "{ Volatile }Char"},
         {"static", [] { return Mk_Class(semantic::Qk_Static, K().Int_Type); }, "Integer"},
         {"procedure", [] { return Mk_Func_Type(K().Void_Type); }, "Procedure"},
         {"procedure of no return type", [] { return Mk_Func_Type(-1); }, "Procedure"},
@@ -62,7 +65,8 @@ TEST_F(Print_Types, EveryClassWritesItsPascalType) {
          "Function : point_Tag { ** Functions cannot return RECORDs ** }"},
         {"function returning a function pointer", [] { return Mk_Func_Type(K().Fn_Ptr_Type); },
          "Function : Procedure { ** Functions cannot return PROC/FUNCs ** }"},
-        {"pointer to function", [] { return Mk_Ptr(Mk_Func_Type(K().Int_Type)); }, "Function : Integer"},
+        {"pointer to function", [] { return Mk_Ptr(Mk_Func_Type(K().Int_Type)); },
+         "Function : Integer"},
         {"integer constant", [] { return semantic::Mk_Iconst(5, 0); }, "{ Dodgy Type, Base = 10 }"},
     };
     for (const Ft_Case& c : cases) {
@@ -121,7 +125,8 @@ TEST_F(Print_Types, BitFieldsMakeAPackedRecordOfSubranges) {
 }
 
 TEST_F(Print_Types, UnionIsAVariantRecordNumberedFromZero) {
-    pascal::Print_Ft(Mk_Union(0, Members({{"i", K().Int_Type}, {"c", K().Char_Type}, {"b", K().Uint_Type, 2}})));
+    pascal::Print_Ft(
+        Mk_Union(0, Members({{"i", K().Int_Type}, {"c", K().Char_Type}, {"b", K().Uint_Type, 2}})));
     EXPECT_EQ(Written(), "Record Case Integer Of\n"
                          "        0 :(i : Integer);\n"
                          "        1 :(c : Char);\n"
@@ -142,7 +147,8 @@ TEST_F(Print_Types, EnumerationIsAnIntegerWithItsValuesInAComment) {
     EXPECT_EQ(Written(), "Integer { A = 1, B = 4, begin_1 = -2 }\n"
                          "Integer\n");
     Restart(4);
-    pascal::Print_Ft(semantic::Mk_Enum(Nm("e"), semantic::Mk_Vlist(0, Param("X", semantic::Mk_Econst(0)))));
+    pascal::Print_Ft(
+        semantic::Mk_Enum(Nm("e"), semantic::Mk_Vlist(0, Param("X", semantic::Mk_Econst(0)))));
     EXPECT_EQ(Written(), "Longint { X = 0 }\n");
 }
 
@@ -154,18 +160,22 @@ TEST_F(Print_Types, ReferencesWriteNamesAndTrailingStorageComments) {
         {"named", [=] { return point; }, "point_Tag"},
         {"typedef wrapper", [=] { return Mk_Class(semantic::Qk_Typedef, point); }, "point_Tag"},
         {"unnamed", [] { return Mk_Array(K().Int_Type, 2, 0); }, "Array [0..1] Of Integer"},
-        {"static const", [] { return Mk_Class(semantic::Qk_Static, Mk_Class(semantic::Qk_Const, K().Int_Type)); },
+        {"static const",
+         [] { return Mk_Class(semantic::Qk_Static, Mk_Class(semantic::Qk_Const, K().Int_Type)); },
          "Integer { Static } { Constant }"},
         {"const static, same order",
          [] { return Mk_Class(semantic::Qk_Const, Mk_Class(semantic::Qk_Static, K().Int_Type)); },
          "Integer { Static } { Constant }"},
         {"volatile register",
-         [] { return Mk_Class(semantic::Qk_Volatile, Mk_Class(semantic::Qk_Register, K().Char_Type)); },
+         [] {
+             return Mk_Class(semantic::Qk_Volatile, Mk_Class(semantic::Qk_Register, K().Char_Type));
+         },
          "Char { Register } { Volatile }"},
         {"extern and auto write nothing",
-         [] { return Mk_Class(semantic::Qk_Extern, Mk_Class(semantic::Qk_Auto, K().Long_Type)); }, "Longint"},
-        {"pointer to const",
-         [] { return Mk_Ptr(Mk_Class(semantic::Qk_Const, K().Char_Type)); }, "^ Char { Constant }"},
+         [] { return Mk_Class(semantic::Qk_Extern, Mk_Class(semantic::Qk_Auto, K().Long_Type)); },
+         "Longint"},
+        {"pointer to const", [] { return Mk_Ptr(Mk_Class(semantic::Qk_Const, K().Char_Type)); },
+         "^ Char { Constant }"},
     };
     for (const Ft_Case& c : cases) {
         pascal::Print_Cur_Type(c.Make());
@@ -174,12 +184,38 @@ TEST_F(Print_Types, ReferencesWriteNamesAndTrailingStorageComments) {
     }
 }
 
+TEST_F(Print_Types, TypeSectionListsNamedTypedefsButNoFunctionTypes) {
+    pascal::Print_Type_Section();
+    EXPECT_EQ(Written(), "");
+    Name_Type(K().Char_Ptr_Type, "P_Char");
+    Name_Type(Mk_Func_Type(K().Int_Type), "F_Integer");
+    Name_Type(Mk_Array(K().Int_Type, 3, 0), "A_Integer_3");
+    pascal::Print_Type_Section();
+    EXPECT_EQ(Written(), "Type\n"
+                         "    A_Integer_3 = Array [0..2] Of Integer;\n"
+                         "    P_Char = ^ Char;\n");
+}
+
+TEST_F(Print_Types, AnUnnamedTypeThatHoldsItselfEnds) {
+    const int16_t members = Members({{"next", -1}});
+    const int16_t s = Mk_Struct(0, members);
+    const int16_t p = Mk_Ptr(s);
+    storage::Edit_Rec<storage::Field_Rec>(members,
+                                          [p](storage::Field_Rec& f) { f.Field_Type = p; });
+    pascal::Print_Ft(s);
+    const std::string text = Written();
+    EXPECT_EQ(text.rfind("Record\n", 0), 0u);
+    EXPECT_NE(text.find("next : ^ Integer{?};"), std::string::npos);
+}
+
 // The names of the typedef entries of the class-0 list, in list order.
 std::vector<std::string> Typedef_Order() {
     std::vector<std::string> names;
-    for (int16_t h = semantic::Class_Head(semantic::Ty_Storage); h != -1; h = storage::Get_Type(h).Chain) {
+    for (int16_t h = semantic::Class_Head(semantic::Ty_Storage); h != -1;
+         h = storage::Get_Type(h).Chain) {
         const storage::Type_Rec r = storage::Get_Type(h);
-        if (r.Q_Kind() == semantic::Qk_Typedef && r.Tdefname != -1) names.push_back(semantic::Name2String(r.Tdefname));
+        if (r.Q_Kind() == semantic::Qk_Typedef && r.Tdefname != -1)
+            names.push_back(semantic::Name2String(r.Tdefname));
     }
     return names;
 }
@@ -203,7 +239,8 @@ TEST_F(Print_Types, OrderSettlesAChainOfNeedsGivenBackwards) {
     // A function type needs its parameters and its return type.
     const int16_t t2 = Mk_Ptr(Mk_Funcp(t3, Chain({Param("p", t4)})));
     Name_Type(t2, "T2");
-    Name_Type(Mk_Union(Nm("u1"), Members({{"f", t2}, {"g", Mk_Class(semantic::Qk_Const, t3)}})), "T1");
+    Name_Type(Mk_Union(Nm("u1"), Members({{"f", t2}, {"g", Mk_Class(semantic::Qk_Const, t3)}})),
+              "T1");
     ASSERT_EQ(Typedef_Order(), (std::vector<std::string>{"T1", "T2", "T3", "T4"}));
     EXPECT_TRUE(pascal::Order_Types());
     EXPECT_EQ(Typedef_Order(), (std::vector<std::string>{"T4", "T3", "T2", "T1"}));
@@ -219,7 +256,8 @@ TEST_F(Print_Types, TypesThatNeedEachOtherKeepAnOrderWithAWarning) {
     Name_Type(Mk_Struct(Nm("z"), Members({{"v", K().Int_Type}})), "Z_Tag");
     zarv_test::Take_Console();
     EXPECT_FALSE(pascal::Order_Types());
-    EXPECT_NE(zarv_test::Take_Console().find("Unable to order type declarations"), std::string::npos);
+    EXPECT_NE(zarv_test::Take_Console().find("Unable to order type declarations"),
+              std::string::npos);
     std::vector<std::string> order = Typedef_Order();
     std::sort(order.begin(), order.end());
     EXPECT_EQ(order, (std::vector<std::string>{"FR_Tag_Void", "R_Tag", "Z_Tag"}));

@@ -49,7 +49,9 @@ struct Inits : Expr_Model {
         return v;
     }
     static int16_t Open_Array() { return Mk_Array(Nil_Type, 0, 0); }
-    static uint16_t Count_Of(int16_t v) { return Get_Type(Unclassify(Get_Var(v).Vtype)).Elem_Count(); }
+    static uint16_t Count_Of(int16_t v) {
+        return Get_Type(Unclassify(Get_Var(v).Vtype)).Elem_Count();
+    }
     // The Init record that v's Init_Code names.
     static int16_t Init_Rec(int16_t v) {
         const storage::Expr_Node& n = storage::Node(Get_Var(v).Init_Code);
@@ -110,8 +112,8 @@ TEST_F(Inits, OpenArraysTakeTheirSizeFromTheInitializer) {
         {"char names[][10] = {\"ab\", \"cd\"}", row10, List({Str("ab"), Str("cd")}), 2},
         {"int m[][2] = {1, 2, 3, 4}", pair, Ints({1, 2, 3, 4}), 2},
         {"int m[][2] = {1, 2, 3}", pair, Ints({1, 2, 3}), 2},
-        {"int m[][2] = {{1, 2}, 3, 4}", pair, List({Ints({1, 2}), Mk_Int_Const(3), Mk_Int_Const(4)}),
-         2},
+        {"int m[][2] = {{1, 2}, 3, 4}", pair,
+         List({Ints({1, 2}), Mk_Int_Const(3), Mk_Int_Const(4)}), 2},
         {"ab v[] = {1, 2, 3, 4, 5, 6}", Ab(), Ints({1, 2, 3, 4, 5, 6}), 2},
         {"ab v[] = {{1, 2}, 3, {4, 5}, 6}", Ab(),
          List({Ints({1, 2}), Mk_Int_Const(3), Ints({4, 5}), Mk_Int_Const(6)}), 2},
@@ -180,6 +182,16 @@ TEST_F(Inits, AStructGetsAStaticInitRecordHoldingTheTree) {
     EXPECT_EQ(Get_Var(v).Chain, k);
     // Assigned one to the other, they need one Pascal type name.
     EXPECT_TRUE(Get_Type(s).Needs_Name);
+}
+
+TEST_F(Inits, AUnionGetsAnInitRecordAsAStructDoes) {
+    storage::Field_Rec f;
+    f.Field_Name = Name("i");
+    f.Field_Type = K().Int_Type;
+    const int16_t u = Mk_Union(Name("num"), storage::New_Rec(f));
+    const uint32_t init = Ints({65});
+    const int16_t v = Init_Decl("n", Nil_Type, u, init);
+    EXPECT_EQ(Get_Var(Init_Rec(v)).Init_Code, init);
 }
 
 TEST_F(Inits, AScalarKeepsItsTreeAndAFixedArrayKeepsItsSize) {

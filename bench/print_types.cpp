@@ -1,0 +1,104 @@
+// Ordering the typedef list before the Type section is written: N typedefs given in
+// the worst order for the sweeps (each one holds the next, newest first), and the
+// same list with two procedural and record types that need each other, which runs
+// all the sweeps the bound allows.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "base/options.h"
+#include "base/pass.h"
+#include "pascal/print_decl.h"
+#include "pascal/print_types.h"
+#include "platform/memory.h"
+#include "semantic/init_make.h"
+#include "semantic/types.h"
+#include "semantic/variables.h"
+#include "semantic/xref.h"
+#include "storage/ident_table.h"
+#include "storage/node_records.h"
+#include "storage/node_store.h"
+#include "storage/string_store.h"
+
+namespace {
+
+using namespace semantic;
+
+uint32_t Nm(const std::string& text) {
+    return storage::Ident(storage::Intern_Text(text)).Name;
+}
+
+void Name_Type(int16_t t, const std::string& name) {
+    const int16_t w = Mk_Class(Qk_Typedef, t);
+    const int16_t n = New_Var(Nm(name), w);
+    for (int16_t h : {t, w})
+        storage::Edit_Rec<storage::Type_Rec>(h, [n](storage::Type_Rec& r) { r.Tdefname = n; });
+}
+
+int16_t One_Member(const std::string& name, int16_t t) {
+    storage::Field_Rec f;
+    f.Field_Name = Nm(name);
+    f.Field_Type = t;
+    return storage::New_Rec(f);
+}
+
+void Start(int n) {
+    base::Set_Defaults();
+    base::Edit_Opt().Quiet_Level = 2; // the warning of a cycle stays off the console
+    platform::Init_Memory();
+    storage::Init_Memman();
+    storage::Start_Memman("Zarv_Sw", 4 * n + 2000, 32000);
+    storage::STR_INIT();
+    storage::HASH_INIT();
+    base::Init_Pass();
+    Init_Xref();
+    Init_Make();
+    pascal::Init_Print();
+}
+
+// T0 holds T1 holds ... T(n-1); T0 is made last, so it heads the list.
+void Backward_Chain(int n) {
+    int16_t inner = Mk_Struct(Nm("last"), One_Member("v", Known().Int_Type));
+    Name_Type(inner, "T" + std::to_string(n - 1));
+    for (int i = n - 2; i >= 0; --i) {
+        inner = Mk_Array(inner, 2, 0);
+        Name_Type(inner, "T" + std::to_string(i));
+    }
+}
+
+void Cycle() {
+    const int16_t rec = Mk_Struct(Nm("rec"), -1);
+    Name_Type(rec, "rec_Tag");
+    storage::Var_Rec p;
+    p.Name = Nm("arg");
+    p.Vtype = rec;
+    const int16_t proc = Mk_Ptr(Mk_Funcp(Known().Void_Type, storage::New_Rec(p)));
+    Name_Type(proc, "Frec_Void");
+    Mk_Struct(Nm("rec"), One_Member("handler", proc));
+}
+
+void BM_Order_Types(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const bool cycle = state.range(1) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Start(n);
+        Backward_Chain(n);
+        if (cycle) Cycle();
+        state.ResumeTiming();
+        const bool ordered = pascal::Order_Types();
+        state.PauseTiming();
+        if (ordered == cycle) state.SkipWithError("the list did not end as expected");
+        storage::Stop_Memman(false);
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_Order_Types)
+    ->Args({100, 0})
+    ->Args({500, 0})
+    ->Args({100, 1})
+    ->Args({500, 1})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace

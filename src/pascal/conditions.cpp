@@ -1,0 +1,144 @@
+#include "pascal/conditions.h"
+
+#include "base/codes.h"
+#include "output/writer.h"
+#include "pascal/expr_text.h"
+#include "pascal/helper_names.h"
+#include "semantic/types.h"
+#include "storage/expr_nodes.h"
+
+namespace pascal {
+namespace {
+
+using storage::Nil_Node;
+namespace B = base;
+namespace S = semantic;
+
+bool Is_Comparison(uint8_t op) {
+    return op >= B::Op_Lt && op <= B::Op_Ne;
+}
+
+uint8_t Opposite(uint8_t op) {
+    switch (op) {
+    case B::Op_Lt: return B::Op_Ge;
+    case B::Op_Le: return B::Op_Gt;
+    case B::Op_Ge: return B::Op_Lt;
+    case B::Op_Gt: return B::Op_Le;
+    case B::Op_Eq: return B::Op_Ne;
+    default: return B::Op_Eq;
+    }
+}
+
+// The kind of value both branches of ?: are brought to.
+enum class Branch_Kind { Integer, Real, Pointer };
+
+} // namespace
+
+void Mk_Bool_Expr_Str(uint32_t n, std::string& text, Expr_Type& e) {
+    Mk_Expr_Str(n, text, e);
+    const uint8_t op = n != Nil_Node ? storage::Node(n).Op : 0;
+    bool final_parens = true;
+    if (In_Logical_Set(op)) {
+        text = Wrap(text, op, In_Logical_Set);
+        final_parens = false;
+    }
+    if (Is_Integral(e)) {
+        if (e.Is_Bool_Like && text == "1")
+            text = "True";
+        else if (e.Is_Bool_Like && text == "0")
+            text = "False";
+        else
+            text += "<>0";
+    } else if (e.E_Type == S::Ty_Char) {
+        text += "<>#0";
+    } else if (Is_Pointer(e)) {
+        text += "<>Nil";
+    } else if (e.E_Type == E_Boolean) {
+        if (e.Is_Bool_Like)
+            final_parens = false;
+        else
+            text += "<>False";
+    } else if (e.E_Type == S::Ty_Floating) {
+        text += "<>0.0";
+    } else {
+        text = "Boolean(" + text + ")";
+        final_parens = false;
+    }
+    if (final_parens) text = "(" + text + ")";
+    const bool side = e.Has_Side_Effect;
+    e = Boolean_Target();
+    e.Is_Bool_Like = true;
+    e.Has_Side_Effect = side;
+}
+
+std::string Not_Expr_Text(uint32_t n) {
+    std::string text;
+    Expr_Type e;
+    if (n == Nil_Node) {
+        Mk_Bool_Expr_Str(n, text, e);
+        return " Not (" + text + ")";
+    }
+    storage::Expr_Node& nd = storage::Node(n);
+    if (nd.Op == B::Op_Not) {
+        // Only the logical !: ~x is not its operand's negation.
+        Mk_Bool_Expr_Str(nd.Left, text, e);
+    } else if (Is_Comparison(nd.Op)) {
+        const uint8_t op = nd.Op;
+        nd.Op = Opposite(op);
+        Mk_Bool_Expr_Str(n, text, e);
+        storage::Node(n).Op = op;
+    } else {
+        Mk_Bool_Expr_Str(n, text, e);
+        text = " Not (" + text + ")";
+    }
+    return text;
+}
+
+void Mk_Not_Expr_Str(uint32_t n) {
+    output::Out_P_Str(Not_Expr_Text(n));
+}
+
+void If_Then_Else(uint32_t n, std::string& text, Expr_Type& e) {
+    const storage::Expr_Node nd = storage::Node(n);
+    const uint32_t branches = nd.Right;
+    const uint32_t a_node = branches != Nil_Node ? storage::Node(branches).Left : Nil_Node;
+    const uint32_t b_node = branches != Nil_Node ? storage::Node(branches).Right : Nil_Node;
+    std::string c, a, b;
+    Expr_Type ce, ae, be;
+    Mk_Bool_Expr_Str(nd.Left, c, ce);
+    Mk_Expr_Str(a_node, a, ae);
+    Mk_Expr_Str(b_node, b, be);
+
+    Branch_Kind kind = Branch_Kind::Integer;
+    Expr_Type target = Integer_Target();
+    if (ae.E_Type == S::Ty_Floating || be.E_Type == S::Ty_Floating) {
+        kind = Branch_Kind::Real;
+        target = ae.E_Type == S::Ty_Floating ? ae : be;
+    } else if (Is_Pointer(ae) || Is_Pointer(be)) {
+        kind = Branch_Kind::Pointer;
+        target = Is_Pointer(ae) ? ae : be;
+    }
+    target.Has_Side_Effect = false;
+    target.Is_Bool_Like = false;
+    Mk_Type_Match(a, ae, target);
+    Mk_Type_Match(b, be, target);
+
+    const bool side = ae.Has_Side_Effect || be.Has_Side_Effect;
+    const std::string suffix = kind == Branch_Kind::Real      ? "_Double"
+                               : kind == Branch_Kind::Pointer ? "_Pointer"
+                                                              : "";
+    if (side || kind != Branch_Kind::Integer) {
+        // Short-circuit And and Or evaluate c, then only the chosen branch.
+        text = Fixed_Name("ITE_Bool" + suffix) + "(" + Fixed_Name("ITE_C") + "(" + c + ") And " +
+               Fixed_Name("ITE_T" + suffix) + "(" + a + ") Or " + Fixed_Name("ITE_E" + suffix) +
+               "(" + b + "))";
+    } else {
+        text = Fixed_Name("If_Then_Else") + "(" + c + ", " + a + ", " + b + ")";
+    }
+    if (kind == Branch_Kind::Pointer) text = Typecast_Name(target.Full_Type) + "(" + text + ")";
+    e = target;
+    e.Is_Bool_Like = kind == Branch_Kind::Integer && ae.Is_Bool_Like && be.Is_Bool_Like;
+    e.Has_Side_Effect = side || ce.Has_Side_Effect;
+}
+
+} // namespace pascal

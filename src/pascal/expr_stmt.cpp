@@ -1,0 +1,388 @@
+#include "pascal/expr_stmt.h"
+
+#include <vector>
+
+#include "base/codes.h"
+#include "output/writer.h"
+#include "pascal/conditions.h"
+#include "pascal/expr_text.h"
+#include "pascal/printf_scanf.h"
+#include "semantic/identifiers.h"
+#include "semantic/types.h"
+#include "semantic/variables.h"
+#include "semantic/xref.h"
+#include "storage/expr_nodes.h"
+#include "storage/node_records.h"
+
+namespace pascal {
+namespace {
+
+namespace B = base;
+namespace S = semantic;
+using output::Out_P_Newline;
+using output::Out_P_Str;
+using storage::Nil_Node;
+
+const storage::Expr_Node& Nd(uint32_t n) {
+    return storage::Node(n);
+}
+
+struct Operand {
+    std::string Text;
+    Expr_Type E;
+};
+
+Operand Tr(uint32_t n) {
+    Operand o;
+    Mk_Expr_Str(n, o.Text, o.E);
+    return o;
+}
+
+bool Is_Char(const Expr_Type& e) {
+    return e.E_Type == S::Ty_Char;
+}
+bool Is_Float(const Expr_Type& e) {
+    return e.E_Type == S::Ty_Floating;
+}
+
+// The target type of a pointer record, -1 when there is none.
+int16_t Target_Type(const Expr_Type& e) {
+    if (e.Full_Type == S::Nil_Type) return S::Nil_Type;
+    const storage::Type_Rec r = storage::Get_Type(S::Unclassify(e.Full_Type));
+    return r.Class == S::Ty_Pointer ? r.Ptr_To() : S::Nil_Type;
+}
+
+// "Sizeof(T)", or Char_Size for a char target.
+std::string Size_Text(int16_t target) {
+    const std::string t = Type_Name(target);
+    return t == "Char" ? std::string("Char_Size") : "Sizeof(" + t + ")";
+}
+
+// Compound assignments, in the order of their operation codes (+= to ^=).
+struct Compound {
+    const char* Helper; // the statement helper for a target with a side effect
+    const char* Op;     // the Pascal operator for an integer result
+    const char* Nasty;  // the marker written for a pointer target
+    int Level;          // how tightly the operator binds in Pascal
+};
+constexpr int Lv_Rel = 1, Lv_Add = 2, Lv_Mul = 3, Lv_Primary = 4;
+const Compound Compounds[10] = {
+    {"Add_SEq_", "+", "Inc_Pointer(", Lv_Add},       {"Sub_SEq_", "-", "Dec_Pointer(", Lv_Add},
+    {"Mul_SEq_", "*", "Nasty( *,", Lv_Mul},          {"Lsh_SEq_", " Shl ", "Nasty(Shl,", Lv_Mul},
+    {"Rsh_SEq_", " Shr ", "Nasty(Shr,", Lv_Mul},     {"And_SEq_", " And ", "Nasty(And,", Lv_Mul},
+    {"Div_SEq_", " Div ", "Nasty(Div,", Lv_Mul},     {"Mod_SEq_", " Mod ", "Nasty(Mod,", Lv_Mul},
+    {"Or_SEq_", " Or ", "Nasty(Or,", Lv_Add},        {"Xor_SEq_", " Xor ", "Nasty(Xor,", Lv_Add},
+};
+
+// How tightly the Pascal text of a node of that kind binds as an operand.
+int Binding(uint8_t op) {
+    switch (op) {
+    case B::Op_Mul:
+    case B::Op_Div:
+    case B::Op_Mod:
+    case B::Op_Shl:
+    case B::Op_Shr:
+    case B::Op_And:
+    case B::Op_Land: return Lv_Mul;
+    case B::Op_Add:
+    case B::Op_Sub:
+    case B::Op_Or:
+    case B::Op_Xor:
+    case B::Op_Lor:
+    case B::Op_Neg:
+    case B::Op_Plus: return Lv_Add;
+    case B::Op_Lt:
+    case B::Op_Le:
+    case B::Op_Ge:
+    case B::Op_Gt:
+    case B::Op_Eq:
+    case B::Op_Ne:
+    case B::Op_Not: return Lv_Rel;
+    default: return Lv_Primary;
+    }
+}
+
+void Compound_Stmt(const storage::Expr_Node& nd) {
+    const Compound& c = Compounds[nd.Op - B::Cls_Plus_Asg];
+    const Operand l = Tr(nd.Left);
+    Operand r = Tr(nd.Right);
+    if (l.E.Has_Side_Effect) {
+        if (!Is_Numeric(r.E)) Mk_Type_Match(r.Text, r.E, Integer_Target());
+        Out_P_Str(c.Helper + Type_Name(l.E.Full_Type) + "(" + l.Text + "," + r.Text + ")");
+        return;
+    }
+    if (!Is_Pointer(l.E)) {
+        const std::string lhs = Strip_Parens(l.Text);
+        std::string rhs = Is_Char(l.E) ? "Integer(" + l.Text + ")" : l.Text;
+        Expr_Type re = r.E;
+        if (Is_Char(r.E)) {
+            r.Text = "Integer(" + r.Text + ")";
+            re = Integer_Target();
+        } else if (Binding(Nd(nd.Right).Op) <= c.Level && !Is_One_Group(r.Text)) {
+            // R is one operand of the operator: "n *= a + c" is n:=n*(a+c).
+            r.Text = "(" + r.Text + ")";
+        }
+        const bool float_result = Is_Float(l.E) || Is_Float(re);
+        const char* op = c.Op;
+        if (nd.Op == B::Cls_Slash_Asg && float_result) op = " / ";
+        rhs += op + r.Text;
+        // The result is converted only when its class is not the target's: a real
+        // stays a real, a char target takes its character back.
+        const Expr_Type result = Is_Float(l.E) ? l.E : Is_Float(re) ? re : Integer_Target();
+        if (result.E_Type != l.E.E_Type) Mk_Type_Match(rhs, result, l.E);
+        Out_P_Str(lhs + ":=" + rhs);
+        return;
+    }
+    if (!Is_Numeric(r.E)) Mk_Type_Match(r.Text, r.E, Integer_Target());
+    const int16_t target = Target_Type(l.E);
+    std::string amount = r.Text;
+    const std::string t = Typecast_Name(target);
+    if (t != "Char") amount = "(" + r.Text + ")*Sizeof(" + t + ")";
+    Out_P_Str(c.Nasty + l.Text + ", " + amount + ")");
+}
+
+void Assign_Stmt(uint32_t target, uint32_t value);
+
+// x = (a, b): the left parts first, then x = b.
+void Assign_Of_Comma(uint32_t target, uint32_t comma) {
+    const storage::Expr_Node c = Nd(comma);
+    Mk_Comma_Stmt(c.Left);
+    Out_P_Str("; ");
+    Assign_Stmt(target, c.Right);
+}
+
+uint32_t Skip_Parens(uint32_t n) {
+    while (n != Nil_Node && Nd(n).Op == B::Op_Paren)
+        n = Nd(n).Left;
+    return n;
+}
+
+void Assign_Stmt(uint32_t target, uint32_t value) {
+    const uint32_t inner = Skip_Parens(value);
+    if (inner != Nil_Node && Nd(inner).Op == B::Op_Comma) {
+        Assign_Of_Comma(target, inner);
+        return;
+    }
+    if (target != Nil_Node && Nd(target).Op == B::Op_Var_Leaf) {
+        const uint32_t src = Skip_Parens(value);
+        const int16_t from = src != Nil_Node && Nd(src).Op == B::Op_Var_Leaf ? Nd(src).Leaf_Var() : -1;
+        S::Check_Ptr_To_Fn(Nd(target).Leaf_Var(), from);
+    }
+    const Operand l = Tr(target);
+    Operand r = Tr(value);
+    if (Is_Proc_Value(l.E)) {
+        r.Text = Without_At(r.Text);
+    } else {
+        Mk_Type_Match(r.Text, r.E, l.E);
+    }
+    Out_P_Str(Strip_Parens(l.Text) + ":=" + r.Text);
+}
+
+// The call text names exactly that routine: "printf(" or "printf{", not "printfx(".
+bool Calls(const std::string& t, const std::string& name) {
+    return t.size() > name.size() && t.compare(0, name.size(), name) == 0 &&
+           (t[name.size()] == '(' || t[name.size()] == '{');
+}
+
+bool Is_Procedure_Call(uint32_t callee, const Expr_Type& result) {
+    if (result.E_Type == S::Ty_Void) return true;
+    if (callee == Nil_Node || Nd(callee).Op != B::Op_Var_Leaf) return false;
+    const int16_t v = S::Get_Glob(S::Get_Perm(Nd(callee).Leaf_Var()));
+    if (v == -1) return false;
+    return storage::Get_Xfunc(S::Mk_Xref(S::Xfunc, v)).Is_Proc != 0;
+}
+
+// The type classes of a call's arguments after the first, in source order.
+void Argument_Classes(uint32_t args, std::vector<uint8_t>& out) {
+    if (args == Nil_Node) return;
+    uint32_t arg = args;
+    if (Nd(args).Op == B::Op_Comma) {
+        Argument_Classes(Nd(args).Left, out);
+        arg = Nd(args).Right;
+    }
+    // A character constant is written as a Pascal character, though C types it int.
+    out.push_back(Nd(arg).Op == B::Op_Char_Const ? S::Ty_Char : S::Type_Class(Nd(arg).N_Type));
+}
+
+void Call_Stmt(uint32_t n) {
+    const Operand t = Tr(n);
+    const bool out = Calls(t.Text, "printf");
+    if (out || Calls(t.Text, "scanf")) {
+        std::vector<uint8_t> classes;
+        Argument_Classes(Nd(n).Right, classes);
+        if (!classes.empty()) classes.erase(classes.begin());
+        Translate_Printf(t.Text, out, classes);
+        return;
+    }
+    if (Is_Procedure_Call(Nd(n).Left, t.E)) {
+        Out_P_Str(t.Text);
+        return;
+    }
+    Out_P_Str("Dummy_" + Helper_Type_Name(t.E) + ":=" + t.Text);
+}
+
+void Step_Stmt(const storage::Expr_Node& nd) {
+    const bool inc = nd.Op == B::Op_Post_Inc || nd.Op == B::Op_Pre_Inc;
+    const Operand l = Tr(nd.Left);
+    if (Is_Pointer(l.E)) {
+        Out_P_Str(std::string(inc ? "Inc_Pointer(" : "Dec_Pointer(") + l.Text + ", " +
+                  Size_Text(Target_Type(l.E)) + ")");
+    } else if (l.E.Has_Side_Effect) {
+        Out_P_Str(std::string(inc ? "Inc(" : "Dec(") + l.Text + ")");
+    } else if (Is_Float(l.E)) {
+        Out_P_Str(Strip_Parens(l.Text) + ":=" + l.Text + (inc ? " + 1.0" : " - 1.0"));
+    } else {
+        Out_P_Str(Strip_Parens(l.Text) + (inc ? ":=Succ(" : ":=Pred(") + l.Text + ")");
+    }
+}
+
+void Conditional_Stmt(const storage::Expr_Node& nd) {
+    std::string c;
+    Expr_Type ce;
+    Mk_Bool_Expr_Str(nd.Left, c, ce);
+    const storage::Expr_Node br = Nd(nd.Right);
+    Out_P_Str("If " + c + " Then");
+    Out_P_Newline();
+    const uint32_t parts[2] = {br.Left, br.Right};
+    for (int i = 0; i < 2; ++i) {
+        if (i == 1) {
+            Out_P_Str("Else");
+            Out_P_Newline();
+        }
+        output::Indent();
+        Out_P_Str("Begin");
+        Out_P_Newline();
+        Mk_Ex_Stmt(parts[i]);
+        Out_P_Newline();
+        Out_P_Str("End");
+        Out_P_Newline();
+        output::Outdent();
+    }
+}
+
+// ---- Argument lists ----
+
+// The declared parameters of callee's function type (through a pointer to
+// function); -1 when none are declared, and false when callee is no function.
+bool Callee_Function(int16_t callee, storage::Type_Rec& f) {
+    if (callee == -1) return false;
+    f = storage::Get_Type(S::Unclassify(storage::Get_Var(callee).Vtype));
+    if (f.Class == S::Ty_Fn_Pointer) f = storage::Get_Type(S::Unclassify(f.Ptr_To()));
+    return f.Class == S::Ty_Function;
+}
+
+// Braces inside a comment would end it: they become parentheses.
+std::string Unbrace(std::string s) {
+    for (char& ch : s) {
+        if (ch == '{') ch = '(';
+        if (ch == '}') ch = ')';
+    }
+    return s;
+}
+
+void Param_Recur(int16_t callee, uint32_t n, bool io, int& pos, std::string& list) {
+    uint32_t arg = n;
+    if (n != Nil_Node && Nd(n).Op == B::Op_Comma) {
+        Param_Recur(callee, Nd(n).Left, io, pos, list);
+        arg = Nd(n).Right;
+    }
+    ++pos;
+    Operand a = Tr(arg);
+    Expr_Type target;
+    const bool extra = Get_Param_Type(callee, pos, target);
+    if (!extra || io) {
+        if (target.E_Type != E_No_Type && target.E_Type != E_Extra_Arg)
+            Mk_Type_Match(a.Text, a.E, target);
+        if (!list.empty()) list += ", ";
+        list += a.Text;
+        return;
+    }
+    const std::string close = " }";
+    if (list.size() >= close.size() && list.compare(list.size() - close.size(), close.size(), close) == 0 &&
+        list.find(" {**W002**") != std::string::npos) {
+        list.erase(list.size() - close.size());
+    } else {
+        list += " {**W002**";
+    }
+    list += ", " + Unbrace(a.Text) + close;
+}
+
+} // namespace
+
+void Mk_Ex_Stmt(uint32_t n) {
+    if (n == Nil_Node) return;
+    const storage::Expr_Node nd = Nd(n);
+    if (nd.Op >= B::Cls_Plus_Asg && nd.Op <= B::Cls_Caret_Asg) {
+        Compound_Stmt(nd);
+        return;
+    }
+    switch (nd.Op) {
+    case B::Op_Assign: Assign_Stmt(nd.Left, nd.Right); return;
+    case B::Op_Call: Call_Stmt(n); return;
+    case B::Op_Post_Inc:
+    case B::Op_Pre_Inc:
+    case B::Op_Post_Dec:
+    case B::Op_Pre_Dec: Step_Stmt(nd); return;
+    case B::Op_Comma: Mk_Comma_Stmt(n); return;
+    case B::Op_Cond: Conditional_Stmt(nd); return;
+    case B::Op_Paren: Mk_Ex_Stmt(nd.Left); return;
+    case B::Op_Cast:
+        // (void)f(): the operand as a statement of its own.
+        if (nd.Left != Nil_Node && Nd(nd.Left).Op == B::Op_Void_Type_Name) {
+            Mk_Ex_Stmt(nd.Right);
+            return;
+        }
+        break;
+    default: break;
+    }
+    const Operand o = Tr(n);
+    Out_P_Str("Dummy_" + Helper_Type_Name(o.E) + ":=" + o.Text);
+}
+
+void Mk_Comma_Stmt(uint32_t n) {
+    if (n == Nil_Node) return;
+    const storage::Expr_Node nd = Nd(n);
+    if (nd.Op != B::Op_Comma) {
+        Mk_Ex_Stmt(n);
+        return;
+    }
+    Mk_Comma_Stmt(nd.Left);
+    Out_P_Str("; ");
+    Mk_Ex_Stmt(nd.Right);
+}
+
+bool Get_Param_Type(int16_t callee, int pos, Expr_Type& out) {
+    out = Expr_Type{};
+    storage::Type_Rec f;
+    if (!Callee_Function(callee, f)) return false;
+    int16_t p = f.PList();
+    for (int i = 1; i < pos && p != -1; ++i)
+        p = storage::Get_Var(p).Chain;
+    if (p != -1) {
+        // A parameter used only as a condition is declared Boolean: the argument is
+        // converted to that.
+        if (Is_Boolean_Var(p))
+            out = Boolean_Target();
+        else
+            Set_Type(out, storage::Get_Var(p).Vtype);
+        return false;
+    }
+    out.E_Type = S::Has_Qualifier(S::Qk_Extern, storage::Get_Var(callee).Vtype) ? E_No_Type : E_Extra_Arg;
+    return f.PList() != -1;
+}
+
+std::string Mk_Param_List(int16_t callee, uint32_t args, bool io) {
+    if (callee != -1) {
+        const std::string name = S::Name2String(callee);
+        io = io || name == "printf" || name == "scanf";
+    }
+    std::string list;
+    int pos = 0;
+    Param_Recur(callee, args, io, pos, list);
+    if (io) return list;
+    storage::Type_Rec f;
+    if (!Callee_Function(callee, f) || f.PList() == -1) return "{ " + Unbrace(list) + " **W001** }";
+    return list;
+}
+
+} // namespace pascal

@@ -1,0 +1,28 @@
+// Expression statements and call arguments: a C expression used as a statement is
+// written in the direct Pascal forms (assignment, Inc, Succ, procedure call) rather
+// than through the value-position helpers; a comma expression becomes several
+// statements. Also the argument lists of calls, with the warning comments of calls
+// that do not match the declared parameters.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "pascal/type_text.h"
+
+namespace pascal {
+
+// Writes the statement of expression n (nil: nothing); the caller ends it with ";".
+void Mk_Ex_Stmt(uint32_t n);
+// Writes the parts of the comma node n as statements separated by "; ".
+void Mk_Comma_Stmt(uint32_t n);
+
+// The argument list text of a call of callee (its variable record, -1 when the callee
+// is no plain identifier) with the argument tree args (a left-leaning chain of comma
+// nodes); io is set for printf and scanf. A list that cannot be passed becomes a
+// comment beginning with "{", written straight after the callee's name.
+std::string Mk_Param_List(int16_t callee, uint32_t args, bool io);
+// The record of callee's declared parameter number pos (from 1) in out; true when
+// the argument lies beyond a non-empty declared parameter list.
+bool Get_Param_Type(int16_t callee, int pos, Expr_Type& out);
+
+} // namespace pascal

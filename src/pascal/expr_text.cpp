@@ -1,0 +1,870 @@
+#include "pascal/expr_text.h"
+
+#include "base/codes.h"
+#include "base/diagnostics.h"
+#include "base/options.h"
+#include "pascal/expr_stmt.h"
+#include "pascal/conditions.h"
+#include "pascal/helper_names.h"
+#include "semantic/access_types.h"
+#include "semantic/expr_trees.h"
+#include "semantic/identifiers.h"
+#include "semantic/types.h"
+#include "semantic/variables.h"
+#include "semantic/xref.h"
+#include "storage/expr_nodes.h"
+#include "storage/node_records.h"
+#include "storage/string_store.h"
+
+namespace pascal {
+namespace {
+
+using storage::Nil_Node;
+namespace B = base;
+namespace S = semantic;
+
+const storage::Expr_Node& Nd(uint32_t n) {
+    return storage::Node(n);
+}
+
+bool Starts_With_At(const std::string& s) {
+    return !s.empty() && s[0] == '@';
+}
+
+// The record as a plain value of the type t, keeping the side-effect flag.
+void Retype(Expr_Type& e, int16_t t) {
+    const bool side = e.Has_Side_Effect;
+    Set_Type(e, t);
+    e.Has_Side_Effect = side;
+}
+
+void Retype_Int(Expr_Type& e) {
+    Retype(e, S::Known().Int_Type);
+}
+
+// Converting to integer: only an operand that is not numeric is rewritten.
+void To_Int(std::string& s, Expr_Type& e) {
+    if (Is_Numeric(e)) return;
+    Mk_Type_Match(s, e, Integer_Target());
+    Retype_Int(e);
+}
+
+// Converting to integer whatever the operand is (a real is truncated).
+void To_Int_Always(std::string& s, Expr_Type& e) {
+    Mk_Type_Match(s, e, Integer_Target());
+    if (!Is_Integral(e)) Retype_Int(e);
+}
+
+// Rewrites s of record e as a value of the record target; e takes target's type.
+void Convert_To(std::string& s, Expr_Type& e, const Expr_Type& target) {
+    Mk_Type_Match(s, e, target);
+    const bool side = e.Has_Side_Effect;
+    e.Full_Type = target.Full_Type;
+    e.E_Type = target.E_Type;
+    e.Is_Bool_Like = target.E_Type == E_Boolean && e.Is_Bool_Like;
+    e.Has_Side_Effect = side;
+}
+
+// The target type of a pointer record, -1 for anything else.
+int16_t Target_Of(const Expr_Type& e) {
+    if (!Is_Pointer(e) || e.Full_Type == S::Nil_Type) return S::Nil_Type;
+    return storage::Get_Type(S::Unclassify(e.Full_Type)).Ptr_To();
+}
+
+int16_t Elem_Of(int16_t array) {
+    return storage::Get_Type(S::Unclassify(array)).Elem_Type();
+}
+
+bool Is_Array(const Expr_Type& e) {
+    return e.E_Type == S::Ty_Array;
+}
+
+// A pointer whose text is the address of an array name: "@a" of pointer to array.
+bool Is_Array_Address(const std::string& s, const Expr_Type& e) {
+    return Starts_With_At(s) && Is_Pointer(e) && S::Type_Class(Target_Of(e)) == S::Ty_Array;
+}
+
+// The element size in address arithmetic: Char_Size for a char target.
+std::string Size_Text(const std::string& t) {
+    if (t == "Char") return Fixed_Name("Char_Size");
+    return "Sizeof(" + t + ")";
+}
+
+bool Is_Decimal_Digits(const std::string& s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+struct Operand {
+    std::string Text;
+    Expr_Type E;
+    uint8_t Op = 0;
+};
+
+Operand Tr(uint32_t n) {
+    Operand o;
+    o.Op = n != Nil_Node ? Nd(n).Op : 0;
+    Mk_Expr_Str(n, o.Text, o.E);
+    return o;
+}
+
+// ---- Leaves ----
+
+std::string Int_Type_Leaf_Text(int16_t t) {
+    const storage::Type_Rec r = storage::Get_Type(S::Unclassify(t));
+    const bool two = B::Opt().Int_Size == 2;
+    switch (r.Size_Code()) {
+    case 0: return r.Signed() ? "Integer" : "Word";
+    case 1:
+        if (!two) return "Longint";
+        return r.Signed() ? "Integer" : "Word";
+    default: return "Longint";
+    }
+}
+
+std::string Float_Type_Leaf_Text(int16_t t) {
+    if (!B::Opt().Use_8087) return "Real";
+    return storage::Get_Type(S::Unclassify(t)).Size_Code() == 0 ? "Single" : "Double";
+}
+
+std::string Hex_Text(uint32_t v) {
+    static const char digits[] = "0123456789abcdef";
+    int count = 8;
+    if ((v & 0xFFFF0000u) == 0) count = (v & 0xFFFFFF00u) == 0 ? 2 : 4;
+    std::string s = "$";
+    for (int i = count - 1; i >= 0; --i)
+        s += digits[(v >> (4 * i)) & 15];
+    return s;
+}
+
+void Integer_Const(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
+    const int64_t v = nd.Const_Value();
+    if (nd.Op == B::Op_Radix_Const && v != 0)
+        text = Hex_Text(static_cast<uint32_t>(v));
+    else
+        text = std::to_string(v);
+    const S::Known_Types& k = S::Known();
+    switch (nd.Const_Size()) {
+    case B::Const_Long: Set_Type(e, k.Long_Type); break;
+    case B::Const_Ulong: Set_Type(e, k.Ulong_Type); break;
+    default: Set_Type(e, k.Int_Type); break;
+    }
+    e.Is_Bool_Like = v == 0 || v == 1;
+}
+
+void Char_Const(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
+    const int64_t v = nd.Const_Value();
+    const std::string c = Char_Constant_Text(static_cast<int32_t>(v));
+    if (v < 0 || v > 255) {
+        text = std::to_string(v) + " { " + c + " }";
+        Set_Type(e, S::Known().Int_Type);
+    } else {
+        text = c;
+        Set_Type(e, S::Known().Char_Type);
+    }
+}
+
+// A floating literal as Pascal writes it: the suffix in a comment, a digit before a
+// leading point.
+std::string Float_Text(std::string s) {
+    std::string suffix;
+    if (!s.empty()) {
+        const char last = s.back();
+        if (last == 'D' || last == 'F' || last == 'd' || last == 'f') {
+            suffix = std::string("{") + last + "}";
+            s.pop_back();
+        }
+    }
+    if (!s.empty() && s[0] == '.') s = "0" + s;
+    return s + suffix;
+}
+
+void Identifier(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
+    const int16_t v = nd.Leaf_Var();
+    text = S::Name2String(v);
+    if (v == -1) {
+        Set_Type(e, S::Nil_Type);
+        return;
+    }
+    if (Is_Boolean_Var(v)) {
+        Set_Type(e, S::Nil_Type);
+        e.E_Type = E_Boolean;
+        e.Is_Bool_Like = true;
+        return;
+    }
+    Set_Type(e, storage::Get_Var(v).Vtype);
+    if (e.E_Type == S::Ty_Function || e.E_Type == S::Ty_Fn_Pointer) text = "@" + text;
+}
+
+// ---- Arithmetic ----
+
+void Shift(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
+    Operand l = Tr(nd.Left);
+    Operand r = Tr(nd.Right);
+    To_Int_Always(l.Text, l.E);
+    To_Int_Always(r.Text, r.E);
+    // Shl and Shr bind as * does in Pascal: an additive left operand, and a right
+    // operand that is additive or multiplicative, keep their C grouping in parentheses.
+    l.Text = Wrap(l.Text, l.Op, In_Additive_Set);
+    if (In_Multiplicative_Set(r.Op) || r.Op == B::Op_Shl || r.Op == B::Op_Shr)
+        r.Text = "(" + r.Text + ")";
+    else
+        r.Text = Wrap(r.Text, r.Op, In_Additive_Set);
+    text = l.Text + (nd.Op == B::Op_Shl ? " Shl " : " Shr ") + r.Text;
+    e = r.E;
+    if (!Is_Integral(e)) Retype_Int(e);
+    e.Has_Side_Effect = l.E.Has_Side_Effect || r.E.Has_Side_Effect;
+    e.Is_Bool_Like = false;
+}
+
+// Pointer (or array) L plus or minus R.
+void Pointer_Arith(bool plus, Operand& l, Operand& r, std::string& text, Expr_Type& e) {
+    const bool side = l.E.Has_Side_Effect || r.E.Has_Side_Effect;
+    const std::string ptr_int = Fixed_Name("PtrInt");
+    if (Is_Array(l.E) || Is_Array_Address(l.Text, l.E)) {
+        // An array name (or its address): the address of the element.
+        int16_t elem;
+        std::string a = Strip_Parens(l.Text);
+        if (Is_Array(l.E)) {
+            elem = Elem_Of(l.E.Full_Type);
+        } else {
+            a.erase(0, 1);
+            elem = Elem_Of(Target_Of(l.E));
+        }
+        To_Int_Always(r.Text, r.E);
+        text = "@" + a + "[" + (plus ? "" : "-") + r.Text + "]";
+        Set_Type(e, S::Mk_Ptr(elem));
+        e.Has_Side_Effect = side;
+        return;
+    }
+    const std::string lt = Strip_Parens(l.Text);
+    if (In_Additive_Set(l.Op) || In_Additive_Set(r.Op))
+        r.Text = Wrap(r.Text, B::Op_Paren, In_Additive_Set);
+    if (!plus && Is_Pointer(r.E)) {
+        // Pointer minus pointer: the distance in elements.
+        const std::string t = Typecast_Name(Target_Of(r.E));
+        const std::string diff =
+            ptr_int + "(" + lt + ")-" + ptr_int + "(" + Strip_Parens(r.Text) + ")";
+        if (t == "Char")
+            text = "(" + diff + ")";
+        else
+            text = "((" + diff + ") DIV Sizeof(" + t + "))";
+        Set_Type(e, S::Known().Long_Type);
+        e.Has_Side_Effect = side;
+        return;
+    }
+    const std::string p = Typecast_Name(l.E.Full_Type);
+    const std::string t = Type_Name(Target_Of(l.E));
+    const std::string sign = plus ? " + " : " - ";
+    const std::string base = p + "(" + ptr_int + "(" + lt + ")" + sign;
+    if (Strip_Parens(r.Text) == "1") {
+        text = base + Size_Text(t) + ")";
+    } else {
+        To_Int(r.Text, r.E);
+        if (t == "Char")
+            text = base + r.Text + ")";
+        else
+            text = base + "(" + r.Text + ")*Sizeof(" + t + "))";
+    }
+    e = l.E;
+    e.Has_Side_Effect = side;
+    e.Is_Bool_Like = false;
+}
+
+void Additive(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
+    const bool plus = nd.Op == B::Op_Add;
+    Operand l = Tr(nd.Left);
+    Operand r = Tr(nd.Right);
+    if (Is_Pointer(l.E) || Is_Array(l.E)) {
+        Pointer_Arith(plus, l, r, text, e);
+        return;
+    }
+    const bool side = l.E.Has_Side_Effect || r.E.Has_Side_Effect;
+    if (l.E.E_Type == S::Ty_Char || l.E.E_Type == E_Boolean) {
+        l.Text = "Integer(" + (plus ? l.Text : Strip_Parens(l.Text)) + ")";
+        Retype_Int(l.E);
+    }
+    l.Text = Wrap(l.Text, l.Op, In_Multiplicative_Set);
+    r.Text = Wrap(r.Text, r.Op, In_Multiplicative_Set);
+    e = l.E;
+    if (!Is_Numeric(r.E))
+        To_Int(r.Text, r.E);
+    else if (l.E.E_Type != S::Ty_Floating)
+        e = r.E;
+    text = l.Text + (plus ? "+" : "-") + r.Text;
+    e.Has_Side_Effect = side;
+    e.Is_Bool_Like = false;
+}
+
+void Multiplicative(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
+    Operand l = Tr(nd.Left);
+    Operand r = Tr(nd.Right);
+    const bool side = l.E.Has_Side_Effect || r.E.Has_Side_Effect;
+    e = l.E;
+    if (!Is_Numeric(l.E)) {
+        To_Int(l.Text, l.E);
+        e = l.E;
+    }
+    To_Int(r.Text, r.E);
+    l.Text = Wrap(l.Text, l.Op, In_Additive_Set);
+    r.Text = Wrap(r.Text, r.Op, In_Additive_Set);
+    if (r.E.E_Type == S::Ty_Floating) e = r.E;
+    const bool real = e.E_Type == S::Ty_Floating;
+    switch (nd.Op) {
+    case B::Op_Mul: text = l.Text + "*" + r.Text; break;
+    case B::Op_Mod: text = l.Text + " Mod " + r.Text; break;
+    default: text = l.Text + (real ? " / " : " Div ") + r.Text; break;
+    }
+    e.Has_Side_Effect = side;
+    e.Is_Bool_Like = false;
+}
+
+void Bitwise(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
+    Operand l = Tr(nd.Left);
+    Operand r = Tr(nd.Right);
+    To_Int_Always(l.Text, l.E);
+    To_Int_Always(r.Text, r.E);
+    l.Text = Wrap(l.Text, l.Op, In_Logical_Set);
+    r.Text = Wrap(r.Text, r.Op, In_Logical_Set);
+    const char* op = nd.Op == B::Op_Xor ? " Xor " : nd.Op == B::Op_And ? " And " : " Or ";
+    text = l.Text + op + r.Text;
+    Set_Type(e, S::Known().Int_Type);
+    e.Has_Side_Effect = l.E.Has_Side_Effect || r.E.Has_Side_Effect;
+}
+
+// ---- Logic and comparisons ----
+
+void Logical_Not(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
+    Operand l = Tr(nd.Left);
+    const std::string s = Wrap(l.Text, l.Op, In_Logical_Set);
+    if (Is_Integral(l.E))
+        text = s + "=0";
+    else if (l.E.E_Type == S::Ty_Char)
+        text = s + "=#0";
+    else if (Is_Pointer(l.E))
+        text = s + "=Nil";
+    else if (l.E.E_Type == E_Boolean)
+        text = "Not " + s;
+    else
+        text = "Not Boolean(" + s + ")";
+    Set_Type(e, S::Nil_Type);
+    e.E_Type = E_Boolean;
+    e.Is_Bool_Like = true;
+    e.Has_Side_Effect = l.E.Has_Side_Effect;
+}
+
+void Complement(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
+    Operand l = Tr(nd.Left);
+    // A char or Boolean operand is made an integer first: Not of a Boolean would be
+    // the logical negation.
+    To_Int_Always(l.Text, l.E);
+    if (In_Logical_Set(l.Op) && !Is_One_Group(l.Text))
+        text = "Not (" + l.Text + ")";
+    else
+        text = "Not " + l.Text;
+    Set_Type(e, S::Known().Int_Type);
+    e.Has_Side_Effect = l.E.Has_Side_Effect;
+}
+
+const char* Comparison_Text(uint8_t op) {
+    switch (op) {
+    case B::Op_Lt: return "<";
+    case B::Op_Le: return "<=";
+    case B::Op_Ge: return ">=";
+    case B::Op_Gt: return ">";
+    case B::Op_Eq: return "=";
+    default: return "<>";
+    }
+}
+
+void Comparison(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
+    Operand l = Tr(nd.Left);
+    Operand r = Tr(nd.Right);
+    const bool ordered =
+        nd.Op == B::Op_Lt || nd.Op == B::Op_Le || nd.Op == B::Op_Ge || nd.Op == B::Op_Gt;
+    const std::string ptr_int = Fixed_Name("PtrInt");
+    for (Operand* o : {&l, &r}) {
+        if (ordered && Is_Pointer(o->E))
+            o->Text = ptr_int + "(" + o->Text + ")";
+        else
+            o->Text = Wrap(o->Text, o->Op, In_Comparison_Set);
+    }
+    auto address = [](const Expr_Type& e) { return Is_Pointer(e) || e.E_Type == S::Ty_Function; };
+    // Two addresses of different kinds (fp == f) compare as they are: as integers
+    // they would be cut to the integer's width.
+    if (l.E.E_Type != r.E.E_Type && !(address(l.E) && address(r.E))) {
+        if (Is_Integral(r.E)) {
+            if (Is_Pointer(l.E) && r.Text == "0")
+                r.Text = "Nil";
+            else
+                To_Int(l.Text, l.E);
+        } else if (Is_Pointer(r.E) && Is_Integral(l.E) && l.Text == "0") {
+            l.Text = "Nil"; // 0 == p as p == 0
+        } else if (Is_Numeric(r.E)) {
+            Convert_To(l.Text, l.E, r.E);
+        } else if (Is_Numeric(l.E)) {
+            Convert_To(r.Text, r.E, l.E);
+        } else {
+            To_Int_Always(l.Text, l.E);
+            To_Int_Always(r.Text, r.E);
+        }
+    }
+    text = l.Text + Comparison_Text(nd.Op) + r.Text;
+    Set_Type(e, S::Nil_Type);
+    e.E_Type = E_Boolean;
+    e.Is_Bool_Like = true;
+    e.Has_Side_Effect = l.E.Has_Side_Effect || r.E.Has_Side_Effect;
+}
+
+void And_Or(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
+    std::string l, r;
+    Expr_Type le, re;
+    Mk_Bool_Expr_Str(nd.Left, l, le);
+    Mk_Bool_Expr_Str(nd.Right, r, re);
+    l = Wrap(l, Nd(nd.Left).Op, In_Logical_Set);
+    r = Wrap(r, Nd(nd.Right).Op, In_Logical_Set);
+    text = l + (nd.Op == B::Op_Land ? " And " : " Or ") + r;
+    Set_Type(e, S::Nil_Type);
+    e.E_Type = E_Boolean;
+    e.Is_Bool_Like = true;
+    e.Has_Side_Effect = le.Has_Side_Effect || re.Has_Side_Effect;
+}
+
+// ---- Access ----
+
+void Member(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
+    Operand l = Tr(nd.Left);
+    std::string s = Strip_Parens(l.Text);
+    if (Is_Pointer(l.E)) {
+        if (Starts_With_At(s))
+            s.erase(0, 1);
+        else
+            s += "^";
+    } else if (Is_Array(l.E)) {
+        s += "[0]";
+    }
+    const int16_t f = nd.Right != Nil_Node ? Nd(nd.Right).Leaf_Field() : -1;
+    int16_t ft = S::Nil_Type;
+    std::string name = "...";
+    if (f != -1) {
+        const storage::Field_Rec fr = storage::Get_Field(f);
+        name = S::Tag_To_String(fr.Field_Name, fr.Clash_No);
+        ft = fr.Field_Type;
+    }
+    text = s + "." + name;
+    Set_Type(e, ft);
+    e.Has_Side_Effect = l.E.Has_Side_Effect;
+}
+
+void Subscript(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
+    Operand l = Tr(nd.Left);
+    Operand r = Tr(nd.Right);
+    To_Int(r.Text, r.E);
+    int16_t elem = S::Nil_Type;
+    if (Is_Array(l.E)) {
+        text = l.Text + "[" + r.Text + "]";
+        elem = Elem_Of(l.E.Full_Type);
+    } else {
+        std::string s = Strip_Parens(l.Text);
+        const int16_t target = Target_Of(l.E);
+        if (Starts_With_At(s)) {
+            s.erase(0, 1);
+            text = s + "[" + r.Text + "]";
+            elem = S::Type_Class(target) == S::Ty_Array ? Elem_Of(target) : target;
+        } else if (r.Text != "0") {
+            // Through the subscript array of the target, counted from 0; the index
+            // is widened to PtrInt so that a negative one reaches below the pointer.
+            const std::string index =
+                Is_Decimal_Digits(r.Text) ? r.Text : Fixed_Name("PtrInt") + "(" + r.Text + ")";
+            text = Typecast_Name(S::Subscript_Ptr_Type(target)) + "(" + s + ")^[" + index + "]";
+            elem = target;
+        } else {
+            text = s + "^";
+            elem = target;
+        }
+    }
+    Set_Type(e, elem);
+    e.Has_Side_Effect = l.E.Has_Side_Effect || r.E.Has_Side_Effect;
+}
+
+// The result type of calling a value of the type t, without the messages the
+// grammar actions already gave.
+int16_t Result_Type(int16_t t) {
+    if (t == S::Nil_Type) return S::Nil_Type;
+    int16_t f = S::Unclassify(t);
+    storage::Type_Rec r = storage::Get_Type(f);
+    if (r.Class == S::Ty_Fn_Pointer) {
+        f = S::Unclassify(r.Ptr_To());
+        r = storage::Get_Type(f);
+    }
+    return r.Class == S::Ty_Function ? r.Ret_Type() : S::Nil_Type;
+}
+
+void Call(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
+    Operand l = Tr(nd.Left);
+    // A procedure or procedure variable is called by its name: f(x), fp(x), and
+    // (*fp)(x) as fp(x).
+    if (Is_Proc_Value(l.E)) l.Text = Without_At(Strip_Parens(l.Text));
+    if (nd.Right == Nil_Node) {
+        text = l.Text + "{}";
+    } else {
+        const int16_t callee =
+            nd.Left != Nil_Node && Nd(nd.Left).Op == B::Op_Var_Leaf ? Nd(nd.Left).Leaf_Var() : -1;
+        const std::string list = Mk_Param_List(callee, nd.Right, false);
+        text = !list.empty() && list[0] == '{' ? l.Text + list : l.Text + "(" + list + ")";
+    }
+    Set_Type(e, Result_Type(l.E.Full_Type));
+    e.Has_Side_Effect = true;
+}
+
+void Step(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
+    Operand l = Tr(nd.Left);
+    const char* prefix = nd.Op == B::Op_Post_Inc   ? "PoI_"
+                         : nd.Op == B::Op_Post_Dec ? "PoD_"
+                         : nd.Op == B::Op_Pre_Inc  ? "PrI_"
+                                                   : "PrD_";
+    if (Is_Pointer(l.E)) {
+        const std::string size = Size_Text(Type_Name(Target_Of(l.E)));
+        text = Typecast_Name(l.E.Full_Type) + "(" + Fixed_Name(std::string(prefix) + "Pointer") +
+               "(" + l.Text + ", " + size + "))";
+    } else {
+        text = Helper(prefix, Helper_Type_Name(l.E)) + "(" + l.Text + ")";
+    }
+    e = l.E;
+    e.Has_Side_Effect = true;
+    e.Is_Bool_Like = false;
+}
+
+void Address_Of(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
+    Operand l = Tr(nd.Left);
+    e = l.E;
+    if (l.E.E_Type == S::Ty_Function || Starts_With_At(l.Text)) {
+        text = l.Text;
+        return;
+    }
+    text = "@" + l.Text;
+    Retype(e, S::Mk_Ptr(l.E.Full_Type));
+}
+
+void Dereference(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
+    Operand l = Tr(nd.Left);
+    std::string s = Strip_Parens(l.Text);
+    e = l.E;
+    e.Is_Bool_Like = false;
+    if (Starts_With_At(s))
+        s.erase(0, 1);
+    else if (Is_Pointer(l.E))
+        s += "^";
+    if (Is_Pointer(l.E)) {
+        const int16_t target = Target_Of(l.E);
+        Retype(e, target);
+        if (S::Type_Class(target) == S::Ty_Array) {
+            s += "[0]";
+            Retype(e, Elem_Of(target));
+        }
+    } else if (Is_Array(l.E)) {
+        // *a of an array member is its first element.
+        s += "[0]";
+        Retype(e, Elem_Of(l.E.Full_Type));
+    }
+    text = s;
+}
+
+void Cast(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
+    Operand r = Tr(nd.Right);
+    if (nd.Left == Nil_Node || Nd(nd.Left).Op == B::Op_Void_Type_Name) {
+        // (void) e: the value is dropped where it is not a statement.
+        text = r.Text;
+        e = r.E;
+        return;
+    }
+    Operand l = Tr(nd.Left);
+    const int16_t target = Nd(nd.Left).N_Type;
+    const uint8_t tc = S::Type_Class(target);
+    const bool integral = tc == S::Ty_Char || tc == S::Ty_Integer || tc == S::Ty_Int_Const;
+    std::string name;
+    if (r.E.E_Type == S::Ty_Floating && integral)
+        name = B::Opt().Round_Reals ? "Round" : "Trunc";
+    else
+        name = Typecast_Name(target);
+    if (l.Text != name) name = "{" + l.Text + "}" + name;
+    text = name + "(" + r.Text + ")";
+    Set_Type(e, target);
+    e.Has_Side_Effect = r.E.Has_Side_Effect;
+}
+
+void Sizeof(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
+    std::string l;
+    Expr_Type le;
+    uint32_t operand = nd.Left;
+    // An array name stands for its address elsewhere; sizeof takes the array.
+    if (operand != Nil_Node && Nd(operand).Op == B::Op_Addr && Nd(operand).Left != Nil_Node &&
+        Nd(Nd(operand).Left).Op == B::Op_Var_Leaf &&
+        S::Type_Class(Nd(Nd(operand).Left).N_Type) == S::Ty_Array)
+        operand = Nd(operand).Left;
+    Mk_Expr_Str(operand, l, le);
+    text = l == "Char" ? Fixed_Name("Char_Size") : "Sizeof(" + l + ")";
+    Set_Type(e, S::Known().Int_Type);
+}
+
+// ---- Assignments and the comma ----
+
+void Assignment(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
+    Operand l = Tr(nd.Left);
+    Operand r = Tr(nd.Right);
+    // The helper stores into the procedure variable itself; the value stays the
+    // procedure's address, which is what the helper takes.
+    if (Is_Proc_Value(l.E)) l.Text = Without_At(l.Text);
+    Mk_Type_Match(r.Text, r.E, l.E);
+    text = Helper("SEq_", Helper_Type_Name(l.E)) + "(" + l.Text + ", " + r.Text + ")";
+    if (l.E.E_Type == S::Ty_Pointer) text = Typecast_Name(l.E.Full_Type) + "(" + text + ")";
+    if (nd.Left != Nil_Node && Nd(nd.Left).Op == B::Op_Var_Leaf) {
+        const int16_t src = nd.Right != Nil_Node && Nd(nd.Right).Op == B::Op_Var_Leaf
+                                ? Nd(nd.Right).Leaf_Var()
+                                : -1;
+        S::Check_Ptr_To_Fn(Nd(nd.Left).Leaf_Var(), src);
+    }
+    e = l.E;
+    e.Has_Side_Effect = true;
+    e.Is_Bool_Like = false;
+}
+
+const char* Compound_Prefix(uint8_t op) {
+    switch (op) {
+    case B::Cls_Plus_Asg: return "Add_Eq_";
+    case B::Cls_Minus_Asg: return "Sub_Eq_";
+    case B::Cls_Star_Asg: return "Mul_Eq_";
+    case B::Cls_Shl_Asg: return "Lsh_Eq_";
+    case B::Cls_Shr_Asg: return "Rsh_Eq_";
+    case B::Cls_Amp_Asg: return "And_Eq_";
+    case B::Cls_Slash_Asg: return "Div_Eq_";
+    case B::Cls_Pct_Asg: return "Mod_Eq_";
+    case B::Cls_Bar_Asg: return "Or_Eq_";
+    default: return "Xor_Eq_";
+    }
+}
+
+void Compound(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
+    Operand l = Tr(nd.Left);
+    Operand r = Tr(nd.Right);
+    if (l.E.E_Type == S::Ty_Floating) {
+        Mk_Type_Match(r.Text, r.E, l.E);
+    } else if (Is_Pointer(l.E)) {
+        // The pointer helpers step by bytes: the count is scaled by the element size.
+        To_Int_Always(r.Text, r.E);
+        const std::string t = Type_Name(Target_Of(l.E));
+        if (t != "Char") r.Text = "(" + r.Text + ")*Sizeof(" + t + ")";
+    } else {
+        To_Int_Always(r.Text, r.E);
+    }
+    text =
+        Helper(Compound_Prefix(nd.Op), Helper_Type_Name(l.E)) + "(" + l.Text + ", " + r.Text + ")";
+    if (l.E.E_Type == S::Ty_Pointer) text = Typecast_Name(l.E.Full_Type) + "(" + text + ")";
+    e = l.E;
+    e.Has_Side_Effect = true;
+    e.Is_Bool_Like = false;
+}
+
+// l, r as one Boolean argument that short-circuit Or evaluates left to right.
+void Comma(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
+    Operand l = Tr(nd.Left);
+    Operand r = Tr(nd.Right);
+    const std::string t = Helper_Type_Name(r.E);
+    text = Helper("Comma_", t) + "(" + Helper("Comma_L_", Helper_Type_Name(l.E)) + "(" + l.Text +
+           ") Or " + Helper("Comma_R_", t) + "(" + r.Text + "))";
+    e = r.E;
+    e.Has_Side_Effect = true;
+    e.Is_Bool_Like = false;
+}
+
+void Internal(const char* what) {
+    B::Report_Error(B::Err_Internal, what);
+}
+
+} // namespace
+
+bool In_Multiplicative_Set(uint8_t op) {
+    return op == B::Op_Mul || op == B::Op_Mod || op == B::Op_Div;
+}
+
+bool In_Additive_Set(uint8_t op) {
+    return op == B::Op_Paren || op == B::Op_Add || op == B::Op_Plus || op == B::Op_Sub;
+}
+
+bool In_Comparison_Set(uint8_t op) {
+    return op == B::Op_And || op == B::Op_Or || op == B::Op_Not ||
+           (op >= B::Op_Lt && op <= B::Op_Ne) || op == B::Op_Land || op == B::Op_Lor ||
+           op == B::Op_Assign;
+}
+
+bool In_Logical_Set(uint8_t op) {
+    return op == B::Op_Paren || op == B::Op_Shl || op == B::Op_Shr || op == B::Op_Add ||
+           op == B::Op_Plus || op == B::Op_Sub || In_Multiplicative_Set(op) ||
+           In_Comparison_Set(op);
+}
+
+bool Is_One_Group(const std::string& text) {
+    return !text.empty() && Is_Bracketed(text, 0, text.size() - 1);
+}
+
+std::string Wrap(const std::string& text, uint8_t op, bool (*in_set)(uint8_t)) {
+    if (in_set(op) && !Is_One_Group(text)) return "(" + text + ")";
+    return text;
+}
+
+bool Is_Numeric(const Expr_Type& e) {
+    return Is_Integral(e) || e.E_Type == S::Ty_Floating;
+}
+
+bool Is_Integral(const Expr_Type& e) {
+    return e.E_Type == S::Ty_Integer || e.E_Type == S::Ty_Int_Const || e.E_Type == E_No_Type;
+}
+
+bool Is_Pointer(const Expr_Type& e) {
+    return e.E_Type == S::Ty_Pointer || e.E_Type == S::Ty_Fn_Pointer;
+}
+
+bool Is_Proc_Value(const Expr_Type& e) {
+    return e.E_Type == S::Ty_Function || e.E_Type == S::Ty_Fn_Pointer;
+}
+
+std::string Helper_Type_Name(const Expr_Type& e) {
+    if (e.E_Type == E_Boolean) return "Boolean";
+    return Type_Name(e.Full_Type);
+}
+
+bool Is_Boolean_Var(int16_t v) {
+    if (v == -1) return false;
+    const storage::Xother_Rec m = storage::Get_Xother(S::Mk_Xref(storage::Xother, v));
+    return m.Maybe_Bool != 0 && m.Bool_Used != 0;
+}
+
+std::string Without_At(const std::string& text) {
+    return Starts_With_At(text) ? text.substr(1) : text;
+}
+
+std::string Init_Value_Text(int16_t v) {
+    const storage::Var_Rec r = storage::Get_Var(v);
+    std::string text;
+    Expr_Type e;
+    Mk_Expr_Str(S::Has_Init(r.Init_Code) ? r.Init_Code : Nil_Node, text, e);
+    Expr_Type target;
+    if (Is_Boolean_Var(v)) {
+        target = Boolean_Target();
+    } else {
+        Set_Type(target, r.Vtype);
+    }
+    Mk_Type_Match(text, e, target);
+    return text;
+}
+
+void Mk_Expr_Str(uint32_t n, std::string& text, Expr_Type& e) {
+    text = "<Exp>";
+    e = Expr_Type{};
+    if (n == Nil_Node) return;
+    const storage::Expr_Node nd = Nd(n);
+    switch (nd.Op) {
+    case B::Op_Char_Type_Name:
+        text = "Char";
+        Set_Type(e, nd.N_Type);
+        break;
+    case B::Op_Float_Type_Name:
+        text = Float_Type_Leaf_Text(nd.N_Type);
+        Set_Type(e, nd.N_Type);
+        break;
+    case B::Op_Int_Type_Name:
+        text = Int_Type_Leaf_Text(nd.N_Type);
+        Set_Type(e, nd.N_Type);
+        break;
+    case B::Op_Ptr_Type_Name:
+        text = "Pointer";
+        Set_Type(e, nd.N_Type);
+        break;
+    case B::Op_Void_Type_Name:
+        text = "";
+        Set_Type(e, S::Nil_Type);
+        break;
+    case B::Op_Sizeof: Sizeof(nd, text, e); break;
+    case B::Op_Paren: {
+        Mk_Expr_Str(nd.Left, text, e);
+        if (!Is_One_Group(text)) text = "(" + text + ")";
+        break;
+    }
+    case B::Op_Shl:
+    case B::Op_Shr: Shift(nd, text, e); break;
+    case B::Op_Plus:
+        Mk_Expr_Str(nd.Left, text, e);
+        To_Int(text, e);
+        e.Is_Bool_Like = false;
+        break;
+    case B::Op_Neg: {
+        Operand l = Tr(nd.Left);
+        To_Int(l.Text, l.E);
+        text = In_Logical_Set(l.Op) && !Is_One_Group(l.Text) ? "-(" + l.Text + ")" : "-" + l.Text;
+        e = l.E;
+        e.Is_Bool_Like = false;
+        break;
+    }
+    case B::Op_Add:
+    case B::Op_Sub: Additive(nd, text, e); break;
+    case B::Op_Mul:
+    case B::Op_Mod:
+    case B::Op_Div: Multiplicative(nd, text, e); break;
+    case B::Op_Xor:
+    case B::Op_And:
+    case B::Op_Or: Bitwise(nd, text, e); break;
+    case B::Op_Compl: Complement(nd, text, e); break;
+    case B::Op_Not: Logical_Not(nd, text, e); break;
+    case B::Op_Lt:
+    case B::Op_Le:
+    case B::Op_Ge:
+    case B::Op_Gt:
+    case B::Op_Eq:
+    case B::Op_Ne: Comparison(nd, text, e); break;
+    case B::Op_Land:
+    case B::Op_Lor: And_Or(nd, text, e); break;
+    case B::Op_Cond: If_Then_Else(n, text, e); break;
+    case B::Op_Dot:
+    case B::Op_Arrow: Member(nd, text, e); break;
+    case B::Op_Comma: Comma(nd, text, e); break;
+    case B::Op_Assign: Assignment(nd, text, e); break;
+    case B::Op_Var_Leaf: Identifier(nd, text, e); break;
+    case B::Op_Subscript: Subscript(nd, text, e); break;
+    case B::Op_Call: Call(nd, text, e); break;
+    case B::Op_Post_Inc:
+    case B::Op_Post_Dec:
+    case B::Op_Pre_Inc:
+    case B::Op_Pre_Dec: Step(nd, text, e); break;
+    case B::Op_Addr: Address_Of(nd, text, e); break;
+    case B::Op_Deref: Dereference(nd, text, e); break;
+    case B::Op_Cast: Cast(nd, text, e); break;
+    case B::Op_Int_Const:
+    case B::Op_Radix_Const: Integer_Const(nd, text, e); break;
+    case B::Op_Char_Const: Char_Const(nd, text, e); break;
+    case B::Op_Float_Const:
+        text = Float_Text(storage::Str_To_Text(nd.Leaf_Str()));
+        Set_Type(e, S::Known().Double_Type);
+        break;
+    case B::Op_String:
+        text = Fixed_Name("StrAddr") + "('" +
+               String_Literal_Text(storage::Str_To_Text(nd.Leaf_Str())) + "')";
+        Set_Type(e, S::Known().Char_Ptr_Type);
+        break;
+    case B::Op_Named_Const:
+        text = S::Glob_Name(nd.Leaf_Str());
+        Set_Type(e, S::Nil_Type);
+        break;
+    case B::Cls_Star: Internal("Star Found"); break;
+    case B::Cls_Amp: Internal("Tok_And Found"); break;
+    case B::Cls_Colon: Internal("Tok_Colon Found"); break;
+    case B::Cls_Inc:
+    case B::Cls_Dec: Internal("++/-- Found"); break;
+    default:
+        if (nd.Op > B::Op_Assign && nd.Op <= B::Op_Caret_Asg) Compound(nd, text, e);
+        break;
+    }
+}
+
+} // namespace pascal

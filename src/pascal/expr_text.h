@@ -1,0 +1,53 @@
+// Expression translation: the Pascal text of a C expression tree, built bottom-up,
+// with the type record of the result. Operators that Pascal lacks in value position
+// (assignments, increments, the comma and the conditional operator) become calls of
+// the support unit's helpers; pointer arithmetic becomes address arithmetic on
+// PtrInt with explicit element sizes. The text is never cut.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "pascal/type_text.h"
+
+namespace pascal {
+
+// The text and record of the tree n. An unknown node kind leaves "<Exp>" and no
+// type; the raw tokens *, &, : and ++/-- end the run as internal errors.
+void Mk_Expr_Str(uint32_t n, std::string& text, Expr_Type& e);
+
+// The operand sets that decide where an operand text is put in parentheses.
+bool In_Multiplicative_Set(uint8_t op);
+bool In_Additive_Set(uint8_t op);
+bool In_Comparison_Set(uint8_t op);
+bool In_Logical_Set(uint8_t op);
+
+// The text in parentheses when the node kind is in the set and the text is not
+// already one parenthesised group.
+std::string Wrap(const std::string& text, uint8_t op, bool (*in_set)(uint8_t));
+// The text is one parenthesised group: "(a+b)", not "(a)+(b)".
+bool Is_One_Group(const std::string& text);
+
+// Class tests of a record: numeric (integer, floating, integer constant, no type),
+// integral (the same without floating), a pointer or pointer to function.
+bool Is_Numeric(const Expr_Type& e);
+bool Is_Integral(const Expr_Type& e);
+bool Is_Pointer(const Expr_Type& e);
+// A function or a pointer to one: a Pascal procedure or function value.
+bool Is_Proc_Value(const Expr_Type& e);
+
+// The type name a helper is spelled with (SEq_ + it): Boolean for a Boolean text,
+// otherwise Type_Name of the record's type.
+std::string Helper_Type_Name(const Expr_Type& e);
+
+// The variable is declared Boolean: every use was as a condition.
+bool Is_Boolean_Var(int16_t v);
+
+// The initializer of the variable v translated and converted to v's type: the
+// value of its initialising assignment.
+std::string Init_Value_Text(int16_t v);
+
+// The text of a procedure or function value as Pascal assigns and calls it: without
+// the "@" that a function name carries elsewhere.
+std::string Without_At(const std::string& text);
+
+} // namespace pascal

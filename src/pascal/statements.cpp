@@ -1,0 +1,447 @@
+#include "pascal/statements.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "base/codes.h"
+#include "base/diagnostics.h"
+#include "base/options.h"
+#include "base/pass.h"
+#include "frontend/reader.h"
+#include "output/writer.h"
+#include "pascal/conditions.h"
+#include "pascal/expr_stmt.h"
+#include "pascal/expr_text.h"
+#include "platform/console.h"
+#include "platform/memory.h"
+#include "semantic/identifiers.h"
+#include "semantic/types.h"
+#include "storage/expr_nodes.h"
+#include "storage/node_records.h"
+
+namespace pascal {
+namespace {
+
+using output::Out_P_Newline;
+using output::Out_P_Str;
+
+// What Pass II learns about the default arm of one switch, for Pass III.
+struct Switch_Info {
+    bool Has_Default = false;
+    bool Default_Not_Last = false; // a case label follows the default arm
+    bool Fall_Into = false;        // the arm before the default falls into it
+    bool Fall_Out = false;         // the default arm falls into the next one
+};
+
+struct Ctx_Entry {
+    uint8_t Kind = Ctx_While;
+    bool Has_Begin = false;
+    bool Break_Used = false;
+    int16_t Break_No = 0;
+    bool Continue_Used = false;
+    int16_t Continue_No = 0;
+    uint32_t Incr = storage::Nil_Node; // the increment of a for loop
+    int16_t If_Depth = 0;              // if statements open inside this entry
+    // Switches only.
+    Expr_Type Sel;              // the record of the switch expression
+    int Info = -1;              // its Switch_Info, -1 none
+    bool In_Default_Arm = false; // Pass II: the arm now open is the default
+    bool Moving_Default = false; // Pass III: the default arm is being captured
+    std::vector<std::string> Default_Lines;
+};
+
+struct Stmt_State {
+    Ctx_Entry Stack[Max_Context];
+    int Depth = 0;
+    // Per function: Pass II counts, Pass III numbers handed out so far.
+    int16_t Label_Count = 0;
+    int16_t Continue_Count = 0;
+    int16_t Break_Count = 0;
+    int16_t Fall_Count = 0;
+    // Switches in file order: filled in Pass II, read in Pass III.
+    std::vector<Switch_Info> Switches;
+    size_t Next_Switch = 0;
+    uint8_t Switch_Pass = 0xFF; // the pass Next_Switch counts in
+    int16_t Pending_Switch_Break = 0; // the label of the switch just closed
+};
+Stmt_State St;
+
+uint8_t Pass_Tag() {
+    return base::Pass_State() == 1 ? base::Err_II : base::Err_III;
+}
+
+bool Push(uint8_t kind) {
+    if (St.Depth >= Max_Context) {
+        base::Report_Error(Pass_Tag(), "Compound statements too deeply nested");
+        return false;
+    }
+    St.Stack[St.Depth] = Ctx_Entry{};
+    St.Stack[St.Depth].Kind = kind;
+    ++St.Depth;
+    storage::Enter_Context();
+    return true;
+}
+
+void Pop() {
+    St.Stack[St.Depth - 1] = Ctx_Entry{};
+    --St.Depth;
+    storage::Leave_Context();
+}
+
+Ctx_Entry* Top() {
+    return St.Depth > 0 ? &St.Stack[St.Depth - 1] : nullptr;
+}
+
+// The innermost loop, switches skipped.
+Ctx_Entry* Innermost_Loop() {
+    for (int i = St.Depth - 1; i >= 0; --i)
+        if (St.Stack[i].Kind != Ctx_Switch) return &St.Stack[i];
+    return nullptr;
+}
+
+// A switch's ordinal among the switches of the file in this pass.
+size_t Next_Switch_No() {
+    if (St.Switch_Pass != base::Pass_State()) {
+        St.Switch_Pass = base::Pass_State();
+        St.Next_Switch = 0;
+        if (base::Pass_State() == 1) St.Switches.clear();
+    }
+    return St.Next_Switch++;
+}
+
+// A break leaves the arm of a switch through a jump when it is nested in an if of the
+// arm: a jump to the end of the Case statement, since the arm would run on.
+bool Break_Needs_Jump(const Ctx_Entry& e) {
+    return e.Kind != Ctx_Switch || e.If_Depth > 0;
+}
+
+// The default arm of the innermost switch may be written after the other arms.
+bool Default_Moves(const Ctx_Entry& e) {
+    if (e.Info < 0 || static_cast<size_t>(e.Info) >= St.Switches.size()) return false;
+    const Switch_Info& i = St.Switches[static_cast<size_t>(e.Info)];
+    return i.Has_Default && i.Default_Not_Last && !i.Fall_Into && !i.Fall_Out;
+}
+
+bool Default_Misplaced(const Ctx_Entry& e) {
+    if (e.Info < 0 || static_cast<size_t>(e.Info) >= St.Switches.size()) return false;
+    const Switch_Info& i = St.Switches[static_cast<size_t>(e.Info)];
+    return i.Has_Default && i.Default_Not_Last && (i.Fall_Into || i.Fall_Out);
+}
+
+// The captured default arm ends: its last line is finished and kept for the end,
+// where the "End" of the switch closes it. True when a capture ended.
+bool End_Default_Capture(Ctx_Entry& e) {
+    if (!e.Moving_Default) return false;
+    if (!output::Out_Line().empty()) Out_P_Newline();
+    e.Default_Lines = output::End_Capture();
+    e.Moving_Default = false;
+    return true;
+}
+
+} // namespace
+
+void Init_Statements() {
+    St = Stmt_State{};
+}
+
+// ---- Pass II ----
+
+void Count_Push(uint8_t kind) {
+    if (!Push(kind)) return;
+    if (kind == Ctx_Switch) {
+        const size_t no = Next_Switch_No();
+        if (St.Switches.size() <= no) St.Switches.resize(no + 1);
+        St.Switches[no] = Switch_Info{};
+        Top()->Info = static_cast<int>(no);
+    }
+}
+
+void Count_Break() {
+    Ctx_Entry* e = Top();
+    if (e == nullptr) {
+        base::Report_Error(Pass_Tag(), "break found outside a loop or switch statement");
+        return;
+    }
+    if (Break_Needs_Jump(*e) && !e->Break_Used) {
+        e->Break_Used = true;
+        ++St.Break_Count;
+    }
+}
+
+void Count_Continue() {
+    Ctx_Entry* e = Innermost_Loop();
+    if (e == nullptr) {
+        base::Report_Error(Pass_Tag(), "continue found outside a loop");
+        return;
+    }
+    if (!e->Continue_Used) {
+        e->Continue_Used = true;
+        ++St.Continue_Count;
+    }
+}
+
+void Count_Close() {
+    Ctx_Entry* e = Top();
+    if (e == nullptr) {
+        base::Report_Error(Pass_Tag(), "Unmatched }");
+        return;
+    }
+    if (e->Continue_Used) ++St.Label_Count;
+    if (e->Break_Used && e->Kind != Ctx_Switch) ++St.Label_Count;
+    Pop();
+}
+
+void Count_Case_Label(bool arm_open, bool after_case_label, bool last_was_break, bool is_default) {
+    const bool falls = is_default ? arm_open && !last_was_break
+                                  : arm_open && !after_case_label && !last_was_break;
+    if (falls) ++St.Fall_Count;
+    Ctx_Entry* e = Top();
+    if (e == nullptr || e->Kind != Ctx_Switch || e->Info < 0) return;
+    Switch_Info& i = St.Switches[static_cast<size_t>(e->Info)];
+    if (is_default) {
+        i.Has_Default = true;
+        i.Fall_Into = falls;
+        e->In_Default_Arm = true;
+    } else if (e->In_Default_Arm) {
+        i.Default_Not_Last = true;
+        i.Fall_Out = falls;
+        e->In_Default_Arm = false;
+    }
+}
+
+// ---- Pass III ----
+
+void Push_For(uint32_t incr) {
+    Out_P_Str("Begin");
+    Out_P_Newline();
+    if (!Push(Ctx_For)) return;
+    Top()->Has_Begin = true;
+    Top()->Incr = incr;
+}
+
+void Push_While() {
+    Out_P_Str("Begin");
+    Out_P_Newline();
+    if (!Push(Ctx_While)) return;
+    Top()->Has_Begin = true;
+}
+
+void Push_Do() {
+    Push(Ctx_Do);
+}
+
+void Push_Switch(const Expr_Type& sel) {
+    if (!Push(Ctx_Switch)) return;
+    Top()->Sel = sel;
+    Top()->Info = static_cast<int>(Next_Switch_No());
+}
+
+void Break_Stmt() {
+    Ctx_Entry* e = Top();
+    if (e == nullptr) {
+        base::Report_Error(Pass_Tag(), "break found outside a loop or switch statement");
+        Out_P_Str("Goto Bad_Break");
+        return;
+    }
+    if (!Break_Needs_Jump(*e)) return;
+    if (!e->Break_Used) {
+        e->Break_Used = true;
+        e->Break_No = ++St.Break_Count;
+    }
+    Out_P_Str("Goto Break_" + std::to_string(e->Break_No));
+}
+
+void Continue_Stmt() {
+    Ctx_Entry* e = Innermost_Loop();
+    if (e == nullptr) {
+        base::Report_Error(Pass_Tag(), "continue found outside a loop");
+        Out_P_Str("Goto Bad_Continue");
+        return;
+    }
+    if (!e->Continue_Used) {
+        e->Continue_Used = true;
+        e->Continue_No = ++St.Continue_Count;
+    }
+    Out_P_Str("Goto Continue_" + std::to_string(e->Continue_No));
+}
+
+void Close_Loop(uint32_t cond) {
+    Ctx_Entry* e = Top();
+    St.Pending_Switch_Break = 0;
+    if (e == nullptr) {
+        base::Report_Error(Pass_Tag(), "Unmatched }");
+        return;
+    }
+    if (e->Continue_Used) Out_P_Str("Continue_" + std::to_string(e->Continue_No) + ": ");
+    bool wrote = false;
+    if (e->Kind == Ctx_For && e->Incr != storage::Nil_Node) {
+        Mk_Ex_Stmt(e->Incr);
+        wrote = true;
+    } else if (e->Kind == Ctx_Do) {
+        Out_P_Str("Until ");
+        Mk_Not_Expr_Str(cond);
+        wrote = true;
+    }
+    if (e->Has_Begin) {
+        if (wrote) Out_P_Newline();
+        Out_P_Str(e->Kind == Ctx_While ? "End { While }" : e->Kind == Ctx_For ? "End { For }" : "End");
+        wrote = true;
+    }
+    if (e->Break_Used) {
+        if (e->Kind == Ctx_Switch) {
+            // The label goes after "End { Case }", outside the Case statement.
+            St.Pending_Switch_Break = e->Break_No;
+        } else {
+            if (wrote) {
+                Out_P_Str(";");
+                Out_P_Newline();
+            }
+            Out_P_Str("Break_" + std::to_string(e->Break_No) + ": ");
+        }
+    }
+    Pop();
+}
+
+void End_Switch_Arms() {
+    Ctx_Entry* e = Top();
+    if (e != nullptr && e->Kind == Ctx_Switch) {
+        End_Default_Capture(*e);
+        if (!e->Default_Lines.empty()) {
+            Out_P_Str("End;");
+            Out_P_Newline();
+            output::Out_P_Lines(e->Default_Lines);
+            e->Default_Lines.clear();
+        }
+    }
+    Out_P_Str("End");
+    Out_P_Newline();
+}
+
+void Close_Switch_Label() {
+    if (St.Pending_Switch_Break == 0) return;
+    Out_P_Str(";");
+    Out_P_Newline();
+    Out_P_Str("Break_" + std::to_string(St.Pending_Switch_Break) + ": ");
+    St.Pending_Switch_Break = 0;
+}
+
+void Begin_Block() {
+    Out_P_Str("Begin");
+    Out_P_Newline();
+}
+
+void Return_Value(int16_t fn, uint32_t value) {
+    std::string text;
+    Expr_Type e;
+    Mk_Expr_Str(value, text, e);
+    if (fn != -1) {
+        const int16_t ft = semantic::Unclassify(storage::Get_Var(fn).Vtype);
+        const storage::Type_Rec f = storage::Get_Type(ft);
+        if (f.Class == semantic::Ty_Function) {
+            Expr_Type target;
+            Set_Type(target, f.Ret_Type());
+            Mk_Type_Match(text, e, target);
+        }
+        Out_P_Str(semantic::Name2String(fn));
+    }
+    Out_P_Str(" := ");
+    Out_P_Str(text);
+    Out_P_Str(";");
+    Out_P_Newline();
+    Out_P_Str("Exit");
+}
+
+void Case_Label(bool arm_open, bool after_case_label, bool last_was_break, bool is_default) {
+    Ctx_Entry* sw = Top();
+    if (sw != nullptr && sw->Kind != Ctx_Switch) sw = nullptr;
+    // The arm after a moved default opens as if the default were not there.
+    const bool moved = sw != nullptr && !is_default && End_Default_Capture(*sw);
+    if (is_default && after_case_label) Out_P_Newline();
+    int16_t fall = 0;
+    if (!moved && arm_open && (!after_case_label || is_default)) {
+        if (!last_was_break) {
+            fall = ++St.Fall_Count;
+            Out_P_Str("Goto Fall_Through_" + std::to_string(fall));
+            Out_P_Newline();
+        }
+        Out_P_Str("End;");
+        Out_P_Newline();
+    }
+    if (!is_default && arm_open && after_case_label) {
+        output::Delay(", ");
+        return;
+    }
+    std::string opener = is_default ? "Else { Default } " : ": ";
+    opener += fall != 0 ? "Begin Fall_Through_" + std::to_string(fall) + ": " : "Begin";
+    if (is_default && sw != nullptr) {
+        if (Default_Moves(*sw)) {
+            output::Begin_Capture();
+            sw->Moving_Default = true;
+        } else if (Default_Misplaced(*sw)) {
+            base::Report_Error(base::Err_III, "default must be the last case");
+        }
+    }
+    output::Set_Delayed_Line(opener);
+    if (is_default) Out_P_Newline();
+}
+
+std::string Case_Value_Text(uint32_t value) {
+    std::string text;
+    Expr_Type e;
+    Mk_Expr_Str(value, text, e);
+    const Ctx_Entry* sw = Top();
+    if (sw == nullptr || sw->Kind != Ctx_Switch) return text;
+    const uint8_t want = sw->Sel.E_Type;
+    const bool want_char = want == semantic::Ty_Char;
+    const bool have_char = e.E_Type == semantic::Ty_Char;
+    if (want_char == have_char) return text;
+    uint32_t n = value;
+    while (n != storage::Nil_Node && storage::Node(n).Op == base::Op_Paren)
+        n = storage::Node(n).Left;
+    if (n == storage::Nil_Node) return text;
+    const storage::Expr_Node& c = storage::Node(n);
+    if (c.Op != base::Op_Int_Const && c.Op != base::Op_Radix_Const && c.Op != base::Op_Char_Const) return text;
+    const int32_t v = static_cast<int32_t>(c.Const_Value());
+    if (!want_char) return std::to_string(v);
+    // A character label for a char switch: printable characters quoted, others by code.
+    if (v >= 32 && v < 127) return Char_Constant_Text(v);
+    return "#" + std::to_string(v & 0xFF);
+}
+
+// ---- Both passes ----
+
+void Nest_If(bool open) {
+    Ctx_Entry* e = Top();
+    if (e == nullptr) return;
+    e->If_Depth = static_cast<int16_t>(e->If_Depth + (open ? 1 : -1));
+    if (e->If_Depth < 0) e->If_Depth = 0;
+}
+
+void New_Function(int16_t fn) {
+    if (base::Opt().Quiet_Level < 3) {
+        frontend::Dot_Line_Break();
+        char mem[16];
+        std::snprintf(mem, sizeof mem, "%7ld", static_cast<long>(platform::Mem_Avail()));
+        platform::Con_Line(std::string("[") + mem + "] Processing " + semantic::Name2String(fn) + "()");
+    }
+    St.Label_Count = 0;
+    St.Continue_Count = 0;
+    St.Break_Count = 0;
+    St.Fall_Count = 0;
+    St.Pending_Switch_Break = 0;
+}
+
+int16_t Continue_Labels() {
+    return St.Continue_Count;
+}
+int16_t Break_Labels() {
+    return St.Break_Count;
+}
+int16_t Fall_Through_Labels() {
+    return St.Fall_Count;
+}
+int Context_Open() {
+    return St.Depth;
+}
+
+} // namespace pascal

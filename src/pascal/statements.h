@@ -1,0 +1,80 @@
+// Statement translation: the stack of open loops and switches, break and continue
+// as jumps to generated labels, the closing of loops, the arms of a switch with the
+// fall-through between them, return with a value and the start of each function.
+// Pass II walks the same statements as Pass III and only counts the labels a
+// function needs; Pass III hands out the same numbers as it writes them.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "pascal/type_text.h"
+
+namespace pascal {
+
+constexpr int Max_Context = 15; // open loops and switches at once
+
+enum Ctx_Kind : uint8_t { Ctx_Switch = 0, Ctx_For = 1, Ctx_Do = 2, Ctx_While = 3 };
+
+// ---- Pass II: counting ----
+
+// Opens a loop or switch; the 16th refused with "Compound statements too deeply nested".
+void Count_Push(uint8_t kind);
+// break and continue: the label each needs is counted on its first use.
+void Count_Break();
+void Count_Continue();
+// Closes the innermost entry; "Unmatched }" on an empty stack.
+void Count_Close();
+// A case label (is_default false) or the default label, with the switch state of the
+// grammar actions: counts the Fall_Through_ label of an arm that runs into it, and
+// notes where the default arm stands.
+void Count_Case_Label(bool arm_open, bool after_case_label, bool last_was_break, bool is_default);
+
+// ---- Pass III: writing ----
+
+// A for loop with its increment (nil: none) and a while loop write "Begin" and end
+// the line; a do loop and a switch write nothing. The switch keeps the record of its
+// expression, which its case labels are written as.
+void Push_For(uint32_t incr);
+void Push_While();
+void Push_Do();
+void Push_Switch(const Expr_Type& sel);
+// "Goto Break_n", "Goto Continue_n"; nothing for a break that ends a switch arm.
+void Break_Stmt();
+void Continue_Stmt();
+// Writes the loop's end (continue label, increment or Until, End, break label) and
+// pops it; cond is the condition of a do loop (nil otherwise).
+void Close_Loop(uint32_t cond);
+// The "End" that closes the last arm of a switch; a default arm that stood before
+// other arms is written here, after them.
+void End_Switch_Arms();
+// After "End { Case }" of the switch just closed: the label a break nested inside one
+// of its arms jumps to, written so that the next statement carries it.
+void Close_Switch_Label();
+void Begin_Block();
+// fn := value; Exit (the caller adds the final ";").
+void Return_Value(int16_t fn, uint32_t value);
+// Starts a case arm (is_default false) or the default arm, from the switch state
+// of the grammar actions.
+void Case_Label(bool arm_open, bool after_case_label, bool last_was_break, bool is_default);
+// The text of a case label's constant, as a constant of the switch expression's type.
+std::string Case_Value_Text(uint32_t value);
+
+// ---- Both passes ----
+
+// An if statement opens (true) or closes (false) inside the innermost loop or switch:
+// a break inside it is not a statement of a switch arm itself.
+void Nest_If(bool open);
+// The start of a function in every pass: the "Processing" line and fresh counters.
+void New_Function(int16_t fn);
+
+// The Continue_, Break_ and Fall_Through_ labels counted for the current function.
+int16_t Continue_Labels();
+int16_t Break_Labels();
+int16_t Fall_Through_Labels();
+// Open loops and switches.
+int Context_Open();
+
+// Start-up: an empty stack and zero counters.
+void Init_Statements();
+
+} // namespace pascal

@@ -1,0 +1,61 @@
+#include "semantic/access_types.h"
+
+#include "base/codes.h"
+#include "semantic/expr_trees.h"
+#include "semantic/types.h"
+#include "storage/expr_nodes.h"
+#include "storage/ident_table.h"
+#include "storage/node_records.h"
+
+namespace semantic {
+namespace {
+
+// Any count but 0 (printed as the open bounds) and 1 (always named) will do: the
+// bound printed is the support unit's constant.
+constexpr uint16_t Subscript_Count = 0xFFFF;
+
+uint32_t Skip_Parens(uint32_t n) {
+    while (n != storage::Nil_Node && storage::Node(n).Op == base::Op_Paren)
+        n = storage::Node(n).Left;
+    return n;
+}
+
+bool Is_Pointer_Class(int16_t t) {
+    const uint8_t c = Type_Class(t);
+    return c == Ty_Pointer || c == Ty_Fn_Pointer;
+}
+
+} // namespace
+
+int16_t Subscript_Ptr_Type(int16_t elem) {
+    if (elem == Nil_Type) return Nil_Type;
+    const uint32_t bound = storage::Ident(storage::Intern_Text(Index_Span_Name)).Name;
+    return Mk_Ptr(Mk_Array(elem, Subscript_Count, bound));
+}
+
+void Name_Deref_Operand(uint32_t operand, int16_t t) {
+    const uint32_t n = Skip_Parens(operand);
+    if (n == storage::Nil_Node) return;
+    switch (storage::Node(n).Op) {
+    case base::Op_Add:
+    case base::Op_Sub:
+    case base::Op_Post_Inc:
+    case base::Op_Post_Dec:
+    case base::Op_Pre_Inc:
+    case base::Op_Pre_Dec: break;
+    default: return;
+    }
+    if (t == Nil_Type || !Is_Pointer_Class(t)) return;
+    storage::Edit_Rec<Type_Rec>(Unclassify(t), [](Type_Rec& r) { r.Needs_Name = 1; });
+}
+
+void Name_Subscript(int16_t t, uint32_t index) {
+    if (t == Nil_Type || Type_Class(t) != Ty_Pointer) return;
+    const uint32_t i = Skip_Parens(index);
+    if (i != storage::Nil_Node && storage::Node(i).Op == base::Op_Int_Const &&
+        Const_Value(i, 1) == 0)
+        return;
+    Subscript_Ptr_Type(storage::Get_Type(Unclassify(t)).Ptr_To());
+}
+
+} // namespace semantic

@@ -1,0 +1,28 @@
+// Pointer types that Pascal text reaches through by name: the type a subscript of a
+// pointer is cast to, and pointer types dereferenced after pointer arithmetic. Pass I
+// makes or marks them, so that the generated type names give them a Pascal name
+// before the program text is written.
+#pragma once
+#include <cstdint>
+
+namespace semantic {
+
+// The bound of the arrays that subscripts through pointers use: "0..Index_Span-1",
+// Index_Span being a constant of the support unit.
+constexpr const char* Index_Span_Name = "Index_Span";
+
+// The pointer to the subscript array of elem: an array from 0 to Index_Span-1 of
+// elem, kept apart from the open array that declarations print. The same types in
+// every pass; -1 when elem is -1.
+int16_t Subscript_Ptr_Type(int16_t elem);
+
+// Pass I, for an operand of C type t that is dereferenced (*e, e->m): when e is
+// pointer arithmetic or a pointer increment or decrement, its pointer type gets a
+// name.
+void Name_Deref_Operand(uint32_t operand, int16_t t);
+// Pass I, for a subscript base[index] whose base has the C type t: for a pointer the
+// subscript array type of its target is made (nothing for the index constant 0,
+// written as base^).
+void Name_Subscript(int16_t t, uint32_t index);
+
+} // namespace semantic

@@ -1,0 +1,39 @@
+// Labels: the label names of a function and, from Pass II on, the label records
+// with their numbers on the function's cross-reference record.
+#include "base/diagnostics.h"
+#include "semantic/declarations.h"
+#include "semantic/xref.h"
+
+namespace semantic {
+
+void Declare_Label(uint32_t name, int16_t fn, int16_t lab_val) {
+    // Labels live in a namespace of their own, apart from variables.
+    Declare_Label_Name(name);
+    if (lab_val == 0 || fn == -1) return;
+    const int16_t x = Mk_Xref(Xfunc, fn);
+    storage::Xfunc_Rec f = storage::Get_Xfunc(x);
+    storage::Label_Rec l;
+    l.Name = name;
+    l.Next_Label = f.Label_List;
+    l.Lab_Val = lab_val;
+    const int16_t h = storage::New_Rec(l);
+    if (h == storage::Nil_Handle) base::Out_Of_Nodes();
+    f = storage::Get_Xfunc(x);
+    f.Label_List = h;
+    storage::Put_Xfunc(x, f);
+}
+
+int16_t Lookup_Label(uint32_t name, int16_t fn) {
+    if (fn != -1) {
+        const int16_t x = Mk_Xref(Xfunc, fn);
+        for (int16_t h = storage::Get_Xfunc(x).Label_List; h != -1;) {
+            const storage::Label_Rec l = storage::Get_Label(h);
+            if (l.Name == name) return l.Lab_Val;
+            h = l.Next_Label;
+        }
+    }
+    base::Report_Error(base::Err_III, "Undeclared label");
+    return 0;
+}
+
+} // namespace semantic

@@ -1,0 +1,126 @@
+// Function parameters: prototype and old-style parameter lists attached to the
+// function's type, and the parameters declared in the body's scope.
+#include <vector>
+
+#include "base/pass.h"
+#include "semantic/declarations.h"
+#include "semantic/model_hooks.h"
+#include "semantic/types.h"
+
+namespace semantic {
+namespace {
+
+using storage::Get_Var;
+using storage::Put_Var;
+
+// An array parameter is passed as a pointer to its element.
+int16_t Array_As_Pointer(int16_t t) {
+    return Mk_Ptr(storage::Get_Type(Unclassify(t)).Elem_Type());
+}
+
+bool Is_Array(int16_t t) {
+    return t != Nil_Type && Type_Class(t) == Ty_Array;
+}
+
+// The parameter records of a chain, first to last.
+std::vector<int16_t> Chain_Of(int16_t first) {
+    std::vector<int16_t> ps;
+    for (int16_t p = first; p != -1; p = Get_Var(p).Chain)
+        ps.push_back(p);
+    return ps;
+}
+
+int16_t Plist_Of(int16_t fn) {
+    if (fn == -1) return -1;
+    const int16_t t = Get_Var(fn).Vtype;
+    if (t == Nil_Type) return -1;
+    const Type_Rec f = storage::Get_Type(Unclassify(t));
+    return f.Class == Ty_Function ? f.PList() : int16_t{-1};
+}
+
+// Declares a copy of each parameter in the current scope, last to first, so the
+// first parameter is the newest record. With keep_ids the copies use up no numbers.
+void Declare_Copies(int16_t first, bool keep_ids) {
+    const std::vector<int16_t> ps = Chain_Of(first);
+    for (auto it = ps.rbegin(); it != ps.rend(); ++it) {
+        const Var_Rec p = Get_Var(*it);
+        const int16_t saved = Lists().Next_Unique;
+        if (keep_ids) Lists().Next_Unique = p.Unique_Id;
+        const int16_t n = New_Var(p.Name, -1);
+        if (keep_ids) Lists().Next_Unique = saved;
+        Var_Rec c = p;
+        Name_Entry& e = Name_Table(c.Hash_No);
+        c.Hash_Chain = e.Var_Head;
+        e.Var_Head = n;
+        int16_t& newest = Scope_Vars(Block_Level());
+        c.Chain = newest;
+        newest = n;
+        Put_Var(n, c);
+    }
+}
+
+} // namespace
+
+void SetUpParams(int16_t fn, int16_t params) {
+    if (base::Pass_State() == 2 || fn == -1) return;
+    // f(void) has no parameters.
+    if (params != -1) {
+        const Var_Rec p = Get_Var(params);
+        if (p.Chain == -1 && p.Name == 0 && p.Vtype != Nil_Type && Type_Class(p.Vtype) == Ty_Void)
+            params = -1;
+    }
+    Copy_Fn_Type(fn);
+    const int16_t t = Get_Var(fn).Vtype;
+    if (t == Nil_Type) return;
+    const int16_t f = Unclassify(t);
+    Type_Rec fr = storage::Get_Type(f);
+    if (fr.Class != Ty_Function || fr.PList() != -1) return;
+    fr.Set_PList(params);
+    storage::Put_Type(f, fr);
+    for (int16_t p : Chain_Of(params)) {
+        Var_Rec r = Get_Var(p);
+        if (!Is_Array(r.Vtype)) continue;
+        r.Vtype = Array_As_Pointer(r.Vtype);
+        Put_Var(p, r);
+    }
+}
+
+void Walk_Params(uint32_t decls, int16_t fn) {
+    const int16_t first = Plist_Of(fn);
+    for (uint32_t c = decls; c != 0; c = Vlist_Next(c)) {
+        const int16_t v = Vlist_Var(c);
+        if (v == -1) continue;
+        const Var_Rec d = Get_Var(v);
+        int16_t p = first;
+        while (p != -1 && Get_Var(p).Name != d.Name)
+            p = Get_Var(p).Chain;
+        if (p == -1) continue;
+        Var_Rec r = Get_Var(p);
+        if (d.Vtype != Nil_Type) r.Vtype = d.Vtype;
+        if (r.Vtype == Nil_Type) {
+            r.Vtype = Known().Int_Type;
+        } else if (Is_Array(r.Vtype)) {
+            r.Vtype = Array_As_Pointer(r.Vtype);
+        } else {
+            // A Pascal parameter type must be a type identifier.
+            storage::Edit_Rec<Type_Rec>(r.Vtype, [](Type_Rec& t) { t.Needs_Name = 1; });
+        }
+        Put_Var(p, r);
+        // The declaration is no separate variable any more.
+        int16_t& newest = Scope_Vars(Block_Level());
+        if (newest == v || newest == p) {
+            newest = d.Chain;
+            Name_Table(d.Hash_No).Var_Head = d.Hash_Chain;
+        }
+    }
+}
+
+void Fixup_Params(int16_t fn) {
+    Declare_Copies(Plist_Of(fn), false);
+}
+
+void Fixup_Params_Kept(int16_t params) {
+    Declare_Copies(params, true);
+}
+
+} // namespace semantic

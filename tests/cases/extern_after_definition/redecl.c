@@ -1,0 +1,2 @@
+int x;
+extern int x;

@@ -1,0 +1,3 @@
+float f;
+double d;
+long double ld;

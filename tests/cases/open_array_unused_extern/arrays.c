@@ -1,0 +1,2 @@
+int table[];
+extern int unused;

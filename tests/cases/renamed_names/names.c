@@ -1,0 +1,7 @@
+int Count;
+int count;
+int begin;
+int sword;
+int my$var;
+int zarvunit;
+int namesu;

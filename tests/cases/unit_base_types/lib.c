@@ -1,0 +1,10 @@
+unsigned long ul;
+unsigned u;
+long l;
+char c;
+double d;
+float f;
+
+int twice(int n)
+{
+}

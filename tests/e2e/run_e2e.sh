@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# End to end: each program listed in programs.txt (a name in this folder, or a path
+# from it to a whole-program fixture's C file, without ".c") is translated by zarv, its Pascal
+# compiled with Free Pascal (fpc -Mtp) against the support unit and run, the same C
+# program built with gcc and run, and the two standard outputs and exit codes are
+# compared. A program may have an input file <name>.in, fed to both.
+# Usage: run_e2e.sh <zarv> <source tree> <work folder>
+# Exits 77 (skipped) when a compiler is missing, except under CI (CI=true), where a
+# missing compiler fails the test.
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+zarv=$1
+root=$2
+work=$3
+
+for tool in fpc gcc; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    if [ "${CI:-}" = true ]; then
+      echo "FAIL: $tool is not installed; under CI the end-to-end test may not be skipped" >&2
+      exit 1
+    fi
+    echo "SKIPPED: $tool is not installed, so translated programs cannot be compiled and run (install fp-compiler and gcc)"
+    exit 77
+  fi
+done
+
+rm -rf "$work"
+mkdir -p "$work/unit"
+fail=0
+count=0
+while read -r name; do
+  case "$name" in ''|'#'*) continue ;; esac
+  count=$((count + 1))
+  src="$here/$name"
+  name=$(basename "$name")
+  dir="$work/$name"
+  mkdir -p "$dir"
+  cp "$src.c" "$dir/"
+  input=/dev/null
+  [ -f "$src.in" ] && input="$src.in"
+  if ! (cd "$dir" && "$zarv" "$name" /q/q/q "-i$root/support/include" >zarv.log 2>&1); then
+    echo "[$name] FAIL: the translation failed"; cat "$dir/zarv.log"; fail=$((fail + 1)); continue
+  fi
+  # The support unit's objects go to a folder of the run, never next to its source.
+  if ! (cd "$dir" && fpc -Mtp -Fu"$root/support" -FU"$work/unit" -o"$dir/pas_prog" "$name.pas" >fpc.log 2>&1); then
+    echo "[$name] FAIL: the Pascal does not compile with fpc -Mtp"; grep -i 'error\|fatal' "$dir/fpc.log" | head -20
+    fail=$((fail + 1)); continue
+  fi
+  if ! gcc -std=gnu89 -w -o "$dir/c_prog" "$dir/$name.c" >"$dir/gcc.log" 2>&1; then
+    echo "[$name] FAIL: the C program does not build"; cat "$dir/gcc.log"; fail=$((fail + 1)); continue
+  fi
+  (cd "$dir" && ./pas_prog <"$input" >pas.out 2>/dev/null); prc=$?
+  (cd "$dir" && ./c_prog <"$input" >c.out 2>/dev/null); crc=$?
+  ok=1
+  if ! diff -u "$dir/c.out" "$dir/pas.out" >"$dir/diff.txt"; then
+    echo "[$name] FAIL: the outputs differ (C first):"; head -40 "$dir/diff.txt"; ok=0
+  fi
+  if [ "$prc" != "$crc" ]; then
+    echo "[$name] FAIL: exit code $prc, the C program's $crc"; ok=0
+  fi
+  [ $ok = 1 ] || fail=$((fail + 1))
+done <"$here/programs.txt"
+echo "$((count - fail)) passed, $fail failed"
+[ $fail = 0 ]

@@ -1,0 +1,419 @@
+// Declarations parsed into the symbol model: small C files run through the passes
+// with the model started, then the stored records, their types and the generated
+// type names are read back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/options.h"
+#include "driver/driver.h"
+#include "frontend/lexer.h"
+#include "frontend/reader.h"
+#include "parser/parse.h"
+#include "platform/console.h"
+#include "semantic/declarations.h"
+#include "semantic/init_make.h"
+#include "semantic/model_hooks.h"
+#include "semantic/type_names.h"
+#include "semantic/types.h"
+#include "semantic/variables.h"
+#include "semantic/xref.h"
+#include "storage/expr_nodes.h"
+#include "storage/ident_table.h"
+#include "storage/node_records.h"
+#include "storage/node_store.h"
+#include "storage/string_store.h"
+#include "test_support.h"
+
+namespace {
+
+using namespace semantic;
+using storage::Get_Type;
+using storage::Get_Var;
+
+struct Decl_Model : zarv_test::Front_End_Test {
+    bool Started = false;
+    void SetUp() override {
+        Front_End_Test::SetUp();
+        storage::Init_Memman();
+        storage::STR_INIT();
+        storage::HASH_INIT();
+        Init_Xref();
+        Init_Model_Hooks();
+        frontend::Init_Lexer();
+        parser::Init_Parser();
+    }
+    void TearDown() override {
+        if (Started) storage::Stop_Memman(false);
+        Front_End_Test::TearDown();
+    }
+    // Runs the source through the first passes (the options set before), each
+    // parsed to its end; the console text of the run stays in Console().
+    void Run(const std::string& source, int passes = 1) {
+        Dir.Write("t.c", source);
+        ASSERT_TRUE(storage::Start_Memman("Zarv_Sw", 4500, 32000));
+        Started = true;
+        frontend::PreInit();
+        Init_Make();
+        for (int i = 0; i < passes; ++i) {
+            ASSERT_TRUE(frontend::Open_Source("t.c"));
+            ASSERT_TRUE(parser::Parse());
+            frontend::Close_Source();
+        }
+    }
+    // The diagnostics of the run, each without its position.
+    std::vector<std::string> Messages() {
+        std::vector<std::string> m;
+        const std::string out = Console();
+        size_t start = 0;
+        while (start < out.size()) {
+            size_t end = out.find('\n', start);
+            if (end == std::string::npos) end = out.size();
+            const std::string line = out.substr(start, end - start);
+            start = end + 1;
+            if (line.rfind("ERROR", 0) != 0 && line.rfind("WARNING", 0) != 0) continue;
+            m.push_back(line.substr(0, line.find(" at or near line ")));
+        }
+        return m;
+    }
+    static int16_t On_Chain(int16_t h, const char* name) {
+        while (h != -1) {
+            const Var_Rec v = Get_Var(h);
+            if (storage::Str_Equal_Text(v.Name, name)) return h;
+            h = v.Hash_Chain;
+        }
+        return -1;
+    }
+    static Name_Entry& Entry(const char* name) {
+        uint32_t s = 0;
+        storage::Text_To_Str(s, name);
+        return Name_Table(storage::Str_Hash(s));
+    }
+    // The newest record stored under the name: a global or a function's parameter,
+    // else a local of a block.
+    static int16_t Glob(const char* name) {
+        const int16_t g = On_Chain(Entry(name).Glob_Head, name);
+        return g != -1 ? g : On_Chain(Entry(name).Perm_Head, name);
+    }
+    // The newest tag record of the name.
+    static int16_t Tag(const char* name) { return On_Chain(Entry(name).Tag_Head, name); }
+    static int16_t Type_Of(const char* name) { return Get_Var(Glob(name)).Vtype; }
+    // The Pascal name a type was given, "" for none.
+    static std::string Name_Of_Type(int16_t t) {
+        const int16_t n = Get_Type(t).Tdefname;
+        return n == -1 ? std::string() : storage::Str_To_Text(Get_Var(n).Name);
+    }
+    static const Known_Types& K() { return Known(); }
+};
+
+// ---- Messages ----
+
+struct Message_Case {
+    const char* What;
+    const char* Source;
+    std::vector<std::string> Pass1;
+};
+
+const Message_Case Message_Cases[] = {
+    {"void object", "void v;\n", {"WARNING Object has type void - Type int assumed"}},
+    {"pointer to void", "void *v;\n", {}},
+    {"object of an undefined struct", "struct u w;\n", {"WARNING struct used before definition"}},
+    {"pointer to an undefined struct", "struct u *w;\n", {}},
+    {"object of an undefined union", "union u w;\n", {"WARNING struct used before definition"}},
+    {"object of an undefined enum", "enum e w;\n", {"WARNING enum used before definition"}},
+    {"struct defined later in the file", "struct u w; struct u { int a; };\n",
+     {"WARNING struct used before definition"}},
+    {"no specifier", "x;\n", {"WARNING Type specifier omitted - assumed int"}},
+    {"storage class only", "static x;\n", {}},
+    {"field width 40", "struct { int a : 40; } s;\n", {"WARNING Illegal field width"}},
+    {"field width 32", "struct { int a : 32; } s;\n", {}},
+    {"unnamed field width 33", "struct { int a; int : 33; } s;\n",
+     {"WARNING Illegal field width"}},
+    {"array of 40000", "int a[40000];\n", {"WARNING Illegal array size"}},
+    {"array of -1", "int a[-1];\n", {"WARNING Illegal array size"}},
+    {"field width -1", "struct { int a : -1; } s;\n", {"WARNING Illegal field width"}},
+    {"array of 32767", "char a[32767];\n", {}},
+    {"abstract array of 40000", "int f(int [40000]);\n", {"WARNING Illegal array size"}},
+    {"second struct s with other members", "void f() { struct s { int a; } x; }\n"
+                                           "void g() { struct s { char c; } y; }\n",
+     {"WARNING Tag redefined with different members"}},
+    {"second struct s with the same members", "void f() { struct s { int a; } x; }\n"
+                                              "void g() { struct s { int a; } y; }\n",
+     {}},
+};
+
+class Declaration_Messages : public Decl_Model,
+                             public ::testing::WithParamInterface<Message_Case> {};
+
+TEST_P(Declaration_Messages, OfPassOne) {
+    Run(GetParam().Source);
+    EXPECT_EQ(Messages(), GetParam().Pass1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Declaration_Messages, ::testing::ValuesIn(Message_Cases),
+                         [](const auto& i) {
+                             std::string n = i.param.What;
+                             for (char& c : n)
+                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return n;
+                         });
+
+TEST_F(Decl_Model, BrokenDeclarationGivesUpItsSpecifiers) {
+    Run("int x = ;\n;\nstatic int y;\n", 3);
+    EXPECT_EQ(Decl_Spec_Depth(), 0);
+    EXPECT_EQ(Cur_Type(), -1);
+    // The next declaration has its own specifiers: y is static, not int.
+    EXPECT_TRUE(Has_Qualifier(Qk_Static, Type_Of("y")));
+}
+
+// ---- Typedef names ----
+
+TEST_F(Decl_Model, TypedefNamesParseAsTypesButNotAsMembersOrAfterArrow) {
+    Run("typedef int T;\nT x;\nstruct s { int T; } v;\n"
+        "int f(T y) { return y; }\nint g(struct s *q) { return q->T; }\n"
+        "int h(long T) { return 0; }\n",
+        3);
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(Type_Of("x"), K().Int_Type);
+    const Type_Rec s = Get_Type(Type_Of("v"));
+    ASSERT_NE(s.Fields(), -1);
+    EXPECT_TRUE(storage::Str_Equal_Text(storage::Get_Field(s.Fields()).Field_Name, "T"));
+    // The parameter of f, declared with the typedef name inside the parentheses.
+    const int16_t f = Unclassify(Type_Of("f"));
+    const int16_t y = Get_Type(f).PList();
+    ASSERT_NE(y, -1);
+    EXPECT_EQ(Unclassify(Get_Var(y).Vtype), K().Int_Type);
+}
+
+TEST_F(Decl_Model, TypedefOfAStructNamesItOnce) {
+    Run("typedef struct { int a; } flags;\nflags g;\ntypedef flags other;\nflags *p, *q;\n");
+    const int16_t st = Type_Of("g");
+    EXPECT_EQ(Get_Type(st).Class, Ty_Struct);
+    EXPECT_EQ(Name_Of_Type(st), "flags");
+    EXPECT_EQ(Name_Of_Type(Mk_Class(Qk_Typedef, st)), "flags");
+    EXPECT_EQ(Name_Of_Type(Unclassify(Type_Of("p"))), "P_flags");
+}
+
+TEST_F(Decl_Model, StandardTypedefsOfSlashT) {
+    base::Edit_Opt().Std_Typedefs = true;
+    Run("size_t n;\nFILE *f;\njmp_buf j;\nva_list ap;\ntime_t t;\n");
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(Type_Of("n"), K().Uint_Type);
+    EXPECT_EQ(Type_Of("t"), K().Long_Type);
+    EXPECT_EQ(Type_Of("ap"), K().Char_Ptr_Type);
+    const Type_Rec file = Get_Type(Get_Type(Type_Of("f")).Ptr_To());
+    EXPECT_EQ(file.Class, Ty_Struct);
+    EXPECT_TRUE(storage::Str_Equal_Text(file.Tag(), "FILE"));
+    const Type_Rec j = Get_Type(Type_Of("j"));
+    EXPECT_EQ(j.Class, Ty_Array);
+    EXPECT_EQ(j.Elem_Type(), K().Long_Type);
+    EXPECT_EQ(j.Elem_Count(), 8);
+}
+
+// ---- Parameters ----
+
+TEST_F(Decl_Model, VoidListIsEmptyAndEmptyListUnknown) {
+    Run("int f(void);\nint g();\nint h(int a, char *b);\n");
+    EXPECT_EQ(Get_Type(Unclassify(Type_Of("f"))).PList(), -1);
+    EXPECT_EQ(Get_Type(Unclassify(Type_Of("g"))).PList(), -1);
+    const int16_t a = Get_Type(Unclassify(Type_Of("h"))).PList();
+    ASSERT_NE(a, -1);
+    EXPECT_TRUE(storage::Str_Equal_Text(Get_Var(a).Name, "a"));
+    const int16_t b = Get_Var(a).Chain;
+    ASSERT_NE(b, -1);
+    EXPECT_EQ(Get_Var(b).Vtype, K().Char_Ptr_Type);
+}
+
+TEST_F(Decl_Model, OldStyleArrayParameterIsAPointerAndAnUndeclaredOneInt) {
+    Run("int k(a, b, c) char a[]; int *b; { return 0; }\nint m(char s[10]) { return 0; }\n");
+    int16_t p = Get_Type(Unclassify(Type_Of("k"))).PList();
+    ASSERT_NE(p, -1);
+    EXPECT_EQ(Get_Var(p).Vtype, K().Char_Ptr_Type);
+    p = Get_Var(p).Chain;
+    EXPECT_EQ(Get_Var(p).Vtype, Mk_Ptr(K().Int_Type));
+    p = Get_Var(p).Chain;
+    EXPECT_EQ(Unclassify(Get_Var(p).Vtype), K().Int_Type);
+    const int16_t s = Get_Type(Unclassify(Type_Of("m"))).PList();
+    EXPECT_EQ(Get_Var(s).Vtype, K().Char_Ptr_Type);
+}
+
+// ---- Enumerators, statics, constant macros ----
+
+TEST_F(Decl_Model, EnumeratorsCountOnAndStartAgainInTheNextEnum) {
+    Run("enum { A, B = 5, C };\nenum { D, E };\nenum t { F = 'a', G };\nenum { H = -2, I };\n");
+    const struct {
+        const char* Name;
+        int32_t Value;
+    } want[] = {{"A", 0}, {"B", 5}, {"C", 6}, {"D", 0}, {"E", 1}, {"F", 97}, {"G", 98},
+                {"H", -2}, {"I", -1}};
+    for (const auto& w : want) {
+        const int16_t v = Glob(w.Name);
+        ASSERT_NE(v, -1) << w.Name;
+        EXPECT_EQ(Get_Var(v).No_Decl, No_Decl_Name) << w.Name;
+        EXPECT_EQ(Get_Type(Get_Var(v).Vtype).E_Value(), w.Value) << w.Name;
+    }
+}
+
+TEST_F(Decl_Model, StaticWithoutInitializerGetsZero) {
+    Run("static int k;\nint n;\nint f() { static int j; return 0; }\n");
+    EXPECT_TRUE(Has_Init(Get_Var(Glob("k")).Init_Code));
+    EXPECT_TRUE(Has_Init(Get_Var(Glob("j")).Init_Code));
+    EXPECT_FALSE(Has_Init(Get_Var(Glob("n")).Init_Code));
+}
+
+TEST_F(Decl_Model, ConstantMacroNameIsDeclaredAndNotAVariable) {
+    Run("#define N 10\nint a[N];\n");
+    ASSERT_NE(Glob("N"), -1);
+    EXPECT_EQ(Get_Var(Glob("N")).No_Decl, No_Decl_Name);
+    EXPECT_EQ(Get_Type(Type_Of("a")).Elem_Count(), 10);
+}
+
+struct Defined_Case {
+    const char* What;
+    const char* Source;
+    bool Ansi;
+    bool Known;
+};
+
+TEST_F(Decl_Model, DefinedAnswersForDeclaredNamesWithoutSlashS) {
+    const Defined_Case cases[] = {
+        {"variable", "int v;\n#if defined(v)\nint yes;\n#endif\n", false, true},
+        {"variable under /s", "int v;\n#if defined(v)\nint yes;\n#endif\n", true, false},
+        {"typedef name", "typedef int T;\n#if defined T\nint yes;\n#endif\n", false, true},
+        {"tag", "struct s { int a; };\n#if defined(s)\nint yes;\n#endif\n", false, true},
+        {"undeclared", "#if defined(v)\nint yes;\n#endif\n", false, false},
+    };
+    for (const Defined_Case& c : cases) {
+        TearDown();
+        SetUp();
+        base::Edit_Opt().Ansi_Mode = c.Ansi;
+        Run(c.Source);
+        EXPECT_EQ(Glob("yes") != -1, c.Known) << c.What;
+    }
+}
+
+// ---- Labels ----
+
+TEST_F(Decl_Model, LabelsAreNumberedPerFunction) {
+    Run("int f() { return 0; }\nint g() { return 0; }\n");
+    const int16_t f = Glob("f"), g = Glob("g");
+    uint32_t a = 0, b = 0;
+    storage::Text_To_Str(a, "again");
+    storage::Text_To_Str(b, "out");
+    Declare_Label(a, f, 1);
+    Declare_Label(b, f, 2);
+    Declare_Label(b, g, 1);
+    EXPECT_EQ(Lookup_Label(a, f), 1);
+    EXPECT_EQ(Lookup_Label(b, f), 2);
+    EXPECT_EQ(Lookup_Label(b, g), 1);
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(Lookup_Label(a, g), 0);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"ERROR(III) Undeclared label"});
+}
+
+// ---- Generated type names ----
+
+struct Name_Case {
+    const char* What;
+    const char* Source;
+    const char* Object; // the record whose type is looked at
+    bool Pointer_Target; // the name of the type pointed to, not of the type itself
+    const char* Name;
+    uint8_t Int_Size = 2;
+    bool First_Param = false; // the type of the function's first parameter
+};
+
+const Name_Case Name_Cases[] = {
+    {"shared pointer to int", "int *p; int *q;\n", "p", false, "P_SInteger"},
+    {"shared pointer to int, 4-byte int", "int *p; int *q;\n", "p", false, "P_LLongint", 4},
+    {"tagged struct as pointer target", "struct point { int x; } *pp;\n", "pp", true,
+     "point_Tag"},
+    {"untagged struct used twice", "struct { int a; char *s; } x, y;\n", "x", false,
+     "S_sIPChar"},
+    {"pointer to a typedef name", "typedef int my_type;\nmy_type *m; my_type *n;\n", "m",
+     false, "P_mytype"},
+    {"array of 10 as pointer target", "int (*pa)[10];\n", "pa", true, "A_SInteger_10"},
+    {"pointer to function as parameter", "int apply(int (*)(char));\n", "apply", false,
+     "FC_SInteger", 2, true},
+    // Two different untagged structs spelled alike get different names; the newest
+    // type is named first.
+    {"newer struct spelled S_sI", "struct { int a; } a1, a2;\nstruct { int b; } b1, b2;\n",
+     "b1", false, "S_sI"},
+    {"older struct spelled S_sI", "struct { int a; } a1, a2;\nstruct { int b; } b1, b2;\n",
+     "a1", false, "S_sI_1"},
+    // The shared anonymous type is the struct under the qualifier.
+    {"qualified untagged struct for two objects", "volatile struct { int a; } a, b;\n", "a",
+     false, "S_sI"},
+    {"second struct s in another function",
+     "void f() { struct s { int a; } x; }\nvoid g() { struct s { char c; } *y; }\n", "y", true,
+     "s_1_Tag"},
+    {"union s beside struct s", "struct s { int a; } *x;\nunion s { int b; } *y;\n", "y", true,
+     "s_1_Tag"},
+};
+
+class Generated_Names : public Decl_Model, public ::testing::WithParamInterface<Name_Case> {};
+
+TEST_P(Generated_Names, AtTheEndOfPassOne) {
+    const Name_Case& c = GetParam();
+    base::Edit_Opt().Int_Size = c.Int_Size;
+    Run(c.Source);
+    int16_t t = Unclassify(Type_Of(c.Object));
+    if (c.First_Param) t = Get_Var(Get_Type(t).PList()).Vtype;
+    if (c.Pointer_Target) t = Get_Type(t).Ptr_To();
+    EXPECT_EQ(Name_Of_Type(t), c.Name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Generated_Names, ::testing::ValuesIn(Name_Cases),
+                         [](const auto& i) {
+                             std::string n = i.param.What;
+                             for (char& c : n)
+                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return n;
+                         });
+
+TEST_F(Decl_Model, GeneratedNamesGoOnTheTypeNameList) {
+    Run("int *p; int *q;\n");
+    bool found = false;
+    for (int16_t n = Lists().Tname_List; n != -1; n = Get_Var(n).Chain)
+        if (storage::Str_Equal_Text(Get_Var(n).Name, "P_SInteger")) found = true;
+    EXPECT_TRUE(found);
+}
+
+TEST_F(Decl_Model, QualifiedStructForTwoObjectsIsOneType) {
+    Run("volatile struct { int a; } a, b;\n");
+    EXPECT_EQ(Unclassify(Type_Of("a")), Unclassify(Type_Of("b")));
+    EXPECT_TRUE(Get_Type(Unclassify(Type_Of("a"))).Needs_Name);
+}
+
+TEST_F(Decl_Model, RedefinedTagIsATypeOfItsOwn) {
+    Run("void f() { struct s { int a; } x; }\nvoid g() { struct s { char c; } y; }\n");
+    const int16_t x = Type_Of("x"), y = Type_Of("y");
+    EXPECT_NE(x, y);
+    EXPECT_TRUE(storage::Str_Equal_Text(Get_Type(x).Tag(), "s"));
+    EXPECT_TRUE(storage::Str_Equal_Text(Get_Type(y).Tag(), "s_1"));
+    EXPECT_EQ(Get_Type(storage::Get_Field(Get_Type(y).Fields()).Field_Type).Class, Ty_Char);
+}
+
+// ---- All three passes ----
+
+// Typedef names, tags (also renamed ones), enumerators and parameters in functions
+// and blocks: every pass finds the records of the first by their numbers, so the
+// same names parse as typedef names and nothing is reported twice over.
+TEST_F(Decl_Model, LaterPassesFindTheSameDeclarations) {
+    Run("typedef unsigned char byte;\n"
+        "struct s { byte b; };\n"
+        "enum colour { RED, GREEN = 4 };\n"
+        "void f(byte n) { typedef struct s S; S v; { byte w; struct s *p; } }\n"
+        "void g() { struct s { int other; } q; union s2 { int i; } u; }\n"
+        "struct s last;\n"
+        "int k(a) byte a; { enum colour c; byte d; return a; }\n",
+        3);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"WARNING Tag redefined with different members"});
+    EXPECT_EQ(Decl_Spec_Depth(), 0);
+    const Type_Rec last = Get_Type(Type_Of("last"));
+    EXPECT_TRUE(storage::Str_Equal_Text(last.Tag(), "s"));
+    EXPECT_EQ(Get_Type(storage::Get_Field(last.Fields()).Field_Type).Class, Ty_Char);
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+// Expression statements: the direct Pascal forms of assignments, increments, calls
+// and comma expressions in statement position, and the argument lists of calls.
+#include <gtest/gtest.h>
+
+#include "output/writer.h"
+#include "pascal/expr_stmt.h"
+#include "test_support.h"
+#include "xlate_fixture.h"
+
+namespace {
+
+using namespace base;
+using X = Xlate_Test;
+
+// The lines Mk_Ex_Stmt writes for the tree, ended with ";" as its caller does; the
+// text without that ";" and the last line end.
+std::string Stmt_Text(uint32_t n) {
+    zarv_test::Temp_Dir dir;
+    EXPECT_TRUE(output::Open_P_File("out.pas"));
+    pascal::Mk_Ex_Stmt(n);
+    output::Out_P_Str(";");
+    output::Out_P_Newline();
+    output::Close_P_File();
+    std::string s = dir.Read("out.pas");
+    if (s.size() >= 2 && s.compare(s.size() - 2, 2, ";\n") == 0) s.erase(s.size() - 2);
+    return s;
+}
+
+class Ex_Stmt : public Xlate_Test, public ::testing::WithParamInterface<Golden> {};
+
+TEST_P(Ex_Stmt, WritesTheGoldenStatement) {
+    const Golden& g = GetParam();
+    output::Init_Writer();
+    EXPECT_EQ(Stmt_Text(g.Tree(*this)), g.Pascal) << g.C;
+}
+
+const Golden Assignments[] = {
+    {"i = 1", [](X& x) { return X::T(X::Id(x.I), Op_Assign, X::Num(1)); }, "i:=1"},
+    {"i = 0, j = 1",
+     [](X& x) {
+         return X::T(X::T(X::Id(x.I), Op_Assign, X::Num(0)), Op_Comma, X::T(X::Id(x.J), Op_Assign, X::Num(1)));
+     },
+     "i:=0; j:=1"},
+    {"i = (j, 1)", [](X& x) { return X::T(X::Id(x.I), Op_Assign, X::Paren(X::T(X::Id(x.J), Op_Comma, X::Num(1)))); },
+     "Dummy_Integer:=j; i:=1"},
+    {"i = c", [](X& x) { return X::T(X::Id(x.I), Op_Assign, X::Id(x.C)); }, "i:=Integer(c)"},
+    {"(i) = j", [](X& x) { return X::T(X::Paren(X::Id(x.I)), Op_Assign, X::Id(x.J)); }, "i:=j"},
+};
+INSTANTIATE_TEST_SUITE_P(Assign, Ex_Stmt, ::testing::ValuesIn(Assignments));
+
+const Golden Compounds[] = {
+    {"i += 2", [](X& x) { return X::T(X::Id(x.I), Cls_Plus_Asg, X::Num(2)); }, "i:=i+2"},
+    {"c += 1", [](X& x) { return X::T(X::Id(x.C), Cls_Plus_Asg, X::Num(1)); }, "c:=Char(Integer(c)+1)"},
+    {"i <<= 2", [](X& x) { return X::T(X::Id(x.I), Cls_Shl_Asg, X::Num(2)); }, "i:=i Shl 2"},
+    {"i %= j", [](X& x) { return X::T(X::Id(x.I), Cls_Pct_Asg, X::Id(x.J)); }, "i:=i Mod j"},
+    {"i /= j", [](X& x) { return X::T(X::Id(x.I), Cls_Slash_Asg, X::Id(x.J)); }, "i:=i Div j"},
+    {"d /= 2", [](X& x) { return X::T(X::Id(x.D), Cls_Slash_Asg, X::Num(2)); }, "d:=d / 2"},
+    // R keeps its own grouping under the compound's operator.
+    {"i *= j + 1", [](X& x) { return X::T(X::Id(x.I), Cls_Star_Asg, X::T(X::Id(x.J), Op_Add, X::Num(1))); },
+     "i:=i*(j+1)"},
+    {"i -= j - 1", [](X& x) { return X::T(X::Id(x.I), Cls_Minus_Asg, X::T(X::Id(x.J), Op_Sub, X::Num(1))); },
+     "i:=i-(j-1)"},
+    {"i += j * 2", [](X& x) { return X::T(X::Id(x.I), Cls_Plus_Asg, X::T(X::Id(x.J), Op_Mul, X::Num(2))); },
+     "i:=i+j*2"},
+    // A real target stays real: no conversion through an integer.
+    {"d *= 2", [](X& x) { return X::T(X::Id(x.D), Cls_Star_Asg, X::Num(2)); }, "d:=d*2"},
+    {"arr[g()] += 2",
+     [](X& x) { return X::T(X::T(X::Id(x.Arr), Op_Subscript, X::Call(x.G)), Cls_Plus_Asg, X::Num(2)); },
+     "Add_SEq_Integer(arr[g{}],2)"},
+    {"p += 2", [](X& x) { return X::T(X::Id(x.P), Cls_Plus_Asg, X::Num(2)); }, "Inc_Pointer(p, (2)*Sizeof(Integer))"},
+    {"s -= i", [](X& x) { return X::T(X::Id(x.S), Cls_Minus_Asg, X::Id(x.I)); }, "Dec_Pointer(s, i)"},
+};
+INSTANTIATE_TEST_SUITE_P(Compound, Ex_Stmt, ::testing::ValuesIn(Compounds));
+
+const Golden Steps[] = {
+    {"i++", [](X& x) { return X::T(X::Id(x.I), Op_Post_Inc); }, "i:=Succ(i)"},
+    {"--i", [](X& x) { return X::T(X::Id(x.I), Op_Pre_Dec); }, "i:=Pred(i)"},
+    {"d++", [](X& x) { return X::T(X::Id(x.D), Op_Post_Inc); }, "d:=d + 1.0"},
+    {"arr[g()]++", [](X& x) { return X::T(X::T(X::Id(x.Arr), Op_Subscript, X::Call(x.G)), Op_Post_Inc); },
+     "Inc(arr[g{}])"},
+    {"p++", [](X& x) { return X::T(X::Id(x.P), Op_Post_Inc); }, "Inc_Pointer(p, Sizeof(Integer))"},
+    {"s--", [](X& x) { return X::T(X::Id(x.S), Op_Post_Dec); }, "Dec_Pointer(s, Char_Size)"},
+};
+INSTANTIATE_TEST_SUITE_P(Step, Ex_Stmt, ::testing::ValuesIn(Steps));
+
+const Golden Calls[] = {
+    {"f(i, c)", [](X& x) { return X::Call(x.F, {X::Id(x.I), X::Id(x.C)}); }, "Dummy_Integer:=f(i, c)"},
+    {"g()", [](X& x) { return X::Call(x.G); }, "Dummy_Integer:=g{}"},
+    // Arguments beyond the declared parameters go into one W002 comment.
+    {"f(i, c, j, 1)", [](X& x) { return X::Call(x.F, {X::Id(x.I), X::Id(x.C), X::Id(x.J), X::Num(1)}); },
+     "Dummy_Integer:=f(i, c {**W002**, j, 1 })"},
+    // A function that declares no parameters takes none in Pascal.
+    {"g(i)", [](X& x) { return X::Call(x.G, {X::Id(x.I)}); }, "Dummy_Integer:=g{ i **W001** }"},
+    {"(*fp)(i)", [](X& x) { return X::T(X::Paren(X::T(X::Id(x.Fp), Op_Deref)), Op_Call, X::Id(x.I)); },
+     "Dummy_Integer:=fp{ i **W001** }"},
+    {"i + 1", [](X& x) { return X::T(X::Id(x.I), Op_Add, X::Num(1)); }, "Dummy_Integer:=i+1"},
+};
+INSTANTIATE_TEST_SUITE_P(Call, Ex_Stmt, ::testing::ValuesIn(Calls));
+
+const Golden Conditionals[] = {
+    {"i ? j++ : j--",
+     [](X& x) { return X::Cond(X::Id(x.I), X::T(X::Id(x.J), Op_Post_Inc), X::T(X::Id(x.J), Op_Post_Dec)); },
+     "If (i<>0) Then\n   Begin\n   j:=Succ(j)\n   End\nElse\n   Begin\n   j:=Pred(j)\n   End\n"},
+};
+INSTANTIATE_TEST_SUITE_P(Conditional, Ex_Stmt, ::testing::ValuesIn(Conditionals));
+
+} // namespace

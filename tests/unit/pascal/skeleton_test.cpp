@@ -1,0 +1,393 @@
+// The ends of the three passes: the types unit with its externals, the program or
+// unit head with its global declarations, the main body, and the bookkeeping that
+// lets every pass hand out the same identities. Each pass is played by declaring the
+// same records again in the file scope, as the grammar actions would.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "../semantic/model_fixture.h"
+#include "base/options.h"
+#include "output/writer.h"
+#include "pascal/print_decl.h"
+#include "pascal/skeleton.h"
+#include "platform/console.h"
+#include "semantic/identifiers.h"
+#include "storage/expr_nodes.h"
+
+namespace {
+
+using semantic::Mk_Class;
+using semantic::Qk_Extern;
+using semantic::Qk_Static;
+using storage::Var_Rec;
+
+const char* const Banner = "{\nTranslated by:\tZarv version 1.2b\n\n";
+
+// A bare record of the name and type, in no scope: a parameter.
+int16_t Param(const std::string& name, int16_t t) {
+    return semantic::New_Var(Model::Nm(name), t);
+}
+
+std::string Head(const std::string& file) {
+    return std::string(Banner) + file + "\t 0:00:00  1 Jan 1970\n}\n";
+}
+
+struct Skeleton : Model {
+    std::string Saved_Epoch;
+    bool Had_Epoch = false;
+    void SetUp() override {
+        Model::SetUp();
+        if (const char* old = std::getenv("SOURCE_DATE_EPOCH")) {
+            Had_Epoch = true;
+            Saved_Epoch = old;
+        }
+        setenv("SOURCE_DATE_EPOCH", "0", 1);
+        storage::Init_Expr_Nodes();
+        output::Init_Writer();
+        ASSERT_TRUE(output::Create_Work_File());
+        pascal::Init_Print();
+        pascal::Init_Skeleton();
+        base::Init_Pass();
+    }
+    void TearDown() override {
+        output::Close_P_File();
+        output::Remove_Work_File();
+        output::Init_Writer();
+        if (Had_Epoch)
+            setenv("SOURCE_DATE_EPOCH", Saved_Epoch.c_str(), 1);
+        else
+            unsetenv("SOURCE_DATE_EPOCH");
+        Model::TearDown();
+    }
+    void Main_File(const std::string& name) {
+        base::Edit_Opt().Main_File_Name = name;
+        pascal::Reserve_Unit_Names();
+    }
+    // All three passes over the same declarations; between the passes, after_pass
+    // sees the number of the pass just ended.
+    void Three_Passes(const std::function<void()>& declare,
+                      const std::function<void(int)>& after_pass = nullptr) {
+        for (int pass = 0; pass < 3; ++pass) {
+            declare();
+            pascal::Pass_End();
+            if (after_pass) after_pass(pass);
+        }
+    }
+    static const semantic::Known_Types& K() { return semantic::Known(); }
+    static int16_t Ext(int16_t t) { return Mk_Class(Qk_Extern, t); }
+    static void Set(int16_t v, const std::function<void(Var_Rec&)>& f) {
+        storage::Edit_Rec<Var_Rec>(v, f);
+    }
+    static void Used(int16_t v) {
+        Set(v, [](Var_Rec& r) { r.Used = 1; });
+    }
+    static void Defined(int16_t v) {
+        Set(v, [](Var_Rec& r) { r.Defined = 1; });
+    }
+};
+
+TEST_F(Skeleton, TypesUnitDeclaresTheUsedExternalsInReverseWithDummyBodies) {
+    Main_File("ext.c");
+    const int16_t a = Decl("a", Ext(K().Int_Type));
+    Decl("b", Ext(K().Int_Type)); // never used: declared nowhere
+    const int16_t c = Decl("c", Ext(K().Char_Type));
+    const int16_t f = Decl("f", semantic::Mk_Func_Type(K().Int_Type));
+    const int16_t g = Decl("g", semantic::Mk_Func_Type(K().Void_Type));
+    // An extern with an initializer is the definition: the program declares it.
+    const int16_t d = Decl("d", Ext(K().Int_Type));
+    Set(d, [](Var_Rec& r) { r.Init_Code = storage::Get_Node(); });
+    for (int16_t v : {a, c, f, g, d})
+        Used(v);
+    pascal::Pass_End();
+    EXPECT_EQ(Dir.Read("extu.pas"), Head("extu.pas") +
+                                        "Unit extu;\n"
+                                        "\n"
+                                        "{$N+  switch on 80x87 floating point types}\n"
+                                        "\n"
+                                        "Interface\n"
+                                        "\n"
+                                        "Uses Zarvunit;\n"
+                                        "\n"
+                                        "\n"
+                                        // g's return type is named, after the open
+                                        // array of char that char * implies and the
+                                        // pointer to it.
+                                        "Type\n"
+                                        "    Void = Integer { Void };\n"
+                                        "    P_AChar0 = ^ A_Char_0;\n"
+                                        "    A_Char_0 = Packed Array [-2..2] Of Char;\n"
+                                        "\n"
+                                        "Var\n"
+                                        "    c : Char; { externally defined }\n"
+                                        "    a : Integer; { externally defined }\n"
+                                        "\n"
+                                        "\n"
+                                        "Procedure g;\n"
+                                        "\n"
+                                        "Function f : Integer;\n"
+                                        "\n"
+                                        "\n"
+                                        "Implementation\n"
+                                        "\n"
+                                        "\n"
+                                        "\n"
+                                        "Procedure g;\n"
+                                        "Begin { dummy body } End;\n"
+                                        "\n"
+                                        "Function f;\n"
+                                        "Begin { dummy body } End;\n"
+                                        "\n"
+                                        "End.\n"
+                                        "\n"
+                                        "\n");
+}
+
+// The only types are those that the well-known char * implies.
+TEST_F(Skeleton, TypesUnitWithoutConstantsTypesOrExternals) {
+    Main_File("e.c");
+    base::Edit_Opt().Use_8087 = false; // /7: no {$N+} line
+    Decl("x", K().Int_Type);
+    pascal::Pass_End();
+    EXPECT_EQ(Dir.Read("eu.pas"), Head("eu.pas") + "Unit eu;\n"
+                                                   "\n"
+                                                   "Interface\n"
+                                                   "\n"
+                                                   "Uses Zarvunit;\n"
+                                                   "\n"
+                                                   "\n"
+                                                   "Type\n"
+                                                   "    P_AChar0 = ^ A_Char_0;\n"
+                                                   "    A_Char_0 = Packed Array [-2..2] Of Char;\n"
+                                                   "\n"
+                                                   "Implementation\n"
+                                                   "\n"
+                                                   "End.\n"
+                                                   "\n"
+                                                   "\n");
+}
+
+TEST_F(Skeleton, PassOneEndRewindsTheIdentitiesAndOpensAFreshFileScope) {
+    Main_File("p.c");
+    Decl("x", K().Int_Type);
+    semantic::Lists().Program_Flag = true;
+    pascal::Pass_End();
+    EXPECT_EQ(base::Pass_State(), 1);
+    EXPECT_EQ(semantic::Lists().Next_Unique, semantic::Lists().Base_Unique);
+    EXPECT_EQ(semantic::Lists().Glob_List, -1);
+    EXPECT_EQ(semantic::Block_Level(), 1);
+    EXPECT_FALSE(semantic::Lists().Program_Flag);
+    // The same declaration in Pass II finds the record of Pass I.
+    const int16_t x2 = Decl("x", K().Int_Type);
+    EXPECT_NE(semantic::Get_Glob(x2), x2);
+}
+
+struct Main_Case {
+    const char* Name;
+    bool With_Params;
+    const char* Call;
+};
+
+class Program_Frame : public Skeleton, public ::testing::WithParamInterface<Main_Case> {};
+
+TEST_P(Program_Frame, MainIsCalledWithArgumentsOnlyWhenItHasParameters) {
+    const Main_Case& c = GetParam();
+    Main_File("main.c");
+    auto declare = [&] {
+        const int16_t params = c.With_Params ? Param("argc", K().Int_Type) : int16_t{-1};
+        const int16_t m = Decl("main", semantic::Mk_Funcp(K().Int_Type, params));
+        Defined(m);
+        if (base::Pass_State() == 1) semantic::Lists().Program_Flag = true;
+    };
+    Three_Passes(declare, [](int pass) {
+        if (pass == 1) output::Out_Work_Line("a := 1;");
+    });
+    // A program named like its function main gives way; the call stays Main.
+    EXPECT_EQ(Dir.Read("main.pas"), Head("main.pas") +
+                                        "Program U_main;\n"
+                                        "\n"
+                                        "{$N+  switch on 80x87 floating point types}\n"
+                                        "\n"
+                                        "\n"
+                                        "Uses\n"
+                                        "    Zarvunit, mainu;\n"
+                                        "\n"
+                                        "\n"
+                                        "\n"
+                                        "\n"
+                                        "Begin { U_main }\n"
+                                        "a := 1;\n"
+                                        "\n" +
+                                        c.Call +
+                                        "\n"
+                                        "End.\n"
+                                        "\n");
+    EXPECT_FALSE(semantic::Lists().Program_Flag);
+    for (int i = 0; i < semantic::Name_Entries; ++i)
+        EXPECT_EQ(semantic::Name_Table(i).Perm_Head, -1) << i;
+}
+
+const Main_Case Main_Cases[] = {
+    {"WithParameters", true, "Main(0, NIL);"},
+    {"WithoutParameters", false, "Main;"},
+};
+INSTANTIATE_TEST_SUITE_P(Skeleton, Program_Frame, ::testing::ValuesIn(Main_Cases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(Skeleton, UnitHasInterfaceHeadingsImplementationVariablesAndForwards) {
+    Main_File("lib.c");
+    auto declare = [] {
+        Decl("v", K().Int_Type);
+        Defined(Decl("f", semantic::Mk_Func_Type(K().Int_Type)));
+        const int16_t s = Decl("s", Mk_Class(Qk_Static, semantic::Mk_Func_Type(K().Int_Type)));
+        Defined(s);
+        if (base::Pass_State() == 0) Set(s, [](Var_Rec& r) { r.Needs_Forward = 1; });
+    };
+    Three_Passes(declare);
+    EXPECT_EQ(Dir.Read("lib.pas"), Head("lib.pas") + "Unit lib;\n"
+                                                     "\n"
+                                                     "{$N+  switch on 80x87 floating point types}\n"
+                                                     "\n"
+                                                     "\n"
+                                                     "Interface\n"
+                                                     "Uses\n"
+                                                     "    Zarvunit, libu;\n"
+                                                     "\n"
+                                                     "\n"
+                                                     "Function f : Integer;\n"
+                                                     "\n"
+                                                     "\n"
+                                                     "Implementation\n"
+                                                     "Var\n"
+                                                     "    v : Integer;\n"
+                                                     "\n"
+                                                     "Function s : Integer; Forward;\n"
+                                                     "\n"
+                                                     "\n"
+                                                     "\n"
+                                                     "Begin { lib }\n"
+                                                     "\n"
+                                                     "End.\n"
+                                                     "\n");
+}
+
+TEST_F(Skeleton, ExportedVariableIsDeclaredInTheInterfaceOnce) {
+    Main_File("lib.c");
+    auto declare = [] {
+        const int16_t n = Decl("n", K().Int_Type);
+        if (base::Pass_State() == 1) {
+            storage::Edit_Rec<storage::Xother_Rec>(semantic::Mk_Xref(semantic::Xother, n),
+                                                   [](storage::Xother_Rec& x) { x.Exported = 1; });
+        }
+    };
+    Three_Passes(declare);
+    const std::string text = Dir.Read("lib.pas");
+    EXPECT_NE(text.find("Interface\nUses\n    Zarvunit, libu;\n\nVar\n    n : Integer;\n\n\n"
+                        "Implementation\n\n\n\nBegin { lib }"),
+              std::string::npos)
+        << text;
+}
+
+// An initializer of the node kind op.
+void Give_Init(int16_t v, uint8_t op) {
+    const uint32_t n = storage::Get_Node();
+    storage::Node(n).Op = op;
+    storage::Edit_Rec<Var_Rec>(v, [n](Var_Rec& r) { r.Init_Code = n; });
+}
+std::string Init_Text(int16_t) {
+    return "2 * 3";
+}
+void Five(int16_t) {
+    output::Out_P_Str("5");
+}
+
+// An extern with an initializer defines the variable, so it is declared where
+// definitions are (a typed constant or a variable with its assignment in the main
+// body); one without is declared nowhere in the program.
+TEST_F(Skeleton, ExternWithInitializerIsDeclaredAsADefinition) {
+    Main_File("ext.c");
+    pascal::Install_Print_Hooks({Init_Text, Five});
+    // The initializers as the declarations attach them in Pass II.
+    auto declare = [] {
+        const int16_t k = Decl("k", Ext(K().Int_Type));
+        const int16_t e = Decl("e", Ext(K().Int_Type));
+        Decl("none", Ext(K().Int_Type));
+        if (base::Pass_State() == 1) {
+            Give_Init(k, base::Op_Int_Const);
+            Give_Init(e, base::Op_Add);
+        }
+    };
+    Three_Passes(declare);
+    const std::string text = Dir.Read("ext.pas");
+    EXPECT_NE(text.find("Implementation\n"
+                        "Const\n"
+                        "    k : Integer\n"
+                        "    = 5;\n"
+                        "Var\n"
+                        "    e : Integer;\n"
+                        "\n\n\n"
+                        "Begin { ext }\n"
+                        "e := 2 * 3;\n"
+                        "\n"
+                        "End."),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("none"), std::string::npos);
+}
+
+// `int x; extern int x;`: the extern declaration is the one the file scope keeps,
+// but the variable is defined here and is declared with its defined type.
+TEST_F(Skeleton, ExternAfterTheDefinitionKeepsTheVariableDeclared) {
+    Main_File("twice.c");
+    Three_Passes([] {
+        Decl("x", K().Long_Type);
+        Decl("x", Ext(K().Long_Type));
+        Decl("y", Ext(K().Int_Type));
+    });
+    const std::string text = Dir.Read("twice.pas");
+    EXPECT_NE(text.find("Implementation\nVar\n    x : Longint;\n\n\n\nBegin"), std::string::npos)
+        << text;
+}
+
+TEST_F(Skeleton, WorkFileLinesAreCutAt200Characters) {
+    Main_File("w.c");
+    Three_Passes([] {},
+                 [](int pass) {
+                     if (pass == 1) output::Out_Work_Line(std::string(250, 'x'));
+                 });
+    // The cut line cannot be folded: it is written whole, then a line of one blank.
+    const std::string text = Dir.Read("w.pas");
+    EXPECT_NE(text.find("Begin { w }\n" + std::string(200, 'x') + "\n \n\nEnd.\n\n"),
+              std::string::npos)
+        << text;
+}
+
+TEST_F(Skeleton, OutputThatCannotBeOpenedIsReportedAndTheRunGoesOn) {
+    Main_File("nodir/q.c");
+    pascal::Pass_End();
+    EXPECT_NE(
+        platform::Con_Capture_End().find("WARNING Couldn't open nodir/qu.pas at or near line"),
+        std::string::npos);
+    platform::Con_Capture_Begin();
+    EXPECT_EQ(base::Pass_State(), 1);
+}
+
+struct Name_Case {
+    const char* Name;
+    bool In_Use;
+};
+
+TEST_F(Skeleton, ProgramNameGivesWayToReservedWordsAndTheTranslationsNames) {
+    Main_File("prog.c");
+    Decl("Count", K().Int_Type);
+    const Name_Case cases[] = {
+        {"string", true}, {"Begin", true}, {"zarvunit", true}, {"progu", true},
+        {"COUNT", true},  {"prog", false}, {"other", false},
+    };
+    for (const Name_Case& c : cases)
+        EXPECT_EQ(pascal::Name_In_Use(c.Name), c.In_Use) << c.Name;
+}
+
+} // namespace

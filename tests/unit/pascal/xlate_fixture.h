@@ -1,0 +1,144 @@
+// Expression trees as the grammar actions build them, over a fixed set of C
+// declarations, translated in Pass III.
+//
+//   int i, j; unsigned u; long l; char c; double d; float fl;
+//   int *p, *q; char *s; int arr[10]; struct pt { int x, y; } v, *pp;
+//   int f(int a, char b); int g(); int (*fp)(int a); int b;   (b used only as a
+//   condition: Boolean)
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "expr_fixture.h"
+#include "frontend/constants.h"
+#include "frontend/tokens.h"
+#include "pascal/conditions.h"
+#include "pascal/expr_text.h"
+#include "semantic/usage_marks.h"
+
+struct Xlate_Test : Expr_Model {
+    int16_t I, J, U, L, C, D, Fl, P, Q, S, Arr, Pt, V, Pp, F, G, Fp, B;
+
+    void SetUp() override {
+        Expr_Model::SetUp();
+        Declare_All();
+        Set_Pass(2);
+    }
+    void Declare_All() {
+        const semantic::Known_Types& k = K();
+        I = Declare("i", k.Int_Type);
+        J = Declare("j", k.Int_Type);
+        U = Declare("u", k.Uint_Type);
+        L = Declare("l", k.Long_Type);
+        C = Declare("c", k.Char_Type);
+        D = Declare("d", k.Double_Type);
+        Fl = Declare("fl", k.Float_Type);
+        P = Declare("p", semantic::Mk_Ptr(k.Int_Type));
+        Q = Declare("q", semantic::Mk_Ptr(k.Int_Type));
+        S = Declare("s", k.Char_Ptr_Type);
+        Arr = Declare("arr", semantic::Mk_Array(k.Int_Type, 10, 0));
+        Pt = Struct_Of("pt", {"x", "y"});
+        V = Declare("v", Pt);
+        Pp = Declare("pp", semantic::Mk_Ptr(Pt));
+        // Declared parameters, so that calls pass their arguments.
+        const int16_t two = semantic::Append_Chain(semantic::New_Var(Name("a"), k.Int_Type),
+                                                   semantic::New_Var(Name("b"), k.Char_Type));
+        F = Declare("f", semantic::Mk_Funcp(k.Int_Type, two));
+        G = Declare("g", semantic::Mk_Func_Type(k.Int_Type));
+        const int16_t one = semantic::New_Var(Name("a"), k.Int_Type);
+        Fp = Declare("fp", semantic::Mk_Ptr(semantic::Mk_Funcp(k.Int_Type, one)));
+        B = Declare("b", k.Int_Type);
+        semantic::Could_Be_Bool(true, B);
+    }
+
+    // Leaves, as the actions make them.
+    static uint32_t Id(int16_t v) {
+        semantic::Leaf_Source src;
+        src.Var = v;
+        return semantic::Mk_Leaf(src, base::Op_Var_Leaf);
+    }
+    static uint32_t Num(int32_t v) { return semantic::Mk_Int_Const(v); }
+    // A hexadecimal ("0X1F") or octal literal in its normal form, as Pass III keeps it.
+    static uint32_t Radix(const std::string& text) {
+        const bool hex = text.size() > 1 && (text[1] == 'X' || text[1] == 'x');
+        const uint32_t n =
+            frontend::STR_2_NUM(text, hex ? frontend::Lit_Hex : frontend::Lit_Octal, false);
+        storage::Node(n).Op = base::Op_Radix_Const;
+        return n;
+    }
+    static uint32_t Chr(const std::string& quoted) {
+        const uint32_t n = frontend::STR_2_NUM(quoted, frontend::Lit_Char, false);
+        storage::Node(n).Op = base::Op_Char_Const;
+        return n;
+    }
+    static uint32_t Real(const std::string& text) {
+        semantic::Leaf_Source src;
+        src.Text = Name(text);
+        return semantic::Mk_Leaf(src, base::Op_Float_Const);
+    }
+    static uint32_t Str(const std::string& bytes) {
+        semantic::Leaf_Source src;
+        src.Text = storage::MKSTRPTR(bytes.data(), static_cast<uint32_t>(bytes.size()));
+        return semantic::Mk_Leaf(src, base::Op_String);
+    }
+    static uint32_t Type_Leaf(int16_t t) {
+        semantic::Leaf_Source src;
+        src.Type = t;
+        return semantic::Mk_Leaf(src, base::Op_Type_Name_Tag);
+    }
+    static uint32_t Field(const char* name, int16_t t) {
+        return semantic::Fieldleaf(Name(name), t);
+    }
+
+    // Inner nodes.
+    static uint32_t T(uint32_t l, uint8_t op, uint32_t r = storage::Nil_Node) {
+        return semantic::Mk_Tree(l, r, op);
+    }
+    static uint32_t Paren(uint32_t e) { return T(e, base::Op_Paren); }
+    static uint32_t Cond(uint32_t c, uint32_t a, uint32_t b) {
+        return T(c, base::Op_Cond, T(a, base::Op_Branches, b));
+    }
+    static uint32_t Call(int16_t fn, std::initializer_list<uint32_t> args = {}) {
+        uint32_t list = storage::Nil_Node;
+        for (uint32_t a : args)
+            list = list == storage::Nil_Node ? a : T(list, base::Op_Comma, a);
+        return T(Id(fn), base::Op_Call, list);
+    }
+    static uint32_t Cast(int16_t t, uint32_t e) { return T(Type_Leaf(t), base::Op_Cast, e); }
+
+    static std::string Text(uint32_t n) {
+        std::string s;
+        pascal::Expr_Type e;
+        pascal::Mk_Expr_Str(n, s, e);
+        return s;
+    }
+    static pascal::Expr_Type Record(uint32_t n) {
+        std::string s;
+        pascal::Expr_Type e;
+        pascal::Mk_Expr_Str(n, s, e);
+        return e;
+    }
+    static std::string Bool_Text(uint32_t n) {
+        std::string s;
+        pascal::Expr_Type e;
+        pascal::Mk_Bool_Expr_Str(n, s, e);
+        return s;
+    }
+
+    // Gives the type t the Pascal name, as the generated type names of Pass I do.
+    static void Name_Type(int16_t t, const char* name) {
+        const int16_t w = semantic::Mk_Class(semantic::Qk_Typedef, t);
+        const int16_t n = semantic::New_Var(Name(name), w);
+        for (int16_t h : {t, w})
+            storage::Edit_Rec<storage::Type_Rec>(h, [n](storage::Type_Rec& r) { r.Tdefname = n; });
+    }
+};
+
+// One row of a table: the C expression, the tree the actions build for it, the text.
+struct Golden {
+    const char* C;
+    std::function<uint32_t(Xlate_Test&)> Tree;
+    const char* Pascal;
+};
