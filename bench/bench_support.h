@@ -15,9 +15,9 @@
 #include "platform/memory.h"
 #include "semantic/init_make.h"
 #include "semantic/xref.h"
-#include "storage/node_store.h"
 #include "storage/expr_nodes.h"
 #include "storage/ident_table.h"
+#include "storage/node_store.h"
 
 namespace zarv_bench {
 

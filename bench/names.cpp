@@ -81,7 +81,11 @@ void Parse_Initialised_Declarations(benchmark::State& state) {
 // name and the end of the pass walks the stored globals for each record, so this
 // grows with the square of N.
 void Declaration_Counts(benchmark::internal::Benchmark* b) {
-    b->Arg(1000)->Arg(2000)->Arg(4000)->Complexity(benchmark::oNSquared)->Unit(benchmark::kMillisecond);
+    b->Arg(1000)
+        ->Arg(2000)
+        ->Arg(4000)
+        ->Complexity(benchmark::oNSquared)
+        ->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(Parse_Initialised_Declarations)->Apply(Declaration_Counts);
 

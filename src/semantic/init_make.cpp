@@ -34,8 +34,8 @@ void Init_Make() {
     Ms = Make_State{};
     Ms.Aggregate_Set = 1u << Ty_Array | 1u << Ty_Struct | 1u << Ty_Union;
     Init_Vlist();
-    Init_Decl_Specs();
     Init_Expr_Trees();
+    Init_Decl_Specs();
     // 4: the reserved words and the support unit's names.
     Init_Identifiers();
     // 5: the well-known types (No_Init is a fixed marker value).

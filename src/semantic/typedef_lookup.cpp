@@ -1,5 +1,5 @@
-#include "base/pass.h"
 #include "semantic/typedef_lookup.h"
+#include "base/pass.h"
 
 #include "base/pass.h"
 #include "semantic/model_hooks.h"
