@@ -75,10 +75,10 @@ struct Expr_Model : Fresh_Store {
     // A struct of the tag with int members of the names, in order.
     static int16_t Struct_Of(std::string_view tag,
                              std::initializer_list<std::string_view> members) {
-        std::vector<zarv_test::Member_Spec> specs;
+        std::vector<zarv_test::Member_Item> items;
         for (std::string_view m : members)
-            specs.push_back({Name(m), K().Int_Type});
-        const int16_t head = zarv_test::Chain_Members(specs);
+            items.push_back({Name(m), K().Int_Type});
+        const int16_t head = zarv_test::Chain_Members(items);
         return semantic::Mk_Struct(Name(tag), head);
     }
     // The console text since the last call.

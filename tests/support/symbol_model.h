@@ -48,16 +48,16 @@ inline int16_t Name_Type(int16_t t, std::string_view name) {
 }
 
 // One member record: its name (a string handle), type and bit width.
-struct Member_Spec {
+struct Member_Item {
     uint32_t Name;
     int16_t Type;
     int8_t Width = -1;
 };
 
 // Member records chained in order through Chain; the first, or -1 for none.
-inline int16_t Chain_Members(const std::vector<Member_Spec>& ms) {
+inline int16_t Chain_Members(const std::vector<Member_Item>& ms) {
     int16_t first = -1, last = -1;
-    for (const Member_Spec& m : ms) {
+    for (const Member_Item& m : ms) {
         storage::Field_Rec f;
         f.Field_Name = m.Name;
         f.Field_Type = m.Type;

@@ -80,10 +80,10 @@ struct Printer : Model {
         int8_t Width = -1;
     };
     static int16_t Members(std::initializer_list<Member> ms) {
-        std::vector<zarv_test::Member_Spec> specs;
+        std::vector<zarv_test::Member_Item> items;
         for (const Member& m : ms)
-            specs.push_back({Nm(m.Name), m.Type, m.Width});
-        return zarv_test::Chain_Members(specs);
+            items.push_back({Nm(m.Name), m.Type, m.Width});
+        return zarv_test::Chain_Members(items);
     }
     // An initializer tree whose root has the operation code.
     static void Give_Init(int16_t v, uint8_t op) {

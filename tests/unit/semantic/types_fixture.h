@@ -46,7 +46,7 @@ struct Type_Model : Fresh_Store {
         return s;
     }
     // Member records chained in order: (name, type, width) each.
-    using Member = zarv_test::Member_Spec;
+    using Member = zarv_test::Member_Item;
     static int16_t Members(std::initializer_list<Member> ms) {
         return zarv_test::Chain_Members(ms);
     }
