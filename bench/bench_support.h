@@ -1,13 +1,18 @@
-// Pieces the benchmarks share: a generated source kept in a temporary file, quiet
-// settings, and the front end's start-up for one run over a file.
+// Pieces the benchmarks share: a generated source kept in a temporary file, a
+// directory for the page file, quiet settings, the node store and the symbol model
+// started as at start-up, and the front end's start-up for one run over a file.
 #pragma once
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "base/options.h"
+#include "base/pass.h"
 #include "frontend/lexer.h"
 #include "frontend/reader.h"
 #include "frontend/tokens.h"
@@ -18,6 +23,7 @@
 #include "storage/expr_nodes.h"
 #include "storage/ident_table.h"
 #include "storage/node_store.h"
+#include "storage/string_store.h"
 
 namespace zarv_bench {
 
@@ -39,6 +45,54 @@ struct Bench_File {
     Bench_File(const Bench_File&) = delete;
     Bench_File& operator=(const Bench_File&) = delete;
 };
+
+// The page file goes to a directory of its own, removed at the end: the working
+// directory for the benchmark's lifetime.
+struct Bench_Dir {
+    std::string Dir, Old;
+    Bench_Dir() {
+        Old = std::filesystem::current_path().string();
+        std::string tmpl = (std::filesystem::temp_directory_path() / "zarv_bench_XXXXXX").string();
+        if (::mkdtemp(tmpl.data()) != nullptr) {
+            Dir = tmpl;
+            std::filesystem::current_path(Dir);
+        }
+    }
+    ~Bench_Dir() {
+        std::error_code ec;
+        std::filesystem::current_path(Old, ec);
+        if (!Dir.empty()) std::filesystem::remove_all(Dir, ec);
+    }
+    Bench_Dir(const Bench_Dir&) = delete;
+    Bench_Dir& operator=(const Bench_Dir&) = delete;
+};
+
+// The interned string of a name, as the lexer hands it over.
+inline uint32_t Nm(const std::string& text) {
+    return storage::Ident(storage::Intern_Text(text)).Name;
+}
+
+// Default settings at the quiet level, a fresh budget, and a fresh node store of
+// that many nodes within that many heap words.
+inline void Start_Store(int32_t nodes, int32_t words, uint8_t quiet = 0) {
+    base::Set_Defaults();
+    base::Edit_Opt().Quiet_Level = quiet;
+    platform::Init_Memory();
+    storage::Init_Memman();
+    storage::Start_Memman("Zarv_Sw", nodes, words);
+}
+
+// The symbol model started on a fresh store (strings, names, expression nodes,
+// cross-references), in Pass I.
+inline void Start_Symbols(int32_t nodes, int32_t words, uint8_t quiet) {
+    Start_Store(nodes, words, quiet);
+    storage::STR_INIT();
+    storage::HASH_INIT();
+    storage::Init_Expr_Nodes();
+    base::Init_Pass();
+    semantic::Init_Xref();
+    semantic::Init_Make();
+}
 
 // Default settings without progress dots, and a fresh budget.
 inline void Quiet_Settings() {

@@ -8,6 +8,7 @@
 #include "base/codes.h"
 #include "base/options.h"
 #include "base/pass.h"
+#include "bench_support.h"
 #include "pascal/expr_text.h"
 #include "platform/memory.h"
 #include "semantic/expr_trees.h"
@@ -24,26 +25,14 @@ namespace {
 
 using namespace semantic;
 
-uint32_t Nm(const std::string& text) {
-    return storage::Ident(storage::Intern_Text(text)).Name;
-}
+using zarv_bench::Nm;
 
 int16_t Declare(const std::string& name, int16_t t) {
     return Variable_Decl(New_Var(Nm(name), t));
 }
 
 void Start() {
-    base::Set_Defaults();
-    base::Edit_Opt().Quiet_Level = 2;
-    platform::Init_Memory();
-    storage::Init_Memman();
-    storage::Start_Memman("Zarv_Sw", 4500, 32000);
-    storage::STR_INIT();
-    storage::HASH_INIT();
-    storage::Init_Expr_Nodes();
-    base::Init_Pass();
-    Init_Xref();
-    Init_Make();
+    zarv_bench::Start_Symbols(4500, 32000, 2);
     base::Next_Pass();
     base::Next_Pass();
 }

@@ -7,6 +7,7 @@
 
 #include "base/options.h"
 #include "base/pass.h"
+#include "bench_support.h"
 #include "output/writer.h"
 #include "pascal/typed_consts.h"
 #include "platform/memory.h"
@@ -25,23 +26,11 @@ namespace {
 
 using namespace semantic;
 
-uint32_t Nm(const std::string& text) {
-    return storage::Ident(storage::Intern_Text(text)).Name;
-}
+using zarv_bench::Nm;
 
 void Start() {
-    base::Set_Defaults();
-    base::Edit_Opt().Quiet_Level = 2;
-    platform::Init_Memory();
-    storage::Init_Memman();
-    storage::Start_Memman("Zarv_Sw", 4500, 32000);
-    storage::STR_INIT();
-    storage::HASH_INIT();
-    storage::Init_Expr_Nodes();
+    zarv_bench::Start_Symbols(4500, 32000, 2);
     output::Init_Writer();
-    base::Init_Pass();
-    Init_Xref();
-    Init_Make();
     pascal::Init_Typed_Consts();
 }
 

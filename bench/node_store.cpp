@@ -2,14 +2,11 @@
 // for 282 blocks) and with paging forced (/h2500: 3 buffers).
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <random>
 #include <string>
 
 #include "base/options.h"
+#include "bench_support.h"
 #include "platform/memory.h"
 #include "storage/node_records.h"
 
@@ -17,31 +14,10 @@ namespace {
 
 using namespace storage;
 
-// The page file goes to a directory of its own, removed at the end.
-struct Bench_Dir {
-    std::string Dir;
-    std::string Old;
-    Bench_Dir() {
-        Old = std::filesystem::current_path().string();
-        std::string tmpl = (std::filesystem::temp_directory_path() / "zarv_bench_XXXXXX").string();
-        if (::mkdtemp(tmpl.data()) != nullptr) {
-            Dir = tmpl;
-            std::filesystem::current_path(Dir);
-        }
-    }
-    ~Bench_Dir() {
-        std::error_code ec;
-        std::filesystem::current_path(Old, ec);
-        if (!Dir.empty()) std::filesystem::remove_all(Dir, ec);
-    }
-};
-Bench_Dir The_Dir;
+zarv_bench::Bench_Dir The_Dir;
 
 void Start(int32_t words) {
-    base::Set_Defaults();
-    platform::Init_Memory();
-    Init_Memman();
-    Start_Memman("Zarv_Sw", 4500, words);
+    zarv_bench::Start_Store(4500, words);
 }
 
 void Fill_Store(int32_t count) {

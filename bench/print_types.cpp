@@ -8,6 +8,7 @@
 
 #include "base/options.h"
 #include "base/pass.h"
+#include "bench_support.h"
 #include "pascal/print_decl.h"
 #include "pascal/print_types.h"
 #include "platform/memory.h"
@@ -24,9 +25,7 @@ namespace {
 
 using namespace semantic;
 
-uint32_t Nm(const std::string& text) {
-    return storage::Ident(storage::Intern_Text(text)).Name;
-}
+using zarv_bench::Nm;
 
 void Name_Type(int16_t t, const std::string& name) {
     const int16_t w = Mk_Class(Qk_Typedef, t);
@@ -43,16 +42,8 @@ int16_t One_Member(const std::string& name, int16_t t) {
 }
 
 void Start(int n) {
-    base::Set_Defaults();
-    base::Edit_Opt().Quiet_Level = 2; // the warning of a cycle stays off the console
-    platform::Init_Memory();
-    storage::Init_Memman();
-    storage::Start_Memman("Zarv_Sw", 4 * n + 2000, 32000);
-    storage::STR_INIT();
-    storage::HASH_INIT();
-    base::Init_Pass();
-    Init_Xref();
-    Init_Make();
+    // Quiet level 2: the warning of a cycle stays off the console.
+    zarv_bench::Start_Symbols(4 * n + 2000, 32000, 2);
     pascal::Init_Print();
 }
 

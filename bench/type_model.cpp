@@ -4,14 +4,12 @@
 // default memory budget and with a large one, so paging of the class lists shows.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "base/options.h"
+#include "bench_support.h"
 #include "platform/memory.h"
 #include "semantic/types.h"
 #include "storage/node_store.h"
@@ -21,35 +19,15 @@ namespace {
 
 using namespace semantic;
 
-// The page file goes to a directory of its own, removed at the end.
-struct Bench_Dir {
-    std::string Dir, Old;
-    Bench_Dir() {
-        Old = std::filesystem::current_path().string();
-        std::string tmpl = (std::filesystem::temp_directory_path() / "zarv_bench_XXXXXX").string();
-        if (::mkdtemp(tmpl.data()) != nullptr) {
-            Dir = tmpl;
-            std::filesystem::current_path(Dir);
-        }
-    }
-    ~Bench_Dir() {
-        std::error_code ec;
-        std::filesystem::current_path(Old, ec);
-        if (!Dir.empty()) std::filesystem::remove_all(Dir, ec);
-    }
-};
-Bench_Dir The_Dir;
+zarv_bench::Bench_Dir The_Dir;
 
 void BM_Shared_Types(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const int32_t words = static_cast<int32_t>(state.range(1));
     for (auto _ : state) {
         state.PauseTiming();
-        base::Set_Defaults();
-        platform::Init_Memory();
-        storage::Init_Memman();
+        zarv_bench::Start_Store(20000, words);
         storage::STR_INIT();
-        storage::Start_Memman("Zarv_Sw", 20000, words);
         Init_Types();
         Init_Types_Late();
         std::vector<uint32_t> tags(n);

@@ -1,5 +1,6 @@
 #include "frontend/constants.h"
 
+#include "base/chars.h"
 #include "base/diagnostics.h"
 #include "base/options.h"
 #include "frontend/reader.h"
@@ -10,18 +11,11 @@
 namespace frontend {
 namespace {
 
-bool Is_Digit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool Is_Octal(char c) {
-    return c >= '0' && c <= '7';
-}
-bool Is_Hex(char c) {
-    return Is_Digit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
-bool Is_Letter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
+using base::Is_Digit;
+using base::Is_Hex;
+using base::Is_Letter;
+using base::Is_Octal;
+
 char Upper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }

@@ -1,5 +1,6 @@
 #include "frontend/lexer.h"
 
+#include "base/chars.h"
 #include "base/diagnostics.h"
 #include "base/options.h"
 #include "base/pass.h"
@@ -22,9 +23,7 @@ storage::Tok_Cell& C(uint32_t t) {
 bool Skip_Blank(char c) {
     return c == Pause_Char || c == '\t' || c == '\f' || c == ' ';
 }
-bool Is_Digit(char c) {
-    return c >= '0' && c <= '9';
-}
+using base::Is_Digit;
 
 uint32_t Intern(const std::string& text) {
     return storage::Intern_Chars(text.data(), static_cast<uint32_t>(text.size()));

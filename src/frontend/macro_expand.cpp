@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/chars.h"
 #include "base/diagnostics.h"
 #include "frontend/lexer.h"
 #include "frontend/macros.h"
@@ -111,18 +112,10 @@ uint8_t Glue_Kind(uint32_t t, bool& force) {
     return 5;
 }
 
-bool Is_Digit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool Is_Octal(char c) {
-    return c >= '0' && c <= '7';
-}
-bool Is_Hex(char c) {
-    return Is_Digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-bool Is_Letter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+using base::Is_Digit;
+using base::Is_Hex;
+using base::Is_Letter;
+using base::Is_Octal;
 
 // At most one "U" and one "L", either case, from position i to the end.
 bool Suffix_Ok(const std::string& s, size_t i) {

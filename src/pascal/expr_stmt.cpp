@@ -7,6 +7,7 @@
 #include "pascal/conditions.h"
 #include "pascal/expr_text.h"
 #include "pascal/printf_scanf.h"
+#include "semantic/expr_trees.h"
 #include "semantic/identifiers.h"
 #include "semantic/types.h"
 #include "semantic/variables.h"
@@ -151,20 +152,14 @@ void Assign_Of_Comma(uint32_t target, uint32_t comma) {
     Assign_Stmt(target, c.Right);
 }
 
-uint32_t Skip_Parens(uint32_t n) {
-    while (n != Nil_Node && Nd(n).Op == B::Op_Paren)
-        n = Nd(n).Left;
-    return n;
-}
-
 void Assign_Stmt(uint32_t target, uint32_t value) {
-    const uint32_t inner = Skip_Parens(value);
+    const uint32_t inner = S::Skip_Parens(value);
     if (inner != Nil_Node && Nd(inner).Op == B::Op_Comma) {
         Assign_Of_Comma(target, inner);
         return;
     }
     if (target != Nil_Node && Nd(target).Op == B::Op_Var_Leaf) {
-        const uint32_t src = Skip_Parens(value);
+        const uint32_t src = S::Skip_Parens(value);
         const int16_t from =
             src != Nil_Node && Nd(src).Op == B::Op_Var_Leaf ? Nd(src).Leaf_Var() : -1;
         S::Check_Ptr_To_Fn(Nd(target).Leaf_Var(), from);

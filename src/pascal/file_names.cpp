@@ -1,16 +1,14 @@
 #include "pascal/file_names.h"
 
+#include "base/chars.h"
 #include "platform/files.h"
 
 namespace pascal {
 namespace {
 
-bool Is_Letter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-bool Is_Digit(char c) {
-    return c >= '0' && c <= '9';
-}
+using base::Is_Digit;
+using base::Is_Letter;
+
 bool Is_Separator(char c) {
     return c == '/' || c == '\\';
 }

@@ -14,6 +14,7 @@
 #include "pascal/expr_text.h"
 #include "platform/console.h"
 #include "platform/memory.h"
+#include "semantic/expr_trees.h"
 #include "semantic/identifiers.h"
 #include "semantic/types.h"
 #include "storage/expr_nodes.h"
@@ -397,9 +398,7 @@ std::string Case_Value_Text(uint32_t value) {
     const bool want_char = want == semantic::Ty_Char;
     const bool have_char = e.E_Type == semantic::Ty_Char;
     if (want_char == have_char) return text;
-    uint32_t n = value;
-    while (n != storage::Nil_Node && storage::Node(n).Op == base::Op_Paren)
-        n = storage::Node(n).Left;
+    const uint32_t n = semantic::Skip_Parens(value);
     if (n == storage::Nil_Node) return text;
     const storage::Expr_Node& c = storage::Node(n);
     if (c.Op != base::Op_Int_Const && c.Op != base::Op_Radix_Const && c.Op != base::Op_Char_Const)

@@ -12,16 +12,6 @@ namespace {
 using semantic::Known;
 using semantic::Nil_Type;
 
-// The type with its wrappers removed; nil for nil and for a wrapper of nil.
-int16_t Strip(int16_t t) {
-    while (t != Nil_Type) {
-        const storage::Type_Rec r = storage::Get_Type(t);
-        if (!semantic::Is_Wrapper_Class(r.Class)) break;
-        t = r.Q_Type();
-    }
-    return t;
-}
-
 std::string Var_Name(int16_t v) {
     return storage::Str_To_Text(storage::Get_Var(v).Name);
 }
@@ -115,7 +105,7 @@ std::string Strip_Parens(const std::string& s) {
 std::string Type_Name(int16_t t) {
     const base::Options& o = base::Opt();
     const bool two = o.Int_Size == 2;
-    const int16_t s = Strip(t);
+    const int16_t s = semantic::Strip_Wrappers(t);
     if (s == Nil_Type) return two ? "Integer" : "Longint";
     const storage::Type_Rec r = storage::Get_Type(s);
     switch (r.Class) {
@@ -149,7 +139,7 @@ std::string Typecast_Name(int16_t t) {
     if (t == Nil_Type) return Type_Name(Known().Int_Type);
     const storage::Type_Rec r = storage::Get_Type(t);
     if (r.Tdefname != Nil_Type) return Var_Name(r.Tdefname);
-    const int16_t s = Strip(t);
+    const int16_t s = semantic::Strip_Wrappers(t);
     if (s != Nil_Type && storage::Get_Type(s).Tdefname != Nil_Type)
         return Var_Name(storage::Get_Type(s).Tdefname);
     const int16_t td = Typedef_Of(t);

@@ -14,12 +14,6 @@ namespace {
 // bound printed is the support unit's constant.
 constexpr uint16_t Subscript_Count = 0xFFFF;
 
-uint32_t Skip_Parens(uint32_t n) {
-    while (n != storage::Nil_Node && storage::Node(n).Op == base::Op_Paren)
-        n = storage::Node(n).Left;
-    return n;
-}
-
 bool Is_Pointer_Class(int16_t t) {
     const uint8_t c = Type_Class(t);
     return c == Ty_Pointer || c == Ty_Fn_Pointer;

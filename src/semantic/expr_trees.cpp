@@ -214,6 +214,12 @@ uint32_t Mk_Leaf(const Leaf_Source& v, uint8_t tag) {
     return Nil_Node;
 }
 
+uint32_t Skip_Parens(uint32_t n) {
+    while (n != Nil_Node && Node(n).Op == base::Op_Paren)
+        n = Node(n).Left;
+    return n;
+}
+
 uint32_t Reverse_List(uint32_t n) {
     uint32_t before = Nil_Node;
     uint32_t last = Nil_Node;

@@ -44,6 +44,8 @@ uint32_t Mk_Leaf(const Leaf_Source& v, uint8_t tag);
 // Turns a list built left-recursively (Left the list so far, Right the newest
 // element) into one linked through Right in source order, elements in Left.
 uint32_t Reverse_List(uint32_t n);
+// n with the parentheses around it looked through; nil stays nil.
+uint32_t Skip_Parens(uint32_t n);
 
 // The subkind a named constant's body is scanned in: hexadecimal for "0x"/"0X",
 // octal for "0" followed by anything else, decimal otherwise.

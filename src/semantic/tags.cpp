@@ -40,10 +40,7 @@ uint32_t New_Tag_Text(uint32_t name) {
     const std::string base = storage::Str_To_Text(name);
     for (int n = 1;; ++n) {
         const std::string text = base + "_" + std::to_string(n);
-        const uint32_t e = storage::Intern_Text(text);
-        storage::Ident_Entry& entry = storage::Ident(e);
-        if (entry.Kind == storage::Kind_New) entry.Kind = storage::Kind_Ordinary;
-        const uint32_t s = entry.Name;
+        const uint32_t s = storage::Intern_Ordinary(text);
         bool taken = false;
         for (const auto& [u, t] : Decls().Renamed_Tags)
             if (t.Text == s) taken = true;

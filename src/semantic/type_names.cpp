@@ -167,13 +167,6 @@ void Type_Spell_Composite(Name_Buffer& buf, int16_t t) {
 
 namespace {
 
-// The interned string of a text; an entry made here becomes an ordinary identifier.
-uint32_t Interned(const std::string& text) {
-    storage::Ident_Entry& e = storage::Ident(storage::Intern_Text(text));
-    if (e.Kind == storage::Kind_New) e.Kind = storage::Kind_Ordinary;
-    return e.Name;
-}
-
 // A visible type name (a record whose type is a typedef wrapper) spelled name.
 bool Type_Name_Taken(uint32_t name) {
     for (int16_t h = Name_Table(storage::Str_Hash(name)).Var_Head; h != -1;) {
@@ -188,9 +181,9 @@ bool Type_Name_Taken(uint32_t name) {
 // so a name in use belongs to another type (two untagged structs {int a;} and
 // {int b;} are both S_sI).
 uint32_t Unique_Type_Name(const std::string& text) {
-    uint32_t name = Interned(text);
+    uint32_t name = storage::Intern_Ordinary(text);
     for (int n = 1; Type_Name_Taken(name); ++n)
-        name = Interned(text + "_" + std::to_string(n));
+        name = storage::Intern_Ordinary(text + "_" + std::to_string(n));
     return name;
 }
 

@@ -5,12 +5,10 @@
 #include <utility>
 
 namespace semantic {
-namespace {
 
 using storage::Get_Type;
 
-// t with its wrappers looked through: a non-wrapper node, or nil.
-int16_t Strip(int16_t t) {
+int16_t Strip_Wrappers(int16_t t) {
     while (t != Nil_Type) {
         const Type_Rec r = Get_Type(t);
         if (!Is_Wrapper_Class(r.Class)) break;
@@ -19,15 +17,13 @@ int16_t Strip(int16_t t) {
     return t;
 }
 
-} // namespace
-
 uint8_t Type_Class(int16_t t) {
-    t = Strip(t);
+    t = Strip_Wrappers(t);
     return t == Nil_Type ? Ty_Integer : Get_Type(t).Class;
 }
 
 int16_t Unclassify(int16_t t) {
-    t = Strip(t);
+    t = Strip_Wrappers(t);
     if (t == Nil_Type || Get_Type(t).Class == Ty_Int_Const) return Known().Int_Type;
     return t;
 }
@@ -43,12 +39,12 @@ bool Has_Qualifier(uint8_t q_kind, int16_t t) {
 }
 
 bool Is_Void(int16_t t) {
-    t = Strip(t);
+    t = Strip_Wrappers(t);
     return t == Nil_Type || Get_Type(t).Class == Ty_Void;
 }
 
 int16_t Promote_Type(int16_t t) {
-    t = Strip(t);
+    t = Strip_Wrappers(t);
     if (t == Nil_Type) return Known().Int_Type;
     const Type_Rec r = Get_Type(t);
     switch (r.Class) {

@@ -9,16 +9,6 @@
 #include "storage/string_store.h"
 
 namespace semantic {
-namespace {
-
-// The interned string of a text; an entry made here becomes an ordinary identifier.
-uint32_t Interned(std::string_view text) {
-    storage::Ident_Entry& e = storage::Ident(storage::Intern_Text(text));
-    if (e.Kind == storage::Kind_New) e.Kind = storage::Kind_Ordinary;
-    return e.Name;
-}
-
-} // namespace
 
 int16_t Lookup_Type(uint32_t name) {
     const bool later = base::Pass_State() != 0;
@@ -38,19 +28,19 @@ int16_t Lookup_Type(uint32_t name) {
 }
 
 void Std_Typedef(std::string_view text, int16_t t) {
-    Variable_Decl(New_Var(Interned(text), Mk_Class(Qk_Typedef, t)));
+    Variable_Decl(New_Var(storage::Intern_Ordinary(text), Mk_Class(Qk_Typedef, t)));
 }
 
 void Declare_Std_Typedefs() {
     const Known_Types& k = Known();
-    Std_Typedef("FILE", Mk_Struct(Interned("FILE"), -1));
+    Std_Typedef("FILE", Mk_Struct(storage::Intern_Ordinary("FILE"), -1));
     Std_Typedef("fpos_t", k.Long_Type);
     Std_Typedef("size_t", k.Uint_Type);
     Std_Typedef("ptrdiff_t", k.Long_Type);
     Std_Typedef("clock_t", k.Long_Type);
     Std_Typedef("time_t", k.Long_Type);
-    Std_Typedef("div_t", Mk_Struct(Interned("div_t"), -1));
-    Std_Typedef("ldiv_t", Mk_Struct(Interned("ldiv_t"), -1));
+    Std_Typedef("div_t", Mk_Struct(storage::Intern_Ordinary("div_t"), -1));
+    Std_Typedef("ldiv_t", Mk_Struct(storage::Intern_Ordinary("ldiv_t"), -1));
     Std_Typedef("va_list", k.Char_Ptr_Type);
     Std_Typedef("sig_atomic_t", k.Int_Type);
     Std_Typedef("jmp_buf", Mk_Array(k.Long_Type, 8, 0));

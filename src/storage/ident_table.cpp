@@ -76,6 +76,12 @@ uint32_t Find_Text(std::string_view t) {
     return Lookup(t);
 }
 
+uint32_t Intern_Ordinary(std::string_view t) {
+    Ident_Entry& e = Ident(Intern_Text(t));
+    if (e.Kind == Kind_New) e.Kind = Kind_Ordinary;
+    return e.Name;
+}
+
 Ident_Entry& Ident(uint32_t e) {
     return St.Entries.At(e);
 }

@@ -51,6 +51,9 @@ uint32_t Intern_Text(std::string_view t); // Intern_Chars of a text
 // The entry whose text equals s; Nil_Ident for a text never interned.
 uint32_t Find_Name(uint32_t s);
 uint32_t Find_Text(std::string_view t);
+// The interned string of a text for a name the translator makes up (a type name,
+// a tag); an entry made here becomes an ordinary identifier.
+uint32_t Intern_Ordinary(std::string_view t);
 
 // The entry's fields. Ident(Nil_Ident) is a scratch entry that reads as a fresh one.
 Ident_Entry& Ident(uint32_t e);

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/options.h"
 #include "base/pass.h"
@@ -23,6 +24,7 @@
 #include "storage/node_records.h"
 #include "storage/string_store.h"
 #include "store_fixture.h"
+#include "symbol_model.h"
 
 struct Expr_Model : Fresh_Store {
     void SetUp() override {
@@ -40,16 +42,10 @@ struct Expr_Model : Fresh_Store {
     }
     // The store and the model from scratch, under the options set so far.
     void Start() {
-        storage::STR_INIT();
-        storage::HASH_INIT();
         storage::Init_Expr_Nodes();
-        ASSERT_TRUE(storage::Start_Memman("Zarv_Sw", 4500, 32000));
-        base::Init_Pass();
         semantic::Init_Model_Hooks();
         semantic::Install_Model_Hooks({nullptr, nullptr, nullptr, Scan});
-        semantic::Init_Xref();
-        semantic::Init_Decl_Specs();
-        semantic::Init_Make();
+        ASSERT_TRUE(zarv_test::Start_Symbols());
     }
     void Restart() {
         storage::Stop_Memman(false);
@@ -66,9 +62,7 @@ struct Expr_Model : Fresh_Store {
     }
 
     // The interned handle of a name, as the lexer gives it.
-    static uint32_t Name(std::string_view text) {
-        return storage::Ident(storage::Intern_Text(text)).Name;
-    }
+    static uint32_t Name(std::string_view text) { return zarv_test::Nm(text); }
     // A variable of the type declared in the current scope.
     static int16_t Declare(std::string_view name, int16_t type) {
         return semantic::Variable_Decl(semantic::New_Var(Name(name), type));
@@ -81,22 +75,10 @@ struct Expr_Model : Fresh_Store {
     // A struct of the tag with int members of the names, in order.
     static int16_t Struct_Of(std::string_view tag,
                              std::initializer_list<std::string_view> members) {
-        int16_t head = -1;
-        int16_t last = -1;
-        for (std::string_view m : members) {
-            storage::Field_Rec f;
-            f.Field_Name = Name(m);
-            f.Field_Type = K().Int_Type;
-            const int16_t h = storage::New_Rec(f);
-            if (last == -1) {
-                head = h;
-            } else {
-                storage::Field_Rec p = storage::Get_Field(last);
-                p.Chain = h;
-                storage::Put_Field(last, p);
-            }
-            last = h;
-        }
+        std::vector<zarv_test::Member_Item> items;
+        for (std::string_view m : members)
+            items.push_back({Name(m), K().Int_Type});
+        const int16_t head = zarv_test::Chain_Members(items);
         return semantic::Mk_Struct(Name(tag), head);
     }
     // The console text since the last call.

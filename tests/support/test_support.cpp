@@ -42,6 +42,21 @@ Temp_Dir::~Temp_Dir() {
     fs::remove_all(Dir, ec);
 }
 
+Env_Setting::Env_Setting(const std::string& name, const std::string& value) : Name(name) {
+    if (const char* old = std::getenv(name.c_str())) {
+        Had = true;
+        Old = old;
+    }
+    ::setenv(name.c_str(), value.c_str(), 1);
+}
+
+Env_Setting::~Env_Setting() {
+    if (Had)
+        ::setenv(Name.c_str(), Old.c_str(), 1);
+    else
+        ::unsetenv(Name.c_str());
+}
+
 void Temp_Dir::Write(const std::string& name, const std::string& text) const {
     fs::path p = fs::path(Dir) / name;
     if (p.has_parent_path()) fs::create_directories(p.parent_path());

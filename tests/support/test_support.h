@@ -26,6 +26,20 @@ class Temp_Dir {
     std::string Dir, Old;
 };
 
+// Sets an environment variable for its lifetime; at the end the old value, or its
+// absence, comes back.
+class Env_Setting {
+  public:
+    Env_Setting(const std::string& name, const std::string& value);
+    ~Env_Setting();
+    Env_Setting(const Env_Setting&) = delete;
+    Env_Setting& operator=(const Env_Setting&) = delete;
+
+  private:
+    std::string Name, Old;
+    bool Had = false;
+};
+
 struct Run_Result {
     int Code = 0;
     std::string Out;

@@ -189,14 +189,11 @@ TEST_F(Writer, NewlineKeepDelayedLeavesTheDelayedLinePending) {
 }
 
 TEST_F(Writer, BannerWithTheFixedClock) {
-    const char* old = std::getenv("SOURCE_DATE_EPOCH");
-    std::string saved = old ? old : "";
-    setenv("SOURCE_DATE_EPOCH", "699613507", 1); // 1992-03-03 09:05:07 UTC
-    output::Print_Banner("prog.pas");
-    if (old)
-        setenv("SOURCE_DATE_EPOCH", saved.c_str(), 1);
-    else
-        unsetenv("SOURCE_DATE_EPOCH");
+    {
+        // 1992-03-03 09:05:07 UTC
+        const zarv_test::Env_Setting epoch("SOURCE_DATE_EPOCH", "699613507");
+        output::Print_Banner("prog.pas");
+    }
     EXPECT_EQ(Written(),
               "{\nTranslated by:\tZarv version 1.2b\n\nprog.pas\t 9:05:07  3 Mar 1992\n}\n");
 }

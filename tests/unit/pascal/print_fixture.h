@@ -37,12 +37,7 @@ struct Printer : Model {
         output::Close_P_File();
         storage::Stop_Memman(false);
         base::Edit_Opt().Int_Size = int_size;
-        ASSERT_TRUE(storage::Start_Memman("Zarv_Sw", 4500, 32000));
-        storage::STR_INIT();
-        storage::HASH_INIT();
-        base::Init_Pass();
-        semantic::Init_Xref();
-        semantic::Init_Make();
+        ASSERT_TRUE(zarv_test::Start_Symbols());
         Start_Printing();
     }
     // Everything written so far, the current line ended when it holds text.
@@ -55,14 +50,9 @@ struct Printer : Model {
     }
 
     static const semantic::Known_Types& K() { return semantic::Known(); }
-    // Gives t and its shared typedef wrapper the Pascal name; the wrapper is the
-    // typedef entry of the class-0 list. Returns the name's record.
+    // Gives t and its shared typedef wrapper the Pascal name. Returns the name's record.
     static int16_t Name_Type(int16_t t, const std::string& name) {
-        const int16_t w = semantic::Mk_Class(semantic::Qk_Typedef, t);
-        const int16_t n = semantic::New_Var(Nm(name), w);
-        for (int16_t h : {t, w})
-            storage::Edit_Rec<storage::Type_Rec>(h, [n](storage::Type_Rec& r) { r.Tdefname = n; });
-        return n;
+        return zarv_test::Name_Type(t, name);
     }
     // Records chained through Chain, as parameter and local lists are.
     static int16_t Chain(std::initializer_list<int16_t> vs) {
@@ -90,21 +80,10 @@ struct Printer : Model {
         int8_t Width = -1;
     };
     static int16_t Members(std::initializer_list<Member> ms) {
-        int16_t first = -1, last = -1;
-        for (const Member& m : ms) {
-            storage::Field_Rec f;
-            f.Field_Name = Nm(m.Name);
-            f.Field_Type = m.Type;
-            f.Bit_Width = m.Width;
-            const int16_t h = storage::New_Rec(f);
-            if (last == -1)
-                first = h;
-            else
-                storage::Edit_Rec<storage::Field_Rec>(last,
-                                                      [h](storage::Field_Rec& r) { r.Chain = h; });
-            last = h;
-        }
-        return first;
+        std::vector<zarv_test::Member_Item> items;
+        for (const Member& m : ms)
+            items.push_back({Nm(m.Name), m.Type, m.Width});
+        return zarv_test::Chain_Members(items);
     }
     // An initializer tree whose root has the operation code.
     static void Give_Init(int16_t v, uint8_t op) {

@@ -36,15 +36,9 @@ std::string Head(const std::string& file) {
 }
 
 struct Skeleton : Model {
-    std::string Saved_Epoch;
-    bool Had_Epoch = false;
+    zarv_test::Env_Setting Epoch{"SOURCE_DATE_EPOCH", "0"};
     void SetUp() override {
         Model::SetUp();
-        if (const char* old = std::getenv("SOURCE_DATE_EPOCH")) {
-            Had_Epoch = true;
-            Saved_Epoch = old;
-        }
-        setenv("SOURCE_DATE_EPOCH", "0", 1);
         storage::Init_Expr_Nodes();
         output::Init_Writer();
         ASSERT_TRUE(output::Create_Work_File());
@@ -56,10 +50,6 @@ struct Skeleton : Model {
         output::Close_P_File();
         output::Remove_Work_File();
         output::Init_Writer();
-        if (Had_Epoch)
-            setenv("SOURCE_DATE_EPOCH", Saved_Epoch.c_str(), 1);
-        else
-            unsetenv("SOURCE_DATE_EPOCH");
         Model::TearDown();
     }
     void Main_File(const std::string& name) {

@@ -15,25 +15,13 @@ namespace {
 // A fresh writer with "out.pas" open and the clock fixed at 1992-03-03 09:05:07 UTC.
 struct Frame : ::testing::Test {
     zarv_test::Temp_Dir Dir;
-    std::string Saved;
-    bool Had = false;
+    zarv_test::Env_Setting Epoch{"SOURCE_DATE_EPOCH", "699613507"};
     void SetUp() override {
-        if (const char* old = std::getenv("SOURCE_DATE_EPOCH")) {
-            Had = true;
-            Saved = old;
-        }
-        setenv("SOURCE_DATE_EPOCH", "699613507", 1);
         base::Set_Defaults();
         output::Init_Writer();
         ASSERT_TRUE(output::Open_P_File("out.pas"));
     }
-    void TearDown() override {
-        if (Had)
-            setenv("SOURCE_DATE_EPOCH", Saved.c_str(), 1);
-        else
-            unsetenv("SOURCE_DATE_EPOCH");
-        output::Init_Writer();
-    }
+    void TearDown() override { output::Init_Writer(); }
     std::string Written() {
         output::Close_P_File();
         return Dir.Read("out.pas");

@@ -128,12 +128,7 @@ struct Xlate_Test : Expr_Model {
     }
 
     // Gives the type t the Pascal name, as the generated type names of Pass I do.
-    static void Name_Type(int16_t t, const char* name) {
-        const int16_t w = semantic::Mk_Class(semantic::Qk_Typedef, t);
-        const int16_t n = semantic::New_Var(Name(name), w);
-        for (int16_t h : {t, w})
-            storage::Edit_Rec<storage::Type_Rec>(h, [n](storage::Type_Rec& r) { r.Tdefname = n; });
-    }
+    static void Name_Type(int16_t t, const char* name) { zarv_test::Name_Type(t, name); }
 };
 
 // One row of a table: the C expression, the tree the actions build for it, the text.

@@ -16,23 +16,17 @@
 #include "storage/node_records.h"
 #include "storage/string_store.h"
 #include "store_fixture.h"
+#include "symbol_model.h"
 
 struct Model : Fresh_Store {
     void SetUp() override {
         Fresh_Store::SetUp();
         base::Edit_Opt().Quiet_Level = 1;
-        ASSERT_TRUE(storage::Start_Memman("Zarv_Sw", 4500, 32000));
-        storage::STR_INIT();
-        storage::HASH_INIT();
-        base::Init_Pass();
-        semantic::Init_Xref();
-        semantic::Init_Make();
+        ASSERT_TRUE(zarv_test::Start_Symbols());
     }
 
     // The interned string of a name, as the lexer hands it over.
-    static uint32_t Nm(const std::string& text) {
-        return storage::Ident(storage::Intern_Text(text)).Name;
-    }
+    static uint32_t Nm(const std::string& text) { return zarv_test::Nm(text); }
     static storage::Var_Rec V(int16_t h) { return storage::Get_Var(h); }
     // A declared record of the name and type in the current scope.
     static int16_t Decl(const std::string& name, int16_t t = -1) {

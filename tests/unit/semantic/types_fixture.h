@@ -12,6 +12,7 @@
 #include "storage/node_records.h"
 #include "storage/string_store.h"
 #include "store_fixture.h"
+#include "symbol_model.h"
 
 struct Type_Model : Fresh_Store {
     // Starts the store and both halves of the type model's start-up.
@@ -45,27 +46,9 @@ struct Type_Model : Fresh_Store {
         return s;
     }
     // Member records chained in order: (name, type, width) each.
-    struct Member {
-        uint32_t Name;
-        int16_t Type;
-        int8_t Width = -1;
-    };
+    using Member = zarv_test::Member_Item;
     static int16_t Members(std::initializer_list<Member> ms) {
-        int16_t first = -1, last = -1;
-        for (const Member& m : ms) {
-            storage::Field_Rec f;
-            f.Field_Name = m.Name;
-            f.Field_Type = m.Type;
-            f.Bit_Width = m.Width;
-            const int16_t h = storage::New_Rec(f);
-            if (last == -1)
-                first = h;
-            else
-                storage::Edit_Rec<storage::Field_Rec>(last,
-                                                      [h](storage::Field_Rec& r) { r.Chain = h; });
-            last = h;
-        }
-        return first;
+        return zarv_test::Chain_Members(ms);
     }
     // A parameter or enumerator: a bare variable record with a name and a type.
     static int16_t Var(uint32_t name, int16_t type, int16_t chain = -1) {
