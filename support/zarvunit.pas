@@ -489,6 +489,34 @@ function fputc(c: Longint; f: Pointer): Integer;
 function fgets(s: Pointer; n: Longint; f: Pointer): Pointer;
 function fputs(s: Pointer; f: Pointer): Integer;
 
+{ printf and scanf where C uses their result. A call becomes a chain joined by And,
+  which runs left to right and stops at the first False:
+    Print_Count(Print_Start(stdout) And Print_Int(n, 5) And Print_Text('x'^J'', 0))
+    Scan_Count(Scan_Start And Scan_Integer(n) And Scan_Match(',') And Scan_Str(@buf))
+  Print_Count gives the number of characters written; Scan_Count the number of items
+  assigned, or -1 when the input ended before the first one. A width below zero
+  pads on the right (C's "-" flag). }
+function Print_Start(f: Pointer): Boolean;
+function Print_Text(const s: AnsiString; w: Integer): Boolean;
+function Print_Str(s: Pointer; w: Integer): Boolean;
+function Print_Int(x: Longint; w: Integer): Boolean;
+function Print_Char(c: Char; w: Integer): Boolean;
+function Print_Real(x: Double; w: Integer): Boolean;
+function Print_Hex(x: Longint; w: Integer): Boolean;
+function Print_Hex_Upper(x: Longint; w: Integer): Boolean;
+function Print_Count(b: Boolean): Integer;
+function Scan_Start: Boolean;
+function Scan_Blanks: Boolean;
+function Scan_Match(c: Char): Boolean;
+function Scan_Integer(var x: Integer): Boolean;
+function Scan_Word(var x: Word): Boolean;
+function Scan_Longint(var x: Longint): Boolean;
+function Scan_Char(var x: Char): Boolean;
+function Scan_Single(var x: Single): Boolean;
+function Scan_Double(var x: Double): Boolean;
+function Scan_Str(s: Pointer): Boolean;
+function Scan_Count(b: Boolean): Integer;
+
 { string.h }
 function strlen(s: Pointer): Longint;
 function strcpy(d, s: Pointer): Pointer;
@@ -567,6 +595,10 @@ var
     Rand_Next: Cardinal;
     Strs: array[0..Str_Buckets - 1] of PStr_Entry;
     Files: array[File_In..File_Err] of FILE_1;
+    Print_File: Pointer;    { the stream and count of a printf whose result is used }
+    Print_Done: Longint;
+    Scan_Done: Integer;     { items assigned by a scanf whose result is used }
+    Scan_Ended: Boolean;    { its input ended before the first item }
   end;
 
 { p moved by n bytes; unsigned arithmetic wraps the same way and draws no warning. }
@@ -1268,6 +1300,317 @@ begin
   else
     fputs := -1
   end
+end;
+
+{ printf and scanf in value position }
+
+{ Writes s to the stream of the current printf, padded to the width w, and counts it. }
+procedure Print_Padded(const s: AnsiString; w: Integer);
+var
+  t: AnsiString;
+begin
+  t := s;
+  while Length(t) < w do
+    t := ' ' + t;
+  while Length(t) < -w do
+    t := t + ' ';
+  if Zarv_State.Print_File = stderr then
+    Write(ErrOutput, t)
+  else
+    Write(Output, t);
+  Inc(Zarv_State.Print_Done, Length(t))
+end;
+
+function Print_Start(f: Pointer): Boolean;
+begin
+  Zarv_State.Print_File := f;
+  Zarv_State.Print_Done := 0;
+  Print_Start := True
+end;
+
+function Print_Text(const s: AnsiString; w: Integer): Boolean;
+begin
+  Print_Padded(s, w);
+  Print_Text := True
+end;
+
+function Print_Str(s: Pointer; w: Integer): Boolean;
+begin
+  if s = nil then
+    Print_Padded('(null)', w)
+  else
+    Print_Padded(C_Text(s), w);
+  Print_Str := True
+end;
+
+function Print_Int(x: Longint; w: Integer): Boolean;
+var
+  t: String;
+begin
+  Str(x, t);
+  Print_Padded(t, w);
+  Print_Int := True
+end;
+
+function Print_Char(c: Char; w: Integer): Boolean;
+begin
+  Print_Padded(c, w);
+  Print_Char := True
+end;
+
+function Print_Real(x: Double; w: Integer): Boolean;
+var
+  t: String;
+begin
+  Str(x:0:6, t);
+  Print_Padded(t, w);
+  Print_Real := True
+end;
+
+function Print_Hex(x: Longint; w: Integer): Boolean;
+begin
+  Print_Padded(Hex_Str(x), w);
+  Print_Hex := True
+end;
+
+function Print_Hex_Upper(x: Longint; w: Integer): Boolean;
+begin
+  Print_Padded(Hex_Str_Upper(x), w);
+  Print_Hex_Upper := True
+end;
+
+function Print_Count(b: Boolean): Integer;
+begin
+  Print_Count := Zarv_State.Print_Done
+end;
+
+{ The next byte of standard input without taking it, -1 at its end. }
+function Peek_In: Integer;
+begin
+  if Eof(Input) then
+    Peek_In := -1
+  else
+    Peek_In := Ord(TextRec(Input).BufPtr^[TextRec(Input).BufPos])
+end;
+
+function Is_Blank(c: Integer): Boolean;
+begin
+  Is_Blank := (c = 32) or ((c >= 9) and (c <= 13))
+end;
+
+{ Skips white space; false (noting the end of input before any item) at the end. }
+function Skip_To_Item: Boolean;
+begin
+  while Is_Blank(Peek_In) do
+    Read_In;
+  if Peek_In < 0 then
+  begin
+    if Zarv_State.Scan_Done = 0 then
+      Zarv_State.Scan_Ended := True;
+    Skip_To_Item := False
+  end
+  else
+    Skip_To_Item := True
+end;
+
+{ One item assigned. }
+function Scanned: Boolean;
+begin
+  Inc(Zarv_State.Scan_Done);
+  Scanned := True
+end;
+
+{ An optionally signed decimal number, wrapped to 32 bits; false when none is there. }
+function Scan_Number(var x: Longint): Boolean;
+var
+  neg, any: Boolean;
+  v: Longint;
+begin
+  Scan_Number := False;
+  if not Skip_To_Item then
+    Exit;
+  neg := Peek_In = Ord('-');
+  if neg or (Peek_In = Ord('+')) then
+    Read_In;
+  v := 0;
+  any := False;
+  while (Peek_In >= Ord('0')) and (Peek_In <= Ord('9')) do
+  begin
+    v := Longint(Cardinal(v) * 10 + Cardinal(Read_In - Ord('0')));
+    any := True
+  end;
+  if neg then
+    v := Longint(0 - Cardinal(v));
+  x := v;
+  Scan_Number := any
+end;
+
+{ A decimal floating number; false when none is there. }
+function Scan_Float(var x: Double): Boolean;
+var
+  t: String;
+  code: Integer;
+
+  procedure Take_Digits;
+  begin
+    while (Peek_In >= Ord('0')) and (Peek_In <= Ord('9')) do
+      t := t + Chr(Read_In)
+  end;
+
+begin
+  Scan_Float := False;
+  if not Skip_To_Item then
+    Exit;
+  t := '';
+  if (Peek_In = Ord('-')) or (Peek_In = Ord('+')) then
+    t := t + Chr(Read_In);
+  Take_Digits;
+  if Peek_In = Ord('.') then
+  begin
+    t := t + Chr(Read_In);
+    Take_Digits
+  end;
+  if (Peek_In = Ord('e')) or (Peek_In = Ord('E')) then
+  begin
+    t := t + 'e';
+    Read_In;
+    if (Peek_In = Ord('-')) or (Peek_In = Ord('+')) then
+      t := t + Chr(Read_In);
+    Take_Digits
+  end;
+  if (t <> '') and (t[Length(t)] = '.') then
+    t := t + '0';
+  Val(t, x, code);
+  Scan_Float := code = 0
+end;
+
+function Scan_Start: Boolean;
+begin
+  Zarv_State.Scan_Done := 0;
+  Zarv_State.Scan_Ended := False;
+  Scan_Start := True
+end;
+
+function Scan_Blanks: Boolean;
+begin
+  while Is_Blank(Peek_In) do
+    Read_In;
+  Scan_Blanks := True
+end;
+
+function Scan_Match(c: Char): Boolean;
+begin
+  if Peek_In = Ord(c) then
+  begin
+    Read_In;
+    Scan_Match := True
+  end
+  else
+  begin
+    if (Peek_In < 0) and (Zarv_State.Scan_Done = 0) then
+      Zarv_State.Scan_Ended := True;
+    Scan_Match := False
+  end
+end;
+
+function Scan_Integer(var x: Integer): Boolean;
+var
+  v: Longint;
+begin
+  Scan_Integer := False;
+  if Scan_Number(v) then
+  begin
+    x := Integer(v);
+    Scan_Integer := Scanned
+  end
+end;
+
+function Scan_Word(var x: Word): Boolean;
+var
+  v: Longint;
+begin
+  Scan_Word := False;
+  if Scan_Number(v) then
+  begin
+    x := Word(v);
+    Scan_Word := Scanned
+  end
+end;
+
+function Scan_Longint(var x: Longint): Boolean;
+var
+  v: Longint;
+begin
+  Scan_Longint := False;
+  if Scan_Number(v) then
+  begin
+    x := v;
+    Scan_Longint := Scanned
+  end
+end;
+
+function Scan_Char(var x: Char): Boolean;
+begin
+  if Peek_In < 0 then
+  begin
+    if Zarv_State.Scan_Done = 0 then
+      Zarv_State.Scan_Ended := True;
+    Scan_Char := False
+  end
+  else
+  begin
+    x := Chr(Read_In);
+    Scan_Char := Scanned
+  end
+end;
+
+function Scan_Single(var x: Single): Boolean;
+var
+  v: Double;
+begin
+  Scan_Single := False;
+  if Scan_Float(v) then
+  begin
+    x := v;
+    Scan_Single := Scanned
+  end
+end;
+
+function Scan_Double(var x: Double): Boolean;
+var
+  v: Double;
+begin
+  Scan_Double := False;
+  if Scan_Float(v) then
+  begin
+    x := v;
+    Scan_Double := Scanned
+  end
+end;
+
+function Scan_Str(s: Pointer): Boolean;
+var
+  i: PtrInt;
+begin
+  Scan_Str := False;
+  if not Skip_To_Item then
+    Exit;
+  i := 0;
+  while (Peek_In >= 0) and not Is_Blank(Peek_In) do
+  begin
+    At(s, i)^ := Chr(Read_In);
+    Inc(i)
+  end;
+  At(s, i)^ := #0;
+  Scan_Str := Scanned
+end;
+
+function Scan_Count(b: Boolean): Integer;
+begin
+  if Zarv_State.Scan_Ended then
+    Scan_Count := -1
+  else
+    Scan_Count := Zarv_State.Scan_Done
 end;
 
 { string.h }

@@ -1,5 +1,6 @@
 #include "pascal/expr_stmt.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/codes.h"
@@ -201,12 +202,15 @@ void Argument_Classes(uint32_t args, std::vector<uint8_t>& out) {
 }
 
 void Call_Stmt(uint32_t n) {
-    const Operand t = Tr(n);
-    const bool out = Calls(t.Text, "printf");
+    Operand t;
+    Mk_Call_Str(n, t.Text, t.E);
+    const bool out = Calls(t.Text, "printf") || Calls(t.Text, "fprintf");
     if (out || Calls(t.Text, "scanf")) {
         std::vector<uint8_t> classes;
         Argument_Classes(Nd(n).Right, classes);
-        if (!classes.empty()) classes.erase(classes.begin());
+        const size_t lead = Calls(t.Text, "fprintf") ? 2 : 1;
+        classes.erase(classes.begin(),
+                      classes.begin() + static_cast<long>(std::min(lead, classes.size())));
         Translate_Printf(t.Text, out, classes);
         return;
     }
@@ -372,7 +376,7 @@ bool Get_Param_Type(int16_t callee, int pos, Expr_Type& out) {
 std::string Mk_Param_List(int16_t callee, uint32_t args, bool io) {
     if (callee != -1) {
         const std::string name = S::Name2String(callee);
-        io = io || name == "printf" || name == "scanf";
+        io = io || name == "printf" || name == "fprintf" || name == "scanf";
     }
     std::string list;
     int pos = 0;

@@ -1,11 +1,15 @@
 #include "pascal/expr_text.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "base/codes.h"
 #include "base/diagnostics.h"
 #include "base/options.h"
 #include "pascal/expr_stmt.h"
 #include "pascal/conditions.h"
 #include "pascal/helper_names.h"
+#include "pascal/printf_scanf.h"
 #include "semantic/access_types.h"
 #include "semantic/expr_trees.h"
 #include "semantic/identifiers.h"
@@ -502,7 +506,31 @@ int16_t Result_Type(int16_t t) {
     return r.Class == S::Ty_Function ? r.Ret_Type() : S::Nil_Type;
 }
 
-void Call(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
+// The name of a plain callee, empty for any other.
+std::string Callee_Name(const storage::Expr_Node& nd) {
+    if (nd.Left == Nil_Node || Nd(nd.Left).Op != B::Op_Var_Leaf) return {};
+    return S::Name2String(Nd(nd.Left).Leaf_Var());
+}
+
+// What the value form of printf and scanf needs of the arguments after the first.
+void Io_Arguments(uint32_t args, std::vector<Io_Arg>& out) {
+    if (args == Nil_Node) return;
+    uint32_t arg = args;
+    if (Nd(args).Op == B::Op_Comma) {
+        Io_Arguments(Nd(args).Left, out);
+        arg = Nd(args).Right;
+    }
+    Io_Arg a;
+    // A character constant is written as a Pascal character, though C types it int.
+    a.Class = Nd(arg).Op == B::Op_Char_Const ? S::Ty_Char : S::Type_Class(Nd(arg).N_Type);
+    if (Nd(arg).N_Type != S::Nil_Type) {
+        const storage::Type_Rec r = storage::Get_Type(S::Unclassify(Nd(arg).N_Type));
+        if (r.Class == S::Ty_Pointer) a.Target = Type_Name(r.Ptr_To());
+    }
+    out.push_back(a);
+}
+
+void Raw_Call(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Operand l = Tr(nd.Left);
     // A procedure or procedure variable is called by its name: f(x), fp(x), and
     // (*fp)(x) as fp(x).
@@ -517,6 +545,18 @@ void Call(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     }
     Set_Type(e, Result_Type(l.E.Full_Type));
     e.Has_Side_Effect = true;
+}
+
+// A call in value position; printf, fprintf and scanf take the form that gives C's result.
+void Call(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
+    Raw_Call(nd, text, e);
+    const std::string name = Callee_Name(nd);
+    if (name != "printf" && name != "fprintf" && name != "scanf") return;
+    std::vector<Io_Arg> args;
+    Io_Arguments(nd.Right, args);
+    const size_t lead = name == "fprintf" ? 2 : 1;
+    args.erase(args.begin(), args.begin() + static_cast<long>(std::min(lead, args.size())));
+    text = Printf_Value(text, args);
 }
 
 void Step(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
@@ -758,6 +798,12 @@ std::string Init_Value_Text(int16_t v) {
     }
     Mk_Type_Match(text, e, target);
     return text;
+}
+
+void Mk_Call_Str(uint32_t n, std::string& text, Expr_Type& e) {
+    text.clear();
+    e = Expr_Type{};
+    Raw_Call(Nd(n), text, e);
 }
 
 void Mk_Expr_Str(uint32_t n, std::string& text, Expr_Type& e) {

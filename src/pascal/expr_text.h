@@ -15,6 +15,10 @@ namespace pascal {
 // type; the raw tokens *, &, : and ++/-- end the run as internal errors.
 void Mk_Expr_Str(uint32_t n, std::string& text, Expr_Type& e);
 
+// The text and record of the call node n as a plain call, for a call in statement
+// position: printf and scanf keep the text their Write and Read forms are made from.
+void Mk_Call_Str(uint32_t n, std::string& text, Expr_Type& e);
+
 // The operand sets that decide where an operand text is put in parentheses.
 bool In_Multiplicative_Set(uint8_t op);
 bool In_Additive_Set(uint8_t op);

@@ -14,6 +14,17 @@ namespace pascal {
 void Translate_Printf(const std::string& call, bool output,
                       const std::vector<uint8_t>& classes = {});
 
+// What the value form needs of each argument after the format (and the stream).
+struct Io_Arg {
+    uint8_t Class = 0xFF;  // C type class, 0xFF when unknown
+    std::string Target;    // Pascal type name of a pointer's target, else empty
+};
+
+// The call text of printf, fprintf or scanf whose result is used, rewritten as a
+// chain of support-unit calls giving C's result: the characters written, or the
+// items assigned (-1 at the end of input). A call it cannot rewrite stays as it is.
+std::string Printf_Value(const std::string& call, const std::vector<Io_Arg>& args);
+
 // The statement text alone, without the comment line (empty when nothing is written).
 std::string Printf_Statement(const std::string& call, bool output);
 

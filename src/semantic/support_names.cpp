@@ -91,6 +91,27 @@ const Fixed_Support_Name Fixed_Support_Names[] = {
     {"ITE_T_Pointer", K::Function, F::Conditional, true, nullptr},
     {"ITE_E_Pointer", K::Function, F::Conditional, true, nullptr},
     {"ITE_Bool_Pointer", K::Function, F::Conditional, true, nullptr},
+    // printf, fprintf and scanf whose result is used: chains of these joined by And.
+    {"Print_Start", K::Function, F::Io_Value, true, nullptr},
+    {"Print_Text", K::Function, F::Io_Value, true, nullptr},
+    {"Print_Str", K::Function, F::Io_Value, true, nullptr},
+    {"Print_Int", K::Function, F::Io_Value, true, nullptr},
+    {"Print_Char", K::Function, F::Io_Value, true, nullptr},
+    {"Print_Real", K::Function, F::Io_Value, true, nullptr},
+    {"Print_Hex", K::Function, F::Io_Value, true, nullptr},
+    {"Print_Hex_Upper", K::Function, F::Io_Value, true, nullptr},
+    {"Print_Count", K::Function, F::Io_Value, true, nullptr},
+    {"Scan_Start", K::Function, F::Io_Value, true, nullptr},
+    {"Scan_Blanks", K::Function, F::Io_Value, true, nullptr},
+    {"Scan_Match", K::Function, F::Io_Value, true, nullptr},
+    {"Scan_Integer", K::Function, F::Io_Value, true, nullptr},
+    {"Scan_Word", K::Function, F::Io_Value, true, nullptr},
+    {"Scan_Longint", K::Function, F::Io_Value, true, nullptr},
+    {"Scan_Char", K::Function, F::Io_Value, true, nullptr},
+    {"Scan_Single", K::Function, F::Io_Value, true, nullptr},
+    {"Scan_Double", K::Function, F::Io_Value, true, nullptr},
+    {"Scan_Str", K::Function, F::Io_Value, true, nullptr},
+    {"Scan_Count", K::Function, F::Io_Value, true, nullptr},
     // C library routines, spelled as the translator spells their C names: abs, exit,
     // FILE, sin, cos, exp, log and sqrt clash with reserved words and carry the
     // renaming number 1.
@@ -198,6 +219,7 @@ const char* Support_Family_Text(Support_Family f) {
     case F::Dummy: return "dummy";
     case F::Conversion: return "conversion";
     case F::Library: return "library";
+    case F::Io_Value: return "printf and scanf value";
     }
     return "?";
 }

@@ -27,7 +27,8 @@ enum class Support_Family : uint8_t {
     Conditional,  // If_Then_Else and the ITE_ forms
     Dummy,        // Dummy_T, receiving discarded results
     Conversion,   // Float, StrAddr, Char_Size, Index_Span, Hex_Str, Hex_Str_Upper, PtrInt
-    Library       // C library routines
+    Library,      // C library routines
+    Io_Value      // Print_ and Scan_ routines: printf and scanf whose result is used
 };
 
 // Which of the type names T a per-type family exists for (bit set).

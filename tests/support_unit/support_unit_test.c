@@ -661,6 +661,15 @@ int main(void) {
     r = fgets(buf, 5, stdin); printf("fgets short %d", r == buf); put_codes(buf, strlen(buf));
     r = gets(buf); printf("gets rest %d", r == buf); put_codes(buf, strlen(buf));
     r = gets(buf); printf("gets %d %s\n", r == buf, buf);
+    /* scanf and printf whose result is used */
+    n = scanf("%hd%d,%c%lf%s%ld", &i, &k, (char *)&c, &d, buf, &l);
+    printf("scanf value %d %d %d %c %.3f %s %ld\n", n, i, k, c, d, buf, l);
+    n = scanf("%hd", &i); n2 = scanf(" %c", (char *)&c);
+    printf("scanf stops %d %d %c\n", n, n2, c);
+    n = printf("%5d|%-4d%2c%f%4x%X%6s|\n", 42, -7, 'c', 3.25, 255, 255, buf);
+    printf("printf value %d\n", n);
+    n = fprintf(stderr, "err%3d\n", 5);
+    printf("fprintf value %d\n", n);
     if (scanf("%d", &n) != 1) n = 0;
     n2 = getchar(); printf("read then getchar %d %d\n", n, n2);
     r = fgets(buf, 100, stdin); printf("fgets after read"); put_codes(buf, strlen(buf));
@@ -674,6 +683,8 @@ int main(void) {
     r = fgets(buf, 100, stdin); printf(" %d", r == NULL);
     r = gets(buf); printf(" %d", r == NULL);
     r = fgets(buf, 1, stdin); printf(" %d %zu\n", r == buf, strlen(buf));
+    n = scanf("%hd", &i); n2 = scanf(" %s", buf);
+    printf("scanf at end %d %d\n", n, n2);
 
     printf("before exit\n");
     exit(3);

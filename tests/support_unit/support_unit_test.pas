@@ -758,6 +758,18 @@ begin
   r := fgets(@buf, 5, stdin); Write('fgets short ', Ord(r = @buf)); Put_Codes(buf, strlen(@buf));
   r := gets(@buf); Write('gets rest ', Ord(r = @buf)); Put_Codes(buf, strlen(@buf));
   r := gets(@buf); Write('gets ', Ord(r = @buf), ' '); Put_C(@buf); Writeln;
+  { scanf and printf whose result is used }
+  n := Scan_Count(Scan_Start And Scan_Integer(i) And Scan_Integer(k) And Scan_Match(',') And
+    Scan_Char(c) And Scan_Double(d) And Scan_Str(@buf) And Scan_Longint(l));
+  Write('scanf value ', n, ' ', i, ' ', k, ' ', c, ' ', d:0:3, ' '); Put_C(@buf); Writeln(' ', l);
+  n := Scan_Count(Scan_Start And Scan_Integer(i)); n2 := Scan_Count(Scan_Start And Scan_Blanks And Scan_Char(c));
+  Writeln('scanf stops ', n, ' ', n2, ' ', c);
+  n := Print_Count(Print_Start(stdout) And Print_Int(42, 5) And Print_Text('|', 0) And Print_Int(-7, -4) And
+    Print_Char('c', 2) And Print_Real(3.25, 0) And Print_Hex(255, 4) And Print_Hex_Upper(255, 0) And
+    Print_Str(@buf, 6) And Print_Text('|'^J'', 0));
+  Writeln('printf value ', n);
+  n := Print_Count(Print_Start(stderr) And Print_Text('err', 0) And Print_Int(5, 3) And Print_Text(''^J'', 0));
+  Writeln('fprintf value ', n);
   Read(n); n2 := getchar; Writeln('read then getchar ', n, ' ', n2);
   r := fgets(@buf, 100, stdin); Write('fgets after read'); Put_Codes(buf, strlen(@buf));
   Write('getchar');
@@ -769,6 +781,8 @@ begin
   n := getchar; n2 := getchar; Write('end ', n, ' ', n2, ' ', getc(stdin));
   Write(' ', Ord(fgets(@buf, 100, stdin) = nil), ' ', Ord(gets(@buf) = nil));
   Writeln(' ', Ord(fgets(@buf, 1, stdin) = @buf), ' ', strlen(@buf));
+  n := Scan_Count(Scan_Start And Scan_Integer(i)); n2 := Scan_Count(Scan_Start And Scan_Blanks And Scan_Str(@buf));
+  Writeln('scanf at end ', n, ' ', n2);
 
   Writeln('before exit');
   exit_1(3);

@@ -157,4 +157,88 @@ TEST(Translate_Printf, AFormatThatIsNoStringConstantLeavesTheCallAsItIs) {
         << console;
 }
 
+TEST(Translate_Printf, FprintfToStdoutOrStderrIsWrittenAsPrintfIs) {
+    EXPECT_EQ(Written("fprintf(stderr, StrAddr('e=%d'^J''), e)", true, {Int}),
+              "{ fprintf(stderr, StrAddr('e=%d'^J''), e) }\nWriteln(ErrOutput, 'e=', e, '');\n");
+    EXPECT_EQ(Written("fprintf(stdout, StrAddr('%3d'), n)", true, {Int}),
+              "{ fprintf(stdout, StrAddr('%3d'), n) }\nWrite(n:3);\n");
+    // An empty format writes only the comment line, as for printf.
+    EXPECT_EQ(Written("fprintf(stderr, StrAddr(''))", true),
+              "{ fprintf(stderr, StrAddr('')) }\n;\n");
+}
+
+TEST(Translate_Printf, FprintfToAnotherFileIsReportedAsNotTranslated) {
+    platform::Con_Capture_Begin();
+    EXPECT_EQ(Written("fprintf(log, StrAddr('%d'), n)", true, {Int}),
+              // folded at column 76 by the writer
+              "fprintf(log, StrAddr('%d'), n) { fprintf to a file other than stdout or \n"
+              "   stderr is not translated };\n");
+    const std::string console = platform::Con_Capture_End();
+    EXPECT_NE(console.find("WARNING fprintf to a file other than stdout or stderr is not translated"),
+              std::string::npos)
+        << console;
+}
+
+struct Value_Case {
+    const char* C;    // the C call, for the failure message
+    const char* Call; // its translated text
+    std::vector<pascal::Io_Arg> Args;
+    const char* Text;
+};
+
+TEST(Printf_Value, GivesTheChainThatReturnsTheCResult) {
+    const pascal::Io_Arg i{Int, ""}, c{Chr, ""}, r{Real, ""};
+    const pascal::Io_Arg pi{4, "Integer"}, pl{4, "Longint"}, pd{4, "Double"}, pc{4, "Char"};
+    const Value_Case cases[] = {
+        {"printf(\"x=%d\\n\", x)", "printf(StrAddr('x=%d'^J''), x)", {i},
+         "Print_Count(Print_Start(stdout) And Print_Text('x=', 0) And Print_Int(x, 0) And "
+         "Print_Text(''^J'', 0))"},
+        {"printf(\"%5d|%-4d|\", a, b)", "printf(StrAddr('%5d|%-4d|'), a, b)", {i, i},
+         "Print_Count(Print_Start(stdout) And Print_Int(a, 5) And Print_Text('|', 0) And "
+         "Print_Int(b, -4) And Print_Text('|', 0))"},
+        {"printf(\"%c%d\", n, ch)", "printf(StrAddr('%c%d'), n, ch)", {i, c},
+         "Print_Count(Print_Start(stdout) And Print_Char(Char(n), 0) And Print_Int(Ord(ch), 0))"},
+        {"printf(\"%s %s\", \"ab\", buf)", "printf(StrAddr('%s %s'), StrAddr('ab'), @buf)", {},
+         "Print_Count(Print_Start(stdout) And Print_Text('ab', 0) And Print_Text(' ', 0) And "
+         "Print_Str(buf, 0))"},
+        {"printf(\"%f %x %X %u%%\", d, h, h, u)", "printf(StrAddr('%f %x %X %u%%'), d, h, h, u)",
+         {r, i, i, i},
+         "Print_Count(Print_Start(stdout) And Print_Real(d, 0) And Print_Text(' ', 0) And "
+         "Print_Hex(h, 0) And Print_Text(' ', 0) And Print_Hex_Upper(h, 0) And "
+         "Print_Text(' ', 0) And Print_Int(u, 0) And Print_Text('%', 0))"},
+        {"printf(\"\")", "printf(StrAddr(''))", {}, "Print_Count(Print_Start(stdout))"},
+        {"fprintf(stderr, \"%d\\n\", n)", "fprintf(stderr, StrAddr('%d'^J''), n)", {i},
+         "Print_Count(Print_Start(stderr) And Print_Int(n, 0) And Print_Text(''^J'', 0))"},
+        {"scanf(\"%d\", &n)", "scanf(StrAddr('%d'), @n)", {pi},
+         "Scan_Count(Scan_Start And Scan_Integer(n))"},
+        {"scanf(\"%ld,%lf\", &l, &d)", "scanf(StrAddr('%ld,%lf'), @l, @d)", {pl, pd},
+         "Scan_Count(Scan_Start And Scan_Longint(l) And Scan_Match(',') And Scan_Double(d))"},
+        {"scanf(\" %c\\n%s\", &ch, buf)", "scanf(StrAddr(' %c'^J'%s'), @ch, @buf)", {pc, {}},
+         "Scan_Count(Scan_Start And Scan_Blanks And Scan_Char(ch) And Scan_Blanks And "
+         "Scan_Str(@buf))"},
+        // Through a pointer the variable is its target; without a known type the
+        // conversion decides.
+        {"scanf(\"%d%f\", p, q)", "scanf(StrAddr('%d%f'), p, q)", {pi, {}},
+         "Scan_Count(Scan_Start And Scan_Integer(p^) And Scan_Single(q^))"},
+        {"scanf(\"'%%\")", "scanf(StrAddr('''%%'))", {},
+         "Scan_Count(Scan_Start And Scan_Match('''') And Scan_Match('%'))"},
+    };
+    for (const Value_Case& k : cases)
+        EXPECT_EQ(pascal::Printf_Value(k.Call, k.Args), k.Text) << k.C;
+}
+
+TEST(Printf_Value, CallsWithoutAFormatOrToAnotherFileStayAsTheyAre) {
+    platform::Con_Capture_Begin();
+    EXPECT_EQ(pascal::Printf_Value("printf(fmt, x)", {}),
+              "printf(fmt, x) { printf format is not a string constant }");
+    EXPECT_EQ(pascal::Printf_Value("scanf(fmt, @x)", {}),
+              "scanf(fmt, @x) { scanf format is not a string constant }");
+    EXPECT_EQ(pascal::Printf_Value("fprintf(f, StrAddr('x'))", {}),
+              "fprintf(f, StrAddr('x')) { fprintf to a file other than stdout or stderr is not "
+              "translated }");
+    const std::string console = platform::Con_Capture_End();
+    EXPECT_NE(console.find("WARNING scanf format is not a string constant"), std::string::npos)
+        << console;
+}
+
 } // namespace
