@@ -18,6 +18,7 @@
 #include "pascal/print_decl.h"
 #include "pascal/skeleton.h"
 #include "pascal/statements.h"
+#include "pascal/typed_consts.h"
 #include "platform/console.h"
 #include "platform/faults.h"
 #include "platform/files.h"
@@ -69,7 +70,7 @@ void Start_Subsystems() {
     pascal::Init_Skeleton();
     pascal::Install_Skeleton_Hooks({Progress_Star});
     pascal::Init_Print();
-    pascal::Install_Print_Hooks({pascal::Init_Value_Text, nullptr});
+    pascal::Init_Typed_Consts();
     pascal::Init_Statements();
     frontend::Init_Lexer();
     parser::Init_Parser();

@@ -4,11 +4,20 @@
 #pragma once
 #include <cstdint>
 
+#include "parser/parse.h"
+
 namespace parser {
 
 void Grammar_Action(int16_t p);
 // Declarations and the translation unit: the group P_First_Decl to P_Last_Decl.
 void Decl_Action(int16_t p);
+// Initializers: the init-declarator and the initializer lists (productions 119 and
+// 121 to 127), called by Decl_Action.
+void Init_Action(int16_t p);
+// The element count of an array declarator's bound: the value of its constant, or
+// the value the bound's tree folds to; name is the constant macro it was written
+// as (0 none).
+int32_t Bound_Value(const Parse_Value& bound, uint32_t& name);
 // Statements: P_First_Stmt to P_Last_Stmt.
 void Stmt_Action(int16_t p);
 // Expressions: P_First_Expr to P_Last_Expr.

@@ -10,6 +10,7 @@
 #include "pascal/print_decl.h"
 #include "pascal/skeleton.h"
 #include "pascal/statements.h"
+#include "pascal/typed_consts.h"
 #include "output/writer.h"
 #include "productions.h"
 #include "semantic/declarations.h"
@@ -71,11 +72,12 @@ void Set_Width(int16_t field, const Parse_Value& width) {
     });
 }
 
-// An array of the size the bound's constant gives (0 when it gives none), keeping
-// the name the constant was written under; its low 16 bits are the size.
+// An array of the size the bound gives (its constant, or the value its expression
+// folds to; 0 when it gives none), keeping the name the constant was written under;
+// its low 16 bits are the size.
 int16_t Sized_Array(const Parse_Value& bound) {
     uint32_t name = 0;
-    const int32_t n = Get_Val(H(bound.V_Name), 0, name);
+    const int32_t n = Bound_Value(bound, name);
     if (n < 0 || n > 32767) base::Report_Warning("Illegal array size");
     return Mk_Array(-1, static_cast<uint16_t>(n & 0xFFFF), name);
 }
@@ -419,8 +421,7 @@ void Decl_Action(int16_t p) {
         break;
     case P_Direct_Declarator_Unsized_Array: Build_Record_Type(y.V_Type, K().Any_Array_Type); break;
     case P_Direct_Declarator_Array: {
-        // Pass III checks the bound's translation here (Array_Bound_Check) with the
-        // typed constants.
+        if (Pass_III()) pascal::Array_Bound_Check(Rhs(3).Tree_Ptr);
         const int16_t a = Sized_Array(Rhs(3));
         y.V_Name = Of(a);
         Build_Record_Type(y.V_Type, a);
@@ -436,14 +437,12 @@ void Decl_Action(int16_t p) {
         Partial_Declare(y.V_Type);
         break;
     case P_Init_Declarator_Head:
-        s.Typedef_Lookup = true;
-        Init_Declare(y.V_Type);
-        break;
     case P_Init_Declarator_Initialized:
-        // Pass III also writes the local initialisation (DO_LOCAL_INIT) here with
-        // the typed constants.
-        Finish_Declare(y.V_Type, Rhs(2).Tree_Ptr);
-        break;
+    case P_Initializer_Seq_First:
+    case P_Initializer_Seq_Append:
+    case P_Initializer_Braced:
+    case P_Initializer_List_Initializer_Seq:
+    case P_Initializer_List_Trailing_Comma: Init_Action(p); break;
     case P_Init_Declarator_List_First: y.V_Name = Mk_Vlist(0, y.V_Type); break;
     case P_Init_Declarator_List_Append: y.V_Name = Mk_Vlist(y.V_Name, Rhs(3).V_Type); break;
     case P_Declarator_List_First:
@@ -452,11 +451,6 @@ void Decl_Action(int16_t p) {
     case P_Declarator_List_Append:
         if (!Pass_III()) y.V_Name = Mk_Vlist(y.V_Name, Rhs(3).V_Type);
         break;
-
-    // Initializer lists (productions Initializer_Seq_First to
-    // Initializer_List_Trailing_Comma) become trees of initializer cells
-    // (Mk_Init_Tree, Reverse_List) with the initializers; until then an initializer
-    // is parsed and carries no tree.
 
     // ---- Abstract declarators ----
     case P_Abstract_Func_Open:

@@ -12,6 +12,7 @@
 #include "parser/recovery.h"
 #include "productions.h"
 #include "semantic/access_types.h"
+#include "semantic/const_fold.h"
 #include "semantic/expr_trees.h"
 #include "semantic/identifiers.h"
 #include "semantic/types.h"
@@ -175,7 +176,10 @@ void Sizeof(Parse_Value& y, bool type_name) {
     if (base::Pass_State() == 0) {
         if (!type_name && t != semantic::Nil_Type)
             storage::Edit_Rec<storage::Type_Rec>(t, [](storage::Type_Rec& r) { r.Needs_Name = 1; });
-        y.Tree_Ptr = semantic::Mk_Int_Const(0);
+        // An array bound folds sizeof of a type whose size is already known.
+        int32_t size = 0;
+        if (!type_name || !semantic::Known_Size(t, size)) size = 0;
+        y.Tree_Ptr = semantic::Mk_Int_Const(size);
     } else {
         semantic::Leaf_Source src;
         src.Type = t;

@@ -33,9 +33,12 @@ struct Print_Decl_State {
 };
 Print_Decl_State St;
 
-// The initializer's root is an initializer list or a constant leaf.
-bool Constant_Root(uint32_t init) {
+// The initializer's root is an initializer list or a constant leaf. A string is a
+// constant only for a char array: for a pointer it is the value of StrAddr(), a
+// function, which a typed constant cannot hold.
+bool Constant_Root(uint32_t init, int16_t t) {
     const uint8_t op = storage::Node(init).Op;
+    if (op == base::Op_String) return semantic::Type_Class(t) == semantic::Ty_Array;
     return op >= base::Op_Init_Cell && op <= base::Op_Char_Const;
 }
 
@@ -208,7 +211,7 @@ void Clear_Typed_Const() {
 bool Is_Typed_Const(int16_t v) {
     if (v == -1) return false;
     const Var_Rec r = Get_Var(v);
-    return Global_Init(r) && Constant_Root(r.Init_Code);
+    return Global_Init(r) && Constant_Root(r.Init_Code, r.Vtype);
 }
 
 bool Is_Procedure(int16_t fn_type, int16_t xfunc) {
@@ -255,7 +258,7 @@ void Print_Decl(int16_t v) {
     const Var_Rec r = Get_Var(v);
     bool assign = false;
     if (Global_Init(r)) {
-        if (Constant_Root(r.Init_Code))
+        if (Constant_Root(r.Init_Code, r.Vtype))
             St.Typed_Const = true;
         else
             assign = true;

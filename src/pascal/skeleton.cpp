@@ -298,6 +298,8 @@ void Print_Program_Head() {
     Line("");
     Star();
     base::Next_Pass();
+    // The initializer trees kept for the declarations are released with the rest.
+    storage::Clear_Release_Mark();
     storage::Free_Nodes();
     semantic::Block_Entry();
     L().Glob_List = -1;

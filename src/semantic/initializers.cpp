@@ -1,50 +1,277 @@
-#include "base/pass.h"
 #include "semantic/initializers.h"
 
+#include <string>
+
+#include "base/codes.h"
 #include "base/diagnostics.h"
+#include "base/pass.h"
+#include "platform/console.h"
 #include "semantic/declarations.h"
-#include "semantic/model_hooks.h"
+#include "semantic/expr_trees.h"
+#include "semantic/init_make.h"
 #include "semantic/types.h"
 #include "semantic/variables.h"
+#include "storage/expr_nodes.h"
+#include "storage/ident_table.h"
+#include "storage/string_store.h"
 
 namespace semantic {
 namespace {
 
+using storage::Get_Type;
 using storage::Get_Var;
+using storage::Node;
 using storage::Put_Var;
 
-bool Is_Aggregate_Target(int16_t t) {
+// Types nest only as deep as the source writes them; a self-containing struct of a
+// broken source must not recurse for ever.
+constexpr int Max_Depth = 64;
+
+bool Pass_III() {
+    return base::Pass_State() == 2;
+}
+
+// Arrays and structs get an Init record; unions keep their tree like scalars.
+bool Has_Init_Record(int16_t t) {
     const uint8_t c = Type_Class(t);
     return c == Ty_Array || c == Ty_Struct;
 }
 
+void Mark_Needs_Name(int16_t t) {
+    if (t == Nil_Type) return;
+    storage::Edit_Rec<Type_Rec>(t, [](Type_Rec& r) { r.Needs_Name = 1; });
+}
+
+// A cell holding 0 after last (the end of its list), for a value the source left out.
+uint32_t Append_Zero(uint32_t last) {
+    const uint32_t z = Mk_Init_Tree(Mk_Long_Const(0), Node(last).Right);
+    Node(last).Right = z;
+    return z;
+}
+
+// Use_Up_One, remembering in last the last cell taken.
+uint32_t Use_Up(int16_t t, uint32_t cell, uint32_t& last, int depth) {
+    if (cell == Nil_Node) return Nil_Node;
+    const int16_t u = Unclassify(t);
+    const Type_Rec r = Get_Type(u);
+    if (!Is_Aggregate_Class(r.Class) || Takes_One_Cell(u, Node(cell).Left) || depth > Max_Depth) {
+        last = cell;
+        return Node(cell).Right;
+    }
+    const uint32_t start = cell;
+    switch (r.Class) {
+    case Ty_Array:
+        for (uint16_t n = r.Elem_Count(); n > 0 && cell != Nil_Node; --n)
+            cell = Use_Up(r.Elem_Type(), cell, last, depth + 1);
+        break;
+    case Ty_Struct:
+        for (int16_t f = r.Fields(); f != -1 && cell != Nil_Node;) {
+            const Field_Rec fr = storage::Get_Field(f);
+            cell = Use_Up(fr.Field_Type, cell, last, depth + 1);
+            // The members after the last value still get one: 0.
+            if (cell == Nil_Node && fr.Chain != -1) cell = Append_Zero(last);
+            f = fr.Chain;
+        }
+        break;
+    default: // union: its first member
+        if (r.Fields() != -1)
+            cell = Use_Up(storage::Get_Field(r.Fields()).Field_Type, cell, last, depth + 1);
+        break;
+    }
+    // An aggregate without elements or members still takes its cell, so every walk
+    // moves on.
+    if (cell == start) {
+        last = cell;
+        return Node(cell).Right;
+    }
+    return cell;
+}
+
+// Declares v as the declaration's own declarator. Outside Pass III Init_Declare has
+// completed its type already, so the specifiers are not put around it twice.
+void Declare_Declarator(int16_t v) {
+    if (Pass_III()) {
+        General_Declare(v);
+        return;
+    }
+    Push_Decl_Spec(Nil_Type);
+    General_Declare(v);
+    Pop_Decl_Spec();
+}
+
+// The Init record named by an Init_Code leaf, -1 when the code is no such leaf.
+int16_t Init_Record_Of(uint32_t code) {
+    if (!Has_Init(code) || !storage::Node_Live(code)) return -1;
+    const storage::Expr_Node& n = Node(code);
+    return n.Op == base::Op_Var_Leaf ? n.Leaf_Var() : int16_t{-1};
+}
+
+void Set_Init_Code(int16_t v, uint32_t code) {
+    if (v == -1) return;
+    storage::Edit_Rec<Var_Rec>(v, [code](Var_Rec& r) { r.Init_Code = code; });
+}
+
+// The type of the declaration: the stored record's in Pass III; a declarator with
+// no stored record (a broken source) is completed as its declaration will complete
+// it, so the Init records are made as in the earlier passes and the numbering stays.
+int16_t Declared_Type(int16_t v, int16_t r) {
+    if (Pass_III() && r == v) return Build_Type(Get_Var(v).Vtype, Cur_Type());
+    return Get_Var(r).Vtype;
+}
+
 } // namespace
+
+bool Takes_One_Cell(int16_t t, uint32_t elem) {
+    const storage::Expr_Node& e = Node(elem);
+    if (e.Op == base::Op_Init_Cell) return true;
+    if (e.Op != base::Op_String) return false;
+    const Type_Rec a = Get_Type(Unclassify(t));
+    return a.Class == Ty_Array && Type_Class(a.Elem_Type()) == Ty_Char;
+}
 
 void Init_Declare(int16_t v) {
     if (v == -1) return;
-    // Pass III finds the stored record when the declaration is made.
-    if (base::Pass_State() == 2) return;
-    Var_Rec r = Get_Var(v);
-    r.Vtype = Build_Type(r.Vtype, Cur_Type());
-    if (r.Vtype == -1) {
-        base::Report_Warning("Type specifier omitted - assumed int");
-        r.Vtype = Known().Int_Type;
+    int16_t u = Get_Var(v).Unique_Id;
+    int16_t r = v;
+    if (Pass_III()) {
+        // A name declared again in the same scope is the same object.
+        Var_Rec d = Get_Var(v);
+        for (int16_t w = Scope_Vars(Block_Level()); w != -1;) {
+            const Var_Rec o = Get_Var(w);
+            if (o.Name == d.Name && o.No_Decl != No_Decl_Label) {
+                d.Unique_Id = o.Unique_Id;
+                Put_Var(v, d);
+                break;
+            }
+            w = o.Chain;
+        }
+        r = Get_Glob(Get_Perm(v));
+    } else {
+        Var_Rec d = Get_Var(v);
+        d.Vtype = Build_Type(d.Vtype, Cur_Type());
+        if (d.Vtype == Nil_Type) {
+            base::Report_Warning("Type specifier omitted - assumed int");
+            d.Vtype = Known().Int_Type;
+        }
+        Put_Var(v, d);
+        u = d.Unique_Id;
+        // The variable and its Init record are assigned one to the other, so their
+        // type must be one named Pascal type.
+        if (Has_Init_Record(d.Vtype)) Mark_Needs_Name(Unclassify(d.Vtype));
     }
-    // Arrays and structs get their Init record with the initializers.
-    if (!Is_Aggregate_Target(r.Vtype)) r.Init_Code = No_Init;
-    Put_Var(v, r);
+    if (Has_Init_Record(Declared_Type(v, r))) {
+        const int16_t k = Mk_Init_Var(u);
+        Set_Init_Code(r, Varleaf(k));
+    } else if (!Pass_III()) {
+        Set_Init_Code(r, No_Init);
+    }
 }
 
-void Finish_Declare(int16_t v, uint32_t init) {
-    if (v == -1) return;
-    // Outside Pass III the declarator was completed by Init_Declare: it is declared
-    // as it stands, so the specifiers' wrappers are not put around it twice.
-    const bool built = base::Pass_State() != 2;
-    if (built) Push_Decl_Spec(-1);
-    const int16_t r = General_Declare(v);
-    if (built) Pop_Decl_Spec();
-    if (Is_Aggregate_Target(Get_Var(r).Vtype)) return;
-    storage::Edit_Rec<Var_Rec>(r, [init](Var_Rec& x) { x.Init_Code = init; });
+int16_t Mk_Init_Var(int16_t n) {
+    const int32_t m = n < 0 ? -static_cast<int32_t>(n) : n;
+    // Four digits, zeros in front; a number beyond 9999 keeps all of its digits.
+    std::string digits = std::to_string(m);
+    if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
+    const std::string text = "Init" + digits;
+    const uint32_t e = storage::Intern_Text(text);
+    storage::Ident_Entry& ie = storage::Ident(e);
+    if (ie.Kind == storage::Kind_New) ie.Kind = storage::Kind_Ordinary;
+    return New_Var(ie.Name, Nil_Type);
+}
+
+int16_t Finish_Declare(int16_t v, uint32_t init) {
+    if (v == -1) return -1;
+    const int16_t r = Pass_III() ? Get_Glob(Get_Perm(v)) : v;
+    const int16_t rtype = Declared_Type(v, r);
+    int16_t k = r;
+    bool is_array = false;
+    if (Has_Init_Record(rtype)) {
+        is_array = Type_Class(rtype) == Ty_Array;
+        k = Init_Record_Of(Get_Var(r).Init_Code);
+        // Init_Declare always makes the record; a broken declaration still gets one.
+        if (k == -1) k = Mk_Init_Var(Get_Var(v).Unique_Id);
+        // The Init record: a static of the variable's type.
+        Push_Decl_Spec(Mk_Class(Qk_Static, rtype));
+        General_Declare(k);
+        Pop_Decl_Spec();
+        Declare_Declarator(v);
+        // In Pass III the leaf names the stored record, with its final spelling.
+        const int16_t named = Pass_III() ? Get_Glob(Get_Perm(k)) : k;
+        const uint32_t leaf = Varleaf(named);
+        Set_Init_Code(r, leaf);
+        if (base::Pass_State() == 1) Set_Init_Code(v, leaf);
+    } else {
+        Declare_Declarator(v);
+    }
+    Set_Init_Code(k, init);
+    if (!Pass_III() && is_array) Set_Up_Init(k, v, init);
+    if (base::Pass_State() == 1) {
+        Set_Init_Code(Get_Glob(Get_Perm(k)), init);
+        // The trees stay until the declarations are written at the end of the pass.
+        storage::Set_Release_Mark();
+    }
+    return r;
+}
+
+void Set_Up_Init(int16_t k, int16_t v, uint32_t init) {
+    if (k == -1 || v == -1) return;
+    const int16_t a = Unclassify(Get_Var(k).Vtype);
+    const Type_Rec ar = Get_Type(a);
+    if (ar.Class != Ty_Array || ar.Elem_Count() != 0) return;
+    int32_t n = 1;
+    const storage::Expr_Node& in = Node(init);
+    if (in.Op == base::Op_String) {
+        n = static_cast<int32_t>(storage::Str_To_Text(in.Leaf_Str()).size()) + 1;
+    } else if (in.Op == base::Op_Init_Cell) {
+        const int16_t e = Unclassify(ar.Elem_Type());
+        // char s[] = {"abc"}: the braces around the string change nothing.
+        if (Type_Class(e) == Ty_Char && in.Right == Nil_Node && Node(in.Left).Op == base::Op_String)
+            n = static_cast<int32_t>(storage::Str_To_Text(Node(in.Left).Leaf_Str()).size()) + 1;
+        else if (e == Nil_Type || !Is_Aggregate_Class(Type_Class(e)))
+            n = Count_Elems(init);
+        else
+            n = Walk_Init(e, init);
+    }
+    if (n > 0xFFFF) n = 0xFFFF;
+    const int16_t sized = Mk_Array(ar.Elem_Type(), static_cast<uint16_t>(n), 0);
+    Mark_Needs_Name(sized);
+    storage::Edit_Rec<Var_Rec>(k, [&](Var_Rec& x) { x.Vtype = Copy_Class(x.Vtype, a, sized); });
+    storage::Edit_Rec<Var_Rec>(
+        v, [&](Var_Rec& x) { x.Vtype = Copy_Class(x.Vtype, Unclassify(x.Vtype), sized); });
+}
+
+int32_t Count_Elems(uint32_t cell) {
+    int32_t n = 0;
+    for (; cell != Nil_Node; cell = Node(cell).Right)
+        ++n;
+    return n;
+}
+
+int32_t Walk_Init(int16_t e, uint32_t cell) {
+    int32_t count = 0;
+    uint32_t last = cell;
+    while (cell != Nil_Node) {
+        ++count;
+        cell = Use_Up(e, cell, last, 0);
+    }
+    return count;
+}
+
+uint32_t Use_Up_One(int16_t t, uint32_t cell) {
+    uint32_t last = cell;
+    return Use_Up(t, cell, last, 0);
+}
+
+int16_t Copy_Class(int16_t old, int16_t stop, int16_t repl) {
+    if (old == stop) return repl;
+    if (old != Nil_Type) {
+        const Type_Rec r = Get_Type(old);
+        if (Is_Wrapper_Class(r.Class))
+            return Mk_Class(r.Q_Kind(), Copy_Class(r.Q_Type(), stop, repl));
+    }
+    platform::Con_Line("**** Panic **** Copy_Class Has Duff Logic!");
+    platform::Con_Line(": Old=" + std::to_string(stop) + ", New=" + std::to_string(old));
+    return old;
 }
 
 } // namespace semantic

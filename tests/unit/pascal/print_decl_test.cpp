@@ -215,10 +215,12 @@ TEST_F(Print_Decls, GlobalsOpenConstAndVarSectionsAsTheyChange) {
     Give_Init(b, base::Op_Addr);
     const int16_t s = Decl("s", K().Char_Ptr_Type);
     Give_Init(s, base::Op_String);
+    const int16_t m = Decl("m", semantic::Mk_Array(K().Char_Type, 3, 0));
+    Give_Init(m, base::Op_String);
     const int16_t d = Decl("d", K().Int_Type);
     To_Global_Printing();
     pascal::Set_Var_Header(true);
-    for (int16_t v : {a, c, t, e, b, s, d})
+    for (int16_t v : {a, c, t, e, b, s, m, d})
         pascal::Print_Var_Decl(v);
     EXPECT_EQ(Written(), "Var\n"
                          "    a : Integer;\n"
@@ -227,13 +229,15 @@ TEST_F(Print_Decls, GlobalsOpenConstAndVarSectionsAsTheyChange) {
                          "    = 5;\n"
                          "Var\n"
                          "    b : ^ Char;\n"
+                         "    s : ^ Char;\n"
                          "Const\n"
-                         "    s : ^ Char\n"
+                         "    m : Packed Array [0..2] Of Char\n"
                          "    = 5;\n"
                          "Var\n"
                          "    d : Integer;\n");
     EXPECT_FALSE(pascal::Var_Header());
-    EXPECT_EQ(output::Read_Work_File(), (std::vector<std::string>{"b := @x;"}));
+    // A string for a pointer is StrAddr(), which no typed constant can hold.
+    EXPECT_EQ(output::Read_Work_File(), (std::vector<std::string>{"b := @x;", "s := @x;"}));
 }
 
 TEST_F(Print_Decls, InitializersAreNoTypedConstantsInPassIOrInsideABlock) {

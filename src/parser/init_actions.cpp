@@ -1,0 +1,63 @@
+// Actions of the init-declarator and the initializer lists: the declarator is
+// declared with its initializer, the braces build lists of initializer cells in
+// source order, and in Pass III a local's initializer becomes its first statement.
+#include "base/pass.h"
+#include "parser/actions.h"
+#include "parser/expr_values.h"
+#include "parser/parse.h"
+#include "pascal/typed_consts.h"
+#include "productions.h"
+#include "semantic/const_fold.h"
+#include "semantic/expr_trees.h"
+#include "semantic/initializers.h"
+#include "storage/expr_nodes.h"
+
+namespace parser {
+
+void Init_Action(int16_t p) {
+    Parser_State& s = Edit_Par();
+    Parse_Value& y = s.Yyval;
+    switch (p) {
+    case P_Init_Declarator_Head:
+        s.Typedef_Lookup = true;
+        semantic::Init_Declare(y.V_Type);
+        break;
+    case P_Init_Declarator_Initialized: {
+        const int16_t r = semantic::Finish_Declare(y.V_Type, Rhs(2).Tree_Ptr);
+        if (base::Pass_State() == 2) pascal::DO_LOCAL_INIT(r);
+        break;
+    }
+    // The list grows with the newest element on the right and is turned around at
+    // its closing brace.
+    case P_Initializer_Seq_First:
+        y.Tree_Ptr = semantic::Mk_Init_Tree(storage::Nil_Node, Rhs(1).Tree_Ptr);
+        break;
+    case P_Initializer_Seq_Append:
+        y.Tree_Ptr = semantic::Mk_Init_Tree(Rhs(1).Tree_Ptr, Rhs(3).Tree_Ptr);
+        break;
+    case P_Initializer_Braced: y.Tree_Ptr = Rhs(2).Tree_Ptr; break;
+    case P_Initializer_List_Initializer_Seq:
+    case P_Initializer_List_Trailing_Comma:
+        y.Tree_Ptr = semantic::Reverse_List(Rhs(1).Tree_Ptr);
+        break;
+    default: break;
+    }
+}
+
+int32_t Bound_Value(const Parse_Value& bound, uint32_t& name) {
+    const int32_t n = Const_Expr_Value(bound, 0, name);
+    switch (storage::Node(bound.Tree_Ptr).Op) {
+    case base::Op_Int_Const:
+    case base::Op_Radix_Const:
+    case base::Op_Char_Const:
+    case base::Op_Named_Const: return n;
+    default: break;
+    }
+    // N+1, sizeof(T)*2 ...: the value C gives it.
+    int32_t folded = 0;
+    if (!semantic::Fold_Const_Tree(bound.Tree_Ptr, folded)) return n;
+    name = 0;
+    return folded;
+}
+
+} // namespace parser

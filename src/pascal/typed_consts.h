@@ -1,0 +1,35 @@
+// Typed constants, local initialisation and array bounds: the value of a global
+// initialised at its declaration, written after its "    = " in the shape of its
+// type; the initialising assignment of a local at the start of its function body;
+// and the comment that marks an array bound written as an expression.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "pascal/type_text.h"
+
+namespace pascal {
+
+// Start-up: the typed-constant writer and the initialising assignments (their
+// value from the expression translation) are handed to the declaration printer.
+void Init_Typed_Consts();
+
+// Writes the value of the typed constant v: its initializer shaped like its type,
+// as Boolean when v is used only as a condition.
+void Typed_Const_Value(int16_t v);
+// Writes init as a value of type t; level 0 is the outermost aggregate, and an
+// aggregate at level 1 starts on a new line.
+void Mk_In_Expr_Str(uint32_t init, int16_t t, int level);
+// Writes the items of one aggregate of type t (an array or a struct), taking its
+// values from the cells from cursor on and moving the cursor past them; missing
+// values are written as 0 of their type.
+void Pout_Comma_List(uint32_t& cursor, int16_t t, int level);
+
+// Pass III: the assignment of a local's initializer as a statement of the function
+// body, "x:=5;".
+void DO_LOCAL_INIT(int16_t v);
+// Pass III: a bound that is not a plain constant is marked with a comment (and is
+// an error when it cannot be folded to a constant).
+void Array_Bound_Check(uint32_t bound);
+
+} // namespace pascal

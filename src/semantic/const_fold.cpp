@@ -1,0 +1,154 @@
+#include "semantic/const_fold.h"
+
+#include "base/codes.h"
+#include "base/options.h"
+#include "semantic/const_eval.h"
+#include "semantic/expr_trees.h"
+#include "semantic/types.h"
+#include "storage/expr_nodes.h"
+
+namespace semantic {
+namespace {
+
+using storage::Get_Type;
+using storage::Node;
+
+// Types and trees nest only as deep as the source writes them.
+constexpr int Max_Depth = 200;
+
+// The pointer of the 8086 target: a segment and an offset.
+constexpr int32_t Pointer_Size = 4;
+
+bool Size_Of(int16_t t, int32_t& size, int depth) {
+    if (depth > Max_Depth) return false;
+    const int16_t u = Unclassify(t);
+    const Type_Rec r = Get_Type(u);
+    switch (r.Class) {
+    case Ty_Char: size = 1; return true;
+    case Ty_Integer:
+        size = r.Size_Code() == 0 ? 2 : r.Size_Code() == 1 ? base::Opt().Int_Size : 4;
+        return true;
+    case Ty_Floating: size = !base::Opt().Use_8087 ? 6 : r.Size_Code() == 0 ? 4 : 8; return true;
+    case Ty_Pointer:
+    case Ty_Fn_Pointer: size = Pointer_Size; return true;
+    case Ty_Enum: size = base::Opt().Int_Size; return true; // written as Integer or Longint
+    case Ty_Array: {
+        int32_t e = 0;
+        if (r.Elem_Count() == 0 || !Size_Of(r.Elem_Type(), e, depth + 1)) return false;
+        size = e * r.Elem_Count();
+        return true;
+    }
+    case Ty_Struct:
+    case Ty_Union: {
+        if (r.Fields() == -1) return false;
+        int32_t total = 0;
+        for (int16_t f = r.Fields(); f != -1;) {
+            const Field_Rec fr = storage::Get_Field(f);
+            int32_t s = 0;
+            if (fr.Bit_Width >= 0 || !Size_Of(fr.Field_Type, s, depth + 1)) return false;
+            total = r.Class == Ty_Struct ? total + s : (s > total ? s : total);
+            f = fr.Chain;
+        }
+        size = total;
+        return true;
+    }
+    default: return false;
+    }
+}
+
+// The #if evaluator's code for the operator of a tree node, 0 for none.
+uint8_t Binary_Code(uint8_t op) {
+    switch (op) {
+    case base::Op_Add: return base::Cls_Plus2;
+    case base::Op_Sub: return base::Cls_Minus2;
+    case base::Op_Mul: return base::Cls_Star2;
+    case base::Op_And: return base::Cls_Amp2;
+    case base::Op_Shl:
+    case base::Op_Shr:
+    case base::Op_Mod:
+    case base::Op_Div:
+    case base::Op_Xor:
+    case base::Op_Or:
+    case base::Op_Lt:
+    case base::Op_Le:
+    case base::Op_Ge:
+    case base::Op_Gt:
+    case base::Op_Eq:
+    case base::Op_Ne:
+    case base::Op_Land:
+    case base::Op_Lor: return op;
+    default: return 0;
+    }
+}
+
+uint8_t Unary_Code(uint8_t op) {
+    switch (op) {
+    case base::Op_Plus: return base::Cls_Plus;
+    case base::Op_Neg: return base::Cls_Minus;
+    case base::Op_Compl:
+    case base::Op_Not: return op;
+    default: return 0;
+    }
+}
+
+bool Fold(uint32_t n, Const_Leaf& out, int depth) {
+    if (n == storage::Nil_Node || depth > Max_Depth) return false;
+    const storage::Expr_Node& e = Node(n);
+    switch (e.Op) {
+    case base::Op_Int_Const:
+    case base::Op_Radix_Const:
+    case base::Op_Char_Const: out = Node_Leaf(n); return true;
+    case base::Op_Named_Const: {
+        uint32_t name = 0;
+        const int32_t v = Get_Val(e.N_Type, 0, name);
+        out = Mk_Const_Leaf(v >= -32768 && v <= 32767 ? Const_Int : Const_Long, v);
+        return true;
+    }
+    case base::Op_Paren: return Fold(e.Left, out, depth + 1);
+    case base::Op_Cast: return Fold(e.Right, out, depth + 1);
+    case base::Op_Sizeof: {
+        int32_t s = 0;
+        if (!Size_Of(Node(e.Left).N_Type, s, 0)) return false;
+        out = Mk_Const_Leaf(base::Opt().Int_Size == 2 ? Const_Uint : Const_Ulong, s);
+        return true;
+    }
+    case base::Op_Cond: {
+        const storage::Expr_Node& b = Node(e.Right);
+        Const_Leaf c, t, f;
+        if (b.Op != base::Op_Branches || !Fold(e.Left, c, depth + 1) ||
+            !Fold(b.Left, t, depth + 1) || !Fold(b.Right, f, depth + 1))
+            return false;
+        out = Eval_Cond(c, t, f);
+        return true;
+    }
+    default: break;
+    }
+    if (const uint8_t u = Unary_Code(e.Op)) {
+        Const_Leaf l;
+        if (!Fold(e.Left, l, depth + 1)) return false;
+        out = Eval_Unary(u, l);
+        return true;
+    }
+    if (const uint8_t b = Binary_Code(e.Op)) {
+        Const_Leaf l, r;
+        if (!Fold(e.Left, l, depth + 1) || !Fold(e.Right, r, depth + 1)) return false;
+        out = Eval_Binary(b, l, r);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool Known_Size(int16_t t, int32_t& size) {
+    return Size_Of(t, size, 0);
+}
+
+bool Fold_Const_Tree(uint32_t n, int32_t& value) {
+    Const_Leaf l;
+    if (!Fold(n, l, 0)) return false;
+    value = Leaf_Value(l);
+    return true;
+}
+
+} // namespace semantic

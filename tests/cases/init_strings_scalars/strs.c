@@ -1,0 +1,8 @@
+#define N 4
+char s[] = "abc";
+char names[][4] = {"ab", "cd"};
+char *msg = "hi";
+double d = 1;
+int flags = 3;
+extern int e = 7;
+char buf[N+1];

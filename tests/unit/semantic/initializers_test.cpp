@@ -1,0 +1,248 @@
+// Initializers: the Init records of arrays and structs, open arrays sized from
+// their initializers (brace elision grouped as C groups it), the zero cells for
+// missing members, Copy_Class and the trees kept in Pass II.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "expr_fixture.h"
+#include "semantic/initializers.h"
+#include "storage/string_store.h"
+
+namespace {
+
+using namespace semantic;
+using storage::Get_Type;
+using storage::Get_Var;
+
+struct Inits : Expr_Model {
+    // A list of cells in source order holding the elements.
+    static uint32_t List(std::initializer_list<uint32_t> elems) {
+        std::vector<uint32_t> e(elems);
+        uint32_t next = storage::Nil_Node;
+        for (auto it = e.rbegin(); it != e.rend(); ++it)
+            next = Mk_Init_Tree(*it, next);
+        return next;
+    }
+    static uint32_t Ints(std::initializer_list<int32_t> values) {
+        std::vector<uint32_t> e;
+        for (int32_t v : values)
+            e.push_back(Mk_Int_Const(v));
+        uint32_t next = storage::Nil_Node;
+        for (auto it = e.rbegin(); it != e.rend(); ++it)
+            next = Mk_Init_Tree(*it, next);
+        return next;
+    }
+    static uint32_t Str(const std::string& bytes) {
+        return Leaf(storage::MKSTRPTR(bytes.data(), static_cast<uint32_t>(bytes.size())));
+    }
+    // Declares name with the declarator skeleton d under the specifier type spec and
+    // the initializer, as the declaration actions do; the declared record.
+    static int16_t Init_Decl(const std::string& name, int16_t d, int16_t spec, uint32_t init) {
+        const int16_t v = New_Var(Name(name), d);
+        Push_Decl_Spec(spec);
+        Init_Declare(v);
+        Finish_Declare(v, init);
+        Pop_Decl_Spec();
+        return v;
+    }
+    static int16_t Open_Array() { return Mk_Array(Nil_Type, 0, 0); }
+    static uint16_t Count_Of(int16_t v) {
+        return Get_Type(Unclassify(Get_Var(v).Vtype)).Elem_Count();
+    }
+    // The Init record that v's Init_Code names.
+    static int16_t Init_Rec(int16_t v) {
+        const storage::Expr_Node& n = storage::Node(Get_Var(v).Init_Code);
+        EXPECT_EQ(n.Op, base::Op_Var_Leaf);
+        return n.Leaf_Var();
+    }
+    static std::string Name_Of(int16_t v) { return storage::Str_To_Text(Get_Var(v).Name); }
+    // The values of a flat list of integer constants.
+    static std::vector<int32_t> Values(uint32_t cell) {
+        std::vector<int32_t> r;
+        for (; cell != storage::Nil_Node; cell = storage::Node(cell).Right)
+            r.push_back(Const_Value(storage::Node(cell).Left, -99));
+        return r;
+    }
+    // struct { int x; int y; } and struct { int a[2]; int b; }.
+    static int16_t Xy() { return Struct_Of("xy", {"x", "y"}); }
+    static int16_t Ab() {
+        storage::Field_Rec a;
+        a.Field_Name = Name("a");
+        a.Field_Type = Mk_Array(K().Int_Type, 2, 0);
+        storage::Field_Rec b;
+        b.Field_Name = Name("b");
+        b.Field_Type = K().Int_Type;
+        const int16_t hb = storage::New_Rec(b);
+        a.Chain = hb;
+        return Mk_Struct(Name("ab"), storage::New_Rec(a));
+    }
+};
+
+TEST_F(Inits, InitRecordsAreNamedByFourDigits) {
+    EXPECT_EQ(Name_Of(Mk_Init_Var(12)), "Init0012");
+    EXPECT_EQ(Name_Of(Mk_Init_Var(0)), "Init0000");
+    EXPECT_EQ(Name_Of(Mk_Init_Var(9999)), "Init9999");
+    EXPECT_EQ(Name_Of(Mk_Init_Var(12345)), "Init12345");
+    // The same name is one identifier entry, an ordinary one.
+    EXPECT_EQ(Get_Var(Mk_Init_Var(12)).Name, Get_Var(Mk_Init_Var(12)).Name);
+    EXPECT_EQ(storage::Ident(storage::Find_Text("Init0012")).Kind, storage::Kind_Ordinary);
+}
+
+TEST_F(Inits, OpenArraysTakeTheirSizeFromTheInitializer) {
+    struct Case {
+        const char* what;
+        int16_t elem;
+        uint32_t init;
+        uint16_t count;
+    };
+    const int16_t row10 = Mk_Array(K().Char_Type, 10, 0);
+    const int16_t pair = Mk_Array(K().Int_Type, 2, 0);
+    const Case cases[] = {
+        {"char s[] = \"abc\"", K().Char_Type, Str("abc"), 4},
+        {"char s[] = {\"abc\"}", K().Char_Type, List({Str("abc")}), 4},
+        {"int a[] = {1, 2, 3}", K().Int_Type, Ints({1, 2, 3}), 3},
+        {"int a[] = {{1}, {2}}", K().Int_Type, List({Ints({1}), Ints({2})}), 2},
+        {"int a[] = 7", K().Int_Type, Mk_Int_Const(7), 1},
+        {"xy p[] = {1, 2, 3, 4}", Xy(), Ints({1, 2, 3, 4}), 2},
+        {"xy p[] = {1, 2, 3}", Xy(), Ints({1, 2, 3}), 2},
+        {"xy p[] = {{1, 2}, {3}}", Xy(), List({Ints({1, 2}), Ints({3})}), 2},
+        {"char names[][10] = {\"ab\", \"cd\"}", row10, List({Str("ab"), Str("cd")}), 2},
+        {"int m[][2] = {1, 2, 3, 4}", pair, Ints({1, 2, 3, 4}), 2},
+        {"int m[][2] = {1, 2, 3}", pair, Ints({1, 2, 3}), 2},
+        {"int m[][2] = {{1, 2}, 3, 4}", pair,
+         List({Ints({1, 2}), Mk_Int_Const(3), Mk_Int_Const(4)}), 2},
+        {"ab v[] = {1, 2, 3, 4, 5, 6}", Ab(), Ints({1, 2, 3, 4, 5, 6}), 2},
+        {"ab v[] = {{1, 2}, 3, {4, 5}, 6}", Ab(),
+         List({Ints({1, 2}), Mk_Int_Const(3), Ints({4, 5}), Mk_Int_Const(6)}), 2},
+    };
+    for (const Case& c : cases) {
+        const int16_t v = Init_Decl("v", Open_Array(), c.elem, c.init);
+        EXPECT_EQ(Count_Of(v), c.count) << c.what;
+        // The Init record has the same sized array, under its static wrapper.
+        const int16_t k = Init_Rec(v);
+        EXPECT_EQ(Unclassify(Get_Var(k).Vtype), Unclassify(Get_Var(v).Vtype)) << c.what;
+        EXPECT_TRUE(Has_Qualifier(Qk_Static, Get_Var(k).Vtype)) << c.what;
+        EXPECT_TRUE(Get_Type(Unclassify(Get_Var(v).Vtype)).Needs_Name) << c.what;
+    }
+}
+
+TEST_F(Inits, MissingMembersOfTheLastElementBecomeZeroCells) {
+    const uint32_t init = Ints({1, 2, 3});
+    Init_Decl("p", Open_Array(), Xy(), init);
+    EXPECT_EQ(Values(init), (std::vector<int32_t>{1, 2, 3, 0}));
+
+    const uint32_t full = Ints({1, 2, 3, 4});
+    Init_Decl("q", Open_Array(), Xy(), full);
+    EXPECT_EQ(Values(full), (std::vector<int32_t>{1, 2, 3, 4}));
+
+    // ab from {1}: a[1] is left to the printers, b gets its cell after the array.
+    const uint32_t one = Ints({1});
+    EXPECT_EQ(Use_Up_One(Ab(), one), storage::Nil_Node);
+    EXPECT_EQ(Values(one), (std::vector<int32_t>{1, 0}));
+}
+
+TEST_F(Inits, UseUpOneStopsAfterOneObject) {
+    const uint32_t l = Ints({1, 2, 3, 4, 5});
+    auto nth = [&](int i) {
+        uint32_t c = l;
+        while (i-- > 0)
+            c = storage::Node(c).Right;
+        return c;
+    };
+    EXPECT_EQ(Use_Up_One(K().Int_Type, l), nth(1));
+    EXPECT_EQ(Use_Up_One(Xy(), l), nth(2));
+    EXPECT_EQ(Use_Up_One(Ab(), l), nth(3));
+    EXPECT_EQ(Use_Up_One(Mk_Array(K().Int_Type, 4, 0), l), nth(4));
+    EXPECT_EQ(Use_Up_One(Xy(), storage::Nil_Node), storage::Nil_Node);
+    // A braced element is one object whatever its type.
+    const uint32_t b = List({Ints({1, 2}), Mk_Int_Const(3)});
+    EXPECT_EQ(Use_Up_One(Ab(), b), storage::Node(b).Right);
+    EXPECT_EQ(Use_Up_One(Xy(), b), storage::Node(b).Right);
+    EXPECT_EQ(Count_Elems(l), 5);
+    EXPECT_EQ(Count_Elems(storage::Nil_Node), 0);
+}
+
+TEST_F(Inits, AStructGetsAStaticInitRecordHoldingTheTree) {
+    const int16_t s = Xy();
+    const uint32_t init = Ints({1, 2});
+    const int16_t v = Init_Decl("pt", Nil_Type, s, init);
+    const int16_t k = Init_Rec(v);
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%04d", Get_Var(v).Unique_Id);
+    EXPECT_EQ(Name_Of(k), std::string("Init") + digits);
+    EXPECT_EQ(Get_Var(k).Init_Code, init);
+    EXPECT_EQ(Get_Var(v).Vtype, s);
+    EXPECT_EQ(Get_Type(Get_Var(k).Vtype).Class, Ty_Storage);
+    EXPECT_EQ(Get_Type(Get_Var(k).Vtype).Q_Type(), s);
+    // Both are declared in the current scope, the Init record first.
+    EXPECT_EQ(Scope_Vars(Block_Level()), v);
+    EXPECT_EQ(Get_Var(v).Chain, k);
+    // Assigned one to the other, they need one Pascal type name.
+    EXPECT_TRUE(Get_Type(s).Needs_Name);
+}
+
+TEST_F(Inits, AScalarKeepsItsTreeAndAFixedArrayKeepsItsSize) {
+    const uint32_t five = Mk_Int_Const(5);
+    const int16_t x = Init_Decl("x", Nil_Type, K().Int_Type, five);
+    EXPECT_EQ(Get_Var(x).Init_Code, five);
+    EXPECT_EQ(Get_Var(x).Vtype, K().Int_Type);
+
+    const int16_t a = Init_Decl("a", Mk_Array(Nil_Type, 3, 0), K().Int_Type, Ints({1, 2}));
+    EXPECT_EQ(Count_Of(a), 3);
+    EXPECT_TRUE(Get_Type(Unclassify(Get_Var(a).Vtype)).Needs_Name);
+}
+
+TEST_F(Inits, AMissingSpecifierIsInt) {
+    Console();
+    const int16_t v = Init_Decl("n", Nil_Type, Nil_Type, Mk_Int_Const(1));
+    EXPECT_EQ(Get_Var(v).Vtype, K().Int_Type);
+    EXPECT_EQ(Count(Console(), "WARNING Type specifier omitted - assumed int"), 1);
+}
+
+TEST_F(Inits, CopyClassReplacesTheTypeUnderTheWrappers) {
+    const int16_t a = Open_Array();
+    const int16_t b = Mk_Array(K().Int_Type, 4, 0);
+    const int16_t wrapped = Mk_Class(Qk_Const, Mk_Class(Qk_Static, a));
+    const int16_t c = Copy_Class(wrapped, a, b);
+    EXPECT_EQ(Get_Type(c).Q_Kind(), Qk_Const);
+    EXPECT_EQ(Get_Type(Get_Type(c).Q_Type()).Q_Kind(), Qk_Static);
+    EXPECT_EQ(Unclassify(c), b);
+    EXPECT_EQ(Copy_Class(a, a, b), b);
+    Console();
+    EXPECT_EQ(Copy_Class(K().Int_Type, a, b), K().Int_Type);
+    EXPECT_EQ(Console(), "**** Panic **** Copy_Class Has Duff Logic!\n: Old=" + std::to_string(a) +
+                             ", New=" + std::to_string(K().Int_Type) + "\n");
+}
+
+TEST_F(Inits, PassTwoKeepsTheTreesPastTheRelease) {
+    Set_Pass(1);
+    const uint32_t init = Ints({1, 2});
+    const int16_t a = Init_Decl("a", Mk_Array(Nil_Type, 3, 0), K().Int_Type, init);
+    const int16_t k = Init_Rec(a);
+    storage::Free_Nodes();
+    EXPECT_TRUE(storage::Node_Live(init));
+    EXPECT_TRUE(storage::Node_Live(Get_Var(a).Init_Code));
+    EXPECT_EQ(Get_Var(k).Init_Code, init);
+}
+
+TEST_F(Inits, PassThreeAttachesTheTreeToTheStoredRecord) {
+    // Pass I declares and stores x at file level; Pass III finds it again.
+    const int16_t x1 = Init_Decl("x", Nil_Type, K().Int_Type, Mk_Int_Const(5));
+    Store_Globals();
+    Lists().Next_Unique = Get_Var(x1).Unique_Id;
+    Set_Pass(2);
+    Block_Entry();
+    const int16_t d = New_Var(Name("x"), Nil_Type);
+    ASSERT_EQ(Get_Var(d).Unique_Id, Get_Var(x1).Unique_Id);
+    Push_Decl_Spec(K().Int_Type);
+    Init_Declare(d);
+    const uint32_t seven = Mk_Int_Const(7);
+    EXPECT_EQ(Finish_Declare(d, seven), x1);
+    Pop_Decl_Spec();
+    EXPECT_EQ(Get_Var(x1).Init_Code, seven);
+}
+
+} // namespace
