@@ -34,8 +34,8 @@ using storage::Var_Rec;
 
 struct Skeleton_State {
     File_Names Names;
-    std::string Ident;    // the program or unit name
-    std::string Out_File; // the program's or unit's file
+    std::string Ident;       // the program or unit name
+    std::string Out_File;    // the program's or unit's file
     int16_t Pass2_Start = 0; // Next_Unique at the start of Pass II (and Pass III)
     int16_t Pass2_End = 0;   // Next_Unique reached at the end of Pass II
     Skeleton_Hooks Hooks;
@@ -80,7 +80,8 @@ void Clear_Exported(int16_t v) {
 }
 
 bool Heading_Pending(int16_t fn) {
-    const int16_t x = semantic::Mk_Xref(semantic::Xfunc, semantic::Get_Glob(semantic::Get_Perm(fn)));
+    const int16_t x =
+        semantic::Mk_Xref(semantic::Xfunc, semantic::Get_Glob(semantic::Get_Perm(fn)));
     return storage::Get_Xfunc(x).Heading_Pending != 0;
 }
 
@@ -128,12 +129,15 @@ void Print_Implementation_Decls(const std::vector<int16_t>& in_interface) {
             // An extern declaration after the definition in this file hides the
             // definition from the scope, but the stored record keeps its type.
             const int16_t stored = Get_Var(semantic::Get_Glob(semantic::Get_Perm(v))).Vtype;
-            if (stored != semantic::Nil_Type && !semantic::Has_Qualifier(semantic::Qk_Extern, stored) &&
-                !semantic::Has_Qualifier(semantic::Qk_Typedef, stored) && !Is_Function_Type(stored)) {
+            if (stored != semantic::Nil_Type &&
+                !semantic::Has_Qualifier(semantic::Qk_Extern, stored) &&
+                !semantic::Has_Qualifier(semantic::Qk_Typedef, stored) &&
+                !Is_Function_Type(stored)) {
                 storage::Edit_Rec<Var_Rec>(v, [stored](Var_Rec& w) { w.Vtype = stored; });
                 Print_Var_Decl(v);
             }
-        } else if (!semantic::Has_Qualifier(semantic::Qk_Typedef, r.Vtype) && !Is_Function_Type(r.Vtype)) {
+        } else if (!semantic::Has_Qualifier(semantic::Qk_Typedef, r.Vtype) &&
+                   !Is_Function_Type(r.Vtype)) {
             Print_Var_Decl(v);
         }
     }
@@ -181,7 +185,8 @@ bool Name_In_Use(const std::string& name) {
     const std::string lc = platform::Lower_Ascii(name);
     for (int i = 0; i < semantic::Name_Entries; ++i) {
         const semantic::Name_Entry& e = semantic::Name_Table(i);
-        if (Same_Name_In(e.Glob_Head, lc) || Same_Name_In(e.Perm_Head, lc) || Same_Name_In(e.Var_Head, lc))
+        if (Same_Name_In(e.Glob_Head, lc) || Same_Name_In(e.Perm_Head, lc) ||
+            Same_Name_In(e.Var_Head, lc))
             return true;
     }
     return false;
@@ -223,7 +228,8 @@ void Pass1_End() {
     Star();
     Out_P_Newline();
     Out_P_Newline();
-    if (!output::Close_P_File()) base::Report_Warning("Unable to close " + St.Names.Types_Unit_File);
+    if (!output::Close_P_File())
+        base::Report_Warning("Unable to close " + St.Names.Types_Unit_File);
     L().Glob_List = -1;
     L().Next_Unique = L().Base_Unique;
     St.Pass2_Start = L().Base_Unique;
@@ -366,7 +372,8 @@ void DO_GLOBALS() {
         if (Exported(v) || Contains(exported, v)) continue;
         const int16_t g = semantic::Get_Glob(semantic::Get_Perm(v));
         const Var_Rec r = Get_Var(g);
-        if (!Of_This_File(r) || !Is_Function_Type(r.Vtype) || !r.Needs_Forward || !Heading_Pending(g))
+        if (!Of_This_File(r) || !Is_Function_Type(r.Vtype) || !r.Needs_Forward ||
+            !Heading_Pending(g))
             continue;
         Print_Decl(v);
         Line("; Forward;");

@@ -7,8 +7,10 @@
 #                 the fixture's concern)
 #   expect.code   the exit code expected (0 when absent)
 #   *.pas.expect  Pascal files expected, exactly (name without ".expect")
+#   expect.files/ Pascal files expected in subfolders of the working directory, by
+#                 their paths below it
 # and optionally "env" (assignments put before the command).
-# The Pascal files of a fixture with *.pas.expect files are compiled with Free Pascal
+# The expected Pascal files of a fixture are compiled with Free Pascal
 # (fpc -Mtp and the support unit) as well; without fpc that step is skipped with a
 # message, except under CI (CI=true), where a missing fpc fails the run.
 set -u
@@ -17,11 +19,12 @@ fail=0
 count=0
 root=${ZARV_ROOT:-$(cd "$(dirname "$0")/../.." && pwd)}
 have_fpc=1
+ci_without_fpc=0
 if ! command -v fpc >/dev/null 2>&1; then
   have_fpc=0
   if [ "${CI:-}" = true ]; then
     echo "FAIL: fpc is not installed; under CI the Pascal files of the fixtures must be compiled"
-    fail=1
+    ci_without_fpc=1
   else
     echo "SKIPPED: fpc is not installed, so the fixtures' Pascal files are not compiled (install fp-compiler)"
   fi
@@ -33,6 +36,16 @@ for dir in "$cases_dir"/*/; do
   work=$(mktemp -d)
   find "$dir" -maxdepth 1 -type f ! -name 'expect*' ! -name '*.expect' ! -name args ! -name env \
     -exec cp {} "$work/" \;
+  # The Pascal files expected, by their paths in the working directory.
+  expected=()
+  for exp in "$dir"/*.expect; do
+    [ -f "$exp" ] && expected+=("$exp:$(basename "$exp" .expect)")
+  done
+  if [ -d "$dir/expect.files" ]; then
+    while IFS= read -r f; do
+      expected+=("$dir/expect.files/$f:$f")
+    done < <(cd "$dir/expect.files" && find . -type f | sed 's|^\./||' | sort)
+  fi
   [ -d "$dir/files" ] && cp -r "$dir/files/." "$work/"
   args=$(cat "$dir/args")
   envs=$( [ -f "$dir/env" ] && cat "$dir/env" || true)
@@ -47,19 +60,21 @@ for dir in "$cases_dir"/*/; do
   if [ -f "$dir/expect.out" ] && ! cmp -s "$dir/expect.out" "$work/.out.masked"; then
     echo "[$name] console differs:"; diff "$dir/expect.out" "$work/.out.masked" | head -40; ok=0
   fi
-  for exp in "$dir"/*.expect; do
-    [ -f "$exp" ] || continue
-    got="$work/$(basename "$exp" .expect)"
+  for pair in "${expected[@]}"; do
+    exp=${pair%%:*}
+    got="$work/${pair#*:}"
     if ! cmp -s "$exp" "$got"; then
-      echo "[$name] $(basename "$got") differs:"; diff "$exp" "$got" 2>&1 | head -40; ok=0
+      echo "[$name] ${pair#*:} differs:"; diff "$exp" "$got" 2>&1 | head -40; ok=0
     fi
   done
   if [ $have_fpc = 1 ] && [ $ok = 1 ]; then
     mkdir -p "$work/.units"
-    for exp in "$dir"/*.pas.expect; do
-      [ -f "$exp" ] || continue
-      pas=$(basename "$exp" .expect)
-      if ! (cd "$work" && fpc -Mtp -Fu"$root/support" -FU"$work/.units" -FE"$work/.units" "$pas") \
+    for pair in "${expected[@]}"; do
+      pas=${pair#*:}
+      case $pas in *.pas) ;; *) continue ;; esac
+      # Compiled in its own folder, where the types unit it uses lies beside it.
+      if ! (cd "$work/$(dirname "$pas")" &&
+            fpc -Mtp -Fu"$root/support" -FU"$work/.units" -FE"$work/.units" "$(basename "$pas")") \
           >"$work/.fpc" 2>&1; then
         echo "[$name] $pas does not compile with fpc -Mtp:"; grep -E '(Error|Fatal)' "$work/.fpc" | head -20; ok=0
       fi
@@ -72,4 +87,4 @@ for dir in "$cases_dir"/*/; do
   rm -rf "$work"
 done
 echo "$((count - fail)) passed, $fail failed"
-[ $fail = 0 ]
+[ $fail = 0 ] && [ $ci_without_fpc = 0 ]

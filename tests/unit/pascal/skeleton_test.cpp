@@ -151,23 +151,22 @@ TEST_F(Skeleton, TypesUnitWithoutConstantsTypesOrExternals) {
     base::Edit_Opt().Use_8087 = false; // /7: no {$N+} line
     Decl("x", K().Int_Type);
     pascal::Pass_End();
-    EXPECT_EQ(Dir.Read("eu.pas"), Head("eu.pas") +
-                                      "Unit eu;\n"
-                                      "\n"
-                                      "Interface\n"
-                                      "\n"
-                                      "Uses Zarvunit;\n"
-                                      "\n"
-                                      "\n"
-                                      "Type\n"
-                                      "    P_AChar0 = ^ A_Char_0;\n"
-                                      "    A_Char_0 = Packed Array [-2..2] Of Char;\n"
-                                      "\n"
-                                      "Implementation\n"
-                                      "\n"
-                                      "End.\n"
-                                      "\n"
-                                      "\n");
+    EXPECT_EQ(Dir.Read("eu.pas"), Head("eu.pas") + "Unit eu;\n"
+                                                   "\n"
+                                                   "Interface\n"
+                                                   "\n"
+                                                   "Uses Zarvunit;\n"
+                                                   "\n"
+                                                   "\n"
+                                                   "Type\n"
+                                                   "    P_AChar0 = ^ A_Char_0;\n"
+                                                   "    A_Char_0 = Packed Array [-2..2] Of Char;\n"
+                                                   "\n"
+                                                   "Implementation\n"
+                                                   "\n"
+                                                   "End.\n"
+                                                   "\n"
+                                                   "\n");
 }
 
 TEST_F(Skeleton, PassOneEndRewindsTheIdentitiesAndOpensAFreshFileScope) {
@@ -247,32 +246,31 @@ TEST_F(Skeleton, UnitHasInterfaceHeadingsImplementationVariablesAndForwards) {
         if (base::Pass_State() == 0) Set(s, [](Var_Rec& r) { r.Needs_Forward = 1; });
     };
     Three_Passes(declare);
-    EXPECT_EQ(Dir.Read("lib.pas"), Head("lib.pas") +
-                                       "Unit lib;\n"
-                                       "\n"
-                                       "{$N+  switch on 80x87 floating point types}\n"
-                                       "\n"
-                                       "\n"
-                                       "Interface\n"
-                                       "Uses\n"
-                                       "    Zarvunit, libu;\n"
-                                       "\n"
-                                       "\n"
-                                       "Function f : Integer;\n"
-                                       "\n"
-                                       "\n"
-                                       "Implementation\n"
-                                       "Var\n"
-                                       "    v : Integer;\n"
-                                       "\n"
-                                       "Function s : Integer; Forward;\n"
-                                       "\n"
-                                       "\n"
-                                       "\n"
-                                       "Begin { lib }\n"
-                                       "\n"
-                                       "End.\n"
-                                       "\n");
+    EXPECT_EQ(Dir.Read("lib.pas"), Head("lib.pas") + "Unit lib;\n"
+                                                     "\n"
+                                                     "{$N+  switch on 80x87 floating point types}\n"
+                                                     "\n"
+                                                     "\n"
+                                                     "Interface\n"
+                                                     "Uses\n"
+                                                     "    Zarvunit, libu;\n"
+                                                     "\n"
+                                                     "\n"
+                                                     "Function f : Integer;\n"
+                                                     "\n"
+                                                     "\n"
+                                                     "Implementation\n"
+                                                     "Var\n"
+                                                     "    v : Integer;\n"
+                                                     "\n"
+                                                     "Function s : Integer; Forward;\n"
+                                                     "\n"
+                                                     "\n"
+                                                     "\n"
+                                                     "Begin { lib }\n"
+                                                     "\n"
+                                                     "End.\n"
+                                                     "\n");
 }
 
 TEST_F(Skeleton, ExportedVariableIsDeclaredInTheInterfaceOnce) {
@@ -349,25 +347,29 @@ TEST_F(Skeleton, ExternAfterTheDefinitionKeepsTheVariableDeclared) {
         Decl("y", Ext(K().Int_Type));
     });
     const std::string text = Dir.Read("twice.pas");
-    EXPECT_NE(text.find("Implementation\nVar\n    x : Longint;\n\n\n\nBegin"), std::string::npos) << text;
+    EXPECT_NE(text.find("Implementation\nVar\n    x : Longint;\n\n\n\nBegin"), std::string::npos)
+        << text;
 }
 
 TEST_F(Skeleton, WorkFileLinesAreCutAt200Characters) {
     Main_File("w.c");
-    Three_Passes([] {}, [](int pass) {
-        if (pass == 1) output::Out_Work_Line(std::string(250, 'x'));
-    });
+    Three_Passes([] {},
+                 [](int pass) {
+                     if (pass == 1) output::Out_Work_Line(std::string(250, 'x'));
+                 });
     // The cut line cannot be folded: it is written whole, then a line of one blank.
     const std::string text = Dir.Read("w.pas");
-    EXPECT_NE(text.find("Begin { w }\n" + std::string(200, 'x') + "\n \n\nEnd.\n\n"), std::string::npos)
+    EXPECT_NE(text.find("Begin { w }\n" + std::string(200, 'x') + "\n \n\nEnd.\n\n"),
+              std::string::npos)
         << text;
 }
 
 TEST_F(Skeleton, OutputThatCannotBeOpenedIsReportedAndTheRunGoesOn) {
     Main_File("nodir/q.c");
     pascal::Pass_End();
-    EXPECT_NE(platform::Con_Capture_End().find("WARNING Couldn't open nodir/qu.pas at or near line"),
-              std::string::npos);
+    EXPECT_NE(
+        platform::Con_Capture_End().find("WARNING Couldn't open nodir/qu.pas at or near line"),
+        std::string::npos);
     platform::Con_Capture_Begin();
     EXPECT_EQ(base::Pass_State(), 1);
 }
@@ -381,8 +383,8 @@ TEST_F(Skeleton, ProgramNameGivesWayToReservedWordsAndTheTranslationsNames) {
     Main_File("prog.c");
     Decl("Count", K().Int_Type);
     const Name_Case cases[] = {
-        {"string", true},   {"Begin", true}, {"zarvunit", true}, {"progu", true},
-        {"COUNT", true},    {"prog", false}, {"other", false},
+        {"string", true}, {"Begin", true}, {"zarvunit", true}, {"progu", true},
+        {"COUNT", true},  {"prog", false}, {"other", false},
     };
     for (const Name_Case& c : cases)
         EXPECT_EQ(pascal::Name_In_Use(c.Name), c.In_Use) << c.Name;

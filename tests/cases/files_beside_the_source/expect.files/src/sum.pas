@@ -1,0 +1,25 @@
+{
+Translated by:	Zarv version 1.2b
+
+sum.pas	 0:00:00  1 Jan 1970
+}
+Unit sum;
+
+{$N+  switch on 80x87 floating point types}
+
+
+Interface
+Uses
+    Zarvunit, sumu;
+
+
+Implementation
+Var
+    total : Longint;
+
+
+
+Begin { sum }
+
+End.
+
