@@ -293,6 +293,9 @@ void Param_Recur(int16_t callee, uint32_t n, bool io, int& pos, std::string& lis
     if (!extra || io) {
         if (target.E_Type != E_No_Type && target.E_Type != E_Extra_Arg)
             Mk_Type_Match(a.Text, a.E, target);
+        // A C comparison or flag is an int: Write would print TRUE or FALSE.
+        else if (io && a.E.E_Type == E_Boolean)
+            a.Text = "Ord(" + a.Text + ")";
         if (!list.empty()) list += ", ";
         list += a.Text;
         return;

@@ -4,7 +4,8 @@
 # compiled with Free Pascal (fpc -Mtp) against the support unit and run, the same C
 # program built with gcc and run, and the two standard outputs and exit codes are
 # compared. A program may have an input file <name>.in, fed to both.
-# Usage: run_e2e.sh <zarv> <source tree> <work folder>
+# Usage: run_e2e.sh <zarv> <source tree> <work folder> [name ...]
+# With names, only those entries of programs.txt are run.
 # Exits 77 (skipped) when a compiler is missing, except under CI (CI=true), where a
 # missing compiler fails the test.
 set -u
@@ -12,6 +13,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 zarv=$1
 root=$2
 work=$3
+shift 3
+only=" $* "
 
 for tool in fpc gcc; do
   if ! command -v "$tool" >/dev/null 2>&1; then
@@ -30,6 +33,7 @@ fail=0
 count=0
 while read -r name; do
   case "$name" in ''|'#'*) continue ;; esac
+  [ "$only" = "  " ] || case "$only" in *" $(basename "$name") "*) ;; *) continue ;; esac
   count=$((count + 1))
   src="$here/$name"
   name=$(basename "$name")
