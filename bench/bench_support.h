@@ -13,8 +13,11 @@
 #include "frontend/tokens.h"
 #include "pascal/skeleton.h"
 #include "platform/memory.h"
+#include "semantic/init_make.h"
+#include "semantic/xref.h"
 #include "storage/expr_nodes.h"
 #include "storage/ident_table.h"
+#include "storage/node_store.h"
 
 namespace zarv_bench {
 
@@ -52,6 +55,18 @@ inline void Start_Front_End(const std::string& name) {
     frontend::Init_Lexer();
     frontend::PreInit();
     frontend::Open_Source(name);
+}
+
+// A fresh node store of that many nodes with the symbol model started on it, and
+// the front end on the file: what one parse of the file needs, as at start-up.
+inline void Start_Model(const std::string& page, const std::string& name, int32_t nodes) {
+    storage::Stop_Memman(false);
+    storage::Init_Memman();
+    storage::Start_Memman(page, nodes, base::Opt().Heap_Words);
+    semantic::Init_Xref();
+    pascal::Init_Skeleton();
+    Start_Front_End(name);
+    semantic::Init_Make();
 }
 
 // Reads the file to its end through Get_Token; returns the tokens delivered.

@@ -1,7 +1,8 @@
 // Many distinct names: interning them directly, lexing a file of N declarations
 // "int vN;", and parsing a file of N lines "int vN = N + (N * 3);". Lookups go
 // through the identifier table's index, so each run should take time linear in N
-// (the reported complexity is fitted over 30,000, 60,000 and 100,000 names).
+// (the reported complexity is fitted over 30,000, 60,000 and 100,000 names), and
+// parsing them into the symbol model over fewer declarations (below).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -59,12 +60,11 @@ void Parse_Initialised_Declarations(benchmark::State& state) {
     const std::string page = zarv_bench::Temp_Name("names_sw");
     zarv_bench::Quiet_Settings();
     storage::Init_Memman();
-    storage::Start_Memman(page, base::Opt().Max_Nodes, base::Opt().Heap_Words);
     platform::Con_Capture_Begin();
     bool ok = true;
     for (auto _ : state) {
         state.PauseTiming();
-        zarv_bench::Start_Front_End(file.Name);
+        zarv_bench::Start_Model(page, file.Name, 32000);
         parser::Init_Parser();
         state.ResumeTiming();
         ok = parser::Parse() && ok;
@@ -75,6 +75,18 @@ void Parse_Initialised_Declarations(benchmark::State& state) {
     if (!ok || !console.empty()) state.SkipWithError("the generated file did not parse cleanly");
     state.SetComplexityN(n);
 }
-BENCHMARK(Parse_Initialised_Declarations)->Apply(Name_Counts);
+// Every declaration keeps a variable record in the node store, which holds at most
+// 32767 nodes and pages them: the parse is measured over 1,000, 2,000 and 4,000
+// declarations. Each declaration searches the file scope for an earlier one of its
+// name and the end of the pass walks the stored globals for each record, so this
+// grows with the square of N.
+void Declaration_Counts(benchmark::internal::Benchmark* b) {
+    b->Arg(1000)
+        ->Arg(2000)
+        ->Arg(4000)
+        ->Complexity(benchmark::oNSquared)
+        ->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(Parse_Initialised_Declarations)->Apply(Declaration_Counts);
 
 } // namespace

@@ -1,5 +1,6 @@
 // Parse speed: tokens per second through the whole parse (lexer, token adapter, LR
-// driver and the grammar actions as far as they exist) over a generated C file,
+// driver and the grammar actions with the symbol model they build) over a generated
+// C file,
 // next to the lexer alone over the same file.
 #include <benchmark/benchmark.h>
 
@@ -15,7 +16,8 @@ namespace {
 std::string Generated_Source() {
     std::string t = "struct rec { int key; char name[16]; struct rec *next; unsigned f : 3; };\n"
                     "static int table[64] = { 1, 2, 3, 4 };\nextern int (*hook)(int, char *);\n";
-    for (int i = 0; i < 2000; ++i) {
+    // 500 functions: their records (about a dozen each) fit the node store.
+    for (int i = 0; i < 500; ++i) {
         const std::string n = std::to_string(i);
         t += "int func_" + n +
              "(int a, struct rec *p, char *s)\n{\n"
@@ -53,13 +55,13 @@ void Parse_File(benchmark::State& state) {
     Set_Up();
     const int64_t per_parse = zarv_bench::Lex_File(file.Name);
     storage::Init_Memman();
-    storage::Start_Memman(page, base::Opt().Max_Nodes, base::Opt().Heap_Words);
     platform::Con_Capture_Begin();
     int64_t tokens = 0;
     bool ok = true;
     for (auto _ : state) {
         state.PauseTiming();
-        zarv_bench::Start_Front_End(file.Name);
+        // Each function keeps its records: the store is sized for them.
+        zarv_bench::Start_Model(page, file.Name, 32000);
         parser::Init_Parser();
         state.ResumeTiming();
         ok = parser::Parse() && ok;

@@ -1,9 +1,10 @@
 // Actions of the translation unit, declarations, declarators and the compound
 // statement (the Decl group of the grammar). They build the declared records and
 // their types in every pass; in Pass III they also write each function's frame.
-#include "base/pass.h"
 #include "base/diagnostics.h"
+#include "base/pass.h"
 #include "frontend/tokens.h"
+#include "output/writer.h"
 #include "parser/actions.h"
 #include "parser/parse.h"
 #include "parser/recovery.h"
@@ -88,6 +89,7 @@ void Params_Closed(Parser_State& s) {
     s.Params_Open = false;
 }
 
+// The parameter chain of the function type of fn's record, -1 when none.
 int16_t Plist_Of(int16_t fn) {
     if (fn == -1) return -1;
     const int16_t t = Get_Var(fn).Vtype;
@@ -103,10 +105,13 @@ void New_Function(Parser_State& s, int16_t f) {
     pascal::New_Function(f);
 }
 
+// Frees the cells of a declarator list held in a value (the value keeps its copy).
 void Unlink_Copy(uint32_t list) {
     Unlink(list);
 }
 
+// A type specifier keyword: its type, and the declared name that follows is no
+// typedef name (except in a parameter list).
 void Simple_Spec(Parser_State& s, int16_t t) {
     s.Yyval.V_Name = Of(t);
     s.Typedef_Lookup = s.Params_Open;
@@ -124,8 +129,7 @@ void Decl_Action(int16_t p) {
     case P_Block_Item_List_Append: storage::Free_Nodes(); break;
     case P_Block_Item_List_Empty:
         Block_Entry();
-        base::Report_Error(base::Err_G,
-                             "Function header missing/semicolon after function header");
+        base::Report_Error(base::Err_G, "Function header missing/semicolon after function header");
         break;
     case P_Stray_Block: Block_Ignore(false); break;
     case P_Declaration_Specs_Only:
@@ -233,8 +237,12 @@ void Decl_Action(int16_t p) {
         Pop_Decl_Spec();
         const int16_t t = H(y.V_Name);
         if (t != Nil_Type) storage::Edit_Rec<Type_Rec>(t, [](Type_Rec& r) { r.Needs_Name = 1; });
-        // Outside Pass I the type-name leaf (Mk_Leaf(value, 84)) becomes the tree
-        // here with the expression trees.
+        // Outside Pass I the tree is the type-name leaf that casts and sizeof use.
+        if (base::Pass_State() != 0) {
+            semantic::Leaf_Source src;
+            src.Type = t;
+            y.Tree_Ptr = semantic::Mk_Leaf(src, base::Op_Type_Name_Tag);
+        }
         break;
     }
     case P_Pointer_Part_Star: y.V_Name = Of(K().Void_Ptr_Type); break;
@@ -305,8 +313,8 @@ void Decl_Action(int16_t p) {
     case P_Struct_Or_Union_Union:
     case P_Enum_Keyword: s.Typedef_Lookup = false; break;
     case P_Struct_Tag:
-        y.V_Type = Lookup_Tag(Rhs(2).V_Name, Rhs(1).Tok_Class == frontend::Cls_Struct ? Ty_Struct
-                                                                                     : Ty_Union);
+        y.V_Type = Lookup_Tag(Rhs(2).V_Name,
+                              Rhs(1).Tok_Class == frontend::Cls_Struct ? Ty_Struct : Ty_Union);
         break;
     case P_Struct_Tag_Open:
     case P_Struct_Open: s.Typedef_Lookup = true; break;
@@ -317,7 +325,9 @@ void Decl_Action(int16_t p) {
         y.V_Name = Of(Rhs(1).Tok_Class == frontend::Cls_Struct ? Mk_Struct(0, H(Rhs(2).V_Name))
                                                                : Mk_Union(0, H(Rhs(2).V_Name)));
         break;
-    case P_Struct_Spec_Tag_Body: y.V_Name = Of(Complete_Tag(Rhs(1).V_Type, H(Rhs(2).V_Name))); break;
+    case P_Struct_Spec_Tag_Body:
+        y.V_Name = Of(Complete_Tag(Rhs(1).V_Type, H(Rhs(2).V_Name)));
+        break;
     case P_Member_Decl_List_Empty:
         Block_Entry();
         y.V_Name = Of(-1);
@@ -395,7 +405,9 @@ void Decl_Action(int16_t p) {
     // ---- Declarators ----
     case P_Declarator_Base_Identifier:
     case P_Ident_List_First: y.V_Type = New_Var(Rhs(1).V_Name, -1); break;
-    case P_Ident_List_Append: y.V_Type = Append_Chain(Rhs(1).V_Type, New_Var(Rhs(3).V_Name, -1)); break;
+    case P_Ident_List_Append:
+        y.V_Type = Append_Chain(Rhs(1).V_Type, New_Var(Rhs(3).V_Name, -1));
+        break;
     case P_Declarator_Base_Paren:
     case P_Paren_Abstract: y = Rhs(2); break;
     case P_Func_Declarator_Open: {
@@ -415,7 +427,8 @@ void Decl_Action(int16_t p) {
     case P_Func_Direct_Declarator_Kr_Params:
     case P_Func_Direct_Declarator_Proto_Params:
         if (p != P_Func_Direct_Declarator_Proto_Params) Scope_Vars(Block_Level()) = -1;
-        SetUpParams(Rhs(1).V_Type, p == P_Func_Direct_Declarator_No_Params ? int16_t{-1} : Rhs(2).V_Type);
+        SetUpParams(Rhs(1).V_Type,
+                    p == P_Func_Direct_Declarator_No_Params ? int16_t{-1} : Rhs(2).V_Type);
         Block_Ignore(true);
         Params_Closed(s);
         break;
@@ -474,7 +487,8 @@ void Decl_Action(int16_t p) {
         y.V_Name = Of(Build_Type(H(y.V_Name), K().Any_Array_Type));
         break;
     case P_Direct_Abstract_Array:
-        y.V_Name = Of(Build_Type(H(y.V_Name), Pass_III() ? K().Any_Array_Type : Sized_Array(Rhs(3))));
+        y.V_Name =
+            Of(Build_Type(H(y.V_Name), Pass_III() ? K().Any_Array_Type : Sized_Array(Rhs(3))));
         break;
     case P_Direct_Abstract_Bare_Unsized_Array: y.V_Name = Of(K().Any_Array_Type); break;
     case P_Direct_Abstract_Bare_Array:

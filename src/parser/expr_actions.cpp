@@ -180,6 +180,9 @@ void Sizeof(Parse_Value& y, bool type_name) {
         int32_t size = 0;
         if (!type_name || !semantic::Known_Size(t, size)) size = 0;
         y.Tree_Ptr = semantic::Mk_Int_Const(size);
+    } else if (type_name) {
+        // The type name's leaf, made with the type name.
+        y.Tree_Ptr = Mk_Tree(operand.Tree_Ptr, Nil_Node, base::Op_Sizeof);
     } else {
         semantic::Leaf_Source src;
         src.Type = t;
@@ -198,36 +201,32 @@ void Cast(Parse_Value& y) {
         if (operand != Nil_Node) storage::Node(operand).N_Type = t;
         y.Tree_Ptr = operand;
     } else {
-        semantic::Leaf_Source src;
-        src.Type = t;
-        y.Tree_Ptr =
-            Mk_Tree(semantic::Mk_Leaf(src, base::Op_Type_Name_Tag), operand, base::Op_Cast);
+        y.Tree_Ptr = Mk_Tree(Rhs(2).Tree_Ptr, operand, base::Op_Cast);
     }
     Set_Value_Type(y, t);
     Not_Var(y);
 }
 
-// A unary operator on the operand $2: the value is the operand's.
-// The type of a unary operator applied to an operand of type t: a constant stays a
-// constant of the value the operator gives (`-1` is -1, so a bound or an enumerator
-// written with a minus sign has its negative value); anything else keeps t.
+// The type of a unary operator on an operand of type t: a constant stays a constant
+// of the value the operator gives, so a bound or an enumerator written -1 is -1.
 int16_t Folded_Unary(uint8_t op, int16_t t) {
     if (t == semantic::Nil_Type) return t;
-    const semantic::Type_Rec r = storage::Get_Type(t);
+    const storage::Type_Rec r = storage::Get_Type(t);
     if (r.Class != semantic::Ty_Int_Const) return t;
     const int32_t v = r.I_Value();
     switch (op) {
-    case base::Op_Neg: return semantic::Mk_Iconst(static_cast<int32_t>(0u - static_cast<uint32_t>(v)), 0);
+    case base::Op_Neg:
+        return semantic::Mk_Iconst(static_cast<int32_t>(0u - static_cast<uint32_t>(v)), 0);
     case base::Op_Compl: return semantic::Mk_Iconst(~v, 0);
     case base::Op_Not: return semantic::Mk_Iconst(v == 0 ? 1 : 0, 0);
     default: return t;
     }
 }
 
+// A unary operator on the operand $2: the value is the operand's.
 void Unary(Parse_Value& y, uint8_t op) {
     y = Rhs(2);
     y.Tree_Ptr = Mk_Tree(Rhs(2).Tree_Ptr, Nil_Node, op);
-    Set_Value_Type(y, Folded_Unary(op, Value_Type(y)));
 }
 
 // 240 to 271: a binary operator; the value starts as the left operand's.
@@ -349,6 +348,7 @@ void Expr_Action(int16_t p) {
     case P_Unary_Expr_Op: {
         const uint8_t op = Rhs(1).Tok_Class;
         Unary(y, op);
+        Set_Value_Type(y, Folded_Unary(op, Value_Type(y)));
         if (pass2) Mark_Not_Bool_Unless(y, op == base::Op_Not);
         Not_Var(y);
         break;

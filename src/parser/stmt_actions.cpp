@@ -269,7 +269,8 @@ void Stmt_Action(int16_t p) {
         }
         break;
     case P_Label_Case:
-        if (Pass2()) pascal::Count_Case_Label(s.Arm_Open, s.After_Case_Label, s.Last_Was_Break, false);
+        if (Pass2())
+            pascal::Count_Case_Label(s.Arm_Open, s.After_Case_Label, s.Last_Was_Break, false);
         if (Pass3()) {
             pascal::Case_Label(s.Arm_Open, s.After_Case_Label, s.Last_Was_Break, false);
             output::Delay(pascal::Case_Value_Text(Rhs(2).Tree_Ptr));
@@ -279,7 +280,8 @@ void Stmt_Action(int16_t p) {
         s.Last_Was_Break = false;
         break;
     case P_Label_Default:
-        if (Pass2()) pascal::Count_Case_Label(s.Arm_Open, s.After_Case_Label, s.Last_Was_Break, true);
+        if (Pass2())
+            pascal::Count_Case_Label(s.Arm_Open, s.After_Case_Label, s.Last_Was_Break, true);
         if (Pass3()) {
             s.In_Default = true;
             pascal::Case_Label(s.Arm_Open, s.After_Case_Label, s.Last_Was_Break, true);

@@ -67,11 +67,11 @@ struct Compound {
 };
 constexpr int Lv_Rel = 1, Lv_Add = 2, Lv_Mul = 3, Lv_Primary = 4;
 const Compound Compounds[10] = {
-    {"Add_SEq_", "+", "Inc_Pointer(", Lv_Add},       {"Sub_SEq_", "-", "Dec_Pointer(", Lv_Add},
-    {"Mul_SEq_", "*", "Nasty( *,", Lv_Mul},          {"Lsh_SEq_", " Shl ", "Nasty(Shl,", Lv_Mul},
-    {"Rsh_SEq_", " Shr ", "Nasty(Shr,", Lv_Mul},     {"And_SEq_", " And ", "Nasty(And,", Lv_Mul},
-    {"Div_SEq_", " Div ", "Nasty(Div,", Lv_Mul},     {"Mod_SEq_", " Mod ", "Nasty(Mod,", Lv_Mul},
-    {"Or_SEq_", " Or ", "Nasty(Or,", Lv_Add},        {"Xor_SEq_", " Xor ", "Nasty(Xor,", Lv_Add},
+    {"Add_SEq_", "+", "Inc_Pointer(", Lv_Add},   {"Sub_SEq_", "-", "Dec_Pointer(", Lv_Add},
+    {"Mul_SEq_", "*", "Nasty( *,", Lv_Mul},      {"Lsh_SEq_", " Shl ", "Nasty(Shl,", Lv_Mul},
+    {"Rsh_SEq_", " Shr ", "Nasty(Shr,", Lv_Mul}, {"And_SEq_", " And ", "Nasty(And,", Lv_Mul},
+    {"Div_SEq_", " Div ", "Nasty(Div,", Lv_Mul}, {"Mod_SEq_", " Mod ", "Nasty(Mod,", Lv_Mul},
+    {"Or_SEq_", " Or ", "Nasty(Or,", Lv_Add},    {"Xor_SEq_", " Xor ", "Nasty(Xor,", Lv_Add},
 };
 
 // How tightly the Pascal text of a node of that kind binds as an operand.
@@ -165,7 +165,8 @@ void Assign_Stmt(uint32_t target, uint32_t value) {
     }
     if (target != Nil_Node && Nd(target).Op == B::Op_Var_Leaf) {
         const uint32_t src = Skip_Parens(value);
-        const int16_t from = src != Nil_Node && Nd(src).Op == B::Op_Var_Leaf ? Nd(src).Leaf_Var() : -1;
+        const int16_t from =
+            src != Nil_Node && Nd(src).Op == B::Op_Var_Leaf ? Nd(src).Leaf_Var() : -1;
         S::Check_Ptr_To_Fn(Nd(target).Leaf_Var(), from);
     }
     const Operand l = Tr(target);
@@ -301,7 +302,8 @@ void Param_Recur(int16_t callee, uint32_t n, bool io, int& pos, std::string& lis
         return;
     }
     const std::string close = " }";
-    if (list.size() >= close.size() && list.compare(list.size() - close.size(), close.size(), close) == 0 &&
+    if (list.size() >= close.size() &&
+        list.compare(list.size() - close.size(), close.size(), close) == 0 &&
         list.find(" {**W002**") != std::string::npos) {
         list.erase(list.size() - close.size());
     } else {
@@ -370,7 +372,8 @@ bool Get_Param_Type(int16_t callee, int pos, Expr_Type& out) {
             Set_Type(out, storage::Get_Var(p).Vtype);
         return false;
     }
-    out.E_Type = S::Has_Qualifier(S::Qk_Extern, storage::Get_Var(callee).Vtype) ? E_No_Type : E_Extra_Arg;
+    out.E_Type =
+        S::Has_Qualifier(S::Qk_Extern, storage::Get_Var(callee).Vtype) ? E_No_Type : E_Extra_Arg;
     return f.PList() != -1;
 }
 

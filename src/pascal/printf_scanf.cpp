@@ -37,7 +37,8 @@ size_t Skip_Literal(const std::string& s, size_t i) {
 // The next argument of the call text from position p on: blanks and commas skipped,
 // then everything up to a "," or ")" outside parentheses and string literals.
 std::string Next_Argument(const std::string& call, size_t& p) {
-    while (p < call.size() && (call[p] == ' ' || call[p] == ',')) ++p;
+    while (p < call.size() && (call[p] == ' ' || call[p] == ','))
+        ++p;
     const size_t start = p;
     int depth = 0;
     while (p < call.size()) {
@@ -55,8 +56,7 @@ std::string Next_Argument(const std::string& call, size_t& p) {
     }
     std::string arg = call.substr(start, p - start);
     if (!arg.empty() && arg[0] == '@') arg.erase(0, 1);
-    if (Starts_With(arg, 0, "StrAddr(") && Ends_With(arg, ")"))
-        arg = arg.substr(8, arg.size() - 9);
+    if (Starts_With(arg, 0, "StrAddr(") && Ends_With(arg, ")")) arg = arg.substr(8, arg.size() - 9);
     return arg;
 }
 
@@ -72,7 +72,8 @@ std::string Comment_Text(const std::string& call) {
 
 // The Write item for an argument printed by the conversion letter conv; arg_class
 // is the C type class of the argument (0xFF: unknown).
-std::string Write_Item(const std::string& arg, char conv, const std::string& width, uint8_t arg_class) {
+std::string Write_Item(const std::string& arg, char conv, const std::string& width,
+                       uint8_t arg_class) {
     std::string item = arg;
     std::string w = width.empty() ? std::string() : ":" + width;
     switch (conv) {
@@ -92,8 +93,8 @@ std::string Write_Item(const std::string& arg, char conv, const std::string& wid
 
 // The conversion characters read after a "%".
 bool Is_Conversion_Char(char ch) {
-    return ch == '-' || (ch >= '0' && ch <= '9') || ch == 'c' || ch == 'd' || ch == 'f' || ch == 'g' ||
-           ch == 'l' || ch == 's' || ch == 'x' || ch == 'X';
+    return ch == '-' || (ch >= '0' && ch <= '9') || ch == 'c' || ch == 'd' || ch == 'f' ||
+           ch == 'g' || ch == 'l' || ch == 's' || ch == 'x' || ch == 'X';
 }
 
 std::string Statement(const std::string& call, bool output, const std::vector<uint8_t>& classes) {
@@ -143,8 +144,10 @@ std::string Statement(const std::string& call, bool output, const std::vector<ui
         std::string digits;
         char conv = 0;
         while (!f.empty() && Is_Conversion_Char(f[0])) {
-            if (f[0] >= '0' && f[0] <= '9') digits += f[0];
-            else if (f[0] != '-' && f[0] != 'l') conv = f[0];
+            if (f[0] >= '0' && f[0] <= '9')
+                digits += f[0];
+            else if (f[0] != '-' && f[0] != 'l')
+                conv = f[0];
             f.erase(0, 1);
         }
         const uint8_t cls = arg_no < classes.size() ? classes[arg_no] : 0xFF;
@@ -152,7 +155,8 @@ std::string Statement(const std::string& call, bool output, const std::vector<ui
         st += output ? Write_Item(arg, conv, digits, cls) : arg;
     }
     // 5. Trailing blanks, then one trailing ",".
-    while (!st.empty() && st.back() == ' ') st.pop_back();
+    while (!st.empty() && st.back() == ' ')
+        st.pop_back();
     if (!st.empty() && st.back() == ',') st.pop_back();
     // 6. A format that ends with a newline makes a Writeln.
     const std::string nl = "^J''";

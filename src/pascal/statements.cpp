@@ -43,8 +43,8 @@ struct Ctx_Entry {
     uint32_t Incr = storage::Nil_Node; // the increment of a for loop
     int16_t If_Depth = 0;              // if statements open inside this entry
     // Switches only.
-    Expr_Type Sel;              // the record of the switch expression
-    int Info = -1;              // its Switch_Info, -1 none
+    Expr_Type Sel;               // the record of the switch expression
+    int Info = -1;               // its Switch_Info, -1 none
     bool In_Default_Arm = false; // Pass II: the arm now open is the default
     bool Moving_Default = false; // Pass III: the default arm is being captured
     std::vector<std::string> Default_Lines;
@@ -61,7 +61,7 @@ struct Stmt_State {
     // Switches in file order: filled in Pass II, read in Pass III.
     std::vector<Switch_Info> Switches;
     size_t Next_Switch = 0;
-    uint8_t Switch_Pass = 0xFF; // the pass Next_Switch counts in
+    uint8_t Switch_Pass = 0xFF;       // the pass Next_Switch counts in
     int16_t Pending_Switch_Break = 0; // the label of the switch just closed
 };
 Stmt_State St;
@@ -192,8 +192,8 @@ void Count_Close() {
 }
 
 void Count_Case_Label(bool arm_open, bool after_case_label, bool last_was_break, bool is_default) {
-    const bool falls = is_default ? arm_open && !last_was_break
-                                  : arm_open && !after_case_label && !last_was_break;
+    const bool falls =
+        is_default ? arm_open && !last_was_break : arm_open && !after_case_label && !last_was_break;
     if (falls) ++St.Fall_Count;
     Ctx_Entry* e = Top();
     if (e == nullptr || e->Kind != Ctx_Switch || e->Info < 0) return;
@@ -284,7 +284,9 @@ void Close_Loop(uint32_t cond) {
     }
     if (e->Has_Begin) {
         if (wrote) Out_P_Newline();
-        Out_P_Str(e->Kind == Ctx_While ? "End { While }" : e->Kind == Ctx_For ? "End { For }" : "End");
+        Out_P_Str(e->Kind == Ctx_While ? "End { While }"
+                  : e->Kind == Ctx_For ? "End { For }"
+                                       : "End");
         wrote = true;
     }
     if (e->Break_Used) {
@@ -400,7 +402,8 @@ std::string Case_Value_Text(uint32_t value) {
         n = storage::Node(n).Left;
     if (n == storage::Nil_Node) return text;
     const storage::Expr_Node& c = storage::Node(n);
-    if (c.Op != base::Op_Int_Const && c.Op != base::Op_Radix_Const && c.Op != base::Op_Char_Const) return text;
+    if (c.Op != base::Op_Int_Const && c.Op != base::Op_Radix_Const && c.Op != base::Op_Char_Const)
+        return text;
     const int32_t v = static_cast<int32_t>(c.Const_Value());
     if (!want_char) return std::to_string(v);
     // A character label for a char switch: printable characters quoted, others by code.
@@ -422,7 +425,8 @@ void New_Function(int16_t fn) {
         frontend::Dot_Line_Break();
         char mem[16];
         std::snprintf(mem, sizeof mem, "%7ld", static_cast<long>(platform::Mem_Avail()));
-        platform::Con_Line(std::string("[") + mem + "] Processing " + semantic::Name2String(fn) + "()");
+        platform::Con_Line(std::string("[") + mem + "] Processing " + semantic::Name2String(fn) +
+                           "()");
     }
     St.Label_Count = 0;
     St.Continue_Count = 0;

@@ -1,5 +1,5 @@
-#include "base/pass.h"
 #include "semantic/declarations.h"
+#include "base/pass.h"
 
 #include <vector>
 
@@ -179,6 +179,5 @@ int16_t Mk_Enumerator(uint32_t name, int32_t value) {
     });
     return v;
 }
-
 
 } // namespace semantic

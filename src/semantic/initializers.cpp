@@ -1,4 +1,5 @@
 #include "semantic/initializers.h"
+#include "base/pass.h"
 
 #include <string>
 

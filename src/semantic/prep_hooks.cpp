@@ -1,6 +1,7 @@
-#include "base/pass.h"
 #include "semantic/prep_hooks.h"
+#include "base/pass.h"
 
+#include "base/pass.h"
 #include "semantic/model_hooks.h"
 #include "semantic/variables.h"
 #include "storage/string_store.h"

@@ -2,8 +2,8 @@
 // table, never in a scope list.
 #include <string>
 
-#include "base/pass.h"
 #include "base/diagnostics.h"
+#include "base/pass.h"
 #include "semantic/decl_state.h"
 #include "semantic/declarations.h"
 #include "semantic/model_hooks.h"

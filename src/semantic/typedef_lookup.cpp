@@ -1,6 +1,7 @@
-#include "base/pass.h"
 #include "semantic/typedef_lookup.h"
+#include "base/pass.h"
 
+#include "base/pass.h"
 #include "semantic/model_hooks.h"
 #include "semantic/types.h"
 #include "semantic/variables.h"

@@ -22,7 +22,7 @@ struct Vlist_Cell {
 struct Vars_State {
     Name_Entry Table[Name_Entries];
     Model_Lists L;
-    std::vector<int16_t> Scopes; // Scope_Vars of each open scope, the file scope first
+    std::vector<int16_t> Scopes;   // Scope_Vars of each open scope, the file scope first
     std::vector<uint32_t> Serials; // the serial number of each open scope
     uint32_t Last_Serial = 0;
     // Statics of inner blocks moved to the file scope: a file-level declaration of

@@ -29,6 +29,15 @@ struct Expr_Model : Fresh_Store {
         Fresh_Store::SetUp();
         Start();
     }
+    // Later tests of the same program may look names up without starting a model:
+    // they find an empty one, not records of a store that is gone.
+    void TearDown() override {
+        semantic::Init_Variables();
+        semantic::Init_Xref();
+        semantic::Init_Decl_Specs();
+        base::Init_Pass();
+        Fresh_Store::TearDown();
+    }
     // The store and the model from scratch, under the options set so far.
     void Start() {
         storage::STR_INIT();

@@ -19,6 +19,7 @@
 #include "pascal/skeleton.h"
 #include "platform/console.h"
 #include "platform/memory.h"
+#include "semantic/variables.h"
 #include "storage/expr_nodes.h"
 
 namespace fs = std::filesystem;
@@ -132,6 +133,9 @@ void Front_End_Test::SetUp() {
     pascal::Init_Skeleton();
     frontend::Init_Reader();
     storage::Init_Expr_Nodes();
+    // No records of an earlier test's store: the typedef-name test of the token
+    // adapter looks names up in the model.
+    semantic::Init_Variables();
     platform::Con_Capture_Begin();
 }
 

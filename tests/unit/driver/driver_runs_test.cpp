@@ -203,11 +203,11 @@ char Process_State(pid_t pid) {
 // and then by the same signal.
 TEST(Driver, TerminateDuringTheParseEndsThroughTheExitHandler) {
     Temp_Dir t;
-    // Statements of one function: a long parse that keeps no records.
-    std::string big = "int main() { int a;\n";
+    std::string big;
+    // Comment lines keep the parse reading without filling the node store, which
+    // 400,000 declarations would do before the signal comes.
     for (int i = 0; i < 400000; ++i)
-        big += "a = 1;\n";
-    big += "}\n";
+        big += "/* a line of the file */\n";
     t.Write("a.c", big);
     int out[2];
     ASSERT_EQ(::pipe(out), 0);
@@ -235,7 +235,7 @@ TEST(Driver, TerminateDuringTheParseEndsThroughTheExitHandler) {
     ::waitpid(pid, &st, 0);
     ::close(out[0]);
     EXPECT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == SIGTERM) << st;
-    EXPECT_EQ(Mask_Free(text), Version + "\nTranslating a.c\n[ free  ] Processing main()\nTranslation failed.\n");
+    EXPECT_EQ(text, Version + "\nTranslating a.c\nTranslation failed.\n");
     EXPECT_EQ(t.Files(), std::vector<std::string>{"a.c"});
 }
 

@@ -122,24 +122,26 @@ const Message_Case Message_Cases[] = {
     {"pointer to an undefined struct", "struct u *w;\n", {}},
     {"object of an undefined union", "union u w;\n", {"WARNING struct used before definition"}},
     {"object of an undefined enum", "enum e w;\n", {"WARNING enum used before definition"}},
-    {"struct defined later in the file", "struct u w; struct u { int a; };\n",
+    {"struct defined later in the file",
+     "struct u w; struct u { int a; };\n",
      {"WARNING struct used before definition"}},
     {"no specifier", "x;\n", {"WARNING Type specifier omitted - assumed int"}},
     {"storage class only", "static x;\n", {}},
     {"field width 40", "struct { int a : 40; } s;\n", {"WARNING Illegal field width"}},
     {"field width 32", "struct { int a : 32; } s;\n", {}},
-    {"unnamed field width 33", "struct { int a; int : 33; } s;\n",
-     {"WARNING Illegal field width"}},
+    {"unnamed field width 33", "struct { int a; int : 33; } s;\n", {"WARNING Illegal field width"}},
     {"array of 40000", "int a[40000];\n", {"WARNING Illegal array size"}},
     {"array of -1", "int a[-1];\n", {"WARNING Illegal array size"}},
     {"field width -1", "struct { int a : -1; } s;\n", {"WARNING Illegal field width"}},
     {"array of 32767", "char a[32767];\n", {}},
     {"abstract array of 40000", "int f(int [40000]);\n", {"WARNING Illegal array size"}},
-    {"second struct s with other members", "void f() { struct s { int a; } x; }\n"
-                                           "void g() { struct s { char c; } y; }\n",
+    {"second struct s with other members",
+     "void f() { struct s { int a; } x; }\n"
+     "void g() { struct s { char c; } y; }\n",
      {"WARNING Tag redefined with different members"}},
-    {"second struct s with the same members", "void f() { struct s { int a; } x; }\n"
-                                              "void g() { struct s { int a; } y; }\n",
+    {"second struct s with the same members",
+     "void f() { struct s { int a; } x; }\n"
+     "void g() { struct s { int a; } y; }\n",
      {}},
 };
 
@@ -238,6 +240,36 @@ TEST_F(Decl_Model, OldStyleArrayParameterIsAPointerAndAnUndeclaredOneInt) {
     EXPECT_EQ(Get_Var(s).Vtype, K().Char_Ptr_Type);
 }
 
+TEST_F(Decl_Model, ParameterCopiesKeepTheirNumbersWithoutUsingUpNew) {
+    Run("int h(int a, char *b);\n");
+    const int16_t first = Get_Type(Unclassify(Type_Of("h"))).PList();
+    const int16_t next = Lists().Next_Unique;
+    Block_Entry();
+    Fixup_Params_Kept(first);
+    EXPECT_EQ(Lists().Next_Unique, next);
+    // The first parameter is the newest record of the scope.
+    const int16_t a = Scope_Vars(Block_Level());
+    ASSERT_NE(a, -1);
+    EXPECT_TRUE(storage::Str_Equal_Text(Get_Var(a).Name, "a"));
+    EXPECT_EQ(Get_Var(a).Unique_Id, Get_Var(first).Unique_Id);
+    const int16_t b = Get_Var(a).Chain;
+    EXPECT_EQ(Get_Var(b).Unique_Id, Get_Var(Get_Var(first).Chain).Unique_Id);
+    EXPECT_EQ(Entry("a").Var_Head, a);
+}
+
+int Stored_Count(const char* name) {
+    int n = 0;
+    for (int16_t h = Decl_Model::Entry(name).Glob_Head; h != -1; h = Get_Var(h).Hash_Chain)
+        if (storage::Str_Equal_Text(Get_Var(h).Name, name)) ++n;
+    return n;
+}
+
+TEST_F(Decl_Model, BlockExternAndFunctionNameTheFileLevelObject) {
+    Run("int e;\nint g();\nvoid f() { extern int e; int g(); }\n");
+    EXPECT_EQ(Stored_Count("e"), 1);
+    EXPECT_EQ(Stored_Count("g"), 1);
+}
+
 // ---- Enumerators, statics, constant macros ----
 
 TEST_F(Decl_Model, EnumeratorsCountOnAndStartAgainInTheNextEnum) {
@@ -245,8 +277,8 @@ TEST_F(Decl_Model, EnumeratorsCountOnAndStartAgainInTheNextEnum) {
     const struct {
         const char* Name;
         int32_t Value;
-    } want[] = {{"A", 0}, {"B", 5}, {"C", 6}, {"D", 0}, {"E", 1}, {"F", 97}, {"G", 98},
-                {"H", -2}, {"I", -1}};
+    } want[] = {{"A", 0},  {"B", 5},  {"C", 6},  {"D", 0}, {"E", 1},
+                {"F", 97}, {"G", 98}, {"H", -2}, {"I", -1}};
     for (const auto& w : want) {
         const int16_t v = Glob(w.Name);
         ASSERT_NE(v, -1) << w.Name;
@@ -317,7 +349,7 @@ TEST_F(Decl_Model, LabelsAreNumberedPerFunction) {
 struct Name_Case {
     const char* What;
     const char* Source;
-    const char* Object; // the record whose type is looked at
+    const char* Object;  // the record whose type is looked at
     bool Pointer_Target; // the name of the type pointed to, not of the type itself
     const char* Name;
     uint8_t Int_Size = 2;
@@ -327,24 +359,22 @@ struct Name_Case {
 const Name_Case Name_Cases[] = {
     {"shared pointer to int", "int *p; int *q;\n", "p", false, "P_SInteger"},
     {"shared pointer to int, 4-byte int", "int *p; int *q;\n", "p", false, "P_LLongint", 4},
-    {"tagged struct as pointer target", "struct point { int x; } *pp;\n", "pp", true,
-     "point_Tag"},
-    {"untagged struct used twice", "struct { int a; char *s; } x, y;\n", "x", false,
-     "S_sIPChar"},
-    {"pointer to a typedef name", "typedef int my_type;\nmy_type *m; my_type *n;\n", "m",
-     false, "P_mytype"},
+    {"tagged struct as pointer target", "struct point { int x; } *pp;\n", "pp", true, "point_Tag"},
+    {"untagged struct used twice", "struct { int a; char *s; } x, y;\n", "x", false, "S_sIPChar"},
+    {"pointer to a typedef name", "typedef int my_type;\nmy_type *m; my_type *n;\n", "m", false,
+     "P_mytype"},
     {"array of 10 as pointer target", "int (*pa)[10];\n", "pa", true, "A_SInteger_10"},
     {"pointer to function as parameter", "int apply(int (*)(char));\n", "apply", false,
      "FC_SInteger", 2, true},
     // Two different untagged structs spelled alike get different names; the newest
     // type is named first.
-    {"newer struct spelled S_sI", "struct { int a; } a1, a2;\nstruct { int b; } b1, b2;\n",
-     "b1", false, "S_sI"},
-    {"older struct spelled S_sI", "struct { int a; } a1, a2;\nstruct { int b; } b1, b2;\n",
-     "a1", false, "S_sI_1"},
-    // The shared anonymous type is the struct under the qualifier.
-    {"qualified untagged struct for two objects", "volatile struct { int a; } a, b;\n", "a",
+    {"newer struct spelled S_sI", "struct { int a; } a1, a2;\nstruct { int b; } b1, b2;\n", "b1",
      false, "S_sI"},
+    {"older struct spelled S_sI", "struct { int a; } a1, a2;\nstruct { int b; } b1, b2;\n", "a1",
+     false, "S_sI_1"},
+    // The shared anonymous type is the struct under the qualifier.
+    {"qualified untagged struct for two objects", "volatile struct { int a; } a, b;\n", "a", false,
+     "S_sI"},
     {"second struct s in another function",
      "void f() { struct s { int a; } x; }\nvoid g() { struct s { char c; } *y; }\n", "y", true,
      "s_1_Tag"},

@@ -35,7 +35,7 @@ struct Expr_Actions : Expr_Model {
         for (size_t i = 0; i < rhs.size(); ++i)
             s.Value_Stack[i + 1] = rhs[i];
         s.Yyval = rhs.empty() ? Val{} : rhs[0];
-        Expr_Action(p);
+        Grammar_Action(p);
         return s.Yyval;
     }
     static Val Tok(uint8_t cls) {
@@ -54,11 +54,13 @@ struct Expr_Actions : Expr_Model {
         t.V_Name = Name(text);
         return Reduce(P_Primary_Expr_Literal, {t});
     }
-    // A type name as the declarations hand it over: its type in V_Name.
+    // A type name, as the declaration actions make it from its specifiers and its
+    // abstract declarator: the type in V_Name, outside Pass I its leaf as the tree.
     static Val Type_Name_Of(int16_t t) {
-        Val v;
-        Set_Value_Type(v, t);
-        return v;
+        semantic::Push_Decl_Spec(t);
+        Val abstract;
+        Set_Value_Type(abstract, t);
+        return Reduce(P_Type_Name, {Val{}, abstract});
     }
     static Val Bin(int16_t p, const Val& l, uint8_t op, const Val& r) {
         return Reduce(p, {l, Tok(op), r});
@@ -201,6 +203,19 @@ TEST_F(Expr_Actions, TreesAndTypesOfEveryKindInEachPass) {
          {36, 36, 36},
          I},
         {"-l", [] { return Unary(P_Unary_Expr_Op, Tok(37), Id("l")); }, {37, 37, 37}, L},
+        // A unary operator on a constant gives the constant of its result.
+        {"-1",
+         [] { return Unary(P_Unary_Expr_Op, Tok(37), Lit("1", 2)); },
+         {37, 37, 37},
+         [] { return semantic::Mk_Iconst(-1, 0); }},
+        {"~0",
+         [] { return Unary(P_Unary_Expr_Op, Tok(47), Lit("0", 1)); },
+         {47, 47, 47},
+         [] { return semantic::Mk_Iconst(-1, 0); }},
+        {"!5",
+         [] { return Unary(P_Unary_Expr_Op, Tok(48), Lit("5", 2)); },
+         {48, 48, 48},
+         [] { return semantic::Mk_Iconst(0, 0); }},
         {"!x", [] { return Unary(P_Unary_Expr_Op, Tok(48), Id("x")); }, {48, 48, 48}, I},
         {"~x", [] { return Unary(P_Unary_Expr_Op, Tok(47), Id("x")); }, {47, 47, 47}, I},
         {"x*y",

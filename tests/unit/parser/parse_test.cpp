@@ -117,8 +117,7 @@ const Accept_Case Accepted[] = {
      "    return j;\n"
      "}\n"},
     {"every operator",
-     // The members are declared, so that member accesses find them.
-     "struct t { int w; }; struct s { int x; int y; struct t z; };\n"
+     "struct s { int x, y; struct { int w; } z; };\n"
      "int f(int a, int b, int *p, struct s *q, struct s r) {\n"
      "    a = b + a - b * a / b % a;\n"
      "    a = a << 2 >> 1; a = a < b || a <= b && a > b | a >= b ^ a == b & a != b;\n"
@@ -163,7 +162,7 @@ const Error_Case Recovered[] = {
     {"missing semicolon inserted",
      "int x\nint y;\n",
      {"ERROR(G) Expected , ;", "WARNING Inserted ;"}},
-    {"many expected tokens is a syntax error", "int x; int f() { x = ; }\n", {"ERROR(G) Syntax error"}},
+    {"many expected tokens is a syntax error", "int f() { int x; x = ; }\n", {"ERROR(G) Syntax error"}},
     {"skipped in declaration",
      "int a =\nint y;\n",
      {"ERROR(G) Syntax error", "WARNING Skipped to here after error in declaration"}},
@@ -228,7 +227,7 @@ const Error_Case Fatal[] = {
      "int x = 1 +",
      {"ERROR(G) Syntax error", "ERROR(G) Unrecoverable syntax error"}},
     {"error production at the end of file does not loop",
-     "int g(); int f() { g(1, ]); }\n",
+     "int g();\nint f() { g(1, ]); }\n",
      {"ERROR(G) Syntax error", "WARNING Skipped to here after error in expression",
       "ERROR(G) Expected ) ,", "WARNING Skipped to here after error in expression",
       "ERROR(G) Expected ) ,", "WARNING Skipped to here after error in expression",

@@ -38,10 +38,14 @@ const Golden Assignments[] = {
     {"i = 1", [](X& x) { return X::T(X::Id(x.I), Op_Assign, X::Num(1)); }, "i:=1"},
     {"i = 0, j = 1",
      [](X& x) {
-         return X::T(X::T(X::Id(x.I), Op_Assign, X::Num(0)), Op_Comma, X::T(X::Id(x.J), Op_Assign, X::Num(1)));
+         return X::T(X::T(X::Id(x.I), Op_Assign, X::Num(0)), Op_Comma,
+                     X::T(X::Id(x.J), Op_Assign, X::Num(1)));
      },
      "i:=0; j:=1"},
-    {"i = (j, 1)", [](X& x) { return X::T(X::Id(x.I), Op_Assign, X::Paren(X::T(X::Id(x.J), Op_Comma, X::Num(1)))); },
+    {"i = (j, 1)",
+     [](X& x) {
+         return X::T(X::Id(x.I), Op_Assign, X::Paren(X::T(X::Id(x.J), Op_Comma, X::Num(1))));
+     },
      "Dummy_Integer:=j; i:=1"},
     {"i = c", [](X& x) { return X::T(X::Id(x.I), Op_Assign, X::Id(x.C)); }, "i:=Integer(c)"},
     {"(i) = j", [](X& x) { return X::T(X::Paren(X::Id(x.I)), Op_Assign, X::Id(x.J)); }, "i:=j"},
@@ -50,25 +54,33 @@ INSTANTIATE_TEST_SUITE_P(Assign, Ex_Stmt, ::testing::ValuesIn(Assignments));
 
 const Golden Compounds[] = {
     {"i += 2", [](X& x) { return X::T(X::Id(x.I), Cls_Plus_Asg, X::Num(2)); }, "i:=i+2"},
-    {"c += 1", [](X& x) { return X::T(X::Id(x.C), Cls_Plus_Asg, X::Num(1)); }, "c:=Char(Integer(c)+1)"},
+    {"c += 1", [](X& x) { return X::T(X::Id(x.C), Cls_Plus_Asg, X::Num(1)); },
+     "c:=Char(Integer(c)+1)"},
     {"i <<= 2", [](X& x) { return X::T(X::Id(x.I), Cls_Shl_Asg, X::Num(2)); }, "i:=i Shl 2"},
     {"i %= j", [](X& x) { return X::T(X::Id(x.I), Cls_Pct_Asg, X::Id(x.J)); }, "i:=i Mod j"},
     {"i /= j", [](X& x) { return X::T(X::Id(x.I), Cls_Slash_Asg, X::Id(x.J)); }, "i:=i Div j"},
     {"d /= 2", [](X& x) { return X::T(X::Id(x.D), Cls_Slash_Asg, X::Num(2)); }, "d:=d / 2"},
     // R keeps its own grouping under the compound's operator.
-    {"i *= j + 1", [](X& x) { return X::T(X::Id(x.I), Cls_Star_Asg, X::T(X::Id(x.J), Op_Add, X::Num(1))); },
+    {"i *= j + 1",
+     [](X& x) { return X::T(X::Id(x.I), Cls_Star_Asg, X::T(X::Id(x.J), Op_Add, X::Num(1))); },
      "i:=i*(j+1)"},
-    {"i -= j - 1", [](X& x) { return X::T(X::Id(x.I), Cls_Minus_Asg, X::T(X::Id(x.J), Op_Sub, X::Num(1))); },
+    {"i -= j - 1",
+     [](X& x) { return X::T(X::Id(x.I), Cls_Minus_Asg, X::T(X::Id(x.J), Op_Sub, X::Num(1))); },
      "i:=i-(j-1)"},
-    {"i += j * 2", [](X& x) { return X::T(X::Id(x.I), Cls_Plus_Asg, X::T(X::Id(x.J), Op_Mul, X::Num(2))); },
+    {"i += j * 2",
+     [](X& x) { return X::T(X::Id(x.I), Cls_Plus_Asg, X::T(X::Id(x.J), Op_Mul, X::Num(2))); },
      "i:=i+j*2"},
     // A real target stays real: no conversion through an integer.
     {"d *= 2", [](X& x) { return X::T(X::Id(x.D), Cls_Star_Asg, X::Num(2)); }, "d:=d*2"},
     {"arr[g()] += 2",
-     [](X& x) { return X::T(X::T(X::Id(x.Arr), Op_Subscript, X::Call(x.G)), Cls_Plus_Asg, X::Num(2)); },
+     [](X& x) {
+         return X::T(X::T(X::Id(x.Arr), Op_Subscript, X::Call(x.G)), Cls_Plus_Asg, X::Num(2));
+     },
      "Add_SEq_Integer(arr[g{}],2)"},
-    {"p += 2", [](X& x) { return X::T(X::Id(x.P), Cls_Plus_Asg, X::Num(2)); }, "Inc_Pointer(p, (2)*Sizeof(Integer))"},
-    {"s -= i", [](X& x) { return X::T(X::Id(x.S), Cls_Minus_Asg, X::Id(x.I)); }, "Dec_Pointer(s, i)"},
+    {"p += 2", [](X& x) { return X::T(X::Id(x.P), Cls_Plus_Asg, X::Num(2)); },
+     "Inc_Pointer(p, (2)*Sizeof(Integer))"},
+    {"s -= i", [](X& x) { return X::T(X::Id(x.S), Cls_Minus_Asg, X::Id(x.I)); },
+     "Dec_Pointer(s, i)"},
 };
 INSTANTIATE_TEST_SUITE_P(Compound, Ex_Stmt, ::testing::ValuesIn(Compounds));
 
@@ -76,7 +88,8 @@ const Golden Steps[] = {
     {"i++", [](X& x) { return X::T(X::Id(x.I), Op_Post_Inc); }, "i:=Succ(i)"},
     {"--i", [](X& x) { return X::T(X::Id(x.I), Op_Pre_Dec); }, "i:=Pred(i)"},
     {"d++", [](X& x) { return X::T(X::Id(x.D), Op_Post_Inc); }, "d:=d + 1.0"},
-    {"arr[g()]++", [](X& x) { return X::T(X::T(X::Id(x.Arr), Op_Subscript, X::Call(x.G)), Op_Post_Inc); },
+    {"arr[g()]++",
+     [](X& x) { return X::T(X::T(X::Id(x.Arr), Op_Subscript, X::Call(x.G)), Op_Post_Inc); },
      "Inc(arr[g{}])"},
     {"p++", [](X& x) { return X::T(X::Id(x.P), Op_Post_Inc); }, "Inc_Pointer(p, Sizeof(Integer))"},
     {"s--", [](X& x) { return X::T(X::Id(x.S), Op_Post_Dec); }, "Dec_Pointer(s, Char_Size)"},
@@ -84,22 +97,35 @@ const Golden Steps[] = {
 INSTANTIATE_TEST_SUITE_P(Step, Ex_Stmt, ::testing::ValuesIn(Steps));
 
 const Golden Calls[] = {
-    {"f(i, c)", [](X& x) { return X::Call(x.F, {X::Id(x.I), X::Id(x.C)}); }, "Dummy_Integer:=f(i, c)"},
+    {"f(i, c)",
+     [](X& x) {
+         return X::Call(x.F, {X::Id(x.I), X::Id(x.C)});
+     },
+     "Dummy_Integer:=f(i, c)"},
     {"g()", [](X& x) { return X::Call(x.G); }, "Dummy_Integer:=g{}"},
     // Arguments beyond the declared parameters go into one W002 comment.
-    {"f(i, c, j, 1)", [](X& x) { return X::Call(x.F, {X::Id(x.I), X::Id(x.C), X::Id(x.J), X::Num(1)}); },
+    {"f(i, c, j, 1)",
+     [](X& x) {
+         return X::Call(x.F, {X::Id(x.I), X::Id(x.C), X::Id(x.J), X::Num(1)});
+     },
      "Dummy_Integer:=f(i, c {**W002**, j, 1 })"},
     // A function that declares no parameters takes none in Pascal.
     {"g(i)", [](X& x) { return X::Call(x.G, {X::Id(x.I)}); }, "Dummy_Integer:=g{ i **W001** }"},
-    {"(*fp)(i)", [](X& x) { return X::T(X::Paren(X::T(X::Id(x.Fp), Op_Deref)), Op_Call, X::Id(x.I)); },
+    {"(*fp)(i)",
+     [](X& x) { return X::T(X::Paren(X::T(X::Id(x.Fp), Op_Deref)), Op_Call, X::Id(x.I)); },
      "Dummy_Integer:=fp{ i **W001** }"},
     {"i + 1", [](X& x) { return X::T(X::Id(x.I), Op_Add, X::Num(1)); }, "Dummy_Integer:=i+1"},
+    // A cast to void leaves its operand as the statement.
+    {"(void)i++", [](X& x) { return X::Cast(x.K().Void_Type, X::T(X::Id(x.I), Op_Post_Inc)); },
+     "i:=Succ(i)"},
 };
 INSTANTIATE_TEST_SUITE_P(Call, Ex_Stmt, ::testing::ValuesIn(Calls));
 
 const Golden Conditionals[] = {
     {"i ? j++ : j--",
-     [](X& x) { return X::Cond(X::Id(x.I), X::T(X::Id(x.J), Op_Post_Inc), X::T(X::Id(x.J), Op_Post_Dec)); },
+     [](X& x) {
+         return X::Cond(X::Id(x.I), X::T(X::Id(x.J), Op_Post_Inc), X::T(X::Id(x.J), Op_Post_Dec));
+     },
      "If (i<>0) Then\n   Begin\n   j:=Succ(j)\n   End\nElse\n   Begin\n   j:=Pred(j)\n   End\n"},
 };
 INSTANTIATE_TEST_SUITE_P(Conditional, Ex_Stmt, ::testing::ValuesIn(Conditionals));

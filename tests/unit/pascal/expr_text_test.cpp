@@ -6,7 +6,9 @@
 #include "base/run_end.h"
 #include "output/writer.h"
 #include "pascal/print_decl.h"
+#include "pascal/print_types.h"
 #include "semantic/access_types.h"
+#include "semantic/type_names.h"
 #include "xlate_fixture.h"
 
 namespace {
@@ -378,13 +380,13 @@ TEST_F(Xlate_Test, RawOperatorTokensAreInternalErrors) {
 TEST_F(Xlate_Test, DereferencesAndSubscriptsThroughPointersUseTheirGeneratedNames) {
     const int16_t int_ptr = semantic::Unclassify(storage::Get_Var(P).Vtype);
     Name_Type(int_ptr, "P_SInteger");
-    Name_Type(semantic::Subscript_Ptr_Type(K().Int_Type), "P_A_SInteger_IndexSpan");
+    Name_Type(semantic::Subscript_Ptr_Type(K().Int_Type), "P_ASIntegerIndexSpan");
     const std::pair<uint32_t, const char*> cases[] = {
         {T(Paren(T(Id(P), Op_Add, Num(1))), Op_Deref), "P_SInteger(PtrInt(p) + Sizeof(Integer))^"},
         {T(T(Id(P), Op_Post_Inc), Op_Deref), "P_SInteger(PoI_Pointer(p, Sizeof(Integer)))^"},
-        {T(Id(P), Op_Subscript, Id(I)), "P_A_SInteger_IndexSpan(p)^[PtrInt(i)]"},
-        {T(Id(P), Op_Subscript, Num(2)), "P_A_SInteger_IndexSpan(p)^[2]"},
-        {T(Id(P), Op_Subscript, T(Num(1), Op_Neg)), "P_A_SInteger_IndexSpan(p)^[PtrInt(-1)]"},
+        {T(Id(P), Op_Subscript, Id(I)), "P_ASIntegerIndexSpan(p)^[PtrInt(i)]"},
+        {T(Id(P), Op_Subscript, Num(2)), "P_ASIntegerIndexSpan(p)^[2]"},
+        {T(Id(P), Op_Subscript, T(Num(1), Op_Neg)), "P_ASIntegerIndexSpan(p)^[PtrInt(-1)]"},
         {T(Id(P), Op_Assign, Num(0)), "P_SInteger(SEq_Pointer(p, Nil))"},
     };
     for (const auto& [tree, want] : cases)
@@ -457,6 +459,34 @@ TEST_F(Xlate_Test, ABooleanVariableIsDeclaredAndUsedAsBoolean) {
     EXPECT_EQ(Record(Id(B)).E_Type, pascal::E_Boolean);
     EXPECT_EQ(Bool_Text(Id(B)), "b");
     EXPECT_EQ(Bool_Text(Id(I)), "(i<>0)");
+}
+
+} // namespace
+
+namespace {
+
+// What Pass I makes or marks is named at its end, and Pass III casts through it.
+TEST_F(Xlate_Test, TheGeneratedTypeNamesOfPassOneReachTheText) {
+    Set_Pass(0);
+    const int16_t ulong_ptr = semantic::Mk_Ptr(K().Ulong_Type);
+    const int16_t w = Declare("w", ulong_ptr);
+    semantic::Name_Deref_Operand(T(Id(w), Op_Post_Inc), ulong_ptr);
+    semantic::Name_Subscript(ulong_ptr, Id(I));
+    semantic::Do_Typedefs();
+    Set_Pass(2);
+    EXPECT_EQ(Text(T(T(Id(w), Op_Post_Inc), Op_Deref)),
+              "P_UnsLongint(PoI_Pointer(w, Sizeof(Longint)))^");
+    EXPECT_EQ(Text(T(Id(w), Op_Subscript, Id(J))), "P_AUnsLongintIndexSpan(w)^[PtrInt(j)]");
+    // The Type section declares the array from 0, apart from the open array.
+    output::Init_Writer();
+    ASSERT_TRUE(output::Open_P_File("types.pas"));
+    pascal::Print_Ft(storage::Get_Type(semantic::Subscript_Ptr_Type(K().Ulong_Type)).Ptr_To());
+    output::Out_P_Newline();
+    pascal::Print_Ft(semantic::Mk_Array(K().Ulong_Type, 0, 0));
+    output::Out_P_Newline();
+    output::Close_P_File();
+    EXPECT_EQ(Dir.Read("types.pas"),
+              "Array [0..Index_Span-1] Of Ulongint\nArray [-2..2] Of Ulongint\n");
 }
 
 } // namespace

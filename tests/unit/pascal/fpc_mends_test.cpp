@@ -45,7 +45,7 @@ Uses Zarvunit;
 Type
   P_SInteger = ^Integer;
   A_SInteger_IndexSpan = Array [0..Index_Span-1] Of Integer;
-  P_A_SInteger_IndexSpan = ^A_SInteger_IndexSpan;
+  P_ASIntegerIndexSpan = ^A_SInteger_IndexSpan;
   Fn = Function(x : Integer) : Integer;
 Var
   i, j, r, calls, k : Integer;
@@ -67,7 +67,7 @@ Begin
 End;
 Begin
   GetMem(p, 10 * Sizeof(Integer));
-  For k := 0 To 9 Do P_A_SInteger_IndexSpan(p)^[k] := k * 3;
+  For k := 0 To 9 Do P_ASIntegerIndexSpan(p)^[k] := k * 3;
 )";
 
 const char* const C_Head = R"(#include <stdio.h>
@@ -95,7 +95,7 @@ TEST_F(Fpc_Mends, GeneratedFormsCompileAndComputeWhatCComputes) {
         GTEST_SKIP() << "SKIPPED: " << tool << " is not installed (install fp-compiler and gcc)";
     }
     Name_Type(semantic::Unclassify(storage::Get_Var(P).Vtype), "P_SInteger");
-    Name_Type(semantic::Subscript_Ptr_Type(K().Int_Type), "P_A_SInteger_IndexSpan");
+    Name_Type(semantic::Subscript_Ptr_Type(K().Int_Type), "P_ASIntegerIndexSpan");
     auto print_r = [](const std::string& c_set, const std::string& p_set) {
         return std::pair{c_set + " printf(\"%d %d\\n\", r, calls);",
                          p_set + " Writeln(r, ' ', calls)"};

@@ -248,7 +248,8 @@ TEST_F(Statements, ADefaultThatArmsFallIntoCannotMoveAndIsReported) {
     Default();
     Stmt("j:=3");
     const std::string console = platform::Con_Capture_End();
-    EXPECT_NE(console.find("ERROR(III) default must be the last case"), std::string::npos) << console;
+    EXPECT_NE(console.find("ERROR(III) default must be the last case"), std::string::npos)
+        << console;
 }
 
 TEST_F(Statements, CaseLabelsTakeTheTypeOfTheSwitch) {
