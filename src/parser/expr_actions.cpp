@@ -176,9 +176,10 @@ void Sizeof(Parse_Value& y, bool type_name) {
     if (base::Pass_State() == 0) {
         if (!type_name && t != semantic::Nil_Type)
             storage::Edit_Rec<storage::Type_Rec>(t, [](storage::Type_Rec& r) { r.Needs_Name = 1; });
-        // An array bound folds sizeof of a type whose size is already known.
+        // An array bound folds sizeof of a type whose size is already known, as the
+        // later passes fold their sizeof trees.
         int32_t size = 0;
-        if (!type_name || !semantic::Known_Size(t, size)) size = 0;
+        if (!semantic::Known_Size(t, size)) size = 0;
         y.Tree_Ptr = semantic::Mk_Int_Const(size);
     } else if (type_name) {
         // The type name's leaf, made with the type name.

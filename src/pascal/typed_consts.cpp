@@ -230,7 +230,11 @@ void DO_LOCAL_INIT(int16_t v) {
     if (semantic::Has_Qualifier(semantic::Qk_Static, r.Vtype) ||
         semantic::Has_Qualifier(semantic::Qk_Extern, r.Vtype))
         return;
-    Mk_Ex_Stmt(semantic::Mk_Tree(semantic::Varleaf(v), r.Init_Code, base::Op_Assign));
+    // A scalar's value in braces is the value itself.
+    uint32_t value = r.Init_Code;
+    while (Node(value).Op == base::Op_Init_Cell)
+        value = Node(value).Left;
+    Mk_Ex_Stmt(semantic::Mk_Tree(semantic::Varleaf(v), value, base::Op_Assign));
     Out_P_Str(";");
     Out_P_Newline();
 }

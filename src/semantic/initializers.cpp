@@ -32,10 +32,10 @@ bool Pass_III() {
     return base::Pass_State() == 2;
 }
 
-// Arrays and structs get an Init record; unions keep their tree like scalars.
+// Arrays, structs and unions get an Init record: a brace list is no value an
+// assignment can take, so a local union needs one as much as a struct does.
 bool Has_Init_Record(int16_t t) {
-    const uint8_t c = Type_Class(t);
-    return c == Ty_Array || c == Ty_Struct;
+    return Is_Aggregate_Class(Type_Class(t));
 }
 
 void Mark_Needs_Name(int16_t t) {

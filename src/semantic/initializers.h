@@ -1,5 +1,5 @@
 // Initializers: a declarator followed by "=" and its initializer. A scalar keeps its
-// initializer tree in Init_Code; an array or struct gets a static record named
+// initializer tree in Init_Code; an array, struct or union gets a static record named
 // "Init" and four digits that holds the tree and is written once as a Pascal typed
 // constant, and the variable's Init_Code names that record. Open arrays take their
 // size from the initializer, with the braces of inner aggregates left out as C
@@ -10,7 +10,7 @@
 namespace semantic {
 
 // Before the initializer is parsed: completes v's type from Cur_Type (outside Pass
-// III) and makes the Init record of an array or struct.
+// III) and makes the Init record of an array, struct or union.
 void Init_Declare(int16_t v);
 // With the parsed initializer tree: declares v (and its Init record) and attaches
 // the tree. Returns the record that holds the initializer: in Pass III the stored

@@ -6,3 +6,4 @@ double d = 1;
 int flags = 3;
 extern int e = 7;
 char buf[N+1];
+extern int ext2 = 2 + 3;

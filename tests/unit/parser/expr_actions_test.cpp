@@ -330,7 +330,9 @@ TEST_F(Expr_Actions, PassOneCastsRetypeTheOperandAndSizeofAsksForATypeName) {
     storage::Edit_Rec<storage::Type_Rec>(arr, [](storage::Type_Rec& r) { r.Needs_Name = 0; });
     const Val size =
         Unary(P_Unary_Expr_Sizeof, Tok(31), Reduce(P_Paren_Expr, {Tok(32), Id("arr"), Tok(59)}));
-    EXPECT_EQ(semantic::Const_Value(size.Tree_Ptr, -1), 0);
+    // Pass I gives sizeof the size it already knows, so an array bound folds to the
+    // same count in every pass: three records of two 2-byte ints.
+    EXPECT_EQ(semantic::Const_Value(size.Tree_Ptr, -1), 12);
     EXPECT_EQ(storage::Get_Type(arr).Needs_Name, 1);
 }
 

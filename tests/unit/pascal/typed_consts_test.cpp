@@ -199,10 +199,12 @@ TEST_F(Typed_Consts, LocalsAreAssignedAtTheStartOfTheBody) {
     storage::Edit_Rec<storage::Var_Rec>(k,
                                         [](storage::Var_Rec& r) { r.Init_Code = Mk_Int_Const(0); });
     const int16_t n = Decl("n", K().Int_Type);
-    for (int16_t v : {x, a, k, n})
+    const int16_t b = Decl("b", K().Int_Type);
+    storage::Edit_Rec<storage::Var_Rec>(b, [](storage::Var_Rec& r) { r.Init_Code = Ints({3}); });
+    for (int16_t v : {x, a, k, n, b})
         pascal::DO_LOCAL_INIT(v);
     // A static keeps its value from call to call: no assignment.
-    EXPECT_EQ(Written(), "x:=5;\na:=Init0007;\n");
+    EXPECT_EQ(Written(), "x:=5;\na:=Init0007;\nb:=3;\n");
 }
 
 TEST_F(Typed_Consts, NothingIsAssignedAtFileLevel) {

@@ -184,6 +184,16 @@ TEST_F(Inits, AStructGetsAStaticInitRecordHoldingTheTree) {
     EXPECT_TRUE(Get_Type(s).Needs_Name);
 }
 
+TEST_F(Inits, AUnionGetsAnInitRecordAsAStructDoes) {
+    storage::Field_Rec f;
+    f.Field_Name = Name("i");
+    f.Field_Type = K().Int_Type;
+    const int16_t u = Mk_Union(Name("num"), storage::New_Rec(f));
+    const uint32_t init = Ints({65});
+    const int16_t v = Init_Decl("n", Nil_Type, u, init);
+    EXPECT_EQ(Get_Var(Init_Rec(v)).Init_Code, init);
+}
+
 TEST_F(Inits, AScalarKeepsItsTreeAndAFixedArrayKeepsItsSize) {
     const uint32_t five = Mk_Int_Const(5);
     const int16_t x = Init_Decl("x", Nil_Type, K().Int_Type, five);
