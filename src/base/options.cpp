@@ -259,6 +259,21 @@ void Read_Options(const std::vector<std::string>& params) {
     St.Int_Bits = static_cast<uint8_t>(8 * St.Int_Size);
     St.Int_Bits_M1 = static_cast<uint8_t>(St.Int_Bits - 1);
     if (have_dirs) St.Include_Path = include_dirs + ";" + St.Include_Path;
+    // With no folder to search, the standard headers bundled with the translator
+    // are found, so a program including <stdio.h> translates without settings.
+    if (!Names_A_Directory(St.Include_Path) && !St.Bundled_Include.empty())
+        St.Include_Path = St.Bundled_Include;
+}
+
+bool Names_A_Directory(const std::string& path) {
+    size_t start = 0;
+    while (start < path.size()) {
+        size_t end = path.find(';', start);
+        if (end == std::string::npos) end = path.size();
+        if (end > start) return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 void Print_Usage() {

@@ -41,6 +41,9 @@ struct Options {
     std::vector<Cmd_Define> Cmd_Defines; // newest first
     bool Default_Decls = false;
     std::string Include_Path; // ";"-separated directories
+    // The folder of the translator's own standard headers, "" when not found; the
+    // include path when neither /i, "include" nor a vendor profile names a folder.
+    std::string Bundled_Include;
     bool Char_Signed = true;
     uint8_t Int_Size = 2;
     bool Merge_Ops = false;
@@ -72,12 +75,16 @@ Options& Edit_Opt();
 void Set_Defaults(); // every setting to its default; "include" read from the environment
 
 // Reads the parameters (argv without the program name) in order. Ends the run through
-// Run_End for "/?" (exit code 0) and for a missing file name (exit code 1).
+// Run_End for "/?" (exit code 0) and for a missing file name (exit code 1). An
+// include path naming no folder at the end becomes Bundled_Include.
 void Read_Options(const std::vector<std::string>& params);
 void Print_Usage();
 void Print_Version();
 
 // The vendor table's names, for the dialect parts.
 const char* Vendor_Name(uint8_t v);
+
+// Some ";"-separated element of path is not empty.
+bool Names_A_Directory(const std::string& path);
 
 } // namespace base

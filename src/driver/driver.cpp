@@ -9,6 +9,7 @@
 #include "base/options.h"
 #include "base/pass.h"
 #include "base/run_end.h"
+#include "driver/bundled_headers.h"
 #include "frontend/constants.h"
 #include "frontend/lexer.h"
 #include "frontend/reader.h"
@@ -39,6 +40,7 @@ struct Driver_State {
     uint8_t File_No = 1;
     int Turn_Index = 0;
     bool Work_File_Made = false;
+    std::string Argv0; // the program name as started
 };
 Driver_State St;
 
@@ -66,7 +68,8 @@ void Start_Subsystems() {
     output::Init_Writer();
     frontend::Init_Reader();
     semantic::Init_Xref();
-    semantic::Install_Model_Hooks({Current_File_No, Progress_Turn, Stmt_Counts, Scan_Const});
+    semantic::Install_Model_Hooks(
+        {Current_File_No, Progress_Turn, Stmt_Counts, Scan_Const, frontend::In_Library_File});
     pascal::Init_Skeleton();
     pascal::Install_Skeleton_Hooks({Progress_Star});
     pascal::Init_Print();
@@ -108,6 +111,8 @@ bool Run_Pass() {
 
 int Translate(const std::vector<std::string>& params) {
     base::Print_Version();
+    base::Edit_Opt().Bundled_Include =
+        Find_Bundled_Include(platform::Own_Program_Path(St.Argv0), Built_In_Include());
     base::Read_Options(params);
     const std::string& name = base::Opt().Main_File_Name;
     {
@@ -204,8 +209,9 @@ platform::Fault Caught_Fault(int number) {
 }
 } // namespace
 
-int Zarv_Main(const std::vector<std::string>& params) {
+int Zarv_Main(const std::vector<std::string>& params, const std::string& argv0) {
     Init_Driver();
+    St.Argv0 = argv0;
     Start_Subsystems();
     platform::Install_Fault_Traps();
     int code = base::Exit_Ok;

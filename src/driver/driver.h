@@ -9,8 +9,10 @@
 namespace driver {
 
 // Runs the translator with the parameters (without the program name) and returns
-// the exit code. Every way out passes through the exit handler exactly once.
-int Zarv_Main(const std::vector<std::string>& params);
+// the exit code. Every way out passes through the exit handler exactly once. argv0,
+// the program name as started, helps find the bundled headers where the system
+// cannot tell the program's own file.
+int Zarv_Main(const std::vector<std::string>& params, const std::string& argv0 = "");
 
 void Init_Driver();
 

@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> params(argv + 1, argv + argc);
-    int code = driver::Zarv_Main(params);
+    int code = driver::Zarv_Main(params, argc > 0 ? argv[0] : "");
     // After the exit handler has cleaned up, a run stopped by a signal ends by it too.
     if (int sig = platform::Interrupt_Signal()) {
         std::signal(sig, SIG_DFL);

@@ -29,6 +29,7 @@ struct Source_File {
     int32_t Saved_Line = 0; // the including file's Src_Line when this one was opened
     bool Ended = false;     // a Ctrl-Z has ended the file
     bool Charged = false;   // its bytes were taken from the memory budget
+    bool Library = false;   // it lies in the folder of the bundled headers
 };
 
 struct Reader_State {
@@ -176,7 +177,21 @@ void Copy_Out(std::string_view s) {
     output::Delay(s);
 }
 
+// The file lies in the folder of the translator's own headers (compared as
+// canonical names, so any spelling of the folder counts).
+bool In_Bundled_Folder(const std::string& name) {
+    const std::string& lib = base::Opt().Bundled_Include;
+    if (lib.empty()) return false;
+    const std::string dir = platform::Canonical_Path(platform::Dir_Of(name));
+    return !dir.empty() && dir == platform::Canonical_Path(lib);
+}
+
 } // namespace
+
+bool In_Library_File() {
+    const Source_File* f = Cur_File();
+    return f && f->Library;
+}
 
 void Init_Reader() {
     for (auto& f : St.Files)
@@ -196,6 +211,7 @@ bool Open_Source(const std::string& name) {
     f->Name = name;
     f->Open_Name = name;
     f->Saved_Line = St.Src_Line;
+    f->Library = In_Bundled_Folder(name);
     const bool included = !St.Files.empty();
     St.Files.push_back(std::move(f));
     if (included) {

@@ -77,6 +77,10 @@ void Set_Cur_File_Name(const std::string& name);
 bool Copy_Skipped();
 void Set_Copy_Skipped(bool on);
 
+// The current file is one of the translator's own headers (it lies in the folder
+// Bundled_Include names).
+bool In_Library_File();
+
 // The last open attempt was refused as a probable recursive include.
 bool Recursion_Refused();
 

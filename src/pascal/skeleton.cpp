@@ -255,6 +255,9 @@ void Print_Externals(int16_t head) {
     for (int16_t v : Records_Of(head)) {
         const Var_Rec r = Get_Var(v);
         if (!r.Used || r.Defined) continue;
+        // The support unit provides what the bundled headers declare; a heading
+        // with a dummy body here would hide its routine from the program.
+        if (semantic::Is_Library(v)) continue;
         if (Is_Function_Type(r.Vtype))
             funcs.insert(funcs.begin(), v);
         else if (semantic::Has_Qualifier(semantic::Qk_Extern, r.Vtype) && !Extern_Definition(r))

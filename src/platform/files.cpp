@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace platform {
@@ -109,6 +110,46 @@ bool File_Exists(const std::string& name) {
 
 bool Delete_File(const std::string& name) {
     return ::unlink(Resolve_Path(name).c_str()) == 0;
+}
+
+std::string Canonical_Path(const std::string& name) {
+    if (name.empty()) return std::string();
+    char* real = ::realpath(Resolve_Path(name).c_str(), nullptr);
+    if (!real) return std::string();
+    std::string r = real;
+    std::free(real);
+    return r;
+}
+
+std::string Dir_Of(const std::string& name) {
+    std::string p = name;
+    for (char& c : p)
+        if (c == '\\') c = '/';
+    size_t slash = p.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return p.substr(0, slash);
+}
+
+std::string Own_Program_Path(const std::string& argv0) {
+    std::string self = Canonical_Path("/proc/self/exe");
+    if (!self.empty()) return self;
+    if (argv0.empty()) return std::string();
+    if (argv0.find('/') != std::string::npos) return Canonical_Path(argv0);
+    // A bare name was found by the shell along PATH.
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "";
+    size_t start = 0;
+    while (start <= dirs.size()) {
+        size_t end = dirs.find(':', start);
+        if (end == std::string::npos) end = dirs.size();
+        std::string dir = dirs.substr(start, end - start);
+        start = end + 1;
+        if (dir.empty()) dir = ".";
+        const std::string cand = dir + "/" + argv0;
+        if (::access(cand.c_str(), X_OK) == 0 && File_Exists(cand)) return Canonical_Path(cand);
+    }
+    return std::string();
 }
 
 // ---- Text_Reader ----

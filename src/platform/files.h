@@ -16,6 +16,15 @@ std::string Resolve_For_Create(const std::string& name);
 // True when a normal (non-directory) file of that name exists (after Resolve_Path).
 bool File_Exists(const std::string& name);
 bool Delete_File(const std::string& name);
+// The absolute name with no ".", ".." or symbolic links (after Resolve_Path); empty
+// when the file or directory does not exist.
+std::string Canonical_Path(const std::string& name);
+// The directory part of a name, up to and without its last "/" ("." when none).
+std::string Dir_Of(const std::string& name);
+// The translator's own program file: /proc/self/exe where there is one, otherwise
+// argv0 as given when it names a directory, otherwise argv0 looked up along PATH.
+// Canonical; empty when it cannot be found.
+std::string Own_Program_Path(const std::string& argv0);
 // Lower-cases A-Z only; never depends on the locale.
 std::string Lower_Ascii(std::string s);
 char Lower_Ascii(char c);

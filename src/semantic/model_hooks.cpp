@@ -36,4 +36,8 @@ uint32_t Scan_Number(const std::string& text, uint8_t subkind) {
     return Hs.Hooks.Str_2_Num ? Hs.Hooks.Str_2_Num(text, subkind) : Mk_Long_Const(0);
 }
 
+bool Reading_Library() {
+    return Hs.Hooks.In_Library_File && Hs.Hooks.In_Library_File();
+}
+
 } // namespace semantic

@@ -21,6 +21,8 @@ struct Model_Hooks {
     Jump_Counts (*Counts)() = nullptr; // the statement translation's label counts
     // The number scanner: the integer-constant node of a literal text in a subkind.
     uint32_t (*Str_2_Num)(const std::string& text, uint8_t subkind) = nullptr;
+    // The source being read is one of the translator's own headers.
+    bool (*In_Library_File)() = nullptr;
 };
 
 // Start-up: no hooks.
@@ -33,5 +35,7 @@ void Progress_Mark();
 Jump_Counts Cur_Jump_Counts();
 // The scanner's node for the text; without the hook a long constant 0.
 uint32_t Scan_Number(const std::string& text, uint8_t subkind);
+// The installed hook's answer; false without it.
+bool Reading_Library();
 
 } // namespace semantic

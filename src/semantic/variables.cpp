@@ -167,6 +167,10 @@ int16_t Variable_Decl(int16_t h) {
     v.Chain = Vs.Scopes.back();
     Vs.Scopes.back() = h;
     Put_Var(h, v);
+    // A file-level name of one of the translator's own headers: the support unit
+    // provides it.
+    if (v.Name != 0 && v.No_Decl != No_Decl_Label && Cur_Level() == 1 && Reading_Library())
+        Mark_Library(h);
     if (base::Pass_State() == 2) return Get_Glob(Get_Perm(h));
     return h;
 }

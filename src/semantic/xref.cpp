@@ -51,6 +51,34 @@ int16_t Xpf_List(uint8_t xkind) {
     return xkind == Xpfset ? Xs.Pfset_List : Xs.Pfcall_List;
 }
 
+int16_t Find_Xref(uint8_t xkind, int16_t v) {
+    const int16_t u = v == -1 ? int16_t{-1} : storage::Get_Var(v).Unique_Id;
+    uint32_t cell = Xs.Buckets[Xref_Bucket(u)];
+    while (cell != 0 && Xs.Cells[cell].Vui != u)
+        cell = Xs.Cells[cell].Chain;
+    if (cell == 0) return -1;
+    for (int16_t x = Xs.Cells[cell].Xref_List; x != -1;) {
+        if (storage::Xref_Kind(x) == xkind) return x;
+        x = storage::Get_Rec<storage::Xother_Rec>(x).Chain;
+    }
+    return -1;
+}
+
+void Mark_Library(int16_t v) {
+    if (v == -1) return;
+    const int16_t x = Mk_Xref(Xother, v);
+    storage::Xother_Rec r = storage::Get_Xother(x);
+    if (r.From_Library) return;
+    r.From_Library = 1;
+    storage::Put_Xother(x, r);
+}
+
+bool Is_Library(int16_t v) {
+    if (v == -1) return false;
+    const int16_t x = Find_Xref(Xother, v);
+    return x != -1 && storage::Get_Xother(x).From_Library != 0;
+}
+
 int16_t Mk_Xref(uint8_t xkind, int16_t v) {
     const int16_t u = v == -1 ? int16_t{-1} : storage::Get_Var(v).Unique_Id;
     uint32_t& head = Xs.Buckets[Xref_Bucket(u)];

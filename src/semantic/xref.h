@@ -22,6 +22,15 @@ void Mk_Xline(uint8_t xkind, int16_t v, int16_t w);
 // An assignment to the variable a of b (or -1): recorded when a is a function pointer.
 void Check_Ptr_To_Fn(int16_t a, int16_t b);
 
+// The record of that kind for the entity of v, or -1 when none has been made.
+int16_t Find_Xref(uint8_t xkind, int16_t v);
+
+// An entity declared in the translator's own headers is provided by the support
+// unit under the Pascal spelling of its C name, so the types unit does not declare
+// it. The mark is kept in the entity's kind-1 record, under its Unique_Id.
+void Mark_Library(int16_t v);
+bool Is_Library(int16_t v);
+
 // The bucket an entity with Unique_Id u uses (0 to 100).
 int Xref_Bucket(int16_t u);
 // The heads of the global Xpfcall and Xpfset lists.

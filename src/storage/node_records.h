@@ -146,8 +146,9 @@ struct ZARV_PACKED Xother_Rec {
     uint8_t Maybe_Bool = 1;
     uint8_t Bool_Used = 0;
     uint8_t Ptr_Arith_Used = 0;
+    uint8_t From_Library = 0; // declared in the translator's own headers
 };
-static_assert(sizeof(Xother_Rec) == 8);
+static_assert(sizeof(Xother_Rec) == 9);
 
 // Xkind 2 (Xpfcall) and 3 (Xpfset).
 struct ZARV_PACKED Xpf_Rec {

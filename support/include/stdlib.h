@@ -1,4 +1,5 @@
-/* General utilities, as far as translated programs use them. */
+/* General utilities for translated programs, as the support unit Zarvunit
+   provides them. */
 #ifndef _STDLIB_H
 #define _STDLIB_H
 
@@ -14,7 +15,8 @@ double atof(const char *s);
 int rand(void);
 void srand(unsigned seed);
 void exit(int status);
-char *malloc(unsigned size);
-void free(char *p);
+void *malloc(unsigned size);
+void *calloc(unsigned n, unsigned size);
+void free(void *p);
 
 #endif

@@ -259,3 +259,40 @@ TEST(Options, HelpEndsWithCodeZeroAndMissingNameWithOne) {
 }
 
 } // namespace
+
+namespace {
+
+struct Bundled_Case {
+    const char* Include; // the "include" variable, nullptr when unset
+    std::vector<std::string> Params;
+    const char* Path;    // Include_Path after reading
+};
+
+} // namespace
+
+TEST(Options, WithNoFolderToSearchTheBundledHeadersAreSearched) {
+    const Bundled_Case cases[] = {
+        {nullptr, {"x"}, "/zarv/include"},
+        {"", {"x"}, "/zarv/include"},
+        {";;", {"x"}, "/zarv/include"},
+        {"/usr/inc", {"x"}, "/usr/inc"},
+        {nullptr, {"/iinc", "x"}, "inc;"},
+        {nullptr, {"/i", "x"}, "/zarv/include"},
+        {"/usr/inc", {"/vturbo", "x"}, "/zarv/include"},
+    };
+    ::unsetenv("INCLUDE");
+    for (const auto& c : cases) {
+        if (c.Include)
+            ::setenv("include", c.Include, 1);
+        else
+            ::unsetenv("include");
+        base::Set_Defaults();
+        base::Edit_Opt().Bundled_Include = "/zarv/include";
+        platform::Con_Capture_Begin();
+        base::Read_Options(c.Params);
+        platform::Con_Capture_End();
+        EXPECT_EQ(Opt().Include_Path, c.Path) << (c.Include ? c.Include : "unset") << " "
+                                              << c.Params[0];
+    }
+    ::unsetenv("include");
+}

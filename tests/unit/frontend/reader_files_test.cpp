@@ -276,4 +276,33 @@ TEST_F(Reader_Files, CommentsOfIncludedFilesAreNotCopied) {
     EXPECT_EQ(Dir.Read("out.pas"), "{ m }\n");
 }
 
+// The reader tells whether the current file lies in the folder of the bundled
+// headers, however either name is spelt; the answer follows the file stack.
+TEST_F(Reader_Files, KnowsWhenTheCurrentFileIsABundledHeader) {
+    Dir.Write("m.c", "m\n");
+    Dir.Write("lib/a.h", "a\n");
+    Dir.Write("other/b.h", "b\n");
+    base::Edit_Opt().Bundled_Include = Dir.Path() + "/other/../lib/";
+    ASSERT_TRUE(frontend::Open_Source("m.c"));
+    EXPECT_FALSE(frontend::In_Library_File());
+    ASSERT_TRUE(frontend::Open_Source("lib/a.h"));
+    EXPECT_TRUE(frontend::In_Library_File());
+    ASSERT_TRUE(frontend::Open_Source("other/b.h"));
+    EXPECT_FALSE(frontend::In_Library_File());
+    frontend::Close_Source();
+    EXPECT_TRUE(frontend::In_Library_File());
+    frontend::Close_Source();
+    EXPECT_FALSE(frontend::In_Library_File());
+    ASSERT_TRUE(frontend::Open_Source(Dir.Path() + "/lib/a.h"));
+    EXPECT_TRUE(frontend::In_Library_File());
+    frontend::Close_Source();
+    // Without a bundled folder no file is one of its headers.
+    base::Edit_Opt().Bundled_Include.clear();
+    ASSERT_TRUE(frontend::Open_Source("lib/a.h"));
+    EXPECT_FALSE(frontend::In_Library_File());
+    frontend::Close_Source();
+    frontend::Close_Source();
+    Console();
+}
+
 } // namespace

@@ -84,4 +84,45 @@ TEST_F(Model, FunctionPointerRecordsJoinTheirGlobalListAndFillLineRecords) {
     EXPECT_EQ(second.Chain, -1);
 }
 
+bool Reading_Header = false;
+bool Header_Hook() {
+    return Reading_Header;
+}
+
+// File-level names declared while a bundled header is read are marked, and so is
+// every record of the same entity; block-level names, labels and names declared
+// elsewhere are not.
+TEST_F(Model, NamesOfTheBundledHeadersAreMarkedAsLibrary) {
+    Model_Hooks h;
+    h.In_Library_File = Header_Hook;
+    Install_Model_Hooks(h);
+    Reading_Header = true;
+    const int16_t lib = Decl("strlen");
+    Block_Entry();
+    const int16_t param = Decl("s");
+    Block_Ignore(false);
+    const int16_t label = Declare_Label_Name(Nm("out"));
+    Reading_Header = false;
+    const int16_t own = Decl("mine");
+    const int16_t again = Decl("strlen"); // redeclared by the program: the same entity
+    EXPECT_TRUE(Is_Library(lib));
+    EXPECT_TRUE(Is_Library(again));
+    EXPECT_FALSE(Is_Library(param));
+    EXPECT_FALSE(Is_Library(label));
+    EXPECT_FALSE(Is_Library(own));
+    EXPECT_FALSE(Is_Library(-1));
+    // Asking makes no record; the mark sits in the kind-1 record.
+    EXPECT_EQ(Find_Xref(Xother, own), -1);
+    EXPECT_EQ(storage::Get_Xother(Find_Xref(Xother, lib)).From_Library, 1);
+    // A name the program declared first is marked when a header declares it too.
+    const int16_t first = Decl("atoi");
+    Reading_Header = true;
+    Decl("atoi");
+    Reading_Header = false;
+    EXPECT_TRUE(Is_Library(first));
+    // Without the hook nothing is a library name.
+    Init_Model_Hooks();
+    EXPECT_FALSE(Is_Library(Decl("rand")));
+}
+
 } // namespace

@@ -1,0 +1,44 @@
+// The externals of the types unit leave out what the bundled headers declare: the
+// support unit provides those routines and variables under the same names.
+#include <gtest/gtest.h>
+
+#include "pascal/skeleton.h"
+#include "print_fixture.h"
+
+namespace {
+
+struct Externals : Printer {
+    // A used record of the name and type that is not defined in the file.
+    static int16_t Used(const std::string& name, int16_t t) {
+        const int16_t v = semantic::New_Var(Nm(name), t);
+        storage::Edit_Rec<storage::Var_Rec>(v, [](storage::Var_Rec& r) { r.Used = 1; });
+        return v;
+    }
+    std::string Externals_Of(int16_t head) {
+        Written();
+        pascal::Print_Externals(head);
+        return Written();
+    }
+    static int16_t Ext_Int() { return semantic::Mk_Class(semantic::Qk_Extern, K().Int_Type); }
+};
+
+TEST_F(Externals, LibraryExternalsAreLeftToTheSupportUnit) {
+    const int16_t strlen_f = Used("strlen", semantic::Mk_Func_Type(K().Int_Type));
+    const int16_t stdin_v = Used("stdin", Ext_Int());
+    const int16_t own_f = Used("ext", semantic::Mk_Func_Type(K().Int_Type));
+    const int16_t own_v = Used("count", Ext_Int());
+    semantic::Mark_Library(strlen_f);
+    semantic::Mark_Library(stdin_v);
+
+    // Only library externals: the frame without any Var line or dummy body.
+    EXPECT_EQ(Externals_Of(Chain({strlen_f, stdin_v})), "\nImplementation\n\n");
+    // Mixed with the program's own externals, the library ones leave no trace.
+    const std::string mixed = Externals_Of(Chain({strlen_f, own_f, stdin_v, own_v}));
+    EXPECT_NE(mixed.find("    count : Integer; { externally defined }"), std::string::npos) << mixed;
+    EXPECT_NE(mixed.find("Function ext"), std::string::npos) << mixed;
+    EXPECT_NE(mixed.find("Begin { dummy body } End;"), std::string::npos) << mixed;
+    EXPECT_EQ(mixed.find("strlen"), std::string::npos) << mixed;
+    EXPECT_EQ(mixed.find("stdin"), std::string::npos) << mixed;
+}
+
+} // namespace
