@@ -524,6 +524,18 @@ function malloc(n: Longint): Pointer;
 function calloc(n, size: Longint): Pointer;
 procedure free(p: Pointer);
 
+{ math.h, as the System unit serves it. sin, cos, exp, log and sqrt are Pascal
+  names, so the C names are spelt with _1. Outside their domains (log of 0 or less,
+  sqrt of a negative number) they end the program with a run-time error where C
+  gives a NaN or an infinity. }
+function sin_1(x: Double): Double;
+function cos_1(x: Double): Double;
+function atan(x: Double): Double;
+function exp_1(x: Double): Double;
+function log_1(x: Double): Double;
+function sqrt_1(x: Double): Double;
+function fabs(x: Double): Double;
+
 Implementation
 
 type
@@ -1562,6 +1574,41 @@ procedure free(p: Pointer);
 begin
   if p <> nil then
     FreeMem(p)
+end;
+
+function sin_1(x: Double): Double;
+begin
+  sin_1 := System.Sin(x)
+end;
+
+function cos_1(x: Double): Double;
+begin
+  cos_1 := System.Cos(x)
+end;
+
+function atan(x: Double): Double;
+begin
+  atan := System.ArcTan(x)
+end;
+
+function exp_1(x: Double): Double;
+begin
+  exp_1 := System.Exp(x)
+end;
+
+function log_1(x: Double): Double;
+begin
+  log_1 := System.Ln(x)
+end;
+
+function sqrt_1(x: Double): Double;
+begin
+  sqrt_1 := System.Sqrt(x)
+end;
+
+function fabs(x: Double): Double;
+begin
+  fabs := System.Abs(x)
 end;
 
 begin

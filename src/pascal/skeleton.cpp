@@ -85,6 +85,15 @@ bool Heading_Pending(int16_t fn) {
     return storage::Get_Xfunc(x).Heading_Pending != 0;
 }
 
+// The heading of fn is written elsewhere: it is no longer pending.
+void Heading_Given(int16_t fn) {
+    const int16_t x =
+        semantic::Mk_Xref(semantic::Xfunc, semantic::Get_Glob(semantic::Get_Perm(fn)));
+    storage::Xfunc_Rec r = storage::Get_Xfunc(x);
+    r.Heading_Pending = 0;
+    storage::Put_Xfunc(x, r);
+}
+
 bool Contains(const std::vector<int16_t>& list, int16_t v) {
     for (int16_t w : list)
         if (w == v) return true;
@@ -254,10 +263,14 @@ void Print_Externals(int16_t head) {
     std::vector<int16_t> vars, funcs; // each in reverse list order
     for (int16_t v : Records_Of(head)) {
         const Var_Rec r = Get_Var(v);
+        // The support unit provides what the bundled headers declare: a heading with
+        // a dummy body here would hide its routine from the program, and its heading
+        // counts as given, so the program writes no Forward declaration for it.
+        if (!r.Defined && semantic::Is_Library(v)) {
+            if (Is_Function_Type(r.Vtype)) Heading_Given(v);
+            continue;
+        }
         if (!r.Used || r.Defined) continue;
-        // The support unit provides what the bundled headers declare; a heading
-        // with a dummy body here would hide its routine from the program.
-        if (semantic::Is_Library(v)) continue;
         if (Is_Function_Type(r.Vtype))
             funcs.insert(funcs.begin(), v);
         else if (semantic::Has_Qualifier(semantic::Qk_Extern, r.Vtype) && !Extern_Definition(r))

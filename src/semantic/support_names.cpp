@@ -91,8 +91,9 @@ const Fixed_Support_Name Fixed_Support_Names[] = {
     {"ITE_T_Pointer", K::Function, F::Conditional, true, nullptr},
     {"ITE_E_Pointer", K::Function, F::Conditional, true, nullptr},
     {"ITE_Bool_Pointer", K::Function, F::Conditional, true, nullptr},
-    // C library routines, spelled as the translator spells their C names: abs, exit
-    // and FILE clash with reserved words and carry the renaming number 1.
+    // C library routines, spelled as the translator spells their C names: abs, exit,
+    // FILE, sin, cos, exp, log and sqrt clash with reserved words and carry the
+    // renaming number 1.
     {"FILE_1", K::Type, F::Library, true, "FILE"},
     {"stdin", K::Variable, F::Library, true, "stdin"},
     {"stdout", K::Variable, F::Library, true, "stdout"},
@@ -134,6 +135,13 @@ const Fixed_Support_Name Fixed_Support_Names[] = {
     {"malloc", K::Function, F::Library, true, "malloc"},
     {"calloc", K::Function, F::Library, true, "calloc"},
     {"free", K::Procedure, F::Library, true, "free"},
+    {"sin_1", K::Function, F::Library, true, "sin"},
+    {"cos_1", K::Function, F::Library, true, "cos"},
+    {"atan", K::Function, F::Library, true, "atan"},
+    {"exp_1", K::Function, F::Library, true, "exp"},
+    {"log_1", K::Function, F::Library, true, "log"},
+    {"sqrt_1", K::Function, F::Library, true, "sqrt"},
+    {"fabs", K::Function, F::Library, true, "fabs"},
 };
 const size_t Fixed_Support_Name_Count = sizeof(Fixed_Support_Names) / sizeof(Fixed_Support_Names[0]);
 

@@ -1,4 +1,5 @@
-/* Mathematical functions, as far as translated programs use them. */
+/* Mathematical functions for translated programs: those the Turbo Pascal System
+   unit serves, as the support unit Zarvunit provides them. */
 #ifndef _MATH_H
 #define _MATH_H
 

@@ -34,7 +34,7 @@ if grep -i 'zarvunit.pas([0-9,]*) \(warning\|error\)' "$work/fpc.log"; then
   echo "FAIL: zarvunit.pas compiles with warnings"
   exit 1
 fi
-if ! gcc -std=gnu17 -O1 -fwrapv -w -o "$work/c_test" "$here/support_unit_test.c" >"$work/gcc.log" 2>&1; then
+if ! gcc -std=gnu17 -O1 -fwrapv -w -o "$work/c_test" "$here/support_unit_test.c" -lm >"$work/gcc.log" 2>&1; then
   cat "$work/gcc.log"
   echo "FAIL: the C counterpart does not build"
   exit 1

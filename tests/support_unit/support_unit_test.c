@@ -3,6 +3,7 @@
    characters printed as unsigned codes. Built with -fwrapv so that signed overflow
    wraps as the Pascal side does. */
 #include <ctype.h>
+#include <math.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -630,6 +631,9 @@ int main(void) {
     printf("atol %ld %ld\n", atol("  123456789"), atol("-2147483647"));
     printf("atof %.6f %.6f %.6f %.6f %.6f %.6f %.6f\n", atof("  -1.5e2x"), atof(".25"), atof("3."),
            atof("1e"), atof("abc"), atof("2.5E-1"), atof("+4e+1"));
+    /* math.h */
+    printf("math %.6f %.6f %.6f %.6f %.6f %.6f %.6f %.6f %.6f %.6f\n", sin(0.5), cos(-2.0), atan(1.0),
+           atan(-30.0), exp(1.5), log(10.0), sqrt(2.0), sqrt(0.0), fabs(-2.5), fabs(3.0));
     printf("rand");
     for (k = 1; k <= 3; k++) printf(" %d", c_rand());
     c_srand(42);

@@ -730,6 +730,10 @@ begin
   Writeln('atof ', atof(StrAddr('  -1.5e2x')):0:6, ' ', atof(StrAddr('.25')):0:6, ' ', atof(StrAddr('3.')):0:6, ' ',
     atof(StrAddr('1e')):0:6, ' ', atof(StrAddr('abc')):0:6, ' ', atof(StrAddr('2.5E-1')):0:6, ' ',
     atof(StrAddr('+4e+1')):0:6);
+  { math.h }
+  Writeln('math ', sin_1(0.5):0:6, ' ', cos_1(-2.0):0:6, ' ', atan(1.0):0:6, ' ', atan(-30.0):0:6, ' ',
+    exp_1(1.5):0:6, ' ', log_1(10.0):0:6, ' ', sqrt_1(2.0):0:6, ' ', sqrt_1(0.0):0:6, ' ', fabs(-2.5):0:6, ' ',
+    fabs(3.0):0:6);
   Write('rand');
   for k := 1 to 3 do Write(' ', rand);
   srand(42);

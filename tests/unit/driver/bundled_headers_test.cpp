@@ -78,6 +78,22 @@ TEST(Bundled_Headers, FoundByDefaultFromAnotherFolder) {
     EXPECT_NE(r.Out.find("] Processing \"inc/string.h\""), std::string::npos) << r.Out;
 }
 
+// Every bundled header translates in all three passes without a message, and the
+// types unit declares none of their routines: the support unit provides them.
+TEST(Bundled_Headers, AllTranslateWithoutMessages) {
+    Temp_Dir t;
+    t.Write("all.c", "#include <stdio.h>\n#include <string.h>\n#include <ctype.h>\n"
+                     "#include <stdlib.h>\n#include <math.h>\n"
+                     "int main()\n{\n    char b[8];\n    strcpy(b, \"x\");\n"
+                     "    return strlen(b) + isdigit(b[0]) + abs(-1) + (int)sqrt(4.0);\n}\n");
+    auto r = Run_Program({"all.c", "/q"}, "include= INCLUDE=");
+    EXPECT_EQ(r.Code, 0) << r.Out;
+    EXPECT_EQ(r.Out.find("ERROR"), std::string::npos) << r.Out;
+    EXPECT_EQ(r.Out.find("WARNING"), std::string::npos) << r.Out;
+    const std::string unit = t.Read("allu.pas");
+    EXPECT_EQ(unit.find("dummy body"), std::string::npos) << unit;
+}
+
 // A copy of the program in an installed layout takes the headers beside it.
 TEST(Bundled_Headers, AnInstalledProgramUsesTheHeadersBesideIt) {
     Temp_Dir t;

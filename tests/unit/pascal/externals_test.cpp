@@ -41,4 +41,18 @@ TEST_F(Externals, LibraryExternalsAreLeftToTheSupportUnit) {
     EXPECT_EQ(mixed.find("stdin"), std::string::npos) << mixed;
 }
 
+// The support unit gives a library function's heading, so the program file writes
+// no Forward declaration for it (one without a body would not compile).
+TEST_F(Externals, ALibraryFunctionsHeadingIsNoLongerPending) {
+    const int16_t f = Used("strlen", semantic::Mk_Func_Type(K().Int_Type));
+    storage::Edit_Rec<storage::Var_Rec>(f, [](storage::Var_Rec& r) { r.Needs_Forward = 1; });
+    semantic::Mark_Library(f);
+    const auto pending = [](int16_t v) {
+        return storage::Get_Xfunc(semantic::Mk_Xref(semantic::Xfunc, v)).Heading_Pending;
+    };
+    ASSERT_EQ(pending(f), 1);
+    Externals_Of(f);
+    EXPECT_EQ(pending(f), 0);
+}
+
 } // namespace

@@ -78,11 +78,12 @@ struct Typed_Consts : Printer {
         pascal::Mk_In_Expr_Str(init, t, 0);
         return Written();
     }
-    // Declares name with the declarator skeleton d, the specifiers spec and the
+    // Declares name with the declarator skeleton d, the specifier type specifiers and the
     // initializer as the declaration actions do, in the pass reached.
-    static int16_t Init_Decl(const std::string& name, int16_t d, int16_t spec, uint32_t init) {
+    static int16_t Init_Decl(const std::string& name, int16_t d, int16_t specifiers,
+                             uint32_t init) {
         const int16_t v = semantic::New_Var(Nm(name), d);
-        semantic::Push_Decl_Spec(spec);
+        semantic::Push_Decl_Spec(specifiers);
         semantic::Init_Declare(v);
         semantic::Finish_Declare(v, init);
         semantic::Pop_Decl_Spec();

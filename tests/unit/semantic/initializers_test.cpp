@@ -38,11 +38,12 @@ struct Inits : Expr_Model {
     static uint32_t Str(const std::string& bytes) {
         return Leaf(storage::MKSTRPTR(bytes.data(), static_cast<uint32_t>(bytes.size())));
     }
-    // Declares name with the declarator skeleton d under the specifier type spec and
+    // Declares name with the declarator skeleton d under the specifier type specifiers and
     // the initializer, as the declaration actions do; the declared record.
-    static int16_t Init_Decl(const std::string& name, int16_t d, int16_t spec, uint32_t init) {
+    static int16_t Init_Decl(const std::string& name, int16_t d, int16_t specifiers,
+                             uint32_t init) {
         const int16_t v = New_Var(Name(name), d);
-        Push_Decl_Spec(spec);
+        Push_Decl_Spec(specifiers);
         Init_Declare(v);
         Finish_Declare(v, init);
         Pop_Decl_Spec();
