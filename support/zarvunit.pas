@@ -488,6 +488,11 @@ function putc(c: Longint; f: Pointer): Integer;
 function fputc(c: Longint; f: Pointer): Integer;
 function fgets(s: Pointer; n: Longint; f: Pointer): Pointer;
 function fputs(s: Pointer; f: Pointer): Integer;
+{ scanf in value position: reads standard input by the C format fmt into the
+  variables at args (sizes: the byte size of each) as C does; the number of items
+  assigned, or -1 when the input ends before the first conversion. }
+function Scanf_Value(fmt: Pointer; const args: array of Pointer;
+  const sizes: array of Integer): Integer;
 
 { string.h }
 function strlen(s: Pointer): Longint;
@@ -1203,6 +1208,218 @@ begin
     At(s, i)^ := #0;
     gets := s
   end
+end;
+
+{ The next byte of standard input without reading it, -1 at its end. }
+function Peek_In: Integer;
+begin
+  if Eof(Input) then
+    Peek_In := -1
+  else
+    with TextRec(Input) do
+      Peek_In := Ord(BufPtr^[BufPos])
+end;
+
+function Is_Blank(c: Integer): Boolean;
+begin
+  Is_Blank := (c = 32) or ((c >= 9) and (c <= 13))
+end;
+
+{ The value of the digit c in base b, or -1. }
+function Digit_Of(c, b: Integer): Integer;
+var
+  d: Integer;
+begin
+  if (c >= Ord('0')) and (c <= Ord('9')) then
+    d := c - Ord('0')
+  else if (c >= Ord('a')) and (c <= Ord('z')) then
+    d := c - Ord('a') + 10
+  else if (c >= Ord('A')) and (c <= Ord('Z')) then
+    d := c - Ord('A') + 10
+  else
+    d := -1;
+  if d >= b then
+    d := -1;
+  Digit_Of := d
+end;
+
+{ Stores the integer v into the variable at p of size bytes. }
+procedure Store_Int(p: Pointer; size: Integer; v: Int64);
+begin
+  case size of
+    1: PByte(p)^ := Byte(v);
+    2: PSmallInt(p)^ := SmallInt(v);
+    8: PInt64(p)^ := v;
+  else
+    PLongint(p)^ := Longint(v)
+  end
+end;
+
+{ Skips blanks of standard input. }
+procedure Skip_Blanks;
+begin
+  while Is_Blank(Peek_In) do
+    Read_In
+end;
+
+function Scanf_Value(fmt: Pointer; const args: array of Pointer;
+  const sizes: array of Integer): Integer;
+var
+  f: PChar;
+  conv: Char;
+  assigned, next, width, base, c, d, size, code: Integer;
+  suppress, any, neg, failed: Boolean;
+  v: Int64;
+  txt: String;
+  r: Double;
+  dst: Pointer;
+begin
+  f := fmt;
+  assigned := 0;
+  next := 0;
+  failed := False;
+  while (f^ <> #0) and not failed do
+  begin
+    if Is_Blank(Ord(f^)) then
+    begin
+      Skip_Blanks;
+      Inc(f)
+    end
+    else if (f^ <> '%') or (f[1] = '%') then
+    begin
+      { An ordinary character, or %% for a percent sign, must come next. }
+      if f^ = '%' then
+      begin
+        Inc(f);
+        Skip_Blanks
+      end;
+      if Peek_In <> Ord(f^) then
+        failed := True
+      else
+      begin
+        Read_In;
+        Inc(f)
+      end
+    end
+    else
+    begin
+      Inc(f);
+      suppress := f^ = '*';
+      if suppress then
+        Inc(f);
+      width := 0;
+      while (f^ >= '0') and (f^ <= '9') do
+      begin
+        width := width * 10 + Ord(f^) - Ord('0');
+        Inc(f)
+      end;
+      while f^ in ['h', 'l', 'L'] do
+        Inc(f);
+      conv := f^;
+      if conv <> #0 then
+        Inc(f);
+      if width = 0 then
+        if conv = 'c' then
+          width := 1
+        else
+          width := MaxInt;
+      if conv <> 'c' then
+        Skip_Blanks;
+      if Peek_In < 0 then
+      begin
+        { The input ends before this conversion. }
+        if (assigned = 0) and (next = 0) then
+          assigned := -1;
+        failed := True
+      end
+      else
+      begin
+        dst := nil;
+        size := 0;
+        if not suppress and (next <= High(args)) then
+        begin
+          dst := args[next];
+          if next <= High(sizes) then
+            size := sizes[next];
+          Inc(next)
+        end;
+        any := False;
+        case conv of
+          'd', 'i', 'u', 'x', 'X', 'o':
+            begin
+              case conv of
+                'x', 'X': base := 16;
+                'o': base := 8;
+              else
+                base := 10
+              end;
+              neg := False;
+              c := Peek_In;
+              if (c = Ord('-')) or (c = Ord('+')) then
+              begin
+                neg := c = Ord('-');
+                Read_In;
+                Dec(width)
+              end;
+              v := 0;
+              while width > 0 do
+              begin
+                d := Digit_Of(Peek_In, base);
+                if d < 0 then
+                  Break;
+                v := v * base + d;
+                any := True;
+                Read_In;
+                Dec(width)
+              end;
+              if neg then
+                v := -v;
+              if any and (dst <> nil) then
+                Store_Int(dst, size, v)
+            end;
+          'c', 's':
+            begin
+              while (width > 0) and (Peek_In >= 0) and
+                ((conv = 'c') or not Is_Blank(Peek_In)) do
+              begin
+                c := Read_In;
+                if dst <> nil then
+                begin
+                  PChar(dst)^ := Chr(c);
+                  dst := PChar(dst) + 1
+                end;
+                any := True;
+                Dec(width)
+              end;
+              if (conv = 's') and (dst <> nil) then
+                PChar(dst)^ := #0
+            end;
+          'f', 'e', 'g', 'E', 'G':
+            begin
+              txt := '';
+              while (width > 0) and (Peek_In >= 0) and
+                (Chr(Peek_In) in ['0'..'9', '+', '-', '.', 'e', 'E']) do
+              begin
+                txt := txt + Chr(Read_In);
+                Dec(width)
+              end;
+              Val(txt, r, code);
+              any := (txt <> '') and (code = 0);
+              if any and (dst <> nil) then
+                if size = 4 then
+                  PSingle(dst)^ := r
+                else
+                  PDouble(dst)^ := r
+            end;
+        end;
+        if not any then
+          failed := True
+        else if not suppress and (dst <> nil) then
+          Inc(assigned)
+      end
+    end
+  end;
+  Scanf_Value := assigned
 end;
 
 function getc(f: Pointer): Integer;

@@ -12,7 +12,6 @@
 #include "pascal/skeleton.h"
 #include "pascal/statements.h"
 #include "pascal/typed_consts.h"
-#include "output/writer.h"
 #include "productions.h"
 #include "semantic/declarations.h"
 #include "semantic/expr_trees.h"

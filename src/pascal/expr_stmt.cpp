@@ -206,7 +206,17 @@ void Argument_Classes(uint32_t args, std::vector<uint8_t>& out) {
 }
 
 void Call_Stmt(uint32_t n) {
-    const Operand t = Tr(n);
+    const storage::Expr_Node nd = Nd(n);
+    // A scanf statement is a Read; only in value position does it become a call.
+    Operand t;
+    if (nd.Left != Nil_Node && Nd(nd.Left).Op == B::Op_Var_Leaf &&
+        S::Name2String(Nd(nd.Left).Leaf_Var()) == "scanf") {
+        t.Text = nd.Right == Nil_Node
+                     ? "scanf{}"
+                     : "scanf(" + Mk_Param_List(Nd(nd.Left).Leaf_Var(), nd.Right, true) + ")";
+    } else {
+        t = Tr(n);
+    }
     const bool out = Calls(t.Text, "printf");
     if (out || Calls(t.Text, "scanf")) {
         std::vector<uint8_t> classes;

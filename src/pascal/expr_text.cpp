@@ -1,5 +1,7 @@
 #include "pascal/expr_text.h"
 
+#include <vector>
+
 #include "base/codes.h"
 #include "base/diagnostics.h"
 #include "base/options.h"
@@ -7,6 +9,7 @@
 #include "pascal/conditions.h"
 #include "pascal/helper_names.h"
 #include "semantic/access_types.h"
+#include "semantic/const_fold.h"
 #include "semantic/expr_trees.h"
 #include "semantic/identifiers.h"
 #include "semantic/types.h"
@@ -502,7 +505,60 @@ int16_t Result_Type(int16_t t) {
     return r.Class == S::Ty_Function ? r.Ret_Type() : S::Nil_Type;
 }
 
+// The argument nodes of a call in source order (a left-leaning chain of commas).
+void Call_Args(uint32_t n, std::vector<uint32_t>& out) {
+    if (n == Nil_Node) return;
+    if (Nd(n).Op == B::Op_Comma) {
+        Call_Args(Nd(n).Left, out);
+        out.push_back(Nd(n).Right);
+    } else {
+        out.push_back(n);
+    }
+}
+
+// scanf in value position, as in while (scanf("%d", &n) == 1): the support unit's
+// Scanf_Value reads by the format at run time and gives C's result. Each variable's
+// address goes with the size of what it points to, so %d fills an Integer or, under
+// /l, a Longint.
+std::string Scanf_Value_Text(uint32_t args) {
+    std::vector<uint32_t> a;
+    Call_Args(args, a);
+    Expr_Type ptr;
+    Set_Type(ptr, S::Known().Void_Ptr_Type);
+    std::string fmt = "Nil", addrs, sizes;
+    for (size_t i = 0; i < a.size(); ++i) {
+        Operand o = Tr(a[i]);
+        int32_t size = 1;
+        const int16_t t = o.E.Full_Type;
+        if (t != S::Nil_Type) {
+            const storage::Type_Rec r = storage::Get_Type(S::Unclassify(t));
+            const int16_t target = r.Class == S::Ty_Array ? r.Elem_Type() : r.Ptr_To();
+            if (r.Class == S::Ty_Array || r.Class == S::Ty_Pointer)
+                if (!S::Known_Size(target, size)) size = 1;
+        }
+        if (!Is_Pointer(o.E)) Mk_Type_Match(o.Text, o.E, ptr);
+        if (i == 0) {
+            fmt = o.Text;
+            continue;
+        }
+        if (i > 1) {
+            addrs += ", ";
+            sizes += ", ";
+        }
+        addrs += o.Text;
+        sizes += std::to_string(size);
+    }
+    return Fixed_Name("Scanf_Value") + "(" + fmt + ", [" + addrs + "], [" + sizes + "])";
+}
+
 void Call(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
+    if (nd.Left != Nil_Node && Nd(nd.Left).Op == B::Op_Var_Leaf &&
+        S::Name2String(Nd(nd.Left).Leaf_Var()) == "scanf") {
+        text = Scanf_Value_Text(nd.Right);
+        Set_Type(e, S::Known().Int_Type);
+        e.Has_Side_Effect = true;
+        return;
+    }
     Operand l = Tr(nd.Left);
     // A procedure or procedure variable is called by its name: f(x), fp(x), and
     // (*fp)(x) as fp(x).

@@ -26,7 +26,8 @@ enum class Support_Family : uint8_t {
     Comma,        // Comma_T, Comma_L_T, Comma_R_T
     Conditional,  // If_Then_Else and the ITE_ forms
     Dummy,        // Dummy_T, receiving discarded results
-    Conversion,   // Float, StrAddr, Char_Size, Index_Span, Hex_Str, Hex_Str_Upper, PtrInt
+    Conversion,   // Float, StrAddr, Char_Size, Index_Span, Hex_Str, Hex_Str_Upper, PtrInt,
+                  // Scanf_Value
     Library       // C library routines
 };
 

@@ -661,6 +661,9 @@ int main(void) {
     r = fgets(buf, 5, stdin); printf("fgets short %d", r == buf); put_codes(buf, strlen(buf));
     r = gets(buf); printf("gets rest %d", r == buf); put_codes(buf, strlen(buf));
     r = gets(buf); printf("gets %d %s\n", r == buf, buf);
+    n = scanf("%hd%ld %s", &i, &l, buf); printf("scanf %d %d %ld %s\n", n, i, l, buf);
+    n = scanf("%lf %% %c", &d, &c); printf("scanf %d %f %d\n", n, d, c);
+    n = scanf("%hd", &i); n2 = getchar(); printf("scanf fails %d %d\n", n, n2);
     if (scanf("%d", &n) != 1) n = 0;
     n2 = getchar(); printf("read then getchar %d %d\n", n, n2);
     r = fgets(buf, 100, stdin); printf("fgets after read"); put_codes(buf, strlen(buf));
@@ -675,6 +678,7 @@ int main(void) {
     r = gets(buf); printf(" %d", r == NULL);
     r = fgets(buf, 1, stdin); printf(" %d %zu\n", r == buf, strlen(buf));
 
+    n = scanf("%d", &k); printf("scanf at end %d\n", n);
     printf("before exit\n");
     exit(3);
     printf("after exit\n");

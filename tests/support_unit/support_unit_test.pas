@@ -758,6 +758,10 @@ begin
   r := fgets(@buf, 5, stdin); Write('fgets short ', Ord(r = @buf)); Put_Codes(buf, strlen(@buf));
   r := gets(@buf); Write('gets rest ', Ord(r = @buf)); Put_Codes(buf, strlen(@buf));
   r := gets(@buf); Write('gets ', Ord(r = @buf), ' '); Put_C(@buf); Writeln;
+  n := Scanf_Value(StrAddr('%hd%ld %s'), [@i, @l, @buf], [2, 4, 1]);
+  Write('scanf ', n, ' ', i, ' ', l, ' '); Put_C(@buf); Writeln;
+  n := Scanf_Value(StrAddr('%lf %% %c'), [@d, @c], [8, 1]); Writeln('scanf ', n, ' ', d:0:6, ' ', Ord(c));
+  n := Scanf_Value(StrAddr('%hd'), [@i], [2]); n2 := getchar; Writeln('scanf fails ', n, ' ', n2);
   Read(n); n2 := getchar; Writeln('read then getchar ', n, ' ', n2);
   r := fgets(@buf, 100, stdin); Write('fgets after read'); Put_Codes(buf, strlen(@buf));
   Write('getchar');
@@ -770,6 +774,7 @@ begin
   Write(' ', Ord(fgets(@buf, 100, stdin) = nil), ' ', Ord(gets(@buf) = nil));
   Writeln(' ', Ord(fgets(@buf, 1, stdin) = @buf), ' ', strlen(@buf));
 
+  n := Scanf_Value(StrAddr('%d'), [@k], [2]); Writeln('scanf at end ', n);
   Writeln('before exit');
   exit_1(3);
   Writeln('after exit')

@@ -490,3 +490,18 @@ TEST_F(Xlate_Test, TheGeneratedTypeNamesOfPassOneReachTheText) {
 }
 
 } // namespace
+
+namespace {
+
+// scanf in value position reads through the support unit's Scanf_Value, which gives
+// C's result; each address goes with the size of what it points to.
+TEST_F(Xlate_Test, ScanfInValuePositionCallsScanfValue) {
+    const int16_t scanf = Declare("scanf", semantic::Mk_Func_Type(K().Int_Type));
+    EXPECT_EQ(Text(T(Call(scanf, {Str("%d"), T(Id(I), Op_Addr)}), Op_Eq, Num(1))),
+              "Scanf_Value(StrAddr('%d'), [@i], [2])=1");
+    EXPECT_EQ(Text(Call(scanf, {Str("%ld%s %lf"), T(Id(L), Op_Addr), Id(S), T(Id(D), Op_Addr)})),
+              "Scanf_Value(StrAddr('%ld%s %lf'), [@l, s, @d], [4, 1, 8])");
+    EXPECT_EQ(Text(Call(scanf, {Str("")})), "Scanf_Value(StrAddr(''), [], [])");
+}
+
+} // namespace
