@@ -1,5 +1,5 @@
-/* A text filter: copies standard input to standard output with each word capitalised,
-   then counts lines, words and characters as wc does. */
+/* capwords: copies standard input to standard output with each word capitalised,
+   then counts lines, words and characters as wc does. Try: capwords < capwords.in */
 #include <stdio.h>
 #include <ctype.h>
 

@@ -1,5 +1,6 @@
-/* Initialised tables: an int table, a table of strings, a table of structures, a char
-   array from a string, and a local table. */
+/* Roman numerals from a table of structures, beside the other kinds of initialised
+   tables: an int table, a table of strings, a char array from a string, a nested
+   array and a local table. */
 #include <stdio.h>
 
 int primes[] = { 2, 3, 5, 7, 11, 13, 17, 19 };
