@@ -493,6 +493,11 @@ function fputs(s: Pointer; f: Pointer): Integer;
   assigned, or -1 when the input ends before the first conversion. }
 function Scanf_Value(fmt: Pointer; const args: array of Pointer;
   const sizes: array of Integer): Integer;
+{ printf in value position: writes what C's printf writes for the format fmt, the
+  arguments in order, numbers in nums and pointers (%s, %p) in ptrs at the same
+  places; the number of characters written. }
+function Printf_Value(fmt: Pointer; const nums: array of Double;
+  const ptrs: array of Pointer): Integer;
 
 { string.h }
 function strlen(s: Pointer): Longint;
@@ -1208,6 +1213,352 @@ begin
     At(s, i)^ := #0;
     gets := s
   end
+end;
+
+{ 10 to the power e, for the exponent forms. }
+function Ten_To(e: Integer): Double;
+var
+  r: Double;
+begin
+  r := 1.0;
+  while e > 0 do
+  begin
+    r := r * 10.0;
+    Dec(e)
+  end;
+  while e < 0 do
+  begin
+    r := r / 10.0;
+    Inc(e)
+  end;
+  Ten_To := r
+end;
+
+{ The fixed form of x >= 0 with prec decimals. }
+function Fixed_Text(x: Double; prec: Integer): AnsiString;
+var
+  s: String;
+begin
+  Str(x: 0: prec, s);
+  Fixed_Text := s
+end;
+
+{ x >= 0 as mantissa and exponent, the mantissa rounded to prec decimals. }
+procedure Split_Exp(x: Double; prec: Integer; var m: Double; var e: Integer);
+var
+  scale: Double;
+begin
+  e := 0;
+  m := x;
+  if x = 0.0 then
+    Exit;
+  scale := Ten_To(prec);
+  e := Trunc(Ln(x) / Ln(10.0));
+  if x < 1.0 then
+    Dec(e);
+  repeat
+    m := Round(x / Ten_To(e) * scale) / scale;
+    if m >= 10.0 then
+      Inc(e)
+    else if m < 1.0 then
+      Dec(e)
+  until (m >= 1.0) and (m < 10.0)
+end;
+
+{ The exponent form of x >= 0: d.ddde+XX. }
+function Exp_Text(x: Double; prec: Integer; upper: Boolean): AnsiString;
+var
+  m: Double;
+  e: Integer;
+  s, t: AnsiString;
+begin
+  Split_Exp(x, prec, m, e);
+  s := Fixed_Text(m, prec);
+  if upper then
+    s := s + 'E'
+  else
+    s := s + 'e';
+  if e < 0 then
+    s := s + '-'
+  else
+    s := s + '+';
+  Str(Abs(e), t);
+  if Length(t) < 2 then
+    t := '0' + t;
+  Exp_Text := s + t
+end;
+
+{ Trailing zeros of a fraction removed, and then a trailing point. }
+function Trim_Zeros(const s: AnsiString): AnsiString;
+var
+  r, tail: AnsiString;
+  p: Integer;
+begin
+  r := s;
+  tail := '';
+  p := Pos('e', r);
+  if p = 0 then
+    p := Pos('E', r);
+  if p > 0 then
+  begin
+    tail := Copy(r, p, Length(r));
+    r := Copy(r, 1, p - 1)
+  end;
+  if Pos('.', r) > 0 then
+  begin
+    while r[Length(r)] = '0' do
+      SetLength(r, Length(r) - 1);
+    if r[Length(r)] = '.' then
+      SetLength(r, Length(r) - 1)
+  end;
+  Trim_Zeros := r + tail
+end;
+
+{ The digits of v >= 0 in base b. }
+function Digits_Text(v: QWord; b: Integer; upper: Boolean): AnsiString;
+const
+  Lower_Digits = '0123456789abcdef';
+  Upper_Digits = '0123456789ABCDEF';
+var
+  s: AnsiString;
+begin
+  s := '';
+  repeat
+    if upper then
+      s := Upper_Digits[v mod QWord(b) + 1] + s
+    else
+      s := Lower_Digits[v mod QWord(b) + 1] + s;
+    v := v div QWord(b)
+  until v = 0;
+  Digits_Text := s
+end;
+
+{ The text C's printf makes of the format fmt; the arguments in order, numbers in
+  nums and pointers (for %s and %p) in ptrs at the same places. }
+function Format_C(fmt: PChar; const nums: array of Double;
+  const ptrs: array of Pointer): AnsiString;
+var
+  r, body, sign, prefix: AnsiString;
+  f: PChar;
+  conv: Char;
+  left, zero, plus, blank, alt, upper: Boolean;
+  width, prec, next, e, pad: Integer;
+  num, m: Double;
+  ptr: Pointer;
+  v: Int64;
+  u: QWord;
+
+  { The next argument as a number. }
+  function Next_Num: Double;
+  begin
+    if next <= High(nums) then
+      Next_Num := nums[next]
+    else
+      Next_Num := 0.0;
+    if next <= High(ptrs) then
+      ptr := ptrs[next]
+    else
+      ptr := nil;
+    Inc(next)
+  end;
+
+begin
+  r := '';
+  f := fmt;
+  next := 0;
+  while f^ <> #0 do
+  begin
+    if f^ <> '%' then
+    begin
+      r := r + f^;
+      Inc(f);
+      Continue
+    end;
+    Inc(f);
+    if f^ = '%' then
+    begin
+      r := r + '%';
+      Inc(f);
+      Continue
+    end;
+    left := False; zero := False; plus := False; blank := False; alt := False;
+    while f^ in ['-', '0', '+', ' ', '#'] do
+    begin
+      case f^ of
+        '-': left := True;
+        '0': zero := True;
+        '+': plus := True;
+        ' ': blank := True;
+        '#': alt := True;
+      end;
+      Inc(f)
+    end;
+    width := 0;
+    if f^ = '*' then
+    begin
+      width := Trunc(Next_Num);
+      if width < 0 then
+      begin
+        left := True;
+        width := -width
+      end;
+      Inc(f)
+    end
+    else
+      while f^ in ['0'..'9'] do
+      begin
+        width := width * 10 + Ord(f^) - Ord('0');
+        Inc(f)
+      end;
+    prec := -1;
+    if f^ = '.' then
+    begin
+      Inc(f);
+      prec := 0;
+      if f^ = '*' then
+      begin
+        prec := Trunc(Next_Num);
+        Inc(f)
+      end
+      else
+        while f^ in ['0'..'9'] do
+        begin
+          prec := prec * 10 + Ord(f^) - Ord('0');
+          Inc(f)
+        end
+    end;
+    while f^ in ['h', 'l', 'L'] do
+      Inc(f);
+    conv := f^;
+    if conv = #0 then
+      Break;
+    Inc(f);
+    body := '';
+    sign := '';
+    prefix := '';
+    upper := conv in ['X', 'E', 'G'];
+    num := Next_Num;
+    case conv of
+      'd', 'i':
+        begin
+          v := Trunc(num);
+          if v < 0 then
+          begin
+            sign := '-';
+            u := QWord(-v)
+          end
+          else
+          begin
+            u := QWord(v);
+            if plus then
+              sign := '+'
+            else if blank then
+              sign := ' '
+          end;
+          body := Digits_Text(u, 10, False)
+        end;
+      'u', 'x', 'X', 'o':
+        begin
+          v := Trunc(num);
+          { A negative int wraps as C's 16-bit unsigned does, a negative long as 32. }
+          if v < -32768 then
+            v := v + 4294967296
+          else if v < 0 then
+            v := v + 65536;
+          u := QWord(v);
+          case conv of
+            'u': body := Digits_Text(u, 10, False);
+            'o':
+              begin
+                body := Digits_Text(u, 8, False);
+                if alt and (body[1] <> '0') then
+                  body := '0' + body
+              end;
+          else
+            body := Digits_Text(u, 16, upper);
+            if alt and (u <> 0) then
+              if upper then
+                prefix := '0X'
+              else
+                prefix := '0x'
+          end
+        end;
+      'c': body := Chr(Trunc(num) and 255);
+      's':
+        begin
+          if ptr = nil then
+            body := '(null)'
+          else
+            body := C_Text(ptr);
+          if (prec >= 0) and (prec < Length(body)) then
+            SetLength(body, prec)
+        end;
+      'p':
+        begin
+          body := Digits_Text(QWord(PtrUInt(ptr)), 16, False);
+          prefix := '0x'
+        end;
+      'f', 'F', 'e', 'E', 'g', 'G':
+        begin
+          if num < 0 then
+          begin
+            sign := '-';
+            num := -num
+          end
+          else if plus then
+            sign := '+'
+          else if blank then
+            sign := ' ';
+          if prec < 0 then
+            prec := 6;
+          case conv of
+            'f', 'F': body := Fixed_Text(num, prec);
+            'e', 'E': body := Exp_Text(num, prec, upper);
+          else
+            if prec = 0 then
+              prec := 1;
+            Split_Exp(num, prec - 1, m, e);
+            if (e < prec) and (e >= -4) then
+              body := Fixed_Text(num, prec - 1 - e)
+            else
+              body := Exp_Text(num, prec - 1, upper);
+            if not alt then
+              body := Trim_Zeros(body)
+          end
+        end;
+    else
+      body := '%' + conv
+    end;
+    { The precision of an integer is its least number of digits. }
+    if (conv in ['d', 'i', 'u', 'x', 'X', 'o']) and (prec >= 0) then
+    begin
+      zero := False;
+      if (prec = 0) and (body = '0') then
+        body := '';
+      while Length(body) < prec do
+        body := '0' + body
+    end;
+    pad := width - Length(sign) - Length(prefix) - Length(body);
+    if pad < 0 then
+      pad := 0;
+    if left then
+      r := r + sign + prefix + body + StringOfChar(' ', pad)
+    else if zero and not (conv in ['c', 's', 'p']) then
+      r := r + sign + prefix + StringOfChar('0', pad) + body
+    else
+      r := r + StringOfChar(' ', pad) + sign + prefix + body
+  end;
+  Format_C := r
+end;
+
+function Printf_Value(fmt: Pointer; const nums: array of Double;
+  const ptrs: array of Pointer): Integer;
+var
+  s: AnsiString;
+begin
+  s := Format_C(fmt, nums, ptrs);
+  Write(Output, s);
+  Printf_Value := Length(s)
 end;
 
 { The next byte of standard input without reading it, -1 at its end. }

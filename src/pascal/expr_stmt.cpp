@@ -1,8 +1,10 @@
 #include "pascal/expr_stmt.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/codes.h"
+#include "base/diagnostics.h"
 #include "output/writer.h"
 #include "pascal/conditions.h"
 #include "pascal/expr_text.h"
@@ -205,15 +207,73 @@ void Argument_Classes(uint32_t args, std::vector<uint8_t>& out) {
     out.push_back(Nd(arg).Op == B::Op_Char_Const ? S::Ty_Char : S::Type_Class(Nd(arg).N_Type));
 }
 
+// Braces inside a comment would end it: they become parentheses.
+std::string Unbrace(std::string s) {
+    for (char& ch : s) {
+        if (ch == '{') ch = '(';
+        if (ch == '}') ch = ')';
+    }
+    return s;
+}
+
+// The callee of the call node is the routine of that C name.
+bool Callee_Named(const storage::Expr_Node& call, const char* name) {
+    return call.Left != Nil_Node && Nd(call.Left).Op == B::Op_Var_Leaf &&
+           S::Name2String(Nd(call.Left).Leaf_Var()) == name;
+}
+
+// fprintf to stdout or stderr is printf to Output or ErrOutput; to any other file
+// it has no translation and stays in a comment.
+void Fprintf_Stmt(uint32_t n) {
+    const storage::Expr_Node nd = Nd(n);
+    std::vector<uint32_t> args;
+    for (uint32_t a = nd.Right; a != Nil_Node;) {
+        if (Nd(a).Op != B::Op_Comma) {
+            args.insert(args.begin(), a);
+            break;
+        }
+        args.insert(args.begin(), Nd(a).Right);
+        a = Nd(a).Left;
+    }
+    std::string file;
+    if (!args.empty() && Nd(args[0]).Op == B::Op_Var_Leaf) {
+        const std::string f = S::Name2String(Nd(args[0]).Leaf_Var());
+        if (f == "stdout") file = "Output";
+        if (f == "stderr") file = "ErrOutput";
+    }
+    std::string call = "fprintf(";
+    for (size_t i = 0; i < args.size(); ++i) {
+        Operand a = Tr(args[i]);
+        if (i > 1 && a.E.E_Type == E_Boolean) a.Text = "Ord(" + a.Text + ")";
+        call += (i > 0 ? ", " : "") + a.Text;
+    }
+    call += ")";
+    if (file.empty()) {
+        const std::string why = "fprintf to a file other than stdout or stderr is not translated";
+        base::Report_Warning(why);
+        Out_P_Str("{ " + why + ": " + Unbrace(call) + " }");
+        return;
+    }
+    std::vector<uint8_t> classes;
+    Argument_Classes(nd.Right, classes);
+    classes.erase(classes.begin(), classes.begin() + std::min<size_t>(2, classes.size()));
+    Translate_Printf(call, true, classes, file);
+}
+
 void Call_Stmt(uint32_t n) {
     const storage::Expr_Node nd = Nd(n);
-    // A scanf statement is a Read; only in value position does it become a call.
+    if (Callee_Named(nd, "fprintf")) {
+        Fprintf_Stmt(n);
+        return;
+    }
+    // A printf or scanf statement is a Write or Read; only in value position do they
+    // become calls.
     Operand t;
-    if (nd.Left != Nil_Node && Nd(nd.Left).Op == B::Op_Var_Leaf &&
-        S::Name2String(Nd(nd.Left).Leaf_Var()) == "scanf") {
+    if (Callee_Named(nd, "printf") || Callee_Named(nd, "scanf")) {
+        const std::string name = S::Name2String(Nd(nd.Left).Leaf_Var());
         t.Text = nd.Right == Nil_Node
-                     ? "scanf{}"
-                     : "scanf(" + Mk_Param_List(Nd(nd.Left).Leaf_Var(), nd.Right, true) + ")";
+                     ? name + "{}"
+                     : name + "(" + Mk_Param_List(Nd(nd.Left).Leaf_Var(), nd.Right, true) + ")";
     } else {
         t = Tr(n);
     }
@@ -282,14 +342,6 @@ bool Callee_Function(int16_t callee, storage::Type_Rec& f) {
     return f.Class == S::Ty_Function;
 }
 
-// Braces inside a comment would end it: they become parentheses.
-std::string Unbrace(std::string s) {
-    for (char& ch : s) {
-        if (ch == '{') ch = '(';
-        if (ch == '}') ch = ')';
-    }
-    return s;
-}
 
 void Param_Recur(int16_t callee, uint32_t n, bool io, int& pos, std::string& list) {
     uint32_t arg = n;

@@ -551,10 +551,48 @@ std::string Scanf_Value_Text(uint32_t args) {
     return Fixed_Name("Scanf_Value") + "(" + fmt + ", [" + addrs + "], [" + sizes + "])";
 }
 
+// printf in value position, as in n = printf(...): the support unit's Printf_Value
+// formats at run time as C does and gives the number of characters written. The
+// arguments go in order, numbers in the first list and pointers in the second, each
+// with a filler in the other list.
+std::string Printf_Value_Text(uint32_t args) {
+    std::vector<uint32_t> a;
+    Call_Args(args, a);
+    Expr_Type ptr;
+    Set_Type(ptr, S::Known().Void_Ptr_Type);
+    std::string fmt = "Nil", nums, ptrs;
+    for (size_t i = 0; i < a.size(); ++i) {
+        Operand o = Tr(a[i]);
+        const bool array = o.E.Full_Type != S::Nil_Type &&
+                           S::Type_Class(o.E.Full_Type) == S::Ty_Array;
+        const bool address = Is_Pointer(o.E) || array;
+        if (address && !Is_Pointer(o.E)) Mk_Type_Match(o.Text, o.E, ptr);
+        if (i == 0) {
+            fmt = address ? o.Text : "Nil";
+            continue;
+        }
+        if (i > 1) {
+            nums += ", ";
+            ptrs += ", ";
+        }
+        if (address) {
+            nums += "0";
+            ptrs += o.Text;
+        } else {
+            const bool ordinal = o.E.E_Type == S::Ty_Char || o.E.E_Type == E_Boolean;
+            nums += ordinal ? "Ord(" + o.Text + ")" : o.Text;
+            ptrs += "Nil";
+        }
+    }
+    return Fixed_Name("Printf_Value") + "(" + fmt + ", [" + nums + "], [" + ptrs + "])";
+}
+
 void Call(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
-    if (nd.Left != Nil_Node && Nd(nd.Left).Op == B::Op_Var_Leaf &&
-        S::Name2String(Nd(nd.Left).Leaf_Var()) == "scanf") {
-        text = Scanf_Value_Text(nd.Right);
+    const std::string callee_name = nd.Left != Nil_Node && Nd(nd.Left).Op == B::Op_Var_Leaf
+                                        ? S::Name2String(Nd(nd.Left).Leaf_Var())
+                                        : std::string();
+    if (callee_name == "scanf" || callee_name == "printf") {
+        text = callee_name == "scanf" ? Scanf_Value_Text(nd.Right) : Printf_Value_Text(nd.Right);
         Set_Type(e, S::Known().Int_Type);
         e.Has_Side_Effect = true;
         return;

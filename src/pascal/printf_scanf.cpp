@@ -174,9 +174,22 @@ std::string Printf_Statement(const std::string& call, bool output) {
     return Statement(call, output, {});
 }
 
-void Translate_Printf(const std::string& call, bool output, const std::vector<uint8_t>& classes) {
-    const std::string name = output ? "printf" : "scanf";
-    const size_t open = call.find('(');
+void Translate_Printf(const std::string& call, bool output, const std::vector<uint8_t>& classes,
+                      const std::string& file) {
+    const std::string name = !output ? "scanf" : file.empty() ? "printf" : "fprintf";
+    size_t open = call.find('(');
+    // fprintf's format follows the file.
+    if (!file.empty() && open != std::string::npos) {
+        size_t p = open + 1;
+        Next_Argument(call, p);
+        if (p < call.size() && call[p] == ',') {
+            ++p;
+            while (p < call.size() && call[p] == ' ') ++p;
+            open = p - 1;
+        } else {
+            open = std::string::npos;
+        }
+    }
     if (open == std::string::npos || !Starts_With(call, open + 1, "StrAddr('")) {
         // No format to read: the call stays as it is.
         const std::string why = name + " format is not a string constant";
@@ -186,7 +199,9 @@ void Translate_Printf(const std::string& call, bool output, const std::vector<ui
     }
     Out_P_Str("{ " + Comment_Text(call) + " }");
     Out_P_Newline();
-    const std::string st = Statement(call, output, classes);
+    std::string st = Statement(call, output, classes);
+    // Standard error: the same items written to ErrOutput.
+    if (!st.empty() && !file.empty() && file != "Output") st.insert(st.find('(') + 1, file + ", ");
     if (!st.empty()) Out_P_Str(st);
 }
 

@@ -27,7 +27,7 @@ enum class Support_Family : uint8_t {
     Conditional,  // If_Then_Else and the ITE_ forms
     Dummy,        // Dummy_T, receiving discarded results
     Conversion,   // Float, StrAddr, Char_Size, Index_Span, Hex_Str, Hex_Str_Upper, PtrInt,
-                  // Scanf_Value
+                  // Scanf_Value, Printf_Value
     Library       // C library routines
 };
 

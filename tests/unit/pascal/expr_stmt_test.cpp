@@ -131,3 +131,24 @@ const Golden Conditionals[] = {
 INSTANTIATE_TEST_SUITE_P(Conditional, Ex_Stmt, ::testing::ValuesIn(Conditionals));
 
 } // namespace
+
+namespace {
+
+// fprintf to stdout or stderr is printf's Write to Output or ErrOutput; to another
+// file it stays in a comment.
+TEST_F(Xlate_Test, FprintfWritesToTheStandardFiles) {
+    const int16_t fprintf = Declare("fprintf", semantic::Mk_Func_Type(K().Int_Type));
+    const int16_t out = Declare("stdout", K().Char_Ptr_Type);
+    const int16_t err = Declare("stderr", K().Char_Ptr_Type);
+    const int16_t other = Declare("other", K().Char_Ptr_Type);
+    output::Init_Writer();
+    EXPECT_EQ(Stmt_Text(Call(fprintf, {Id(err), Str("n=%d"), Id(I)})),
+              "{ fprintf(stderr, StrAddr('n=%d'), i) }\nWrite(ErrOutput, 'n=', i)");
+    EXPECT_EQ(Stmt_Text(Call(fprintf, {Id(out), Str("%d"), T(Id(I), Op_Lt, Id(J))})),
+              "{ fprintf(stdout, StrAddr('%d'), Ord(i<j)) }\nWrite(Ord(i<j))");
+    EXPECT_EQ(Stmt_Text(Call(fprintf, {Id(other), Str("{%d}"), Id(I)})),
+              "{ fprintf to a file other than stdout or stderr is not translated: \n"
+              "   fprintf(other, StrAddr('(%d)'), i) }");
+}
+
+} // namespace

@@ -504,4 +504,13 @@ TEST_F(Xlate_Test, ScanfInValuePositionCallsScanfValue) {
     EXPECT_EQ(Text(Call(scanf, {Str("")})), "Scanf_Value(StrAddr(''), [], [])");
 }
 
+// printf in value position formats through Printf_Value: numbers in the first list,
+// pointers in the second, a character by its code.
+TEST_F(Xlate_Test, PrintfInValuePositionCallsPrintfValue) {
+    const int16_t printf = Declare("printf", semantic::Mk_Func_Type(K().Int_Type));
+    EXPECT_EQ(Text(T(Id(I), Op_Assign, Call(printf, {Str("%s %c %5.2f"), Id(S), Id(C), Id(D)}))),
+              "SEq_Integer(i, Printf_Value(StrAddr('%s %c %5.2f'), [0, Ord(c), d], [s, Nil, Nil]))");
+    EXPECT_EQ(Text(Call(printf, {Str("x")})), "Printf_Value(StrAddr('x'), [], [])");
+}
+
 } // namespace
