@@ -177,7 +177,7 @@ void Decl_Action(int16_t p) {
             f = Get_Glob(Get_Perm(f));
             s.Cur_Function = f;
             pascal::Print_Decl(f); // the heading, its labels and its locals
-            Fixup_Params_Kept(Plist_Of(f));
+            s.Params_Kept = Fixup_Params_Kept(Plist_Of(f));
         } else {
             s.Cur_Function = f;
         }
@@ -207,6 +207,7 @@ void Decl_Action(int16_t p) {
             output::Out_P_Newline();
             output::Out_P_Newline();
             Block_Ignore(true);
+            Drop_Params_Kept(s.Params_Kept);
         } else {
             Process_Func_Body(s.Cur_Function, s.No_Return_Value, s.Func_Label_Count);
         }

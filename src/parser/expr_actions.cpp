@@ -89,8 +89,9 @@ std::string Macro_Body_Text(uint32_t name) {
 // 212: an identifier; undeclared names are declared by the lookup.
 void Identifier(Parse_Value& y) {
     const uint32_t name = Rhs(1).V_Name;
-    int16_t v = semantic::Lookup_Var(name);
-    if (base::Pass_State() == 2 && v != -1) v = semantic::Get_Glob(semantic::Get_Perm(v));
+    // Outside Pass I the lookup already gives the permanent record of Pass I, so the
+    // Pascal spelling is the same in every pass.
+    const int16_t v = semantic::Lookup_Var(name);
     if (v != -1) storage::Edit_Rec<storage::Var_Rec>(v, [](storage::Var_Rec& r) { r.Used = 1; });
     y.V_Type = v;
     Set_Value_Type(y, v != -1 ? storage::Get_Var(v).Vtype : semantic::Nil_Type);

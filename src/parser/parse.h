@@ -51,6 +51,7 @@ struct Parser_State {
     bool No_Return_Value = false; // no "return" with a value since the function head
     int16_t Func_Label_Count = 0; // labels counted in the current function
     int32_t Enum_Value = -1;      // the value of the last enumerator
+    int16_t Params_Kept = -1;     // Pass III: the file scope before the heading's copies
 
     uint32_t Filler = 0; // "Filler", the name of unnamed bit fields; made once per run
 

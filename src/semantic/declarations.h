@@ -42,8 +42,12 @@ void Walk_Params(uint32_t decls, int16_t fn);
 // Declares fn's parameters in the current scope, the first one newest.
 void Fixup_Params(int16_t fn);
 // The same for a parameter chain, giving each copy its parameter's Unique_Id
-// without using up numbers.
-void Fixup_Params_Kept(int16_t params);
+// without using up numbers (Pass III, at a function heading in the file scope).
+// The result is what Drop_Params_Kept needs to take the copies away again.
+int16_t Fixup_Params_Kept(int16_t params);
+// At the end of the function: the copies leave the file scope, so a parameter's
+// name does not stay visible there (it would hide a typedef of that name).
+void Drop_Params_Kept(int16_t saved);
 
 // ---- Tags ----
 

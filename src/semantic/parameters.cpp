@@ -119,8 +119,23 @@ void Fixup_Params(int16_t fn) {
     Declare_Copies(Plist_Of(fn), false);
 }
 
-void Fixup_Params_Kept(int16_t params) {
+int16_t Fixup_Params_Kept(int16_t params) {
+    const int16_t saved = Scope_Vars(Block_Level());
     Declare_Copies(params, true);
+    return saved;
+}
+
+void Drop_Params_Kept(int16_t saved) {
+    // The copies are the newest records of the scope they were made in; records
+    // moved there since are appended at its far end.
+    int16_t& newest = Scope_Vars(Block_Level());
+    for (int16_t h = newest; h != -1 && h != saved;) {
+        const Var_Rec r = Get_Var(h);
+        Name_Entry& e = Name_Table(r.Hash_No);
+        if (e.Var_Head == h) e.Var_Head = r.Hash_Chain;
+        h = r.Chain;
+        newest = h;
+    }
 }
 
 } // namespace semantic

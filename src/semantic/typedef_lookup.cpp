@@ -25,10 +25,12 @@ int16_t Lookup_Type(uint32_t name) {
     for (int16_t h = Name_Table(storage::Str_Hash(name)).Var_Head; h != -1;) {
         const Var_Rec v = storage::Get_Var(h);
         const int16_t next = v.Hash_Chain;
+        // The innermost declaration of the name decides: a variable, parameter or
+        // enumerator of that name hides a typedef of an outer scope.
         if (v.Name == name && v.No_Decl != No_Decl_Label) {
             const Var_Rec r = later ? storage::Get_Var(Get_Glob(Get_Perm(h))) : v;
-            if (r.Vtype == Nil_Type) return Nil_Type;
-            if (Is_Storage_Kind(r.Vtype, Qk_Typedef)) return storage::Get_Type(r.Vtype).Q_Type();
+            if (!Is_Storage_Kind(r.Vtype, Qk_Typedef)) return Nil_Type;
+            return storage::Get_Type(r.Vtype).Q_Type();
         }
         h = next;
     }

@@ -257,6 +257,11 @@ TEST_F(Decl_Model, ParameterCopiesKeepTheirNumbersWithoutUsingUpNew) {
     EXPECT_EQ(Entry("a").Var_Head, a);
 }
 
+TEST_F(Decl_Model, ParametersAreNotVisibleAfterTheirFunctionInPassThree) {
+    Run("int f(int q) { return 0; }\n", 3);
+    EXPECT_EQ(On_Chain(Entry("q").Var_Head, "q"), -1);
+}
+
 int Stored_Count(const char* name) {
     int n = 0;
     for (int16_t h = Decl_Model::Entry(name).Glob_Head; h != -1; h = Get_Var(h).Hash_Chain)
