@@ -81,7 +81,10 @@ uint32_t Type_Name_Leaf(int16_t t) {
     case Ty_Void: return Type_Leaf(base::Op_Void_Type_Name, k.Void_Type);
     default: break;
     }
-    const int16_t named = Find_Named_Type(t);
+    int16_t named = Find_Named_Type(t);
+    // A qualified aggregate (const struct s) is named by the aggregate's name.
+    if (named == Nil_Type && u != t)
+        named = storage::Get_Type(u).Tdefname != Nil_Type ? u : Find_Named_Type(u);
     if (named != Nil_Type) return Varleaf(storage::Get_Type(named).Tdefname);
     base::Report_Error(base::Err_Internal, "Mk_Leaf/Type");
     return Nil_Node;

@@ -109,6 +109,7 @@ TEST_F(Trees, TypeNameLeavesByClass) {
         {"function", Mk_Func_Type(K().Int_Type), base::Op_Ptr_Type_Name, K().Fn_Ptr_Type},
         {"void", K().Void_Type, base::Op_Void_Type_Name, K().Void_Type},
         {"named struct", named, base::Op_Var_Leaf, -2},
+        {"const named struct", Mk_Class(Qk_Const, named), base::Op_Var_Leaf, -2},
     };
     for (const Case& c : cases) {
         Leaf_Source src;
