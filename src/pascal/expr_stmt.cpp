@@ -173,12 +173,16 @@ void Assign_Stmt(uint32_t target, uint32_t value) {
     }
     const Operand l = Tr(target);
     Operand r = Tr(value);
+    // A procedure variable is assigned by name on both sides: fpc -Mtp refuses
+    // @fp:=f as it refuses fp:=@f.
+    std::string target_text = Strip_Parens(l.Text);
     if (Is_Proc_Value(l.E)) {
         r.Text = Without_At(r.Text);
+        target_text = Without_At(target_text);
     } else {
         Mk_Type_Match(r.Text, r.E, l.E);
     }
-    Out_P_Str(Strip_Parens(l.Text) + ":=" + r.Text);
+    Out_P_Str(target_text + ":=" + r.Text);
 }
 
 // The call text names exactly that routine: "printf(" or "printf{", not "printfx(".
@@ -354,7 +358,10 @@ void Param_Recur(int16_t callee, uint32_t n, bool io, int& pos, std::string& lis
     Expr_Type target;
     const bool extra = Get_Param_Type(callee, pos, target);
     if (!extra || io) {
-        if (target.E_Type != E_No_Type && target.E_Type != E_Extra_Arg)
+        // A function passed for a procedure parameter goes by its name, without "@".
+        if (Is_Proc_Value(target))
+            a.Text = Without_At(a.Text);
+        else if (target.E_Type != E_No_Type && target.E_Type != E_Extra_Arg)
             Mk_Type_Match(a.Text, a.E, target);
         // A C comparison or flag is an int: Write would print TRUE or FALSE.
         else if (io && a.E.E_Type == E_Boolean)

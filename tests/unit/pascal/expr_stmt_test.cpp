@@ -152,3 +152,17 @@ TEST_F(Xlate_Test, FprintfWritesToTheStandardFiles) {
 }
 
 } // namespace
+
+namespace {
+
+// A procedure variable is assigned and passed by name: fpc -Mtp refuses "@fp:=f" and
+// "@f" for a procedure parameter.
+TEST_F(Xlate_Test, ProcedureValuesAreAssignedAndPassedByName) {
+    const int16_t param = semantic::New_Var(Name("h"), storage::Get_Var(Fp).Vtype);
+    const int16_t apply = Declare("apply", semantic::Mk_Funcp(K().Int_Type, param));
+    output::Init_Writer();
+    EXPECT_EQ(Stmt_Text(T(Id(Fp), Op_Assign, Id(F))), "fp:=f");
+    EXPECT_EQ(Stmt_Text(T(Id(I), Op_Assign, Call(apply, {Id(F)}))), "i:=apply(f)");
+}
+
+} // namespace
