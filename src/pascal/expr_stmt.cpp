@@ -173,12 +173,16 @@ void Assign_Stmt(uint32_t target, uint32_t value) {
     }
     const Operand l = Tr(target);
     Operand r = Tr(value);
-    // A procedure variable is assigned by name on both sides: fpc -Mtp refuses
-    // @fp:=f as it refuses fp:=@f.
+    // A procedure variable is assigned as an address on both sides, @fp:=@f: its
+    // type keeps no parameter list, so fpc -Mtp refuses fp:=f for a function that
+    // has parameters, and @fp:=f always.
     std::string target_text = Strip_Parens(l.Text);
     if (Is_Proc_Value(l.E)) {
-        r.Text = Without_At(r.Text);
-        target_text = Without_At(target_text);
+        target_text = "@" + Without_At(target_text);
+        if (Is_Proc_Value(r.E))
+            r.Text = "@" + Without_At(Strip_Parens(r.Text));
+        else
+            Mk_Type_Match(r.Text, r.E, l.E);
     } else {
         Mk_Type_Match(r.Text, r.E, l.E);
     }
@@ -358,9 +362,13 @@ void Param_Recur(int16_t callee, uint32_t n, bool io, int& pos, std::string& lis
     Expr_Type target;
     const bool extra = Get_Param_Type(callee, pos, target);
     if (!extra || io) {
-        // A function passed for a procedure parameter goes by its name, without "@".
-        if (Is_Proc_Value(target))
-            a.Text = Without_At(a.Text);
+        // A function passed for a procedure parameter goes as its address cast to
+        // the parameter's type, which keeps no parameter list: fpc -Mtp refuses "@f"
+        // there, and "f" when f has parameters.
+        if (Is_Proc_Value(target) && Is_Proc_Value(a.E))
+            a.Text = Typecast_Name(target.Full_Type) + "(@" + Without_At(Strip_Parens(a.Text)) + ")";
+        else if (Is_Proc_Value(target))
+            Mk_Type_Match(a.Text, a.E, target);
         else if (target.E_Type != E_No_Type && target.E_Type != E_Extra_Arg)
             Mk_Type_Match(a.Text, a.E, target);
         // A C comparison or flag is an int: Write would print TRUE or FALSE.

@@ -35,7 +35,7 @@ size_t Skip_Literal(const std::string& s, size_t i) {
 }
 
 // The next argument of the call text from position p on: blanks and commas skipped,
-// then everything up to a "," or ")" outside parentheses and string literals.
+// then everything up to a "," or ")" outside parentheses, string literals and comments.
 std::string Next_Argument(const std::string& call, size_t& p) {
     while (p < call.size() && (call[p] == ' ' || call[p] == ','))
         ++p;
@@ -45,6 +45,13 @@ std::string Next_Argument(const std::string& call, size_t& p) {
         const char ch = call[p];
         if (ch == '\'') {
             p = Skip_Literal(call, p);
+            continue;
+        }
+        // A comment inside an argument, such as the arguments a call through a
+        // pointer to function cannot pass, is part of that argument.
+        if (ch == '{') {
+            const size_t close = call.find('}', p);
+            p = close == std::string::npos ? call.size() : close + 1;
             continue;
         }
         if (ch == '(') ++depth;

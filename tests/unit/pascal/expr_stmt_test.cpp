@@ -155,14 +155,19 @@ TEST_F(Xlate_Test, FprintfWritesToTheStandardFiles) {
 
 namespace {
 
-// A procedure variable is assigned and passed by name: fpc -Mtp refuses "@fp:=f" and
-// "@f" for a procedure parameter.
-TEST_F(Xlate_Test, ProcedureValuesAreAssignedAndPassedByName) {
-    const int16_t param = semantic::New_Var(Name("h"), storage::Get_Var(Fp).Vtype);
+// A procedure value is assigned and passed as an address: the procedure type keeps
+// no parameter list, and fpc -Mtp refuses "@fp:=f", "fp:=f" for a function with
+// parameters, and "@f" for a procedure parameter.
+TEST_F(Xlate_Test, ProcedureValuesAreAssignedAndPassedAsAddresses) {
+    const int16_t fn_ptr = storage::Get_Var(Fp).Vtype;
+    Name_Type(fn_ptr, "F_SInteger");
+    const int16_t param = semantic::New_Var(Name("h"), fn_ptr);
     const int16_t apply = Declare("apply", semantic::Mk_Funcp(K().Int_Type, param));
     output::Init_Writer();
-    EXPECT_EQ(Stmt_Text(T(Id(Fp), Op_Assign, Id(F))), "fp:=f");
-    EXPECT_EQ(Stmt_Text(T(Id(I), Op_Assign, Call(apply, {Id(F)}))), "i:=apply(f)");
+    EXPECT_EQ(Stmt_Text(T(Id(Fp), Op_Assign, Id(F))), "@fp:=@f");
+    EXPECT_EQ(Stmt_Text(T(Id(Fp), Op_Assign, Num(0))), "@fp:=Nil");
+    EXPECT_EQ(Stmt_Text(T(Id(I), Op_Assign, Call(apply, {Id(F)}))), "i:=apply(F_SInteger(@f))");
+    EXPECT_EQ(Stmt_Text(T(Id(I), Op_Assign, Call(apply, {Id(Fp)}))), "i:=apply(F_SInteger(@fp))");
 }
 
 } // namespace
