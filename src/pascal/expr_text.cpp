@@ -246,8 +246,12 @@ void Pointer_Arith(bool plus, Operand& l, Operand& r, std::string& text, Expr_Ty
     if (In_Additive_Set(l.Op) || In_Additive_Set(r.Op))
         r.Text = Wrap(r.Text, B::Op_Paren, In_Additive_Set);
     if (!plus && Is_Pointer(r.E)) {
-        // Pointer minus pointer: the distance in elements.
-        const std::string t = Typecast_Name(Target_Of(r.E));
+        // Pointer minus pointer: the distance in elements. An array on the right
+        // (its address) stands for a pointer to its first element.
+        const int16_t target = Is_Array(r.E)                   ? Elem_Of(r.E.Full_Type)
+                               : Is_Array_Address(r.Text, r.E) ? Elem_Of(Target_Of(r.E))
+                                                               : Target_Of(r.E);
+        const std::string t = Typecast_Name(target);
         const std::string diff =
             ptr_int + "(" + lt + ")-" + ptr_int + "(" + Strip_Parens(r.Text) + ")";
         if (t == "Char")
