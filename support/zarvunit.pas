@@ -1234,11 +1234,16 @@ begin
   Ten_To := r
 end;
 
-{ The fixed form of x >= 0 with prec decimals. }
+{ The fixed form of x >= 0 with prec decimals. A value exactly half-way rounds to
+  the even last digit, as C's printf rounds the exact binary value. }
 function Fixed_Text(x: Double; prec: Integer): AnsiString;
 var
   s: String;
+  scaled: Double;
 begin
+  scaled := x * Ten_To(prec);
+  if (Frac(scaled) = 0.5) and (scaled < 1.0e15) and not Odd(Trunc(scaled)) then
+    x := Int(scaled) / Ten_To(prec);
   Str(x: 0: prec, s);
   Fixed_Text := s
 end;

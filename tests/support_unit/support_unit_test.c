@@ -661,6 +661,8 @@ int main(void) {
     printf("printf %d\n", n);
     n = printf("%s|%5s|%u|%X|%.3d|%G\n", "", "ab", 65535u, 48879, 7, 1e-10);
     printf("printf %d\n", n);
+    n = printf("%.0f %.0f %.2f %.1f %.3e\n", 2.5, 3.5, 0.125, 0.25, 12345.0);
+    printf("printf %d\n", n);
     fputs("to stderr\n", stderr); fputc('E', stderr); putc(10, stderr);
     r = fgets(buf, 100, stdin); printf("fgets %d", r == buf); put_codes(buf, strlen(buf));
     r = fgets(buf, 5, stdin); printf("fgets short %d", r == buf); put_codes(buf, strlen(buf));

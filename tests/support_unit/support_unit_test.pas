@@ -760,6 +760,9 @@ begin
   n := Printf_Value(StrAddr('%s|%5s|%u|%X|%.3d|%G'^J''), [0, 0, -1, 48879, 7, 1e-10],
     [StrAddr(''), StrAddr('ab'), nil, nil, nil, nil]);
   Writeln('printf ', n);
+  n := Printf_Value(StrAddr('%.0f %.0f %.2f %.1f %.3e'^J''), [2.5, 3.5, 0.125, 0.25, 12345.0],
+    [nil, nil, nil, nil, nil]);
+  Writeln('printf ', n);
   fputs(StrAddr('to stderr'^J''), stderr); fputc(Ord('E'), stderr); putc(10, stderr);
   r := fgets(@buf, 100, stdin); Write('fgets ', Ord(r = @buf)); Put_Codes(buf, strlen(@buf));
   r := fgets(@buf, 5, stdin); Write('fgets short ', Ord(r = @buf)); Put_Codes(buf, strlen(@buf));
