@@ -2110,7 +2110,8 @@ end;
 
 procedure exit_1(status: Longint);
 begin
-  Halt(status)
+  { The low byte, as C's exit status: Halt would give 255 outside 0..255. }
+  Halt(status and 255)
 end;
 
 function malloc(n: Longint): Pointer;

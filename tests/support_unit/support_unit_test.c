@@ -687,6 +687,6 @@ int main(void) {
 
     n = scanf("%d", &k); printf("scanf at end %d\n", n);
     printf("before exit\n");
-    exit(3);
+    exit(259);
     printf("after exit\n");
 }

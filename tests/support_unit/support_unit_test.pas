@@ -786,6 +786,6 @@ begin
 
   n := Scanf_Value(StrAddr('%d'), [@k], [2]); Writeln('scanf at end ', n);
   Writeln('before exit');
-  exit_1(3);
+  exit_1(259);
   Writeln('after exit')
 end.
