@@ -488,6 +488,16 @@ function putc(c: Longint; f: Pointer): Integer;
 function fputc(c: Longint; f: Pointer): Integer;
 function fgets(s: Pointer; n: Longint; f: Pointer): Pointer;
 function fputs(s: Pointer; f: Pointer): Integer;
+{ scanf in value position: reads standard input by the C format fmt into the
+  variables at args (sizes: the byte size of each) as C does; the number of items
+  assigned, or -1 when the input ends before the first conversion. }
+function Scanf_Value(fmt: Pointer; const args: array of Pointer;
+  const sizes: array of Integer): Integer;
+{ printf in value position: writes what C's printf writes for the format fmt, the
+  arguments in order, numbers in nums and pointers (%s, %p) in ptrs at the same
+  places; the number of characters written. }
+function Printf_Value(fmt: Pointer; const nums: array of Double;
+  const ptrs: array of Pointer): Integer;
 
 { printf and scanf where C uses their result. A call becomes a chain joined by And,
   which runs left to right and stops at the first False:
@@ -1237,6 +1247,569 @@ begin
   end
 end;
 
+{ 10 to the power e, for the exponent forms. }
+function Ten_To(e: Integer): Double;
+var
+  r: Double;
+begin
+  r := 1.0;
+  while e > 0 do
+  begin
+    r := r * 10.0;
+    Dec(e)
+  end;
+  while e < 0 do
+  begin
+    r := r / 10.0;
+    Inc(e)
+  end;
+  Ten_To := r
+end;
+
+{ The fixed form of x >= 0 with prec decimals. A value exactly half-way rounds to
+  the even last digit, as C's printf rounds the exact binary value. }
+function Fixed_Text(x: Double; prec: Integer): AnsiString;
+var
+  s: String;
+  scaled: Double;
+begin
+  scaled := x * Ten_To(prec);
+  if (Frac(scaled) = 0.5) and (scaled < 1.0e15) and not Odd(Trunc(scaled)) then
+    x := Int(scaled) / Ten_To(prec);
+  Str(x: 0: prec, s);
+  Fixed_Text := s
+end;
+
+{ x >= 0 as mantissa and exponent, the mantissa rounded to prec decimals. }
+procedure Split_Exp(x: Double; prec: Integer; var m: Double; var e: Integer);
+var
+  scale: Double;
+begin
+  e := 0;
+  m := x;
+  if x = 0.0 then
+    Exit;
+  scale := Ten_To(prec);
+  e := Trunc(Ln(x) / Ln(10.0));
+  if x < 1.0 then
+    Dec(e);
+  repeat
+    m := Round(x / Ten_To(e) * scale) / scale;
+    if m >= 10.0 then
+      Inc(e)
+    else if m < 1.0 then
+      Dec(e)
+  until (m >= 1.0) and (m < 10.0)
+end;
+
+{ The exponent form of x >= 0: d.ddde+XX. }
+function Exp_Text(x: Double; prec: Integer; upper: Boolean): AnsiString;
+var
+  m: Double;
+  e: Integer;
+  s, t: AnsiString;
+begin
+  Split_Exp(x, prec, m, e);
+  s := Fixed_Text(m, prec);
+  if upper then
+    s := s + 'E'
+  else
+    s := s + 'e';
+  if e < 0 then
+    s := s + '-'
+  else
+    s := s + '+';
+  Str(Abs(e), t);
+  if Length(t) < 2 then
+    t := '0' + t;
+  Exp_Text := s + t
+end;
+
+{ Trailing zeros of a fraction removed, and then a trailing point. }
+function Trim_Zeros(const s: AnsiString): AnsiString;
+var
+  r, tail: AnsiString;
+  p: Integer;
+begin
+  r := s;
+  tail := '';
+  p := Pos('e', r);
+  if p = 0 then
+    p := Pos('E', r);
+  if p > 0 then
+  begin
+    tail := Copy(r, p, Length(r));
+    r := Copy(r, 1, p - 1)
+  end;
+  if Pos('.', r) > 0 then
+  begin
+    while r[Length(r)] = '0' do
+      SetLength(r, Length(r) - 1);
+    if r[Length(r)] = '.' then
+      SetLength(r, Length(r) - 1)
+  end;
+  Trim_Zeros := r + tail
+end;
+
+{ The digits of v >= 0 in base b. }
+function Digits_Text(v: QWord; b: Integer; upper: Boolean): AnsiString;
+const
+  Lower_Digits = '0123456789abcdef';
+  Upper_Digits = '0123456789ABCDEF';
+var
+  s: AnsiString;
+begin
+  s := '';
+  repeat
+    if upper then
+      s := Upper_Digits[v mod QWord(b) + 1] + s
+    else
+      s := Lower_Digits[v mod QWord(b) + 1] + s;
+    v := v div QWord(b)
+  until v = 0;
+  Digits_Text := s
+end;
+
+{ The text C's printf makes of the format fmt; the arguments in order, numbers in
+  nums and pointers (for %s and %p) in ptrs at the same places. }
+function Format_C(fmt: PChar; const nums: array of Double;
+  const ptrs: array of Pointer): AnsiString;
+var
+  r, body, sign, prefix: AnsiString;
+  f: PChar;
+  conv: Char;
+  left, zero, plus, blank, alt, upper: Boolean;
+  width, prec, next, e, pad: Integer;
+  num, m: Double;
+  ptr: Pointer;
+  v: Int64;
+  u: QWord;
+
+  { The next argument as a number. }
+  function Next_Num: Double;
+  begin
+    if next <= High(nums) then
+      Next_Num := nums[next]
+    else
+      Next_Num := 0.0;
+    if next <= High(ptrs) then
+      ptr := ptrs[next]
+    else
+      ptr := nil;
+    Inc(next)
+  end;
+
+begin
+  r := '';
+  f := fmt;
+  next := 0;
+  while f^ <> #0 do
+  begin
+    if f^ <> '%' then
+    begin
+      r := r + f^;
+      Inc(f);
+      Continue
+    end;
+    Inc(f);
+    if f^ = '%' then
+    begin
+      r := r + '%';
+      Inc(f);
+      Continue
+    end;
+    left := False; zero := False; plus := False; blank := False; alt := False;
+    while f^ in ['-', '0', '+', ' ', '#'] do
+    begin
+      case f^ of
+        '-': left := True;
+        '0': zero := True;
+        '+': plus := True;
+        ' ': blank := True;
+        '#': alt := True;
+      end;
+      Inc(f)
+    end;
+    width := 0;
+    if f^ = '*' then
+    begin
+      width := Trunc(Next_Num);
+      if width < 0 then
+      begin
+        left := True;
+        width := -width
+      end;
+      Inc(f)
+    end
+    else
+      while f^ in ['0'..'9'] do
+      begin
+        width := width * 10 + Ord(f^) - Ord('0');
+        Inc(f)
+      end;
+    prec := -1;
+    if f^ = '.' then
+    begin
+      Inc(f);
+      prec := 0;
+      if f^ = '*' then
+      begin
+        prec := Trunc(Next_Num);
+        Inc(f)
+      end
+      else
+        while f^ in ['0'..'9'] do
+        begin
+          prec := prec * 10 + Ord(f^) - Ord('0');
+          Inc(f)
+        end
+    end;
+    while f^ in ['h', 'l', 'L'] do
+      Inc(f);
+    conv := f^;
+    if conv = #0 then
+      Break;
+    Inc(f);
+    body := '';
+    sign := '';
+    prefix := '';
+    upper := conv in ['X', 'E', 'G'];
+    num := Next_Num;
+    case conv of
+      'd', 'i':
+        begin
+          v := Trunc(num);
+          if v < 0 then
+          begin
+            sign := '-';
+            u := QWord(-v)
+          end
+          else
+          begin
+            u := QWord(v);
+            if plus then
+              sign := '+'
+            else if blank then
+              sign := ' '
+          end;
+          body := Digits_Text(u, 10, False)
+        end;
+      'u', 'x', 'X', 'o':
+        begin
+          v := Trunc(num);
+          { A negative int wraps as C's 16-bit unsigned does, a negative long as 32. }
+          if v < -32768 then
+            v := v + 4294967296
+          else if v < 0 then
+            v := v + 65536;
+          u := QWord(v);
+          case conv of
+            'u': body := Digits_Text(u, 10, False);
+            'o':
+              begin
+                body := Digits_Text(u, 8, False);
+                if alt and (body[1] <> '0') then
+                  body := '0' + body
+              end;
+          else
+            body := Digits_Text(u, 16, upper);
+            if alt and (u <> 0) then
+              if upper then
+                prefix := '0X'
+              else
+                prefix := '0x'
+          end
+        end;
+      'c': body := Chr(Trunc(num) and 255);
+      's':
+        begin
+          if ptr = nil then
+            body := '(null)'
+          else
+            body := C_Text(ptr);
+          if (prec >= 0) and (prec < Length(body)) then
+            SetLength(body, prec)
+        end;
+      'p':
+        begin
+          body := Digits_Text(QWord(PtrUInt(ptr)), 16, False);
+          prefix := '0x'
+        end;
+      'f', 'F', 'e', 'E', 'g', 'G':
+        begin
+          if num < 0 then
+          begin
+            sign := '-';
+            num := -num
+          end
+          else if plus then
+            sign := '+'
+          else if blank then
+            sign := ' ';
+          if prec < 0 then
+            prec := 6;
+          case conv of
+            'f', 'F': body := Fixed_Text(num, prec);
+            'e', 'E': body := Exp_Text(num, prec, upper);
+          else
+            if prec = 0 then
+              prec := 1;
+            Split_Exp(num, prec - 1, m, e);
+            if (e < prec) and (e >= -4) then
+              body := Fixed_Text(num, prec - 1 - e)
+            else
+              body := Exp_Text(num, prec - 1, upper);
+            if not alt then
+              body := Trim_Zeros(body)
+          end
+        end;
+    else
+      body := '%' + conv
+    end;
+    { The precision of an integer is its least number of digits. }
+    if (conv in ['d', 'i', 'u', 'x', 'X', 'o']) and (prec >= 0) then
+    begin
+      zero := False;
+      if (prec = 0) and (body = '0') then
+        body := '';
+      while Length(body) < prec do
+        body := '0' + body
+    end;
+    pad := width - Length(sign) - Length(prefix) - Length(body);
+    if pad < 0 then
+      pad := 0;
+    if left then
+      r := r + sign + prefix + body + StringOfChar(' ', pad)
+    else if zero and not (conv in ['c', 's', 'p']) then
+      r := r + sign + prefix + StringOfChar('0', pad) + body
+    else
+      r := r + StringOfChar(' ', pad) + sign + prefix + body
+  end;
+  Format_C := r
+end;
+
+function Printf_Value(fmt: Pointer; const nums: array of Double;
+  const ptrs: array of Pointer): Integer;
+var
+  s: AnsiString;
+begin
+  s := Format_C(fmt, nums, ptrs);
+  Write(Output, s);
+  Printf_Value := Length(s)
+end;
+
+{ The next byte of standard input without reading it, -1 at its end. }
+function Peek_In: Integer;
+begin
+  if Eof(Input) then
+    Peek_In := -1
+  else
+    with TextRec(Input) do
+      Peek_In := Ord(BufPtr^[BufPos])
+end;
+
+function Is_Blank(c: Integer): Boolean;
+begin
+  Is_Blank := (c = 32) or ((c >= 9) and (c <= 13))
+end;
+
+{ The value of the digit c in base b, or -1. }
+function Digit_Of(c, b: Integer): Integer;
+var
+  d: Integer;
+begin
+  if (c >= Ord('0')) and (c <= Ord('9')) then
+    d := c - Ord('0')
+  else if (c >= Ord('a')) and (c <= Ord('z')) then
+    d := c - Ord('a') + 10
+  else if (c >= Ord('A')) and (c <= Ord('Z')) then
+    d := c - Ord('A') + 10
+  else
+    d := -1;
+  if d >= b then
+    d := -1;
+  Digit_Of := d
+end;
+
+{ Stores the integer v into the variable at p of size bytes. }
+procedure Store_Int(p: Pointer; size: Integer; v: Int64);
+begin
+  case size of
+    1: PByte(p)^ := Byte(v);
+    2: PSmallInt(p)^ := SmallInt(v);
+    8: PInt64(p)^ := v;
+  else
+    PLongint(p)^ := Longint(v)
+  end
+end;
+
+{ Skips blanks of standard input. }
+procedure Skip_Blanks;
+begin
+  while Is_Blank(Peek_In) do
+    Read_In
+end;
+
+function Scanf_Value(fmt: Pointer; const args: array of Pointer;
+  const sizes: array of Integer): Integer;
+var
+  f: PChar;
+  conv: Char;
+  assigned, next, width, base, c, d, size, code: Integer;
+  suppress, any, neg, failed: Boolean;
+  v: Int64;
+  txt: String;
+  r: Double;
+  dst: Pointer;
+begin
+  f := fmt;
+  assigned := 0;
+  next := 0;
+  failed := False;
+  while (f^ <> #0) and not failed do
+  begin
+    if Is_Blank(Ord(f^)) then
+    begin
+      Skip_Blanks;
+      Inc(f)
+    end
+    else if (f^ <> '%') or (f[1] = '%') then
+    begin
+      { An ordinary character, or %% for a percent sign, must come next. }
+      if f^ = '%' then
+      begin
+        Inc(f);
+        Skip_Blanks
+      end;
+      if Peek_In <> Ord(f^) then
+        failed := True
+      else
+      begin
+        Read_In;
+        Inc(f)
+      end
+    end
+    else
+    begin
+      Inc(f);
+      suppress := f^ = '*';
+      if suppress then
+        Inc(f);
+      width := 0;
+      while (f^ >= '0') and (f^ <= '9') do
+      begin
+        width := width * 10 + Ord(f^) - Ord('0');
+        Inc(f)
+      end;
+      while f^ in ['h', 'l', 'L'] do
+        Inc(f);
+      conv := f^;
+      if conv <> #0 then
+        Inc(f);
+      if width = 0 then
+        if conv = 'c' then
+          width := 1
+        else
+          width := MaxInt;
+      if conv <> 'c' then
+        Skip_Blanks;
+      if Peek_In < 0 then
+      begin
+        { The input ends before this conversion. }
+        if (assigned = 0) and (next = 0) then
+          assigned := -1;
+        failed := True
+      end
+      else
+      begin
+        dst := nil;
+        size := 0;
+        if not suppress and (next <= High(args)) then
+        begin
+          dst := args[next];
+          if next <= High(sizes) then
+            size := sizes[next];
+          Inc(next)
+        end;
+        any := False;
+        case conv of
+          'd', 'i', 'u', 'x', 'X', 'o':
+            begin
+              case conv of
+                'x', 'X': base := 16;
+                'o': base := 8;
+              else
+                base := 10
+              end;
+              neg := False;
+              c := Peek_In;
+              if (c = Ord('-')) or (c = Ord('+')) then
+              begin
+                neg := c = Ord('-');
+                Read_In;
+                Dec(width)
+              end;
+              v := 0;
+              while width > 0 do
+              begin
+                d := Digit_Of(Peek_In, base);
+                if d < 0 then
+                  Break;
+                v := v * base + d;
+                any := True;
+                Read_In;
+                Dec(width)
+              end;
+              if neg then
+                v := -v;
+              if any and (dst <> nil) then
+                Store_Int(dst, size, v)
+            end;
+          'c', 's':
+            begin
+              while (width > 0) and (Peek_In >= 0) and
+                ((conv = 'c') or not Is_Blank(Peek_In)) do
+              begin
+                c := Read_In;
+                if dst <> nil then
+                begin
+                  PChar(dst)^ := Chr(c);
+                  dst := PChar(dst) + 1
+                end;
+                any := True;
+                Dec(width)
+              end;
+              if (conv = 's') and (dst <> nil) then
+                PChar(dst)^ := #0
+            end;
+          'f', 'e', 'g', 'E', 'G':
+            begin
+              txt := '';
+              while (width > 0) and (Peek_In >= 0) and
+                (Chr(Peek_In) in ['0'..'9', '+', '-', '.', 'e', 'E']) do
+              begin
+                txt := txt + Chr(Read_In);
+                Dec(width)
+              end;
+              Val(txt, r, code);
+              any := (txt <> '') and (code = 0);
+              if any and (dst <> nil) then
+                if size = 4 then
+                  PSingle(dst)^ := r
+                else
+                  PDouble(dst)^ := r
+            end;
+        end;
+        if not any then
+          failed := True
+        else if not suppress and (dst <> nil) then
+          Inc(assigned)
+      end
+    end
+  end;
+  Scanf_Value := assigned
+end;
+
 function getc(f: Pointer): Integer;
 begin
   if File_Kind(f) = File_In then
@@ -1382,20 +1955,6 @@ end;
 function Print_Count(b: Boolean): Integer;
 begin
   Print_Count := Zarv_State.Print_Done
-end;
-
-{ The next byte of standard input without taking it, -1 at its end. }
-function Peek_In: Integer;
-begin
-  if Eof(Input) then
-    Peek_In := -1
-  else
-    Peek_In := Ord(TextRec(Input).BufPtr^[TextRec(Input).BufPos])
-end;
-
-function Is_Blank(c: Integer): Boolean;
-begin
-  Is_Blank := (c = 32) or ((c >= 9) and (c <= 13))
 end;
 
 { Skips white space; false (noting the end of input before any item) at the end. }
@@ -1880,7 +2439,8 @@ end;
 
 procedure exit_1(status: Longint);
 begin
-  Halt(status)
+  { The low byte, as C's exit status: Halt would give 255 outside 0..255. }
+  Halt(status and 255)
 end;
 
 function malloc(n: Longint): Pointer;

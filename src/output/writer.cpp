@@ -122,10 +122,27 @@ void Out_Piece(std::string_view s, bool keep_delayed) {
     St.Out_Line.append(s);
 }
 
+// The length of the first piece of s: at most Max_Piece characters, ended after a
+// blank, comma, semicolon or parenthesis outside a string literal where there is
+// one, so that the continuation line does not cut a name, a number or ":=" in two.
+size_t Piece_Length(std::string_view s) {
+    if (s.size() <= Max_Piece) return s.size();
+    bool in_lit = false;
+    size_t cut = 0;
+    for (size_t i = 0; i < Max_Piece; ++i) {
+        const char c = s[i];
+        if (c == '\'')
+            in_lit = !in_lit;
+        else if (!in_lit && (c == ' ' || c == ',' || c == ';' || c == '(' || c == ')'))
+            cut = i + 1;
+    }
+    return cut != 0 ? cut : Max_Piece;
+}
+
 // Longer text goes on as continuation pieces, so none of it is dropped.
 void Out_Text(std::string_view s, bool keep_delayed) {
     do {
-        std::string_view piece = s.substr(0, Max_Piece);
+        std::string_view piece = s.substr(0, Piece_Length(s));
         s.remove_prefix(piece.size());
         Out_Piece(piece, keep_delayed);
     } while (!s.empty());

@@ -75,8 +75,13 @@ void Stmt_Action(int16_t p) {
     case P_Simple_Stmt_Expr:
     case P_Simple_Stmt_Compound:
     case P_Simple_Stmt_Do:
-    case P_Simple_Stmt_Return:
         s.Last_Was_Break = false;
+        s.Last_Was_Empty = false;
+        break;
+    // A return ends a switch arm as a break does: nothing falls out of it, so it
+    // needs no Fall_Through_ label, and a default arm ending so can move to the end.
+    case P_Simple_Stmt_Return:
+        s.Last_Was_Break = true;
         s.Last_Was_Empty = false;
         break;
     case P_Simple_Stmt_Empty:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/codes.h"
+#include "base/diagnostics.h"
 #include "output/writer.h"
 #include "pascal/conditions.h"
 #include "pascal/expr_text.h"
@@ -167,12 +168,20 @@ void Assign_Stmt(uint32_t target, uint32_t value) {
     }
     const Operand l = Tr(target);
     Operand r = Tr(value);
+    // A procedure variable is assigned as an address on both sides, @fp:=@f: its
+    // type keeps no parameter list, so fpc -Mtp refuses fp:=f for a function that
+    // has parameters, and @fp:=f always.
+    std::string target_text = Strip_Parens(l.Text);
     if (Is_Proc_Value(l.E)) {
-        r.Text = Without_At(r.Text);
+        target_text = "@" + Without_At(target_text);
+        if (Is_Proc_Value(r.E))
+            r.Text = "@" + Without_At(Strip_Parens(r.Text));
+        else
+            Mk_Type_Match(r.Text, r.E, l.E);
     } else {
         Mk_Type_Match(r.Text, r.E, l.E);
     }
-    Out_P_Str(Strip_Parens(l.Text) + ":=" + r.Text);
+    Out_P_Str(target_text + ":=" + r.Text);
 }
 
 // The call text names exactly that routine: "printf(" or "printf{", not "printfx(".
@@ -189,6 +198,15 @@ bool Is_Procedure_Call(uint32_t callee, const Expr_Type& result) {
     return storage::Get_Xfunc(S::Mk_Xref(S::Xfunc, v)).Is_Proc != 0;
 }
 
+// Braces inside a comment would end it: they become parentheses.
+std::string Unbrace(std::string s) {
+    for (char& ch : s) {
+        if (ch == '{') ch = '(';
+        if (ch == '}') ch = ')';
+    }
+    return s;
+}
+
 // The type classes of a call's arguments after the first, in source order.
 void Argument_Classes(uint32_t args, std::vector<uint8_t>& out) {
     if (args == Nil_Node) return;
@@ -200,6 +218,7 @@ void Argument_Classes(uint32_t args, std::vector<uint8_t>& out) {
     // A character constant is written as a Pascal character, though C types it int.
     out.push_back(Nd(arg).Op == B::Op_Char_Const ? S::Ty_Char : S::Type_Class(Nd(arg).N_Type));
 }
+
 
 void Call_Stmt(uint32_t n) {
     Operand t;
@@ -271,14 +290,6 @@ bool Callee_Function(int16_t callee, storage::Type_Rec& f) {
     return f.Class == S::Ty_Function;
 }
 
-// Braces inside a comment would end it: they become parentheses.
-std::string Unbrace(std::string s) {
-    for (char& ch : s) {
-        if (ch == '{') ch = '(';
-        if (ch == '}') ch = ')';
-    }
-    return s;
-}
 
 void Param_Recur(int16_t callee, uint32_t n, bool io, int& pos, std::string& list) {
     uint32_t arg = n;
@@ -291,8 +302,18 @@ void Param_Recur(int16_t callee, uint32_t n, bool io, int& pos, std::string& lis
     Expr_Type target;
     const bool extra = Get_Param_Type(callee, pos, target);
     if (!extra || io) {
-        if (target.E_Type != E_No_Type && target.E_Type != E_Extra_Arg)
+        // A function passed for a procedure parameter goes as its address cast to
+        // the parameter's type, which keeps no parameter list: fpc -Mtp refuses "@f"
+        // there, and "f" when f has parameters.
+        if (Is_Proc_Value(target) && Is_Proc_Value(a.E))
+            a.Text = Typecast_Name(target.Full_Type) + "(@" + Without_At(Strip_Parens(a.Text)) + ")";
+        else if (Is_Proc_Value(target))
             Mk_Type_Match(a.Text, a.E, target);
+        else if (target.E_Type != E_No_Type && target.E_Type != E_Extra_Arg)
+            Mk_Type_Match(a.Text, a.E, target);
+        // A C comparison or flag is an int: Write would print TRUE or FALSE.
+        else if (io && a.E.E_Type == E_Boolean)
+            a.Text = "Ord(" + a.Text + ")";
         if (!list.empty()) list += ", ";
         list += a.Text;
         return;

@@ -11,6 +11,7 @@
 #include "pascal/helper_names.h"
 #include "pascal/printf_scanf.h"
 #include "semantic/access_types.h"
+#include "semantic/const_fold.h"
 #include "semantic/expr_trees.h"
 #include "semantic/identifiers.h"
 #include "semantic/types.h"
@@ -247,8 +248,12 @@ void Pointer_Arith(bool plus, Operand& l, Operand& r, std::string& text, Expr_Ty
     if (In_Additive_Set(l.Op) || In_Additive_Set(r.Op))
         r.Text = Wrap(r.Text, B::Op_Paren, In_Additive_Set);
     if (!plus && Is_Pointer(r.E)) {
-        // Pointer minus pointer: the distance in elements.
-        const std::string t = Typecast_Name(Target_Of(r.E));
+        // Pointer minus pointer: the distance in elements. An array on the right
+        // (its address) stands for a pointer to its first element.
+        const int16_t target = Is_Array(r.E)                   ? Elem_Of(r.E.Full_Type)
+                               : Is_Array_Address(r.Text, r.E) ? Elem_Of(Target_Of(r.E))
+                                                               : Target_Of(r.E);
+        const std::string t = Typecast_Name(target);
         const std::string diff =
             ptr_int + "(" + lt + ")-" + ptr_int + "(" + Strip_Parens(r.Text) + ")";
         if (t == "Char")
@@ -547,11 +552,101 @@ void Raw_Call(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     e.Has_Side_Effect = true;
 }
 
+// The argument nodes of a call in source order (a left-leaning chain of commas).
+void Call_Args(uint32_t n, std::vector<uint32_t>& out) {
+    if (n == Nil_Node) return;
+    if (Nd(n).Op == B::Op_Comma) {
+        Call_Args(Nd(n).Left, out);
+        out.push_back(Nd(n).Right);
+    } else {
+        out.push_back(n);
+    }
+}
+
+// scanf in value position, as in while (scanf("%d", &n) == 1): the support unit's
+// Scanf_Value reads by the format at run time and gives C's result. Each variable's
+// address goes with the size of what it points to, so %d fills an Integer or, under
+// /l, a Longint.
+std::string Scanf_Value_Text(uint32_t args) {
+    std::vector<uint32_t> a;
+    Call_Args(args, a);
+    Expr_Type ptr;
+    Set_Type(ptr, S::Known().Void_Ptr_Type);
+    std::string fmt = "Nil", addrs, sizes;
+    for (size_t i = 0; i < a.size(); ++i) {
+        Operand o = Tr(a[i]);
+        int32_t size = 1;
+        const int16_t t = o.E.Full_Type;
+        if (t != S::Nil_Type) {
+            const storage::Type_Rec r = storage::Get_Type(S::Unclassify(t));
+            const int16_t target = r.Class == S::Ty_Array ? r.Elem_Type() : r.Ptr_To();
+            if (r.Class == S::Ty_Array || r.Class == S::Ty_Pointer)
+                if (!S::Known_Size(target, size)) size = 1;
+        }
+        if (!Is_Pointer(o.E)) Mk_Type_Match(o.Text, o.E, ptr);
+        if (i == 0) {
+            fmt = o.Text;
+            continue;
+        }
+        if (i > 1) {
+            addrs += ", ";
+            sizes += ", ";
+        }
+        addrs += o.Text;
+        sizes += std::to_string(size);
+    }
+    return Fixed_Name("Scanf_Value") + "(" + fmt + ", [" + addrs + "], [" + sizes + "])";
+}
+
+// printf in value position, as in n = printf(...): the support unit's Printf_Value
+// formats at run time as C does and gives the number of characters written. The
+// arguments go in order, numbers in the first list and pointers in the second, each
+// with a filler in the other list.
+std::string Printf_Value_Text(uint32_t args) {
+    std::vector<uint32_t> a;
+    Call_Args(args, a);
+    Expr_Type ptr;
+    Set_Type(ptr, S::Known().Void_Ptr_Type);
+    std::string fmt = "Nil", nums, ptrs;
+    for (size_t i = 0; i < a.size(); ++i) {
+        Operand o = Tr(a[i]);
+        const bool array = o.E.Full_Type != S::Nil_Type &&
+                           S::Type_Class(o.E.Full_Type) == S::Ty_Array;
+        const bool address = Is_Pointer(o.E) || array;
+        if (address && !Is_Pointer(o.E)) Mk_Type_Match(o.Text, o.E, ptr);
+        if (i == 0) {
+            fmt = address ? o.Text : "Nil";
+            continue;
+        }
+        if (i > 1) {
+            nums += ", ";
+            ptrs += ", ";
+        }
+        if (address) {
+            nums += "0";
+            ptrs += o.Text;
+        } else {
+            const bool ordinal = o.E.E_Type == S::Ty_Char || o.E.E_Type == E_Boolean;
+            nums += ordinal ? "Ord(" + o.Text + ")" : o.Text;
+            ptrs += "Nil";
+        }
+    }
+    return Fixed_Name("Printf_Value") + "(" + fmt + ", [" + nums + "], [" + ptrs + "])";
+}
+
 // A call in value position; printf, fprintf and scanf take the form that gives C's result.
 void Call(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Raw_Call(nd, text, e);
     const std::string name = Callee_Name(nd);
-    if (name != "printf" && name != "fprintf" && name != "scanf") return;
+    // printf and scanf format and read by the format at run time, as C does;
+    // fprintf to stdout or stderr is the chain of support-unit calls.
+    if (name == "printf" || name == "scanf") {
+        text = name == "scanf" ? Scanf_Value_Text(nd.Right) : Printf_Value_Text(nd.Right);
+        Set_Type(e, S::Known().Int_Type);
+        e.Has_Side_Effect = true;
+        return;
+    }
+    if (name != "fprintf") return;
     std::vector<Io_Arg> args;
     Io_Arguments(nd.Right, args);
     const size_t lead = name == "fprintf" ? 2 : 1;

@@ -47,6 +47,13 @@ std::string Next_Argument(const std::string& call, size_t& p, bool strip = true)
             p = Skip_Literal(call, p);
             continue;
         }
+        // A comment inside an argument, such as the arguments a call through a
+        // pointer to function cannot pass, is part of that argument.
+        if (ch == '{') {
+            const size_t close = call.find('}', p);
+            p = close == std::string::npos ? call.size() : close + 1;
+            continue;
+        }
         if (ch == '(') ++depth;
         if (ch == ')' || ch == ',') {
             if (depth == 0) break;

@@ -432,7 +432,9 @@ void Print_Main_Body() {
                 result = !semantic::Is_Void(Get_Type(t).Ret_Type()) && x.Returns_Value != 0 && x.Is_Proc == 0;
             }
         }
-        Out_P_Str(result ? "Halt(" + call + ")" : call);
+        // Halt takes the low byte, as C's exit status does: Free Pascal would end
+        // with 255 for any code outside 0..255.
+        Out_P_Str(result ? "Halt(" + call + " And 255)" : call);
         Line(";");
     }
     L().Program_Flag = false;

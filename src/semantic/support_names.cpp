@@ -73,6 +73,8 @@ const Fixed_Support_Name Fixed_Support_Names[] = {
     {"StrAddr", K::Function, F::Conversion, true, nullptr},
     {"Hex_Str", K::Function, F::Conversion, true, nullptr},
     {"Hex_Str_Upper", K::Function, F::Conversion, true, nullptr},
+    {"Scanf_Value", K::Function, F::Conversion, true, nullptr},
+    {"Printf_Value", K::Function, F::Conversion, true, nullptr},
     {"PoI_Pointer", K::Function, F::Pointer_Step, true, nullptr},
     {"PoD_Pointer", K::Function, F::Pointer_Step, true, nullptr},
     {"PrI_Pointer", K::Function, F::Pointer_Step, true, nullptr},

@@ -3,8 +3,14 @@
 # from it to a whole-program fixture's C file, without ".c") is translated by zarv, its Pascal
 # compiled with Free Pascal (fpc -Mtp) against the support unit and run, the same C
 # program built with gcc and run, and the two standard outputs and exit codes are
-# compared. A program may have an input file <name>.in, fed to both.
-# Usage: run_e2e.sh <zarv> <source tree> <work folder>
+# compared. A program may have an input file <name>.in, fed to both, and a file
+# <name>.args with the switches it is translated with (such as /l).
+# A program listed in KNOWN_DIFFERENCES.md ("- `name`: reason") cannot print what the
+# C prints by the translation's design: it must still translate, compile and run, and
+# its difference is reported with the reason instead of compared; once it prints the
+# same as the C program the test fails until it is taken off that list.
+# Usage: run_e2e.sh <zarv> <source tree> <work folder> [name ...]
+# With names, only those entries of programs.txt are run.
 # Exits 77 (skipped) when a compiler is missing, except under CI (CI=true), where a
 # missing compiler fails the test.
 set -u
@@ -12,6 +18,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 zarv=$1
 root=$2
 work=$3
+shift 3
+only=" $* "
 
 for tool in fpc gcc; do
   if ! command -v "$tool" >/dev/null 2>&1; then
@@ -24,12 +32,19 @@ for tool in fpc gcc; do
   fi
 done
 
+# The reason given for a program in the list of known differences, or nothing.
+known_reason() {
+  sed -n "s/^- \`$1\`: *//p" "$here/KNOWN_DIFFERENCES.md"
+}
+
 rm -rf "$work"
 mkdir -p "$work/unit"
 fail=0
 count=0
+known=0
 while read -r name; do
   case "$name" in ''|'#'*) continue ;; esac
+  [ "$only" = "  " ] || case "$only" in *" $(basename "$name") "*) ;; *) continue ;; esac
   count=$((count + 1))
   src="$here/$name"
   name=$(basename "$name")
@@ -38,7 +53,10 @@ while read -r name; do
   cp "$src.c" "$dir/"
   input=/dev/null
   [ -f "$src.in" ] && input="$src.in"
-  if ! (cd "$dir" && "$zarv" "$name" /q/q/q "-i$root/support/include" >zarv.log 2>&1); then
+  switches=
+  [ -f "$src.args" ] && switches=$(cat "$src.args")
+  # shellcheck disable=SC2086 # the switches are words of their own
+  if ! (cd "$dir" && "$zarv" "$name" /q/q/q $switches "-i$root/support/include" >zarv.log 2>&1); then
     echo "[$name] FAIL: the translation failed"; cat "$dir/zarv.log"; fail=$((fail + 1)); continue
   fi
   # The support unit's objects go to a folder of the run, never next to its source.
@@ -51,6 +69,17 @@ while read -r name; do
   fi
   (cd "$dir" && ./pas_prog <"$input" >pas.out 2>/dev/null); prc=$?
   (cd "$dir" && ./c_prog <"$input" >c.out 2>/dev/null); crc=$?
+  reason=$(known_reason "$name")
+  if [ -n "$reason" ]; then
+    if cmp -s "$dir/c.out" "$dir/pas.out" && [ "$prc" = "$crc" ]; then
+      echo "[$name] FAIL: listed as a known difference but prints what the C program prints; take it off KNOWN_DIFFERENCES.md"
+      fail=$((fail + 1))
+    else
+      echo "[$name] KNOWN DIFFERENCE, not compared: $reason"
+      known=$((known + 1))
+    fi
+    continue
+  fi
   ok=1
   if ! diff -u "$dir/c.out" "$dir/pas.out" >"$dir/diff.txt"; then
     echo "[$name] FAIL: the outputs differ (C first):"; head -40 "$dir/diff.txt"; ok=0
@@ -60,5 +89,5 @@ while read -r name; do
   fi
   [ $ok = 1 ] || fail=$((fail + 1))
 done <"$here/programs.txt"
-echo "$((count - fail)) passed, $fail failed"
+echo "$((count - fail - known)) passed, $known known differences, $fail failed"
 [ $fail = 0 ]

@@ -656,6 +656,13 @@ int main(void) {
     n = putchar('A'); n2 = putchar(256 + 66); printf("\n"); printf("putchar %d %d\n", n, n2);
     n = putc('p', stdout); n2 = fputc('q', stdout); printf(" %d %d\n", n, n2);
     n = fputs("fputs out", stdout); printf(" %d\n", n);
+    n = printf("[%-5d|%05d|%+d|%x|%#o|%c|%.2s|%8.3f|%e|%g|%g|%%]\n", 42, 42, 5, 255, 8, 65, "abc",
+               3.14159, 12345.678, 0.0001234, 1e6);
+    printf("printf %d\n", n);
+    n = printf("%s|%5s|%u|%X|%.3d|%G\n", "", "ab", 65535u, 48879, 7, 1e-10);
+    printf("printf %d\n", n);
+    n = printf("%.0f %.0f %.2f %.1f %.3e\n", 2.5, 3.5, 0.125, 0.25, 12345.0);
+    printf("printf %d\n", n);
     fputs("to stderr\n", stderr); fputc('E', stderr); putc(10, stderr);
     r = fgets(buf, 100, stdin); printf("fgets %d", r == buf); put_codes(buf, strlen(buf));
     r = fgets(buf, 5, stdin); printf("fgets short %d", r == buf); put_codes(buf, strlen(buf));
@@ -686,7 +693,8 @@ int main(void) {
     n = scanf("%hd", &i); n2 = scanf(" %s", buf);
     printf("scanf at end %d %d\n", n, n2);
 
+    n = scanf("%d", &k); printf("scanf at end %d\n", n);
     printf("before exit\n");
-    exit(3);
+    exit(259);
     printf("after exit\n");
 }

@@ -753,6 +753,16 @@ begin
   n := putchar(Ord('A')); n2 := putchar(256 + 66); Writeln; Writeln('putchar ', n, ' ', n2);
   n := putc(Ord('p'), stdout); n2 := fputc(Ord('q'), stdout); Writeln(' ', n, ' ', n2);
   n := fputs(StrAddr('fputs out'), stdout); Writeln(' ', n);
+  n := Printf_Value(StrAddr('[%-5d|%05d|%+d|%x|%#o|%c|%.2s|%8.3f|%e|%g|%g|%%]'^J''),
+    [42, 42, 5, 255, 8, 65, 0, 3.14159, 12345.678, 0.0001234, 1e6],
+    [nil, nil, nil, nil, nil, nil, StrAddr('abc'), nil, nil, nil, nil]);
+  Writeln('printf ', n);
+  n := Printf_Value(StrAddr('%s|%5s|%u|%X|%.3d|%G'^J''), [0, 0, -1, 48879, 7, 1e-10],
+    [StrAddr(''), StrAddr('ab'), nil, nil, nil, nil]);
+  Writeln('printf ', n);
+  n := Printf_Value(StrAddr('%.0f %.0f %.2f %.1f %.3e'^J''), [2.5, 3.5, 0.125, 0.25, 12345.0],
+    [nil, nil, nil, nil, nil]);
+  Writeln('printf ', n);
   fputs(StrAddr('to stderr'^J''), stderr); fputc(Ord('E'), stderr); putc(10, stderr);
   r := fgets(@buf, 100, stdin); Write('fgets ', Ord(r = @buf)); Put_Codes(buf, strlen(@buf));
   r := fgets(@buf, 5, stdin); Write('fgets short ', Ord(r = @buf)); Put_Codes(buf, strlen(@buf));
@@ -784,7 +794,8 @@ begin
   n := Scan_Count(Scan_Start And Scan_Integer(i)); n2 := Scan_Count(Scan_Start And Scan_Blanks And Scan_Str(@buf));
   Writeln('scanf at end ', n, ' ', n2);
 
+  n := Scanf_Value(StrAddr('%d'), [@k], [2]); Writeln('scanf at end ', n);
   Writeln('before exit');
-  exit_1(3);
+  exit_1(259);
   Writeln('after exit')
 end.

@@ -300,3 +300,24 @@ TEST(Driver, TurningMarkCyclesAndIsSilentWhenQuiet) {
 }
 
 } // namespace
+
+namespace {
+
+// A switch arm that ends in return falls into nothing: it needs no Fall_Through_
+// label, and a default arm ending so moves to the end of the Case statement.
+TEST(Driver_Runs, ASwitchArmEndingInReturnDoesNotFallThrough) {
+    Temp_Dir t;
+    t.Write("arms.c", "int kind(int c)\n{\n    switch (c) {\n    default:\n        return 0;\n"
+                      "    case 1:\n        return 10;\n    case 2:\n        c++;\n"
+                      "    case 3:\n        return c;\n    }\n}\n");
+    auto r = Run_Program({"arms.c", "/q"});
+    EXPECT_EQ(r.Code, 0) << r.Out;
+    EXPECT_EQ(r.Out.find("default must be the last case"), std::string::npos) << r.Out;
+    const std::string pas = t.Read("arms.pas");
+    // Only case 2 falls into case 3.
+    EXPECT_NE(pas.find("Fall_Through_1"), std::string::npos) << pas;
+    EXPECT_EQ(pas.find("Fall_Through_2"), std::string::npos) << pas;
+    EXPECT_LT(pas.find("Fall_Through_1:"), pas.find("Else { Default }")) << pas;
+}
+
+} // namespace

@@ -166,6 +166,15 @@ TEST_F(Writer, APieceLongerThan200IsKeptWhole) {
                              std::string(30, ' ') + std::string(50, 'x') + "\n \n");
 }
 
+// A long piece goes on after its last blank, comma, semicolon or parenthesis within
+// 200 characters, never inside a name or a literal.
+TEST_F(Writer, APieceLongerThan200IsCutBetweenNames) {
+    const std::string head = std::string(150, 'a') + "(" + std::string(30, 'b') + ", ";
+    const std::string rest = "'x, y" + std::string(20, 'c') + "'StrAddr";
+    output::Out_P_Str(head + rest);
+    EXPECT_EQ(output::Out_Line(), rest);
+}
+
 TEST_F(Writer, DelayedLineFollowsTheLinePending) {
     output::Set_Delayed_Line(": Begin");
     output::Delay("1");

@@ -131,3 +131,43 @@ const Golden Conditionals[] = {
 INSTANTIATE_TEST_SUITE_P(Conditional, Ex_Stmt, ::testing::ValuesIn(Conditionals));
 
 } // namespace
+
+namespace {
+
+// fprintf to stdout or stderr is printf's Write to Output or ErrOutput; to another
+// file it stays in a comment.
+TEST_F(Xlate_Test, FprintfWritesToTheStandardFiles) {
+    const int16_t fprintf = Declare("fprintf", semantic::Mk_Func_Type(K().Int_Type));
+    const int16_t out = Declare("stdout", K().Char_Ptr_Type);
+    const int16_t err = Declare("stderr", K().Char_Ptr_Type);
+    const int16_t other = Declare("other", K().Char_Ptr_Type);
+    output::Init_Writer();
+    EXPECT_EQ(Stmt_Text(Call(fprintf, {Id(err), Str("n=%d"), Id(I)})),
+              "{ fprintf(stderr, StrAddr('n=%d'), i) }\nWrite(ErrOutput, 'n=', i)");
+    EXPECT_EQ(Stmt_Text(Call(fprintf, {Id(out), Str("%d"), T(Id(I), Op_Lt, Id(J))})),
+              "{ fprintf(stdout, StrAddr('%d'), Ord(i<j)) }\nWrite(Ord(i<j))");
+    EXPECT_EQ(Stmt_Text(Call(fprintf, {Id(other), Str("{%d}"), Id(I)})),
+              "fprintf(other, StrAddr('{%d}'), i) { fprintf to a file other than stdout or \n"
+              "   stderr is not translated }");
+}
+
+} // namespace
+
+namespace {
+
+// A procedure value is assigned and passed as an address: the procedure type keeps
+// no parameter list, and fpc -Mtp refuses "@fp:=f", "fp:=f" for a function with
+// parameters, and "@f" for a procedure parameter.
+TEST_F(Xlate_Test, ProcedureValuesAreAssignedAndPassedAsAddresses) {
+    const int16_t fn_ptr = storage::Get_Var(Fp).Vtype;
+    Name_Type(fn_ptr, "F_SInteger");
+    const int16_t param = semantic::New_Var(Name("h"), fn_ptr);
+    const int16_t apply = Declare("apply", semantic::Mk_Funcp(K().Int_Type, param));
+    output::Init_Writer();
+    EXPECT_EQ(Stmt_Text(T(Id(Fp), Op_Assign, Id(F))), "@fp:=@f");
+    EXPECT_EQ(Stmt_Text(T(Id(Fp), Op_Assign, Num(0))), "@fp:=Nil");
+    EXPECT_EQ(Stmt_Text(T(Id(I), Op_Assign, Call(apply, {Id(F)}))), "i:=apply(F_SInteger(@f))");
+    EXPECT_EQ(Stmt_Text(T(Id(I), Op_Assign, Call(apply, {Id(Fp)}))), "i:=apply(F_SInteger(@fp))");
+}
+
+} // namespace

@@ -127,6 +127,9 @@ const Golden Pointers[] = {
     {"p - q", [](X& x) { return X::T(X::Id(x.P), Op_Sub, X::Id(x.Q)); },
      "((PtrInt(p)-PtrInt(q)) DIV Sizeof(Integer))"},
     {"s - s", [](X& x) { return X::T(X::Id(x.S), Op_Sub, X::Id(x.S)); }, "(PtrInt(s)-PtrInt(s))"},
+    // An array on the right counts in its elements, not in whole arrays.
+    {"p - arr", [](X& x) { return X::T(X::Id(x.P), Op_Sub, X::Id(x.Arr)); },
+     "((PtrInt(p)-PtrInt(@arr)) DIV Sizeof(Integer))"},
     {"arr + 2", [](X& x) { return X::T(X::Id(x.Arr), Op_Add, X::Num(2)); }, "@arr[2]"},
     {"arr - i", [](X& x) { return X::T(X::Id(x.Arr), Op_Sub, X::Id(x.I)); }, "@arr[-i]"},
     {"p++", [](X& x) { return X::T(X::Id(x.P), Op_Post_Inc); },

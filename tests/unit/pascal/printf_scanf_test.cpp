@@ -148,6 +148,14 @@ TEST(Translate_Printf, ACharacterLiteralArgumentIsOneArgument) {
               "{ printf(StrAddr('%c%c'), ',', ')') }\nWrite(',', ')');\n");
 }
 
+// The comment that holds the arguments of a call through a pointer to function
+// belongs to that argument; its commas separate nothing.
+TEST(Translate_Printf, ACommentInAnArgumentIsPartOfIt) {
+    EXPECT_EQ(Written("printf(StrAddr('%d %d'), fp{ 2, 3 **W001** }, i)", true, {Int, Int}),
+              "{ printf(StrAddr('%d %d'), fp( 2, 3 **W001** ), i) }\n"
+              "Write(fp{ 2, 3 **W001** }, ' ', i);\n");
+}
+
 TEST(Translate_Printf, AFormatThatIsNoStringConstantLeavesTheCallAsItIs) {
     platform::Con_Capture_Begin();
     EXPECT_EQ(Written("printf(fmt, x)", true, {Int}),
