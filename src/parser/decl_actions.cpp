@@ -237,6 +237,11 @@ void Decl_Action(int16_t p) {
         Pop_Decl_Spec();
         const int16_t t = H(y.V_Name);
         if (t != Nil_Type) storage::Edit_Rec<Type_Rec>(t, [](Type_Rec& r) { r.Needs_Name = 1; });
+        // A qualified pointer type (const int *) is cast through the name of the
+        // pointer it wraps.
+        if (t != Nil_Type && semantic::Type_Class(t) == semantic::Ty_Pointer)
+            storage::Edit_Rec<Type_Rec>(semantic::Unclassify(t),
+                                        [](Type_Rec& r) { r.Needs_Name = 1; });
         // Outside Pass I the tree is the type-name leaf that casts and sizeof use.
         if (base::Pass_State() != 0) {
             semantic::Leaf_Source src;

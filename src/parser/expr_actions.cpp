@@ -296,6 +296,8 @@ void Expr_Action(int16_t p) {
     }
     case P_Postfix_Expr_Call_No_Args:
     case P_Postfix_Expr_Call: {
+        if (y.Is_Var && semantic::Call_Implicit(y.V_Type))
+            Set_Value_Type(y, storage::Get_Var(y.V_Type).Vtype);
         int16_t t = Value_Type(y);
         semantic::Call_Type(t, y.Is_Var ? y.V_Type : -1);
         Set_Value_Type(y, t);

@@ -250,12 +250,7 @@ void Stmt_Action(int16_t p) {
             s.Last_Was_Break = false;
         }
         if (Pass3()) {
-            std::string sel;
-            pascal::Expr_Type e;
-            pascal::Mk_Expr_Str(Rhs(3).Tree_Ptr, sel, e);
-            Out_P_Str("Case " + sel + " Of");
-            Out_P_Newline();
-            pascal::Push_Switch(e);
+            pascal::Push_Switch(Rhs(3).Tree_Ptr);
             output::Indent();
             s.Last_Was_Break = true;
         }

@@ -920,7 +920,7 @@ void Mk_Expr_Str(uint32_t n, std::string& text, Expr_Type& e) {
         Set_Type(e, nd.N_Type);
         break;
     case B::Op_Ptr_Type_Name:
-        text = "Pointer";
+        text = nd.N_Type == S::Known().Void_Ptr_Type ? "Pointer" : Typecast_Name(nd.N_Type);
         Set_Type(e, nd.N_Type);
         break;
     case B::Op_Void_Type_Name:

@@ -32,6 +32,7 @@ struct Switch_Info {
     bool Default_Not_Last = false; // a case label follows the default arm
     bool Fall_Into = false;        // the arm before the default falls into it
     bool Fall_Out = false;         // the default arm falls into the next one
+    bool Has_Case = false;         // a case label other than default
 };
 
 struct Ctx_Entry {
@@ -48,6 +49,8 @@ struct Ctx_Entry {
     int Info = -1;               // its Switch_Info, -1 none
     bool In_Default_Arm = false; // Pass II: the arm now open is the default
     bool Moving_Default = false; // Pass III: the default arm is being captured
+    bool No_Cases = false;       // Pass III: written as a block, not a Case statement
+    bool Arm_Written = false;    // Pass III: an arm has been opened
     std::vector<std::string> Default_Lines;
 };
 
@@ -199,6 +202,7 @@ void Count_Case_Label(bool arm_open, bool after_case_label, bool last_was_break,
     Ctx_Entry* e = Top();
     if (e == nullptr || e->Kind != Ctx_Switch || e->Info < 0) return;
     Switch_Info& i = St.Switches[static_cast<size_t>(e->Info)];
+    if (!is_default) i.Has_Case = true;
     if (is_default) {
         i.Has_Default = true;
         i.Fall_Into = falls;
@@ -231,10 +235,29 @@ void Push_Do() {
     Push(Ctx_Do);
 }
 
-void Push_Switch(const Expr_Type& sel) {
-    if (!Push(Ctx_Switch)) return;
-    Top()->Sel = sel;
-    Top()->Info = static_cast<int>(Next_Switch_No());
+void Push_Switch(uint32_t sel) {
+    std::string text;
+    Expr_Type e;
+    Mk_Expr_Str(sel, text, e);
+    bool no_cases = false;
+    if (Push(Ctx_Switch)) {
+        const size_t no = Next_Switch_No();
+        Top()->Sel = e;
+        Top()->Info = static_cast<int>(no);
+        no_cases = no < St.Switches.size() && !St.Switches[no].Has_Case;
+        Top()->No_Cases = no_cases;
+    }
+    if (no_cases) {
+        // Pascal has no Case statement without labels: the expression is evaluated
+        // once as a statement and the body (a default arm at most) is a block.
+        Mk_Ex_Stmt(sel);
+        Out_P_Str(";");
+        Out_P_Newline();
+        Out_P_Str("Begin");
+    } else {
+        Out_P_Str("Case " + text + " Of");
+    }
+    Out_P_Newline();
 }
 
 void Break_Stmt() {
@@ -307,6 +330,8 @@ void Close_Loop(uint32_t cond) {
 
 void End_Switch_Arms() {
     Ctx_Entry* e = Top();
+    // A switch without case labels is a block: only an arm opened in it is closed.
+    if (e != nullptr && e->Kind == Ctx_Switch && e->No_Cases && !e->Arm_Written) return;
     if (e != nullptr && e->Kind == Ctx_Switch) {
         End_Default_Capture(*e);
         if (!e->Default_Lines.empty()) {
@@ -374,7 +399,9 @@ void Case_Label(bool arm_open, bool after_case_label, bool last_was_break, bool 
         output::Delay(", ");
         return;
     }
+    if (sw != nullptr) sw->Arm_Written = true;
     std::string opener = is_default ? "Else { Default } " : ": ";
+    if (sw != nullptr && sw->No_Cases) opener.clear();
     opener += fall != 0 ? "Begin Fall_Through_" + std::to_string(fall) + ": " : "Begin";
     if (is_default && sw != nullptr) {
         if (Default_Moves(*sw)) {

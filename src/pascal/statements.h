@@ -32,12 +32,15 @@ void Count_Case_Label(bool arm_open, bool after_case_label, bool last_was_break,
 // ---- Pass III: writing ----
 
 // A for loop with its increment (nil: none) and a while loop write "Begin" and end
-// the line; a do loop and a switch write nothing. The switch keeps the record of its
-// expression, which its case labels are written as.
+// the line; a do loop writes nothing. The switch keeps the record of its expression,
+// which its case labels are written as.
 void Push_For(uint32_t incr);
 void Push_While();
 void Push_Do();
-void Push_Switch(const Expr_Type& sel);
+// Writes the head of a switch on sel ("Case sel Of") and pushes it; a switch in
+// which Pass II found no case label is written as its expression evaluated as a
+// statement, then a block.
+void Push_Switch(uint32_t sel);
 // "Goto Break_n", "Goto Continue_n"; nothing for a break that ends a switch arm.
 void Break_Stmt();
 void Continue_Stmt();

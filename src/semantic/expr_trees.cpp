@@ -74,7 +74,12 @@ uint32_t Type_Name_Leaf(int16_t t) {
     case Ty_Integer: return Type_Leaf(base::Op_Int_Type_Name, u);
     case Ty_Floating: return Type_Leaf(base::Op_Float_Type_Name, u);
     case Ty_Char: return Type_Leaf(base::Op_Char_Type_Name, u);
+    // A cast to a pointer keeps its target type, so member access and dereference
+    // go through the named pointer type; void pointers stay Pointer.
     case Ty_Pointer:
+        if (!Is_Void(storage::Get_Type(u).Ptr_To()))
+            return Type_Leaf(base::Op_Ptr_Type_Name, u);
+        return Type_Leaf(base::Op_Ptr_Type_Name, k.Void_Ptr_Type);
     case Ty_Fn_Pointer: return Type_Leaf(base::Op_Ptr_Type_Name, k.Void_Ptr_Type);
     case Ty_Function: return Type_Leaf(base::Op_Ptr_Type_Name, k.Fn_Ptr_Type);
     // void is never named: (void) casts get a leaf of their own.

@@ -27,6 +27,9 @@ struct Reserved_Cell {
 struct Ids_State {
     std::vector<Reserved_Cell> Cells{Reserved_Cell{}}; // cell 0 is the nil address
     uint16_t Param_Counter = 1;
+    // Records the lookup declared for undeclared names, with their names, until a
+    // call retypes them.
+    std::vector<std::pair<int16_t, uint32_t>> Implicit;
 };
 Ids_State Is;
 
@@ -315,14 +318,34 @@ int16_t Lookup_Var(uint32_t name) {
         Push_Decl_Spec(-1);
         General_Declare(v);
         Pop_Decl_Spec();
-        return Get_Glob(Get_Perm(v));
+        v = Get_Glob(Get_Perm(v));
+        Is.Implicit.emplace_back(v, name);
+        return v;
     }
     int16_t v = New_Var(name, -1);
     Push_Decl_Spec(Mk_Class(Qk_Extern, -1));
     General_Declare(v);
     Pop_Decl_Spec();
     storage::Edit_Rec<Var_Rec>(v, [](Var_Rec& r) { r.Needs_Forward = 1; });
+    Is.Implicit.emplace_back(v, name);
     return v;
+}
+
+bool Call_Implicit(int16_t v) {
+    if (v == -1) return false;
+    const uint32_t name = storage::Get_Var(v).Name;
+    for (size_t i = 0; i < Is.Implicit.size(); ++i) {
+        if (Is.Implicit[i].first != v || Is.Implicit[i].second != name) continue;
+        Is.Implicit.erase(Is.Implicit.begin() + static_cast<std::ptrdiff_t>(i));
+        // Pass III's record may already be the function's own, defined later.
+        const uint8_t c = Type_Class(storage::Get_Var(v).Vtype);
+        if (c == Ty_Function || c == Ty_Fn_Pointer) return true;
+        const int16_t fn = Mk_Func_Type(Known().Int_Type);
+        const int16_t t = base::Pass_State() == 2 ? fn : Mk_Class(Qk_Extern, fn);
+        storage::Edit_Rec<Var_Rec>(v, [t](Var_Rec& r) { r.Vtype = t; });
+        return true;
+    }
+    return false;
 }
 
 void p3_Fixup_Function(int16_t v) {

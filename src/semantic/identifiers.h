@@ -45,6 +45,9 @@ std::string Final_Key(uint32_t name, uint8_t no);
 // The record of an identifier used in an expression; an undeclared one is declared
 // implicitly (an extern int outside Pass III).
 int16_t Lookup_Var(uint32_t name);
+// A record the lookup declared for an undeclared name is being called: it becomes
+// a function returning int, as C declares it implicitly. False for other records.
+bool Call_Implicit(int16_t v);
 // In Pass III, before a function heading is declared: v takes the Unique_Id of the
 // visible earlier declaration of its name.
 void p3_Fixup_Function(int16_t v);

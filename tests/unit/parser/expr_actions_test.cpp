@@ -392,6 +392,21 @@ TEST_F(Expr_Actions, TypeErrorsWarnAndGoOnWithNoType) {
     EXPECT_EQ(Count(Console(), "WARNING Field name not found in given struct/union"), 1);
 }
 
+TEST_F(Expr_Actions, ACalledUndeclaredNameIsImplicitlyAFunctionReturningInt) {
+    Set_Pass(0);
+    const Val call = Call(Id("later"));
+    EXPECT_EQ(Value_Type(call), K().Int_Type);
+    EXPECT_EQ(Count(Console(), "WARNING Identifier not declared"), 1);
+    EXPECT_EQ(Count(Console(), "WARNING Non-function applied"), 0);
+    const int16_t v = semantic::Lookup_Var(Name("later"));
+    EXPECT_EQ(semantic::Type_Class(storage::Get_Var(v).Vtype), semantic::Ty_Function);
+    // A second call finds the function; a name that is only read stays an int.
+    EXPECT_EQ(Value_Type(Call(Id("later"))), K().Int_Type);
+    const Val read = Id("unknown");
+    EXPECT_EQ(semantic::Type_Class(Value_Type(read)), semantic::Ty_Integer);
+    EXPECT_EQ(Count(Console(), "WARNING Non-function applied"), 0);
+}
+
 TEST_F(Expr_Actions, PassTwoMarksHowEachVariableIsUsed) {
     struct Case {
         const char* What;

@@ -202,7 +202,7 @@ const Golden Calls_And_Casts[] = {
     {"(unsigned)c", [](X& x) { return X::Cast(x.K().Uint_Type, X::Id(x.C)); }, "Word(c)"},
     {"(int)d", [](X& x) { return X::Cast(x.K().Int_Type, X::Id(x.D)); }, "{Integer}Trunc(d)"},
     {"(double)i", [](X& x) { return X::Cast(x.K().Double_Type, X::Id(x.I)); }, "{Double}Float(i)"},
-    {"(int *)s", [](X& x) { return X::Cast(semantic::Mk_Ptr(x.K().Int_Type), X::Id(x.S)); },
+    {"(int *)s, the pointer type unnamed", [](X& x) { return X::Cast(semantic::Mk_Ptr(x.K().Int_Type), X::Id(x.S)); },
      "Pointer(s)"},
     {"(void)f()", [](X& x) { return X::Cast(x.K().Void_Type, X::Call(x.F)); }, "f{}"},
 };
@@ -391,6 +391,12 @@ TEST_F(Xlate_Test, DereferencesAndSubscriptsThroughPointersUseTheirGeneratedName
         {T(Id(P), Op_Subscript, Num(2)), "P_ASIntegerIndexSpan(p)^[2]"},
         {T(Id(P), Op_Subscript, T(Num(1), Op_Neg)), "P_ASIntegerIndexSpan(p)^[PtrInt(-1)]"},
         {T(Id(P), Op_Assign, Num(0)), "P_SInteger(SEq_Pointer(p, Nil))"},
+        // A cast to the pointer type goes through its name, and so does what reads
+        // through the cast.
+        {Cast(int_ptr, Id(S)), "P_SInteger(s)"},
+        {T(Paren(Cast(int_ptr, Id(S))), Op_Deref), "P_SInteger(s)^"},
+        {Cast(semantic::Mk_Class(semantic::Qk_Const, int_ptr), Id(S)), "P_SInteger(s)"},
+        {Cast(semantic::Mk_Ptr(K().Void_Type), Id(P)), "Pointer(p)"},
     };
     for (const auto& [tree, want] : cases)
         EXPECT_EQ(Text(tree), want);

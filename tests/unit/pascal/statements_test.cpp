@@ -48,9 +48,7 @@ struct Statements : Xlate_Test {
         End();
     }
     void Switch_Head(int16_t sel) {
-        Out_P_Str("Case " + Text(Id(sel)) + " Of");
-        Out_P_Newline();
-        pascal::Push_Switch(Record(Id(sel)));
+        pascal::Push_Switch(Id(sel));
         output::Indent();
         Arm_Open = After_Case = false;
         Last_Break = true;
@@ -230,6 +228,35 @@ TEST_F(Statements, ADefaultBeforeOtherArmsIsWrittenLast) {
                          "   End;\n"
                          "\n"
                          "Else { Default } Begin\n"
+                         "   j:=3;\n"
+                         "   ;\n"
+                         "   End\n"
+                         "End { Case };\n");
+}
+
+TEST_F(Statements, ASwitchWithoutCaseLabelsEvaluatesItsExpressionOnceInABlock) {
+    // Pass II: an empty switch, then one with only a default arm.
+    Set_Pass(1);
+    pascal::Count_Push(pascal::Ctx_Switch);
+    pascal::Count_Close();
+    pascal::Count_Push(pascal::Ctx_Switch);
+    pascal::Count_Case_Label(false, false, false, true);
+    pascal::Count_Close();
+    Set_Pass(2);
+    Switch_Head(I);
+    Close_Switch();
+    Switch_Head(C);
+    Default();
+    Stmt("j:=3");
+    Break();
+    Close_Switch();
+    EXPECT_EQ(Written(), "Dummy_Integer:=i;\n"
+                         "Begin\n"
+                         "End { Case };\n"
+                         "Dummy_Char:=c;\n"
+                         "Begin\n"
+                         "\n"
+                         "Begin\n"
                          "   j:=3;\n"
                          "   ;\n"
                          "   End\n"
