@@ -175,6 +175,7 @@ void Assign_Stmt(uint32_t target, uint32_t value) {
         r.Text = Without_At(r.Text);
     } else {
         Mk_Type_Match(r.Text, r.E, l.E);
+        Null_As_Nil(r.Text, value, l.E);
     }
     Out_P_Str(Strip_Parens(l.Text) + ":=" + r.Text);
 }
@@ -294,6 +295,7 @@ void Param_Recur(int16_t callee, uint32_t n, bool io, int& pos, std::string& lis
     if (!extra || io) {
         if (target.E_Type != E_No_Type && target.E_Type != E_Extra_Arg)
             Mk_Type_Match(a.Text, a.E, target);
+        Null_As_Nil(a.Text, arg, target);
         if (!list.empty()) list += ", ";
         list += a.Text;
         return;

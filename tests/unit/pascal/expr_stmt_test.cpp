@@ -49,6 +49,8 @@ const Golden Assignments[] = {
      "Dummy_Integer:=j; i:=1"},
     {"i = c", [](X& x) { return X::T(X::Id(x.I), Op_Assign, X::Id(x.C)); }, "i:=Integer(c)"},
     {"(i) = j", [](X& x) { return X::T(X::Paren(X::Id(x.I)), Op_Assign, X::Id(x.J)); }, "i:=j"},
+    {"p = NULL", [](X& x) { return X::T(X::Id(x.P), Op_Assign, X::Macro("NULL", "0")); }, "p:=Nil"},
+    {"i = NULL", [](X& x) { return X::T(X::Id(x.I), Op_Assign, X::Macro("NULL", "0")); }, "i:=NULL"},
 };
 INSTANTIATE_TEST_SUITE_P(Assign, Ex_Stmt, ::testing::ValuesIn(Assignments));
 
