@@ -180,6 +180,7 @@ void Assign_Stmt(uint32_t target, uint32_t value) {
             Mk_Type_Match(r.Text, r.E, l.E);
     } else {
         Mk_Type_Match(r.Text, r.E, l.E);
+        Null_As_Nil(r.Text, value, l.E);
     }
     Out_P_Str(target_text + ":=" + r.Text);
 }
@@ -283,24 +284,31 @@ void Conditional_Stmt(const storage::Expr_Node& nd) {
 
 // The declared parameters of callee's function type (through a pointer to
 // function); -1 when none are declared, and false when callee is no function.
-bool Callee_Function(int16_t callee, storage::Type_Rec& f) {
-    if (callee == -1) return false;
-    f = storage::Get_Type(S::Unclassify(storage::Get_Var(callee).Vtype));
+// The function type a call goes through: the callee's own type, or for a callee that
+// is no plain identifier ((*fp)(x), ops[i](x)) the type of that expression.
+int16_t Callee_Type(int16_t callee, int16_t fn_type) {
+    return callee != -1 ? storage::Get_Var(callee).Vtype : fn_type;
+}
+
+bool Callee_Function(int16_t fn_type, storage::Type_Rec& f) {
+    if (fn_type == S::Nil_Type) return false;
+    f = storage::Get_Type(S::Unclassify(fn_type));
     if (f.Class == S::Ty_Fn_Pointer) f = storage::Get_Type(S::Unclassify(f.Ptr_To()));
     return f.Class == S::Ty_Function;
 }
 
 
-void Param_Recur(int16_t callee, uint32_t n, bool io, int& pos, std::string& list) {
+void Param_Recur(int16_t callee, int16_t fn_type, uint32_t n, bool io, int& pos,
+                 std::string& list) {
     uint32_t arg = n;
     if (n != Nil_Node && Nd(n).Op == B::Op_Comma) {
-        Param_Recur(callee, Nd(n).Left, io, pos, list);
+        Param_Recur(callee, fn_type, Nd(n).Left, io, pos, list);
         arg = Nd(n).Right;
     }
     ++pos;
     Operand a = Tr(arg);
     Expr_Type target;
-    const bool extra = Get_Param_Type(callee, pos, target);
+    const bool extra = Get_Param_Type(callee, pos, target, fn_type);
     if (!extra || io) {
         // A function passed for a procedure parameter goes as its address cast to
         // the parameter's type, which keeps no parameter list: fpc -Mtp refuses "@f"
@@ -314,6 +322,7 @@ void Param_Recur(int16_t callee, uint32_t n, bool io, int& pos, std::string& lis
         // A C comparison or flag is an int: Write would print TRUE or FALSE.
         else if (io && a.E.E_Type == E_Boolean)
             a.Text = "Ord(" + a.Text + ")";
+        Null_As_Nil(a.Text, arg, target);
         if (!list.empty()) list += ", ";
         list += a.Text;
         return;
@@ -373,10 +382,10 @@ void Mk_Comma_Stmt(uint32_t n) {
     Mk_Ex_Stmt(nd.Right);
 }
 
-bool Get_Param_Type(int16_t callee, int pos, Expr_Type& out) {
+bool Get_Param_Type(int16_t callee, int pos, Expr_Type& out, int16_t fn_type) {
     out = Expr_Type{};
     storage::Type_Rec f;
-    if (!Callee_Function(callee, f)) return false;
+    if (!Callee_Function(Callee_Type(callee, fn_type), f)) return false;
     int16_t p = f.PList();
     for (int i = 1; i < pos && p != -1; ++i)
         p = storage::Get_Var(p).Chain;
@@ -389,22 +398,23 @@ bool Get_Param_Type(int16_t callee, int pos, Expr_Type& out) {
             Set_Type(out, storage::Get_Var(p).Vtype);
         return false;
     }
-    out.E_Type =
-        S::Has_Qualifier(S::Qk_Extern, storage::Get_Var(callee).Vtype) ? E_No_Type : E_Extra_Arg;
+    out.E_Type = callee != -1 && S::Has_Qualifier(S::Qk_Extern, storage::Get_Var(callee).Vtype)
+                     ? E_No_Type
+                     : E_Extra_Arg;
     return f.PList() != -1;
 }
 
-std::string Mk_Param_List(int16_t callee, uint32_t args, bool io) {
+std::string Mk_Param_List(int16_t callee, uint32_t args, bool io, int16_t fn_type) {
     if (callee != -1) {
         const std::string name = S::Name2String(callee);
         io = io || name == "printf" || name == "fprintf" || name == "scanf";
     }
     std::string list;
     int pos = 0;
-    Param_Recur(callee, args, io, pos, list);
+    Param_Recur(callee, fn_type, args, io, pos, list);
     if (io) return list;
     storage::Type_Rec f;
-    if (!Callee_Function(callee, f) || f.PList() == -1) return "{ " + Unbrace(list) + " **W001** }";
+    if (!Callee_Function(Callee_Type(callee, fn_type), f) || f.PList() == -1) return "{ " + Unbrace(list) + " **W001** }";
     return list;
 }
 

@@ -19,10 +19,12 @@ void Mk_Comma_Stmt(uint32_t n);
 // The argument list text of a call of callee (its variable record, -1 when the callee
 // is no plain identifier) with the argument tree args (a left-leaning chain of comma
 // nodes); io is set for printf and scanf. A list that cannot be passed becomes a
-// comment beginning with "{", written straight after the callee's name.
-std::string Mk_Param_List(int16_t callee, uint32_t args, bool io);
+// comment beginning with "{", written straight after the callee's name. fn_type is
+// the type of a callee that is no plain identifier ((*fp)(x), ops[i](x)), whose
+// parameters then convert the arguments.
+std::string Mk_Param_List(int16_t callee, uint32_t args, bool io, int16_t fn_type = -1);
 // The record of callee's declared parameter number pos (from 1) in out; true when
 // the argument lies beyond a non-empty declared parameter list.
-bool Get_Param_Type(int16_t callee, int pos, Expr_Type& out);
+bool Get_Param_Type(int16_t callee, int pos, Expr_Type& out, int16_t fn_type = -1);
 
 } // namespace pascal

@@ -405,11 +405,12 @@ void Comparison(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     // they would be cut to the integer's width.
     if (l.E.E_Type != r.E.E_Type && !(address(l.E) && address(r.E))) {
         if (Is_Integral(r.E)) {
-            if (Is_Pointer(l.E) && r.Text == "0")
+            if (Is_Pointer(l.E) && (r.Text == "0" || Is_Null_Constant(nd.Right)))
                 r.Text = "Nil";
             else
                 To_Int(l.Text, l.E);
-        } else if (Is_Pointer(r.E) && Is_Integral(l.E) && l.Text == "0") {
+        } else if (Is_Pointer(r.E) && Is_Integral(l.E) &&
+                   (l.Text == "0" || Is_Null_Constant(nd.Left))) {
             l.Text = "Nil"; // 0 == p as p == 0
         } else if (Is_Numeric(r.E)) {
             Convert_To(l.Text, l.E, r.E);
@@ -545,7 +546,7 @@ void Raw_Call(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     } else {
         const int16_t callee =
             nd.Left != Nil_Node && Nd(nd.Left).Op == B::Op_Var_Leaf ? Nd(nd.Left).Leaf_Var() : -1;
-        const std::string list = Mk_Param_List(callee, nd.Right, false);
+        const std::string list = Mk_Param_List(callee, nd.Right, false, l.E.Full_Type);
         text = !list.empty() && list[0] == '{' ? l.Text + list : l.Text + "(" + list + ")";
     }
     Set_Type(e, Result_Type(l.E.Full_Type));
@@ -753,6 +754,7 @@ void Assignment(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     // procedure's address, which is what the helper takes.
     if (Is_Proc_Value(l.E)) l.Text = Without_At(l.Text);
     Mk_Type_Match(r.Text, r.E, l.E);
+    Null_As_Nil(r.Text, nd.Right, l.E);
     text = Helper("SEq_", Helper_Type_Name(l.E)) + "(" + l.Text + ", " + r.Text + ")";
     if (l.E.E_Type == S::Ty_Pointer) text = Typecast_Name(l.E.Full_Type) + "(" + text + ")";
     if (nd.Left != Nil_Node && Nd(nd.Left).Op == B::Op_Var_Leaf) {
@@ -861,6 +863,19 @@ bool Is_Pointer(const Expr_Type& e) {
     return e.E_Type == S::Ty_Pointer || e.E_Type == S::Ty_Fn_Pointer;
 }
 
+bool Is_Null_Constant(uint32_t n) {
+    while (n != Nil_Node && Nd(n).Op == B::Op_Paren)
+        n = Nd(n).Left;
+    if (n == Nil_Node) return false;
+    const storage::Expr_Node& nd = Nd(n);
+    if (nd.Op == B::Op_Int_Const || nd.Op == B::Op_Radix_Const) return S::Const_Value(n, 1) == 0;
+    return nd.Op == B::Op_Named_Const && S::Get_Val(nd.N_Type, 1) == 0;
+}
+
+void Null_As_Nil(std::string& text, uint32_t n, const Expr_Type& target) {
+    if (Is_Pointer(target) && Is_Null_Constant(n)) text = "Nil";
+}
+
 bool Is_Proc_Value(const Expr_Type& e) {
     return e.E_Type == S::Ty_Function || e.E_Type == S::Ty_Fn_Pointer;
 }
@@ -892,6 +907,7 @@ std::string Init_Value_Text(int16_t v) {
         Set_Type(target, r.Vtype);
     }
     Mk_Type_Match(text, e, target);
+    if (S::Has_Init(r.Init_Code)) Null_As_Nil(text, r.Init_Code, target);
     return text;
 }
 

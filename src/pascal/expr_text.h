@@ -38,6 +38,11 @@ bool Is_Integral(const Expr_Type& e);
 bool Is_Pointer(const Expr_Type& e);
 // A function or a pointer to one: a Pascal procedure or function value.
 bool Is_Proc_Value(const Expr_Type& e);
+// The expression n is the constant 0, also as a named constant (NULL).
+bool Is_Null_Constant(uint32_t n);
+// A null constant n given to a pointer target is Nil: as an integer it would be
+// cut to the integer's width.
+void Null_As_Nil(std::string& text, uint32_t n, const Expr_Type& target);
 
 // The type name a helper is spelled with (SEq_ + it): Boolean for a Boolean text,
 // otherwise Type_Name of the record's type.

@@ -369,6 +369,7 @@ void Return_Value(int16_t fn, uint32_t value) {
             Expr_Type target;
             Set_Type(target, f.Ret_Type());
             Mk_Type_Match(text, e, target);
+            Null_As_Nil(text, value, target);
         }
         Out_P_Str(semantic::Name2String(fn));
     }

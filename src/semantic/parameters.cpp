@@ -59,6 +59,47 @@ void Declare_Copies(int16_t first, bool keep_ids) {
     }
 }
 
+// t with params as the parameter list of its innermost function type that has
+// none yet (the one a pointer or array declarator reaches, as in int (*f)(int));
+// t itself when there is no such function type.
+int16_t With_Params(int16_t t, int16_t params, bool& done) {
+    if (t == Nil_Type) return t;
+    const Type_Rec r = storage::Get_Type(t);
+    if (Is_Wrapper_Class(r.Class)) {
+        const int16_t q = With_Params(r.Q_Type(), params, done);
+        return done ? Mk_Class(r.Q_Kind(), q) : t;
+    }
+    switch (r.Class) {
+    case Ty_Pointer:
+    case Ty_Fn_Pointer: {
+        const int16_t q = With_Params(r.Ptr_To(), params, done);
+        return done ? Mk_Ptr(q) : t;
+    }
+    case Ty_Array: {
+        const int16_t q = With_Params(r.Elem_Type(), params, done);
+        return done ? Mk_Array(q, r.Elem_Count(), r.Dim_Str()) : t;
+    }
+    case Ty_Function: {
+        const int16_t q = With_Params(r.Ret_Type(), params, done);
+        if (done) return Mk_Funcp(q, r.PList());
+        if (r.PList() != -1) return t;
+        done = true;
+        return Mk_Funcp(r.Ret_Type(), params);
+    }
+    default: return t;
+    }
+}
+
+// Array parameters are passed as pointers to their elements.
+void Arrays_As_Pointers(int16_t params) {
+    for (int16_t p : Chain_Of(params)) {
+        Var_Rec r = Get_Var(p);
+        if (!Is_Array(r.Vtype)) continue;
+        r.Vtype = Array_As_Pointer(r.Vtype);
+        Put_Var(p, r);
+    }
+}
+
 } // namespace
 
 void SetUpParams(int16_t fn, int16_t params) {
@@ -74,15 +115,30 @@ void SetUpParams(int16_t fn, int16_t params) {
     if (t == Nil_Type) return;
     const int16_t f = Unclassify(t);
     Type_Rec fr = storage::Get_Type(f);
-    if (fr.Class != Ty_Function || fr.PList() != -1) return;
-    fr.Set_PList(params);
-    storage::Put_Type(f, fr);
-    for (int16_t p : Chain_Of(params)) {
-        Var_Rec r = Get_Var(p);
-        if (!Is_Array(r.Vtype)) continue;
-        r.Vtype = Array_As_Pointer(r.Vtype);
-        Put_Var(p, r);
+    bool done = false;
+    if (fr.Class == Ty_Function) {
+        // The newest function type is the innermost one: int (*h())(char) gives
+        // the parameters to the function h returns a pointer to.
+        const int16_t q = With_Params(fr.Ret_Type(), params, done);
+        if (done) {
+            fr.Set_Ret_Type(q);
+            storage::Put_Type(f, fr);
+            Arrays_As_Pointers(params);
+            return;
+        }
     }
+    if (fr.Class == Ty_Function && fr.PList() == -1) {
+        fr.Set_PList(params);
+        storage::Put_Type(f, fr);
+        Arrays_As_Pointers(params);
+        return;
+    }
+    // A pointer to a function (or an array of them, a function returning one)
+    // keeps its parameters in the function type it reaches.
+    const int16_t n = With_Params(t, params, done);
+    if (!done) return;
+    storage::Edit_Rec<Var_Rec>(fn, [n](Var_Rec& r) { r.Vtype = n; });
+    Arrays_As_Pointers(params);
 }
 
 void Walk_Params(uint32_t decls, int16_t fn) {

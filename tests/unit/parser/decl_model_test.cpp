@@ -240,6 +240,51 @@ TEST_F(Decl_Model, OldStyleArrayParameterIsAPointerAndAnUndeclaredOneInt) {
     EXPECT_EQ(Get_Var(s).Vtype, K().Char_Ptr_Type);
 }
 
+// The function type a named declarator reaches through pointers, arrays and
+// returned pointers keeps the parameters written after it.
+TEST_F(Decl_Model, PointerToFunctionDeclaratorsKeepTheirParameters) {
+    Run("typedef int (*fp)(int a);\nlong (*g)(long, char);\nint (*tab[2])(char);\n"
+        "int (*pick(int k))(char);\nint (*none())(char);\n");
+    // The function type a pointer type points to.
+    const auto target = [](int16_t t) {
+        return Get_Type(Unclassify(Get_Type(Unclassify(t)).Ptr_To()));
+    };
+    const auto name_of = [](int16_t p) { return storage::Str_To_Text(Get_Var(p).Name); };
+    const Type_Rec fp = target(Type_Of("fp"));
+    ASSERT_EQ(fp.Class, Ty_Function);
+    ASSERT_NE(fp.PList(), -1);
+    EXPECT_EQ(name_of(fp.PList()), "a");
+    EXPECT_EQ(fp.Ret_Type(), K().Int_Type);
+
+    const Type_Rec g = target(Type_Of("g"));
+    ASSERT_NE(g.PList(), -1);
+    EXPECT_EQ(Get_Var(g.PList()).Vtype, K().Long_Type);
+    const int16_t second = Get_Var(g.PList()).Chain;
+    ASSERT_NE(second, -1);
+    EXPECT_EQ(Get_Var(second).Vtype, K().Char_Type);
+    EXPECT_EQ(Get_Var(second).Chain, -1);
+    EXPECT_EQ(g.Ret_Type(), K().Long_Type);
+
+    const Type_Rec tab = target(Get_Type(Unclassify(Type_Of("tab"))).Elem_Type());
+    ASSERT_NE(tab.PList(), -1);
+    EXPECT_EQ(Get_Var(tab.PList()).Vtype, K().Char_Type);
+
+    // A function returning a pointer to a function: its own parameters, and the
+    // returned function's.
+    const Type_Rec pick = Get_Type(Unclassify(Type_Of("pick")));
+    ASSERT_NE(pick.PList(), -1);
+    EXPECT_EQ(name_of(pick.PList()), "k");
+    const Type_Rec picked = target(pick.Ret_Type());
+    ASSERT_NE(picked.PList(), -1);
+    EXPECT_EQ(Get_Var(picked.PList()).Vtype, K().Char_Type);
+
+    const Type_Rec none = Get_Type(Unclassify(Type_Of("none")));
+    EXPECT_EQ(none.PList(), -1);
+    const Type_Rec returned = target(none.Ret_Type());
+    ASSERT_NE(returned.PList(), -1);
+    EXPECT_EQ(Get_Var(returned.PList()).Vtype, K().Char_Type);
+}
+
 TEST_F(Decl_Model, ParameterCopiesKeepTheirNumbersWithoutUsingUpNew) {
     Run("int h(int a, char *b);\n");
     const int16_t first = Get_Type(Unclassify(Type_Of("h"))).PList();
@@ -371,6 +416,8 @@ const Name_Case Name_Cases[] = {
     {"array of 10 as pointer target", "int (*pa)[10];\n", "pa", true, "A_SInteger_10"},
     {"pointer to function as parameter", "int apply(int (*)(char));\n", "apply", false,
      "FC_SInteger", 2, true},
+    {"named pointer-to-function parameter", "int apply(int (*f)(char), int x);\n", "apply",
+     false, "FC_SInteger", 2, true},
     // Two different untagged structs spelled alike get different names; the newest
     // type is named first.
     {"newer struct spelled S_sI", "struct { int a; } a1, a2;\nstruct { int b; } b1, b2;\n", "b1",

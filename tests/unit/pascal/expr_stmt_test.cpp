@@ -49,6 +49,8 @@ const Golden Assignments[] = {
      "Dummy_Integer:=j; i:=1"},
     {"i = c", [](X& x) { return X::T(X::Id(x.I), Op_Assign, X::Id(x.C)); }, "i:=Integer(c)"},
     {"(i) = j", [](X& x) { return X::T(X::Paren(X::Id(x.I)), Op_Assign, X::Id(x.J)); }, "i:=j"},
+    {"p = NULL", [](X& x) { return X::T(X::Id(x.P), Op_Assign, X::Macro("NULL", "0")); }, "p:=Nil"},
+    {"i = NULL", [](X& x) { return X::T(X::Id(x.I), Op_Assign, X::Macro("NULL", "0")); }, "i:=NULL"},
 };
 INSTANTIATE_TEST_SUITE_P(Assign, Ex_Stmt, ::testing::ValuesIn(Assignments));
 
@@ -113,7 +115,7 @@ const Golden Calls[] = {
     {"g(i)", [](X& x) { return X::Call(x.G, {X::Id(x.I)}); }, "Dummy_Integer:=g{ i **W001** }"},
     {"(*fp)(i)",
      [](X& x) { return X::T(X::Paren(X::T(X::Id(x.Fp), Op_Deref)), Op_Call, X::Id(x.I)); },
-     "Dummy_Integer:=fp{ i **W001** }"},
+     "Dummy_Integer:=fp(i)"},
     {"i + 1", [](X& x) { return X::T(X::Id(x.I), Op_Add, X::Num(1)); }, "Dummy_Integer:=i+1"},
     // A cast to void leaves its operand as the statement.
     {"(void)i++", [](X& x) { return X::Cast(x.K().Void_Type, X::T(X::Id(x.I), Op_Post_Inc)); },

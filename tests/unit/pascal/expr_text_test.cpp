@@ -142,6 +142,13 @@ const Golden Pointers[] = {
     {"fp == f", [](X& x) { return X::T(X::Id(x.Fp), Op_Eq, X::Id(x.F)); }, "@fp=@f"},
     {"p == 0", [](X& x) { return X::T(X::Id(x.P), Op_Eq, X::Num(0)); }, "p=Nil"},
     {"0 != p", [](X& x) { return X::T(X::Num(0), Op_Ne, X::Id(x.P)); }, "Nil<>p"},
+    // A macro of the value 0 compared with a pointer is Nil as well: as an integer
+    // the pointer would be cut to the integer's width.
+    {"p != NULL", [](X& x) { return X::T(X::Id(x.P), Op_Ne, X::Macro("NULL", "0")); }, "p<>Nil"},
+    {"NULL == p", [](X& x) { return X::T(X::Macro("NULL", "0"), Op_Eq, X::Id(x.P)); }, "Nil=p"},
+    {"s == (NIL)", [](X& x) { return X::T(X::Id(x.S), Op_Eq, X::Paren(X::Macro("NIL", "0L"))); },
+     "s=Nil"},
+    {"i == NULL", [](X& x) { return X::T(X::Id(x.I), Op_Eq, X::Macro("NULL", "0")); }, "i=NULL"},
     {"&i", [](X& x) { return X::T(X::Id(x.I), Op_Addr); }, "@i"},
     {"&f", [](X& x) { return X::T(X::Id(x.F), Op_Addr); }, "@f"},
     {"*p", [](X& x) { return X::T(X::Id(x.P), Op_Deref); }, "p^"},
@@ -194,9 +201,10 @@ const Golden Calls_And_Casts[] = {
      },
      "f(i, c)"},
     {"fp(3)", [](X& x) { return X::Call(x.Fp, {X::Num(3)}); }, "fp(3)"},
-    // A callee that is no plain identifier has no parameters to pass the arguments to.
+    // A callee that is no plain identifier passes its arguments to the parameters of
+    // its own type, as fp(3) does.
     {"(*fp)(3)", [](X& x) { return X::T(X::Paren(X::T(X::Id(x.Fp), Op_Deref)), Op_Call, X::Num(3)); },
-     "fp{ 3 **W001** }"},
+     "fp(3)"},
     {"(long)i", [](X& x) { return X::Cast(x.K().Long_Type, X::Id(x.I)); }, "Longint(i)"},
     {"(char)i", [](X& x) { return X::Cast(x.K().Char_Type, X::Id(x.I)); }, "Char(i)"},
     {"(unsigned)c", [](X& x) { return X::Cast(x.K().Uint_Type, X::Id(x.C)); }, "Word(c)"},
@@ -215,6 +223,8 @@ const Golden Side_Effects[] = {
     {"d = i", [](X& x) { return X::T(X::Id(x.D), Op_Assign, X::Id(x.I)); },
      "SEq_Double(d, Float(Longint(i)))"},
     {"p = 0", [](X& x) { return X::T(X::Id(x.P), Op_Assign, X::Num(0)); },
+     "Pointer(SEq_Pointer(p, Nil))"},
+    {"p = NULL", [](X& x) { return X::T(X::Id(x.P), Op_Assign, X::Macro("NULL", "0")); },
      "Pointer(SEq_Pointer(p, Nil))"},
     {"b = 1", [](X& x) { return X::T(X::Id(x.B), Op_Assign, X::Num(1)); }, "SEq_Boolean(b, True)"},
     {"b = i < j",
@@ -444,6 +454,8 @@ TEST_F(Xlate_Test, AnInitialValueIsTranslatedAndConvertedToItsVariable) {
     EXPECT_EQ(init(C, Num(65)), "Char(65)");
     EXPECT_EQ(init(D, Id(I)), "Float(Longint(i))");
     EXPECT_EQ(init(P, Num(0)), "Nil");
+    EXPECT_EQ(init(P, Macro("NULL", "0")), "Nil");
+    EXPECT_EQ(init(I, Macro("NULL", "0")), "NULL");
     EXPECT_EQ(init(B, Num(1)), "True");
     EXPECT_EQ(init(I, T(Id(C), base::Op_Add, Num(1))), "Integer(c)+1");
 }

@@ -68,6 +68,13 @@ struct Xlate_Test : Expr_Model {
         storage::Node(n).Op = base::Op_Radix_Const;
         return n;
     }
+    // A constant macro's name, as #define name body leaves it.
+    static uint32_t Macro(const std::string& name, const std::string& body) {
+        semantic::Leaf_Source src;
+        src.Text = Name(name);
+        src.Body = body;
+        return semantic::Mk_Leaf(src, base::Op_Named_Const);
+    }
     static uint32_t Chr(const std::string& quoted) {
         const uint32_t n = frontend::STR_2_NUM(quoted, frontend::Lit_Char, false);
         storage::Node(n).Op = base::Op_Char_Const;
