@@ -498,6 +498,10 @@ function Scanf_Value(fmt: Pointer; const args: array of Pointer;
   places; the number of characters written. }
 function Printf_Value(fmt: Pointer; const nums: array of Double;
   const ptrs: array of Pointer): Integer;
+{ sprintf: formats as Printf_Value does into the buffer at buf, ends it with a NUL,
+  and gives the number of characters written before the NUL. }
+function Sprintf_Value(buf: Pointer; fmt: Pointer; const nums: array of Double;
+  const ptrs: array of Pointer): Integer;
 
 { printf and scanf where C uses their result. A call becomes a chain joined by And,
   which runs left to right and stops at the first False:
@@ -1596,6 +1600,20 @@ begin
   s := Format_C(fmt, nums, ptrs);
   Write(Output, s);
   Printf_Value := Length(s)
+end;
+
+function Sprintf_Value(buf: Pointer; fmt: Pointer; const nums: array of Double;
+  const ptrs: array of Pointer): Integer;
+var
+  s: AnsiString;
+  nul: Char;
+begin
+  s := Format_C(fmt, nums, ptrs);
+  if Length(s) > 0 then
+    Move(s[1], buf^, Length(s));
+  nul := #0;
+  Move(nul, Pointer(PtrUInt(buf) + PtrUInt(Length(s)))^, 1);
+  Sprintf_Value := Length(s)
 end;
 
 { The next byte of standard input without reading it, -1 at its end. }

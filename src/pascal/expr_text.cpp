@@ -599,27 +599,24 @@ std::string Scanf_Value_Text(uint32_t args) {
     return Fixed_Name("Scanf_Value") + "(" + fmt + ", [" + addrs + "], [" + sizes + "])";
 }
 
-// printf in value position, as in n = printf(...): the support unit's Printf_Value
-// formats at run time as C does and gives the number of characters written. The
-// arguments go in order, numbers in the first list and pointers in the second, each
-// with a filler in the other list.
-std::string Printf_Value_Text(uint32_t args) {
-    std::vector<uint32_t> a;
-    Call_Args(args, a);
+// The format and the argument lists of the run-time formatter, from the argument
+// nodes a[first..]: the arguments go in order, numbers in the first list and
+// pointers in the second, each with a filler in the other list.
+std::string Format_Lists(const std::vector<uint32_t>& a, size_t first) {
     Expr_Type ptr;
     Set_Type(ptr, S::Known().Void_Ptr_Type);
     std::string fmt = "Nil", nums, ptrs;
-    for (size_t i = 0; i < a.size(); ++i) {
+    for (size_t i = first; i < a.size(); ++i) {
         Operand o = Tr(a[i]);
         const bool array = o.E.Full_Type != S::Nil_Type &&
                            S::Type_Class(o.E.Full_Type) == S::Ty_Array;
         const bool address = Is_Pointer(o.E) || array;
         if (address && !Is_Pointer(o.E)) Mk_Type_Match(o.Text, o.E, ptr);
-        if (i == 0) {
+        if (i == first) {
             fmt = address ? o.Text : "Nil";
             continue;
         }
-        if (i > 1) {
+        if (i > first + 1) {
             nums += ", ";
             ptrs += ", ";
         }
@@ -632,7 +629,55 @@ std::string Printf_Value_Text(uint32_t args) {
             ptrs += "Nil";
         }
     }
-    return Fixed_Name("Printf_Value") + "(" + fmt + ", [" + nums + "], [" + ptrs + "])";
+    return fmt + ", [" + nums + "], [" + ptrs + "]";
+}
+
+// printf in value position, as in n = printf(...): the support unit's Printf_Value
+// formats at run time as C does and gives the number of characters written.
+std::string Printf_Value_Text(uint32_t args) {
+    std::vector<uint32_t> a;
+    Call_Args(args, a);
+    return Fixed_Name("Printf_Value") + "(" + Format_Lists(a, 0) + ")";
+}
+
+// sprintf formats with the same run-time formatter into the buffer, NUL-terminated,
+// and gives the number of characters; as a statement its result goes to Dummy_.
+std::string Sprintf_Value_Text(uint32_t args) {
+    std::vector<uint32_t> a;
+    Call_Args(args, a);
+    std::string buf = "Nil";
+    if (!a.empty()) {
+        Operand o = Tr(a[0]);
+        Expr_Type ptr;
+        Set_Type(ptr, S::Known().Void_Ptr_Type);
+        if (!Is_Pointer(o.E)) Mk_Type_Match(o.Text, o.E, ptr);
+        buf = o.Text;
+    }
+    return Fixed_Name("Sprintf_Value") + "(" + buf + ", " + Format_Lists(a, 1) + ")";
+}
+
+// FILE routines the support unit does not provide (files other than the standard
+// streams): their calls are kept in a comment with a warning.
+bool Is_Untranslated_File_Routine(const std::string& name) {
+    static const char* const names[] = {
+        "fopen", "fclose", "freopen", "fflush", "fread",  "fwrite",  "fseek", "ftell",
+        "rewind", "feof", "ferror",   "clearerr", "fscanf", "fgetc", "ungetc", "fgetpos",
+        "fsetpos", "setbuf", "setvbuf", "tmpfile", "remove", "rename"};
+    for (const char* n : names)
+        if (name == n) return true;
+    return false;
+}
+
+// Reports the call of a routine that has no translation and gives it as a comment
+// (braces inside become parentheses, which would otherwise end the comment).
+std::string Untranslated_Comment(const std::string& name, std::string call) {
+    const std::string why = name + " is not translated";
+    base::Report_Warning(why);
+    for (char& ch : call) {
+        if (ch == '{') ch = '(';
+        if (ch == '}') ch = ')';
+    }
+    return "{ " + call + ": " + why + " }";
 }
 
 // A call in value position; printf, fprintf and scanf take the form that gives C's result.
@@ -645,6 +690,18 @@ void Call(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
         text = name == "scanf" ? Scanf_Value_Text(nd.Right) : Printf_Value_Text(nd.Right);
         Set_Type(e, S::Known().Int_Type);
         e.Has_Side_Effect = true;
+        return;
+    }
+    if (name == "sprintf") {
+        text = Sprintf_Value_Text(nd.Right);
+        Set_Type(e, S::Known().Int_Type);
+        e.Has_Side_Effect = true;
+        return;
+    }
+    if (Is_Untranslated_File_Routine(name)) {
+        // A value takes the place of the call so that the program still compiles:
+        // Nil where a pointer is returned, else 0.
+        text = std::string(Is_Pointer(e) ? "Nil " : "0 ") + Untranslated_Comment(name, text);
         return;
     }
     if (name != "fprintf") return;
@@ -914,7 +971,18 @@ std::string Init_Value_Text(int16_t v) {
 void Mk_Call_Str(uint32_t n, std::string& text, Expr_Type& e) {
     text.clear();
     e = Expr_Type{};
-    Raw_Call(Nd(n), text, e);
+    const storage::Expr_Node nd = Nd(n);
+    Raw_Call(nd, text, e);
+    const std::string name = Callee_Name(nd);
+    if (name == "sprintf") {
+        text = Sprintf_Value_Text(nd.Right);
+        Set_Type(e, S::Known().Int_Type);
+        e.Has_Side_Effect = true;
+    } else if (Is_Untranslated_File_Routine(name)) {
+        // Only the comment is written: the statement is empty.
+        text = Untranslated_Comment(name, text);
+        Set_Type(e, S::Known().Void_Type);
+    }
 }
 
 void Mk_Expr_Str(uint32_t n, std::string& text, Expr_Type& e) {

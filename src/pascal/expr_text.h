@@ -16,7 +16,9 @@ namespace pascal {
 void Mk_Expr_Str(uint32_t n, std::string& text, Expr_Type& e);
 
 // The text and record of the call node n as a plain call, for a call in statement
-// position: printf and scanf keep the text their Write and Read forms are made from.
+// position: printf and scanf keep the text their Write and Read forms are made from;
+// sprintf is the support unit's Sprintf_Value, and a FILE routine the support unit
+// lacks is a comment with a warning.
 void Mk_Call_Str(uint32_t n, std::string& text, Expr_Type& e);
 
 // The operand sets that decide where an operand text is put in parentheses.

@@ -75,6 +75,7 @@ const Fixed_Support_Name Fixed_Support_Names[] = {
     {"Hex_Str_Upper", K::Function, F::Conversion, true, nullptr},
     {"Scanf_Value", K::Function, F::Conversion, true, nullptr},
     {"Printf_Value", K::Function, F::Conversion, true, nullptr},
+    {"Sprintf_Value", K::Function, F::Conversion, true, nullptr},
     {"PoI_Pointer", K::Function, F::Pointer_Step, true, nullptr},
     {"PoD_Pointer", K::Function, F::Pointer_Step, true, nullptr},
     {"PrI_Pointer", K::Function, F::Pointer_Step, true, nullptr},

@@ -1,6 +1,6 @@
 /* Standard input and output for translated programs: what the support unit
    Zarvunit provides, and printf, scanf, sprintf and fprintf, which the translator
-   turns into Write, Writeln and Read. */
+   turns into Write, Writeln and Read or calls of the unit's run-time formatter. */
 #ifndef _STDIO_H
 #define _STDIO_H
 
@@ -31,7 +31,8 @@ int fputc(int c, FILE *f);
 char *fgets(char *s, int n, FILE *f);
 int fputs(const char *s, FILE *f);
 
-/* Declared so that programs using them translate; their calls have no translation. */
+/* Declared so that programs using them translate; their calls are reported as not
+   translated and kept in comments. */
 FILE *fopen(const char *name, const char *mode);
 int fclose(FILE *f);
 

@@ -663,6 +663,9 @@ int main(void) {
     printf("printf %d\n", n);
     n = printf("%.0f %.0f %.2f %.1f %.3e\n", 2.5, 3.5, 0.125, 0.25, 12345.0);
     printf("printf %d\n", n);
+    n = sprintf(buf, "<%-4d|%s|%c|%.1f>", 7, "ab", 120, 2.25);
+    printf("sprintf %d %s %d\n", n, buf, (int)strlen(buf));
+    n = sprintf(buf, "%s", ""); printf("sprintf empty %d %d\n", n, (int)strlen(buf));
     fputs("to stderr\n", stderr); fputc('E', stderr); putc(10, stderr);
     r = fgets(buf, 100, stdin); printf("fgets %d", r == buf); put_codes(buf, strlen(buf));
     r = fgets(buf, 5, stdin); printf("fgets short %d", r == buf); put_codes(buf, strlen(buf));

@@ -763,6 +763,9 @@ begin
   n := Printf_Value(StrAddr('%.0f %.0f %.2f %.1f %.3e'^J''), [2.5, 3.5, 0.125, 0.25, 12345.0],
     [nil, nil, nil, nil, nil]);
   Writeln('printf ', n);
+  n := Sprintf_Value(@buf, StrAddr('<%-4d|%s|%c|%.1f>'), [7, 0, 120, 2.25], [nil, StrAddr('ab'), nil, nil]);
+  Write('sprintf ', n, ' '); Put_C(@buf); Writeln(' ', strlen(@buf));
+  n := Sprintf_Value(@buf, StrAddr(''), [], []); Writeln('sprintf empty ', n, ' ', strlen(@buf));
   fputs(StrAddr('to stderr'^J''), stderr); fputc(Ord('E'), stderr); putc(10, stderr);
   r := fgets(@buf, 100, stdin); Write('fgets ', Ord(r = @buf)); Put_Codes(buf, strlen(@buf));
   r := fgets(@buf, 5, stdin); Write('fgets short ', Ord(r = @buf)); Put_Codes(buf, strlen(@buf));

@@ -153,6 +153,39 @@ TEST_F(Xlate_Test, FprintfWritesToTheStandardFiles) {
               "   stderr is not translated }");
 }
 
+// sprintf formats into its buffer through the support unit in either position; a
+// FILE routine the unit lacks is reported and kept in a comment, with Nil or 0 in
+// its place where its value is used.
+TEST_F(Xlate_Test, SprintfFormatsIntoTheBufferAndFileRoutinesAreReported) {
+    const int16_t sprintf = Declare("sprintf", semantic::Mk_Func_Type(K().Int_Type));
+    const int16_t names = semantic::Append_Chain(semantic::New_Var(Name("n"), K().Char_Ptr_Type),
+                                                 semantic::New_Var(Name("m"), K().Char_Ptr_Type));
+    const int16_t fopen = Declare("fopen", semantic::Mk_Funcp(K().Char_Ptr_Type, names));
+    const int16_t file = semantic::New_Var(Name("f"), K().Char_Ptr_Type);
+    const int16_t fclose = Declare("fclose", semantic::Mk_Funcp(K().Int_Type, file));
+    const int16_t buf = Declare("buf", semantic::Mk_Array(K().Char_Type, 8, 0));
+    output::Init_Writer();
+    EXPECT_EQ(Stmt_Text(Call(sprintf, {Id(S), Str("%d|%s"), Id(I), Id(S)})),
+              "Dummy_Integer:=Sprintf_Value(s, StrAddr('%d|%s'), [i, 0], [Nil, s])");
+    EXPECT_EQ(Stmt_Text(T(Id(I), Op_Assign, Call(sprintf, {Id(buf), Str("%c"), Id(C)}))),
+              "i:=Sprintf_Value(@buf, StrAddr('%c'), [Ord(c)], [Nil])");
+    EXPECT_EQ(Stmt_Text(Call(sprintf, {Id(buf), Str("x")})),
+              "Dummy_Integer:=Sprintf_Value(@buf, StrAddr('x'), [], [])");
+
+    platform::Con_Capture_End();
+    platform::Con_Capture_Begin();
+    EXPECT_EQ(Stmt_Text(T(Id(S), Op_Assign, Call(fopen, {Str("a"), Str("r")}))),
+              "s:=Nil { fopen(StrAddr('a'), StrAddr('r')): fopen is not translated }");
+    EXPECT_EQ(Stmt_Text(T(Id(I), Op_Assign, Call(fclose, {Id(S)}))),
+              "i:=0 { fclose(s): fclose is not translated }");
+    // As a statement only the comment is left; braces in it become parentheses.
+    EXPECT_EQ(Stmt_Text(Call(fclose, {Call(G)})), "{ fclose(Pointer(g())): fclose is not translated }");
+    const std::string out = platform::Con_Capture_End();
+    EXPECT_NE(out.find("fopen is not translated"), std::string::npos) << out;
+    EXPECT_NE(out.find("fclose is not translated"), std::string::npos) << out;
+    platform::Con_Capture_Begin();
+}
+
 } // namespace
 
 namespace {
