@@ -88,15 +88,6 @@ void Params_Closed(Parser_State& s) {
     s.Params_Open = false;
 }
 
-// The parameter chain of the function type of fn's record, -1 when none.
-int16_t Plist_Of(int16_t fn) {
-    if (fn == -1) return -1;
-    const int16_t t = Get_Var(fn).Vtype;
-    if (t == Nil_Type) return -1;
-    const Type_Rec f = storage::Get_Type(Unclassify(t));
-    return f.Class == Ty_Function ? f.PList() : int16_t{-1};
-}
-
 // The start of a function's translation in every pass: the "Processing" line and
 // the per-function counters of the statement translation and of the user labels.
 void New_Function(Parser_State& s, int16_t f) {

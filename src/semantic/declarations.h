@@ -45,6 +45,8 @@ void Fixup_Params(int16_t fn);
 // without using up numbers (Pass III, at a function heading in the file scope).
 // The result is what Drop_Params_Kept needs to take the copies away again.
 int16_t Fixup_Params_Kept(int16_t params);
+// The parameter chain of the function type of fn's record, -1 when none.
+int16_t Plist_Of(int16_t fn);
 // At the end of the function: the copies leave the file scope, so a parameter's
 // name does not stay visible there (it would hide a typedef of that name).
 void Drop_Params_Kept(int16_t saved);

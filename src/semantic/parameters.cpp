@@ -30,14 +30,6 @@ std::vector<int16_t> Chain_Of(int16_t first) {
     return ps;
 }
 
-int16_t Plist_Of(int16_t fn) {
-    if (fn == -1) return -1;
-    const int16_t t = Get_Var(fn).Vtype;
-    if (t == Nil_Type) return -1;
-    const Type_Rec f = storage::Get_Type(Unclassify(t));
-    return f.Class == Ty_Function ? f.PList() : int16_t{-1};
-}
-
 // Declares a copy of each parameter in the current scope, last to first, so the
 // first parameter is the newest record. With keep_ids the copies use up no numbers.
 void Declare_Copies(int16_t first, bool keep_ids) {
@@ -101,6 +93,14 @@ void Arrays_As_Pointers(int16_t params) {
 }
 
 } // namespace
+
+int16_t Plist_Of(int16_t fn) {
+    if (fn == -1) return -1;
+    const int16_t t = Get_Var(fn).Vtype;
+    if (t == Nil_Type) return -1;
+    const Type_Rec f = storage::Get_Type(Unclassify(t));
+    return f.Class == Ty_Function ? f.PList() : int16_t{-1};
+}
 
 void SetUpParams(int16_t fn, int16_t params) {
     if (base::Pass_State() == 2 || fn == -1) return;
