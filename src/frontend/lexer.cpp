@@ -207,8 +207,24 @@ void Scan_Identifier(storage::Tok_Cell& t) {
         return;
     }
     t.Class = Cls_Ident;
-    while (St.Id_Char.test(static_cast<uint8_t>(Next_Char())))
-        text += Get_Char();
+    while (St.Id_Char.test(static_cast<uint8_t>(Next_Char()))) {
+        // A run of identifier characters that lies in the line buffer is taken in
+        // one step, as the Get_Char calls for it would: none of them is a "?", "\"
+        // or "/", so none starts a trigraph, splice or comment.
+        const std::string& line = Line_Buf();
+        const int32_t col = Col();
+        int32_t end = col;
+        while (end < Line_Len() && St.Id_Char.test(static_cast<uint8_t>(line[static_cast<size_t>(end)])))
+            ++end;
+        if (col < 0 || end == col) {
+            text += Get_Char();
+            continue;
+        }
+        text += Next_Char();
+        text.append(line, static_cast<size_t>(col), static_cast<size_t>(end - col - 1));
+        Set_Next_Char(line[static_cast<size_t>(end - 1)]);
+        Set_Col(end);
+    }
     uint32_t e = Intern(text);
     storage::Ident_Entry& ent = storage::Ident(e);
     if (ent.Kind == storage::Kind_New) ent.Kind = storage::Kind_Ordinary;
@@ -559,12 +575,14 @@ void Raw_Token(Link l) {
     if (C(l).Next != St.Tok_End) return;
     uint32_t t = storage::Nil_Tok;
     storage::New_Tok(t);
+    C(l).Next = t;
+    storage::Tok_Cell& end = C(St.Tok_End);
+    const bool end_white = end.White;
+    end.White = false;
     storage::Tok_Cell& cell = C(t);
     cell.Next = St.Tok_End;
-    C(l).Next = t;
     const char c = Next_Char();
-    cell.White = c == '\t' || c == '\f' || c == ' ' || c == Eol_Char || C(St.Tok_End).White;
-    C(St.Tok_End).White = false;
+    cell.White = c == '\t' || c == '\f' || c == ' ' || c == Eol_Char || end_white;
     while (Skip_Blank(Next_Char()))
         Get_Char();
     Scan(cell);

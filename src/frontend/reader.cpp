@@ -1,7 +1,9 @@
 #include "frontend/reader.h"
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "base/diagnostics.h"
@@ -25,7 +27,8 @@ constexpr char Ctrl_Z = 26;
 struct Source_File {
     platform::Text_Reader File;
     std::string Name;       // the name __FILE__ shows; #line may change it
-    std::string Open_Name;  // the name it was opened under, for the recursion check
+    std::string Open_Name;  // the name it was opened under
+    std::string Key;        // Name_Key of Open_Name, for the recursion check
     int32_t Saved_Line = 0; // the including file's Src_Line when this one was opened
     bool Ended = false;     // a Ctrl-Z has ended the file
     bool Charged = false;   // its bytes were taken from the memory budget
@@ -50,6 +53,9 @@ struct Reader_State {
     bool Copy_Skipped = false;
     bool Recursion_Refused = false;
     std::string Next_Buf; // the line being read; it replaces Line_Buf only when there is one
+    // How many of the open files have each Name_Key, so that the recursion check
+    // costs the same however deep the include chain is.
+    std::unordered_map<std::string, int> Open_Keys;
 };
 Reader_State St;
 
@@ -76,16 +82,16 @@ bool Next_Line(std::string& line) {
     base::Check_Interrupt();
     Source_File* f = Cur_File();
     if (f->Ended || !f->File.Read_Line(line)) return false;
-    size_t z = line.find(Ctrl_Z);
-    if (z != std::string::npos) {
+    if (const void* z = std::memchr(line.data(), Ctrl_Z, line.size())) {
         f->Ended = true;
-        if (z == 0) return false;
-        line.resize(z);
+        const size_t at = static_cast<size_t>(static_cast<const char*>(z) - line.data());
+        if (at == 0) return false;
+        line.resize(at);
     }
     // Bytes with the codes of the control codes would end the line or the whole
     // file early; they are read as blanks.
     for (char& c : line)
-        if (c == Pause_Char || c == Eol_Char || c == Eof_Char) c = ' ';
+        if (static_cast<unsigned char>(c) <= static_cast<unsigned char>(Eof_Char)) c = ' ';
     return true;
 }
 
@@ -119,12 +125,9 @@ std::string Name_Key(const std::string& name) {
     return key;
 }
 
-bool Is_Recursive_Include(const std::string& name) {
-    const std::string key = Name_Key(name);
-    int count = 0;
-    for (const auto& f : St.Files)
-        if (Name_Key(f->Open_Name) == key) ++count;
-    if (count < Max_Same_Name_Open) return false;
+bool Is_Recursive_Include(const std::string& key) {
+    const auto it = St.Open_Keys.find(key);
+    if (it == St.Open_Keys.end() || it->second < Max_Same_Name_Open) return false;
     base::Report_Warning("Probable recursive include");
     return true;
 }
@@ -201,7 +204,8 @@ void Init_Reader() {
 
 bool Open_Source(const std::string& name) {
     St.Recursion_Refused = false;
-    if (Is_Recursive_Include(name)) {
+    std::string key = Name_Key(name);
+    if (Is_Recursive_Include(key)) {
         St.Recursion_Refused = true;
         return false;
     }
@@ -210,6 +214,8 @@ bool Open_Source(const std::string& name) {
     f->Charged = platform::Mem_Take(Source_File_Bytes);
     f->Name = name;
     f->Open_Name = name;
+    ++St.Open_Keys[key];
+    f->Key = std::move(key);
     f->Saved_Line = St.Src_Line;
     f->Library = In_Bundled_Folder(name);
     const bool included = !St.Files.empty();
@@ -245,10 +251,22 @@ void Close_Source() {
     St.Src_Line = f->Saved_Line;
     St.Col = 1;
     St.Line_Buf.clear();
+    const auto it = St.Open_Keys.find(f->Key);
+    if (it != St.Open_Keys.end() && --it->second == 0) St.Open_Keys.erase(it);
     St.Files.pop_back();
 }
 
-char Get0Char() {
+namespace {
+
+// The character after Col when it is a plain one inside the line, which needs no
+// trigraph, splice or line-end handling; 0 otherwise.
+inline char Plain_Next() {
+    if (St.Col < 0 || static_cast<size_t>(St.Col) >= St.Line_Buf.size()) return 0;
+    const char c = St.Line_Buf[static_cast<size_t>(St.Col)];
+    return c == '?' || c == '\\' ? 0 : c;
+}
+
+char Get0Char_Slow() {
     if (St.Files.empty()) return Eof_Char;
     bool spliced = false; // the line being read continues the one before
     for (;;) {
@@ -306,9 +324,26 @@ char Get0Char() {
     }
 }
 
+} // namespace
+
+char Get0Char() {
+    // The common case first; a NUL in the line takes the full path, which delivers
+    // it all the same.
+    if (const char c = Plain_Next()) {
+        ++St.Col;
+        return c;
+    }
+    return Get0Char_Slow();
+}
+
 char Get_Char() {
     const char result = St.Next_Char;
-    char c = Get0Char();
+    if (const char p = Plain_Next(); p != 0 && p != '/') {
+        ++St.Col;
+        St.Next_Char = p;
+        return result;
+    }
+    char c = Get0Char_Slow();
     if (c == '/' && St.Col < Len() && St.Line_Buf[St.Col] == '*') {
         // Comments of the main file are copied into the Pascal output in pass III.
         // Comments in skipped text are already in the copy of their lines.

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <vector>
 
@@ -158,15 +159,21 @@ Text_Reader::~Text_Reader() {
     Close();
 }
 
-Text_Reader::Text_Reader(Text_Reader&& o) noexcept : F(o.F) {
-    o.F = nullptr;
+Text_Reader::Text_Reader(Text_Reader&& o) noexcept
+    : Fd(o.Fd), Buf(std::move(o.Buf)), Pos(o.Pos), End(o.End) {
+    o.Fd = -1;
+    o.Pos = o.End = 0;
 }
 
 Text_Reader& Text_Reader::operator=(Text_Reader&& o) noexcept {
     if (this != &o) {
         Close();
-        F = o.F;
-        o.F = nullptr;
+        Fd = o.Fd;
+        Buf = std::move(o.Buf);
+        Pos = o.Pos;
+        End = o.End;
+        o.Fd = -1;
+        o.Pos = o.End = 0;
     }
     return *this;
 }
@@ -176,40 +183,56 @@ bool Text_Reader::Open(const std::string& name) {
     std::string p = Resolve_Path(name);
     struct stat sb;
     if (::stat(p.c_str(), &sb) != 0 || !S_ISREG(sb.st_mode)) return false;
-    F = std::fopen(p.c_str(), "rb");
-    if (F) std::setvbuf(F, nullptr, _IOFBF, 1 << 16);
-    return F != nullptr;
+    Fd = ::open(p.c_str(), O_RDONLY);
+    if (Fd < 0) return false;
+    if (!Buf) Buf = std::make_unique<char[]>(Block_Size);
+    Pos = End = 0;
+    return true;
 }
 
 void Text_Reader::Close() {
-    if (F) std::fclose(F);
-    F = nullptr;
+    if (Fd >= 0) ::close(Fd);
+    Fd = -1;
+    Pos = End = 0;
+}
+
+bool Text_Reader::Fill() {
+    if (Pos < End) return true;
+    if (Fd < 0) return false;
+    for (;;) {
+        const ssize_t r = ::read(Fd, Buf.get(), Block_Size);
+        if (r < 0 && errno == EINTR) continue;
+        Pos = 0;
+        End = r > 0 ? static_cast<int32_t>(r) : 0;
+        return End > 0;
+    }
 }
 
 bool Text_Reader::Read_Line(std::string& line) {
     line.clear();
-    if (!F) return false;
-    int c = std::getc(F);
-    if (c == EOF) return false;
-    while (c != EOF) {
-        if (c == '\n') return true;
-        if (c == '\r') {
-            int d = std::getc(F);
-            if (d != '\n' && d != EOF) std::ungetc(d, F);
+    if (!Fill()) return false;
+    for (;;) {
+        const char* start = Buf.get() + Pos;
+        const int32_t n = End - Pos;
+        // The first line end of the block, LF or CR.
+        int32_t i = 0;
+        while (i < n && start[i] != '\n' && start[i] != '\r')
+            ++i;
+        line.append(start, static_cast<size_t>(i));
+        if (i < n) {
+            const char end = start[i];
+            Pos += i + 1;
+            // A CR takes the LF right after it, also when the LF begins the next block.
+            if (end == '\r' && Fill() && Buf[static_cast<size_t>(Pos)] == '\n') ++Pos;
             return true;
         }
-        line.push_back(static_cast<char>(c));
-        c = std::getc(F);
+        Pos = End;
+        if (!Fill()) return true; // the last line has no line end
     }
-    return true;
 }
 
 bool Text_Reader::At_Eof() {
-    if (!F) return true;
-    int c = std::getc(F);
-    if (c == EOF) return true;
-    std::ungetc(c, F);
-    return false;
+    return !Fill();
 }
 
 // ---- Text_Writer ----

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -30,7 +31,8 @@ std::string Lower_Ascii(std::string s);
 char Lower_Ascii(char c);
 char Upper_Ascii(char c);
 
-// A text file read line by line; LF, CR LF and CR all end a line.
+// A text file read line by line; LF, CR LF and CR all end a line. The file is read
+// in blocks into a buffer of its own and lines are cut out of the block.
 class Text_Reader {
   public:
     Text_Reader() = default;
@@ -42,13 +44,20 @@ class Text_Reader {
 
     bool Open(const std::string& name);
     void Close();
-    bool Is_Open() const { return F != nullptr; }
+    bool Is_Open() const { return Fd >= 0; }
     // The next line without its line end; false at the end of the file.
     bool Read_Line(std::string& line);
     bool At_Eof();
 
   private:
-    std::FILE* F = nullptr;
+    static constexpr int32_t Block_Size = 1 << 16;
+    // Refills the buffer when it is used up; false at the end of the file.
+    bool Fill();
+
+    int Fd = -1;
+    std::unique_ptr<char[]> Buf;
+    int32_t Pos = 0; // next unread byte in Buf
+    int32_t End = 0; // bytes in Buf
 };
 
 // A text file written with LF line ends.
