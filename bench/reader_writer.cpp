@@ -36,6 +36,31 @@ void Reader_Get_Char(benchmark::State& state) {
 }
 BENCHMARK(Reader_Get_Char)->Unit(benchmark::kMillisecond);
 
+// A header with n includes of itself: it is open four times at the deepest point,
+// where each copy refuses its n includes, so there are n^4 refusals ("Probable
+// recursive include", console captured). Time per refusal should not grow with n.
+void Reader_Recursive_Include(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const std::string header = zarv_bench::Temp_Name("self.h");
+    const std::string base_name = header.substr(header.rfind('/') + 1);
+    std::string text;
+    for (int i = 0; i < n; ++i)
+        text += "#include \"" + base_name + "\"\n";
+    const zarv_bench::Bench_File self(text, "self.h");
+    const zarv_bench::Bench_File main_file("#include \"" + base_name + "\"\nint x;\n", "self.c");
+    zarv_bench::Quiet_Settings();
+    int64_t refusals = 0;
+    for (auto _ : state) {
+        platform::Con_Capture_Begin();
+        zarv_bench::Lex_File(main_file.Name);
+        benchmark::DoNotOptimize(platform::Con_Capture_End().size());
+        refusals += static_cast<int64_t>(n) * n * n * n;
+    }
+    state.counters["refusals/s"] =
+        benchmark::Counter(static_cast<double>(refusals), benchmark::Counter::kIsRate);
+}
+BENCHMARK(Reader_Recursive_Include)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+
 void Writer_Folded_Lines(benchmark::State& state) {
     const std::string name = zarv_bench::Temp_Name("out.pas");
     base::Set_Defaults();

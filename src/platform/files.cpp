@@ -185,7 +185,7 @@ bool Text_Reader::Open(const std::string& name) {
     if (::stat(p.c_str(), &sb) != 0 || !S_ISREG(sb.st_mode)) return false;
     Fd = ::open(p.c_str(), O_RDONLY);
     if (Fd < 0) return false;
-    if (!Buf) Buf = std::make_unique<char[]>(Block_Size);
+    if (!Buf) Buf = std::make_unique_for_overwrite<char[]>(Block_Size);
     Pos = End = 0;
     return true;
 }

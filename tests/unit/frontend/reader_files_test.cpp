@@ -108,6 +108,31 @@ TEST_F(Reader_Files, SelfIncludeIsOpenedFourTimes) {
     EXPECT_TRUE(frontend::Recursion_Refused());
 }
 
+// Five includes of itself in each copy: the copies at depths 1 to 4 are opened
+// (1 + 5 + 25 + 125), and each of the 125 deepest refuses its five includes. A
+// refused name is open again at once after its siblings close, so the count of
+// open names must fall as the chain unwinds.
+TEST_F(Reader_Files, EveryRecursiveIncludeOfAWideSelfIncludeIsRefused) {
+    Dir.Write("m.c", "#include \"self.h\"\n");
+    std::string self;
+    for (int i = 0; i < 5; ++i)
+        self += "#include \"self.h\"\n";
+    Dir.Write("self.h", self);
+    Trace("m.c");
+    const std::string out = Console();
+    auto count = [&out](const std::string& what) {
+        size_t n = 0;
+        for (size_t p = 0; (p = out.find(what, p)) != std::string::npos; ++p)
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("Processing \"self.h\""), 156u);
+    EXPECT_EQ(count("WARNING Probable recursive include"), 625u);
+    EXPECT_EQ(count("ERROR"), 0u);
+    EXPECT_EQ(frontend::Nest(), 0);
+    EXPECT_EQ(platform::Mem_Avail(), platform::Default_Budget_Bytes);
+}
+
 TEST_F(Reader_Files, IncludeSearch) {
     Dir.Write("inc1/one.h", "1\n");
     Dir.Write("Inc2/two.h", "2\n");
