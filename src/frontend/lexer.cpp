@@ -406,10 +406,11 @@ uint32_t Entry_Of(uint32_t t) {
 }
 
 // Scans and preprocesses at the link until the token there is ready.
+uint32_t Prep_Ready(Link l, bool keep_eol);
+
 uint32_t Next_Ready(Link l) {
-    while (!C(Tok_At(l)).Ready)
-        Prep_Token(l, false);
-    return Tok_At(l);
+    for (;;)
+        if (const uint32_t t = Prep_Ready(l, false)) return t;
 }
 
 // The class that an operator and the operator after it merge into; 0 when none.
@@ -588,11 +589,20 @@ void Raw_Token(Link l) {
     Scan(cell);
 }
 
-void Prep_Token(Link l, bool keep_eol) {
+namespace {
+
+// Prep_Token; returns the token at the link when it is ready now, 0 when the
+// caller must look again (a directive, a line end or an expansion went first).
+uint32_t Prep_Ready(Link l, bool keep_eol) {
     Raw_Token(l);
     uint32_t t = Tok_At(l);
-    if (C(t).Ready) return;
-    if (C(t).Class == Cls_Hash) {
+    bool hash = false;
+    {
+        const storage::Tok_Cell& first = C(t);
+        if (first.Ready) return t;
+        hash = first.Class == Cls_Hash;
+    }
+    if (hash) {
         if (St.At_Line_Start) {
             St.At_Line_Start = false;
             Raw_Token(t);
@@ -621,14 +631,15 @@ void Prep_Token(Link l, bool keep_eol) {
     St.At_Line_Start = false;
     storage::Tok_Cell& cell = C(t);
     if (cell.Class == Cls_Ident) {
-        uint32_t e = Entry_Of(t);
-        if (e != 0 && storage::Ident(e).Kind == storage::Kind_Macro) {
-            uint32_t m = storage::Ident(e).Macro;
+        const uint32_t e = storage::Find_Name(cell.Name);
+        const storage::Ident_Entry* ent = e != 0 ? &storage::Ident(e) : nullptr;
+        if (ent && ent->Kind == storage::Kind_Macro) {
+            const uint32_t m = ent->Macro;
             if (Is_Const_Macro(m) && base::Pass_State() >= 1) {
                 cell.Class = Cls_Literal;
                 cell.Subkind = Lit_Named;
                 cell.Ready = true;
-                return;
+                return t;
             }
             uint32_t cont = storage::Nil_Tok;
             // A call is processed tokens: line ends dropped inside it start no line
@@ -639,10 +650,10 @@ void Prep_Token(Link l, bool keep_eol) {
                 bool white = C(t).White;
                 Remove_Tok(l);
                 if (white) C(Tok_At(l)).White = true;
-                return;
+                return 0;
             }
             C(t).Ready = true;
-            return;
+            return 0;
         }
     }
     if (cell.Class == Cls_Eol) {
@@ -652,9 +663,16 @@ void Prep_Token(Link l, bool keep_eol) {
             Remove_Tok(l);
             C(Tok_At(l)).White = true;
         }
-        return;
+        return 0;
     }
     cell.Ready = true;
+    return t;
+}
+
+} // namespace
+
+void Prep_Token(Link l, bool keep_eol) {
+    Prep_Ready(l, keep_eol);
 }
 
 uint32_t Get_Token() {
@@ -674,7 +692,7 @@ uint32_t Get_Token() {
         case Cls_Ident:
         case Cls_No_Expand: {
             t.Class = Cls_Ident;
-            uint32_t e = Entry_Of(r);
+            const uint32_t e = storage::Find_Name(t.Name);
             if (e != 0) {
                 const storage::Ident_Entry& ent = storage::Ident(e);
                 if (Is_Reserved(ent) && St.Keyword_Set.test(ent.Tok_Class)) t.Class = ent.Tok_Class;
