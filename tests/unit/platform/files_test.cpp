@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/memory.h"
@@ -41,6 +43,36 @@ TEST(Files, LongLinesAreReadWhole) {
     ASSERT_TRUE(r.Read_Line(l));
     EXPECT_EQ(l, big);
     EXPECT_FALSE(r.Read_Line(l));
+}
+
+// The file is read in blocks: a line end may fall on either side of a block's
+// edge, and a CR LF may be cut in two by it.
+TEST(Files, LineEndsAtBlockEdges) {
+    struct Case {
+        std::string Text;
+        std::vector<std::string> Lines;
+    };
+    const std::string a4 = std::string(4095, 'a'), a64 = std::string(65535, 'a');
+    const Case cases[] = {
+        {a64 + "\r\nb\rc", {a64, "b", "c"}},            // CR last in a block, LF first in the next
+        {a64 + "\rx\n", {a64, "x"}},                     // a lone CR last in a block
+        {a64 + "\n\r\n", {a64, ""}},                    // LF last in a block, then an empty line
+        {std::string(65536, 'b') + "\r", {std::string(65536, 'b')}}, // CR the last byte of the file
+        {a4 + "\r\n" + a64 + "z\r\r\n", {a4, a64 + "z", ""}},
+        {std::string("n\0ul\xff\x1a\n\n", 8), {std::string("n\0ul\xff\x1a", 6), ""}},
+    };
+    zarv_test::Temp_Dir t;
+    for (const Case& c : cases) {
+        t.Write("b.c", c.Text);
+        platform::Text_Reader r;
+        ASSERT_TRUE(r.Open("b.c"));
+        std::vector<std::string> lines;
+        std::string l;
+        while (r.Read_Line(l))
+            lines.push_back(l);
+        EXPECT_EQ(lines, c.Lines) << c.Text.size();
+        EXPECT_TRUE(r.At_Eof());
+    }
 }
 
 TEST(Files, BlockFileReadsBackAtOffsets) {
