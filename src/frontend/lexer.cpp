@@ -214,7 +214,8 @@ void Scan_Identifier(storage::Tok_Cell& t) {
         const std::string& line = Line_Buf();
         const int32_t col = Col();
         int32_t end = col;
-        while (end < Line_Len() && St.Id_Char.test(static_cast<uint8_t>(line[static_cast<size_t>(end)])))
+        while (end < Line_Len() &&
+               St.Id_Char.test(static_cast<uint8_t>(line[static_cast<size_t>(end)])))
             ++end;
         if (col < 0 || end == col) {
             text += Get_Char();

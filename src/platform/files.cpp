@@ -217,9 +217,11 @@ bool Text_Reader::Read_Line(std::string& line) {
         const int32_t n = End - Pos;
         // The first line end of the block, LF or CR.
         const void* lf = std::memchr(start, '\n', static_cast<size_t>(n));
-        const int32_t before_lf = lf ? static_cast<int32_t>(static_cast<const char*>(lf) - start) : n;
+        const int32_t before_lf =
+            lf ? static_cast<int32_t>(static_cast<const char*>(lf) - start) : n;
         const void* cr = std::memchr(start, '\r', static_cast<size_t>(before_lf));
-        const int32_t i = cr ? static_cast<int32_t>(static_cast<const char*>(cr) - start) : before_lf;
+        const int32_t i =
+            cr ? static_cast<int32_t>(static_cast<const char*>(cr) - start) : before_lf;
         line.append(start, static_cast<size_t>(i));
         if (i < n) {
             const char end = start[i];

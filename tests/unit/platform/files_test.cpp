@@ -54,9 +54,9 @@ TEST(Files, LineEndsAtBlockEdges) {
     };
     const std::string a4 = std::string(4095, 'a'), a64 = std::string(65535, 'a');
     const Case cases[] = {
-        {a64 + "\r\nb\rc", {a64, "b", "c"}},            // CR last in a block, LF first in the next
-        {a64 + "\rx\n", {a64, "x"}},                     // a lone CR last in a block
-        {a64 + "\n\r\n", {a64, ""}},                    // LF last in a block, then an empty line
+        {a64 + "\r\nb\rc", {a64, "b", "c"}}, // CR last in a block, LF first in the next
+        {a64 + "\rx\n", {a64, "x"}},         // a lone CR last in a block
+        {a64 + "\n\r\n", {a64, ""}},         // LF last in a block, then an empty line
         {std::string(65536, 'b') + "\r", {std::string(65536, 'b')}}, // CR the last byte of the file
         {a4 + "\r\n" + a64 + "z\r\r\n", {a4, a64 + "z", ""}},
         {std::string("n\0ul\xff\x1a\n\n", 8), {std::string("n\0ul\xff\x1a", 6), ""}},
