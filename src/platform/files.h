@@ -50,7 +50,7 @@ class Text_Reader {
     bool At_Eof();
 
   private:
-    static constexpr int32_t Block_Size = 1 << 16;
+    static constexpr int32_t Block_Size = 4096; // the read buffer of each open file
     // Refills the buffer when it is used up; false at the end of the file.
     bool Fill();
 
