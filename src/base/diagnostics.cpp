@@ -36,11 +36,30 @@ bool Own_Code(const void* p) {
 }
 
 void Show_Source_Line(const Source_Place& at) {
-    platform::Con_Line(" " + at.Line);
-    platform::Con_Line(Caret_Line(at.Col));
+    const Source_Echo e = Echo_Line(at.Line, at.Col);
+    platform::Con_Line(" " + e.Text);
+    platform::Con_Line(Caret_Line(e.Col));
 }
 
 } // namespace
+
+Source_Echo Echo_Line(std::string_view line, int32_t col) {
+    const int64_t len = static_cast<int64_t>(line.size());
+    if (len <= Echo_Width) return {std::string(line), col};
+    // The caret's character sits at the window's middle, the window kept inside the line.
+    int64_t from = int64_t{col} - 1 - Echo_Width / 2;
+    if (from > len - Echo_Width) from = len - Echo_Width;
+    if (from < 0) from = 0;
+    const bool cut_left = from > 0;
+    const bool cut_right = from + Echo_Width < len;
+    Source_Echo e;
+    e.Text.reserve(Echo_Width + 6);
+    if (cut_left) e.Text += "...";
+    e.Text += line.substr(static_cast<size_t>(from), static_cast<size_t>(Echo_Width));
+    if (cut_right) e.Text += "...";
+    e.Col = static_cast<int32_t>(col - from + (cut_left ? 3 : 0));
+    return e;
+}
 
 std::string Caret_Line(int col) {
     if (col <= 1) return "^";

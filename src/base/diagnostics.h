@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/faults.h"
 
@@ -27,5 +28,17 @@ std::string Fault_Report(const platform::Fault& fault);
 
 // The caret line: Col - 1 blanks and "^" (just "^" when Col is 1 or less).
 std::string Caret_Line(int col);
+
+// A source line as a message shows it, and the caret's column under it. A line of
+// up to Echo_Width characters is shown whole; a longer one as Echo_Width of its
+// characters around the caret, with "..." in place of each cut-off part (so at most
+// Echo_Width + 6 characters), and the caret still under the same character. Each
+// message so costs the same whatever the length of its line.
+constexpr int32_t Echo_Width = 160;
+struct Source_Echo {
+    std::string Text;
+    int32_t Col = 0;
+};
+Source_Echo Echo_Line(std::string_view line, int32_t col);
 
 } // namespace base

@@ -3,13 +3,15 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace base {
 
-// Where the reader stands: the text of the current line, the 1-based column of the
-// character last delivered, the line number within the current file.
+// Where the reader stands: the text of the current line (valid until the reader
+// moves on), the 1-based column of the character last delivered, the line number
+// within the current file.
 struct Source_Place {
-    std::string Line;
+    std::string_view Line;
     int32_t Col = 0;
     int32_t Src_Line = 0;
 };

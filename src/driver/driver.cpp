@@ -41,6 +41,10 @@ struct Driver_State {
     int Turn_Index = 0;
     bool Work_File_Made = false;
     std::string Argv0; // the program name as started
+    // The page file's and the work file's names, held for the run's life so that
+    // another run in the same folder picks names of its own.
+    platform::File_Claim Page_Claim;
+    platform::File_Claim Work_Claim;
 };
 Driver_State St;
 
@@ -86,9 +90,12 @@ void Exit_Handler(const platform::Fault& fault) {
         platform::Con_Line(base::Fault_Report(fault));
     }
     if (!St.Translation_Ok) platform::Con_Line("Translation failed.");
+    output::Abandon_P_File(); // a Pascal file left unfinished never takes its name
     storage::Stop_Memman(false); // the page file is closed and deleted
+    St.Page_Claim.Release(storage::Memman_Kept_Page().empty());
     if (St.Work_File_Made) output::Remove_Work_File();
     St.Work_File_Made = false;
+    St.Work_Claim.Release(true);
     platform::Con_Flush();
 }
 
@@ -98,6 +105,22 @@ void Pass_Completed(const char* roman, bool last) {
     if (o.Quiet_Level == 0) platform::Con_Line();
     platform::Con_Line(std::string("Completed Pass ") + roman);
     if (!last && o.Quiet_Level < 3) platform::Con_Line();
+}
+
+// Takes the names of the page file and the work file: the usual names, or this run's
+// own variants when another live run holds them. False (reported) when one cannot be
+// made, before the translation starts.
+bool Claim_Work_Files() {
+    platform::File_Claim* claims[2] = {&St.Page_Claim, &St.Work_Claim};
+    const std::string names[2] = {platform::Resolve_For_Create(base::Opt().Page_File_Name),
+                                  platform::Resolve_For_Create(output::Work_File_Name)};
+    for (int i = 0; i < 2; ++i) {
+        if (claims[i]->Claim_For_Run(names[i]) != platform::Claim_Status::Claimed) {
+            platform::Con_Line("Unable to create work file " + claims[i]->Name());
+            return false;
+        }
+    }
+    return true;
 }
 
 // One pass over the main file; false when its parse failed.
@@ -127,13 +150,17 @@ int Translate(const std::vector<std::string>& params) {
         platform::Con_Line("Translating " + name);
         St.Translation_Ok = false;
     }
-    storage::Start_Memman(base::Opt().Page_File_Name, base::Opt().Max_Nodes,
-                          base::Opt().Heap_Words);
+    if (!Claim_Work_Files()) return base::Exit_Usage_Or_Store;
+    storage::Start_Memman(St.Page_Claim.Name(), base::Opt().Max_Nodes, base::Opt().Heap_Words);
     // PreInit: reserved words, dialect keywords, predefined and command-line macros.
     frontend::PreInit();
     // Init_Make: the semantic model and its well-known types.
     semantic::Init_Make();
-    St.Work_File_Made = output::Create_Work_File();
+    St.Work_File_Made = output::Create_Work_File(St.Work_Claim.Name());
+    if (!St.Work_File_Made) {
+        platform::Con_Line("Unable to create work file " + St.Work_Claim.Name());
+        return base::Exit_Usage_Or_Store;
+    }
 
     const bool quiet5 = base::Opt().Quiet_Level >= 5;
     // Pass I. The names of the units the Pascal files use are reserved, so that no C
@@ -141,19 +168,19 @@ int Translate(const std::vector<std::string>& params) {
     pascal::Reserve_Unit_Names();
     if (!Run_Pass()) {
         if (!quiet5) platform::Con_Line("Error In Parsing - Pass I " + name);
-        output::Close_P_File();
+        output::Abandon_P_File();
         return base::Exit_Failed;
     }
     Pass_Completed("I", false);
     if (!Run_Pass()) {
         if (!quiet5) platform::Con_Line("Error In Parsing - Pass II");
-        output::Close_P_File();
+        output::Abandon_P_File();
         return base::Exit_Failed;
     }
     Pass_Completed("II", false);
     if (!Run_Pass()) {
         if (!quiet5) platform::Con_Line("Error In Parsing - Pass III");
-        output::Close_P_File();
+        output::Abandon_P_File();
         return base::Exit_Failed;
     }
     Pass_Completed("III", true);
@@ -168,8 +195,9 @@ namespace {
 base::Source_Place Reader_Place() {
     return {frontend::Line_Buf(), frontend::Col(), frontend::Src_Line()};
 }
+// A run that ends early leaves its Pascal file unfinished, so it is not kept.
 void Close_Pascal_File() {
-    output::Close_P_File();
+    output::Abandon_P_File();
 }
 } // namespace
 

@@ -17,7 +17,6 @@ constexpr size_t Max_Piece = 200;    // longest text held in Out_Line at once
 constexpr int32_t Fold_Limit = 76;   // columns, the indentation included
 constexpr int32_t Right_Margin = 80; // used for continuation lines only
 constexpr int Fault_Disk_Write = 101;
-const char* const Work_File_Name = "Zarv$$Ia.Pas";
 
 struct Writer_State {
     platform::Text_Writer File;
@@ -32,6 +31,7 @@ struct Writer_State {
 
     platform::Text_Writer Work;
     bool Work_Made = false;
+    std::string Work_Name = Work_File_Name;
 
     // Open captures, innermost last: finished lines go there instead of the file.
     std::vector<std::vector<std::string>> Captures;
@@ -154,8 +154,9 @@ const char* const Month_Names[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
 } // namespace
 
 void Init_Writer() {
-    St.File.Close();
+    St.File.Discard(); // a file an earlier run left unfinished is not completed
     St.Work.Close();
+    St.Work_Name = Work_File_Name;
     St.Output_Open = false;
     St.Out_Line.clear();
     St.Line_Indent = 0;
@@ -258,7 +259,9 @@ const std::string& Out_Line() {
 
 bool Open_P_File(const std::string& name) {
     if (St.Output_Open) Close_P_File();
-    St.Output_Open = St.File.Create(name);
+    // Written under a temporary name: the file appears under its own name only once
+    // it is complete, so no half-written file is ever taken for a finished one.
+    St.Output_Open = St.File.Create_Replacing(name);
     St.Cur_P_Line = 1;
     return St.Output_Open;
 }
@@ -271,12 +274,18 @@ bool Close_P_File() {
     return true;
 }
 
+void Abandon_P_File() {
+    St.Output_Open = false;
+    St.File.Discard();
+}
+
 bool Open_Work_File() {
-    St.Work_Made = St.Work.Create(Work_File_Name) || St.Work_Made;
+    St.Work_Made = St.Work.Create(St.Work_Name) || St.Work_Made;
     return St.Work.Is_Open();
 }
 
-bool Create_Work_File() {
+bool Create_Work_File(const std::string& name) {
+    St.Work_Name = name;
     return Open_Work_File();
 }
 
@@ -288,7 +297,7 @@ std::vector<std::string> Read_Work_File() {
     std::vector<std::string> lines;
     if (St.Work.Is_Open() && !St.Work.Close()) Io_Fault();
     platform::Text_Reader r;
-    if (!r.Open(Work_File_Name)) return lines;
+    if (!r.Open(St.Work_Name)) return lines;
     std::string line;
     while (r.Read_Line(line))
         lines.push_back(line);
@@ -300,7 +309,7 @@ void Remove_Work_File() {
     St.Work_Made = false;
     // A work file already closed for reading is deleted as well.
     bool ok = St.Work.Is_Open() ? St.Work.Close() : true;
-    if (ok) platform::Delete_File(Work_File_Name);
+    if (ok) platform::Delete_File(St.Work_Name);
 }
 
 void Print_Banner(const std::string& name) {

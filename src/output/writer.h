@@ -45,16 +45,23 @@ bool Output_Open();
 // The text of the current line, not yet written.
 const std::string& Out_Line();
 
-// Creates (overwrites) the output file, closing the one open before; text written
-// while no file is open is lost.
+// Opens the output file, closing (completing) the one open before; text written
+// while no file is open is lost. The text goes to a temporary file beside it, which
+// takes the file's name when it is closed.
 bool Open_P_File(const std::string& name);
-// Closes the output file; the current line is not written by closing.
+// Closes the output file, which then replaces any older file of its name; the
+// current line is not written by closing.
 bool Close_P_File();
+// Closes an output file that is not complete (the run failed) and deletes it; an
+// older file of its name stays as it was.
+void Abandon_P_File();
 
-// The work file "Zarv$$Ia.Pas" in the current directory: created empty at start-up
-// and whenever its collected lines have been used.
+// The work file, "Zarv$$Ia.Pas" in the current directory unless the run was given
+// another name: created empty at start-up and whenever its collected lines have
+// been used.
+constexpr const char* Work_File_Name = "Zarv$$Ia.Pas";
 bool Open_Work_File();
-bool Create_Work_File(); // start-up: Open_Work_File
+bool Create_Work_File(const std::string& name = Work_File_Name); // start-up
 void Out_Work_Line(const std::string& line);
 // Closes the work file and returns every line collected in it.
 std::vector<std::string> Read_Work_File();

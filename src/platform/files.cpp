@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -242,7 +243,10 @@ bool Text_Reader::At_Eof() {
 // ---- Text_Writer ----
 
 Text_Writer::~Text_Writer() {
-    Close();
+    if (!Temp.empty())
+        Discard();
+    else
+        Close();
 }
 
 bool Text_Writer::Create(const std::string& name) {
@@ -250,6 +254,39 @@ bool Text_Writer::Create(const std::string& name) {
     F = std::fopen(Resolve_For_Create(name).c_str(), "wb");
     Failed = false;
     return F != nullptr;
+}
+
+bool Text_Writer::Create_Replacing(const std::string& name) {
+    Close();
+    Failed = false;
+    const std::string final_name = Resolve_For_Create(name);
+    struct stat sb;
+    const bool exists = ::stat(final_name.c_str(), &sb) == 0;
+    if (exists && S_ISDIR(sb.st_mode)) return false;
+    // A device or a pipe is written as it is; only a plain file can be replaced.
+    if (exists && !S_ISREG(sb.st_mode)) return Create(final_name);
+    if (exists && ::access(final_name.c_str(), W_OK) != 0) return false;
+    const mode_t mode = exists ? (sb.st_mode & 07777) : 0666;
+    const std::string stem = final_name + "." + std::to_string(::getpid());
+    for (int n = 0; n < 100; ++n) {
+        std::string temp = stem + (n == 0 ? "" : "-" + std::to_string(n)) + ".tmp";
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return false;
+        }
+        if (exists) (void)::fchmod(fd, mode); // the replaced file's permissions, past umask
+        F = ::fdopen(fd, "wb");
+        if (!F) {
+            ::close(fd);
+            ::unlink(temp.c_str());
+            return false;
+        }
+        Temp = temp;
+        Final = final_name;
+        return true;
+    }
+    return false;
 }
 
 bool Text_Writer::Write(const std::string& s) {
@@ -266,7 +303,109 @@ bool Text_Writer::Close() {
     if (!F) return false;
     bool ok = std::fclose(F) == 0 && !Failed;
     F = nullptr;
+    if (!Temp.empty()) {
+        if (ok) ok = ::rename(Temp.c_str(), Final.c_str()) == 0;
+        if (!ok) ::unlink(Temp.c_str());
+        Temp.clear();
+        Final.clear();
+    }
     return ok;
+}
+
+void Text_Writer::Discard() {
+    if (F) std::fclose(F);
+    F = nullptr;
+    if (!Temp.empty()) ::unlink(Temp.c_str());
+    Temp.clear();
+    Final.clear();
+}
+
+// ---- File_Claim ----
+
+namespace {
+
+bool Same_File(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace
+
+File_Claim::~File_Claim() {
+    Release(false);
+}
+
+File_Claim::File_Claim(File_Claim&& o) noexcept : Fd(o.Fd), Held_Name(std::move(o.Held_Name)) {
+    o.Fd = -1;
+    o.Held_Name.clear();
+}
+
+File_Claim& File_Claim::operator=(File_Claim&& o) noexcept {
+    if (this != &o) {
+        Release(false);
+        Fd = o.Fd;
+        Held_Name = std::move(o.Held_Name);
+        o.Fd = -1;
+        o.Held_Name.clear();
+    }
+    return *this;
+}
+
+Claim_Status File_Claim::Claim(const std::string& name) {
+    Release(false);
+    Held_Name = name;
+    // A few rounds cover a file that its holder deletes while this run looks at it.
+    for (int round = 0; round < 8; ++round) {
+        int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno != EEXIST) return Claim_Status::Failed;
+            fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC);
+            if (fd < 0) {
+                if (errno == ENOENT) continue; // deleted in between: try afresh
+                return Claim_Status::Failed;   // a directory, or no permission
+            }
+            struct stat sb;
+            if (::fstat(fd, &sb) != 0 || !S_ISREG(sb.st_mode)) {
+                ::close(fd);
+                return Claim_Status::Failed;
+            }
+        }
+        // The lock is what tells a live run's file from a file a dead run left: the
+        // system gives it up when its holder ends, however it ends.
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            return Claim_Status::Held;
+        }
+        // The holder before may have deleted the name just before giving the lock up;
+        // the claim stands only when the name still names the file that is locked.
+        struct stat mine, now;
+        if (::fstat(fd, &mine) == 0 && ::stat(name.c_str(), &now) == 0 && Same_File(mine, now)) {
+            Fd = fd;
+            return Claim_Status::Claimed;
+        }
+        ::close(fd);
+    }
+    return Claim_Status::Held;
+}
+
+Claim_Status File_Claim::Claim_For_Run(const std::string& name) {
+    Claim_Status st = Claim(name);
+    const std::string variant = name + "." + std::to_string(::getpid());
+    for (int n = 0; st == Claim_Status::Held && n < 100; ++n)
+        st = Claim(n == 0 ? variant : variant + "-" + std::to_string(n));
+    return st;
+}
+
+void File_Claim::Release(bool remove) {
+    if (Fd >= 0) {
+        struct stat mine, now;
+        // Deleted while the lock is still held, so no other run can have taken the
+        // name over in between.
+        if (remove && ::fstat(Fd, &mine) == 0 && ::stat(Held_Name.c_str(), &now) == 0 &&
+            Same_File(mine, now))
+            ::unlink(Held_Name.c_str());
+        ::close(Fd);
+    }
+    Fd = -1;
 }
 
 // ---- Block_File ----

@@ -64,19 +64,67 @@ class Text_Reader {
 class Text_Writer {
   public:
     Text_Writer() = default;
-    ~Text_Writer();
+    ~Text_Writer(); // a file made by Create_Replacing and not closed is discarded
     Text_Writer(const Text_Writer&) = delete;
     Text_Writer& operator=(const Text_Writer&) = delete;
 
     bool Create(const std::string& name);
+    // Writes under a temporary name beside the file (made exclusively), so the file of
+    // that name changes only when Close puts the finished text in its place. A name
+    // that is no plain file (a device such as /dev/stdout) is written directly. False
+    // when the name is a directory or a file that may not be written, or no temporary
+    // can be made.
+    bool Create_Replacing(const std::string& name);
     bool Write(const std::string& s);
     bool Write_Line(const std::string& s);
-    bool Close(); // false when the file could not be written completely
+    // False when the file could not be written completely; a file made by
+    // Create_Replacing is then discarded and the older file stays as it was.
+    bool Close();
+    // Closes and deletes a file made by Create_Replacing (the older file is untouched);
+    // a file made by Create is only closed.
+    void Discard();
     bool Is_Open() const { return F != nullptr; }
+    // The temporary name while a Create_Replacing file is open, else empty.
+    const std::string& Temp_Name() const { return Temp; }
 
   private:
     std::FILE* F = nullptr;
     bool Failed = false;
+    std::string Temp;  // the name written to, until Close renames it
+    std::string Final; // the name it then takes
+};
+
+// A file name a run holds for its whole life (the page file, the work file). The name
+// is taken only when no live run holds it: the file is made exclusively, or taken over
+// from a run that is gone (no one holds its lock any more), and an advisory lock held
+// on it while the claim lasts tells every other run that it is in use.
+enum class Claim_Status : uint8_t { Claimed, Held, Failed };
+
+class File_Claim {
+  public:
+    File_Claim() = default;
+    ~File_Claim(); // gives the lock up, leaving the file
+    File_Claim(const File_Claim&) = delete;
+    File_Claim& operator=(const File_Claim&) = delete;
+    File_Claim(File_Claim&& o) noexcept;
+    File_Claim& operator=(File_Claim&& o) noexcept;
+
+    // Held: a live run has that name; Failed: it cannot be made (a directory of that
+    // name, a folder that may not be written).
+    Claim_Status Claim(const std::string& name);
+    // Claims name, or when a live run holds it the per-run variant name + "." + the
+    // process number (then + "-1", "-2", ... should a live run hold that too). On
+    // Failed, Name() is the name that could not be made.
+    Claim_Status Claim_For_Run(const std::string& name);
+    const std::string& Name() const { return Held_Name; }
+    bool Is_Held() const { return Fd >= 0; }
+    // Gives the lock up; with remove the file is deleted first, when the name still
+    // names the file this claim holds.
+    void Release(bool remove);
+
+  private:
+    int Fd = -1;
+    std::string Held_Name;
 };
 
 // A binary file read and written at byte offsets (the node store's page file).

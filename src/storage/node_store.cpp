@@ -38,6 +38,7 @@ struct Memman_State {
     bool Stopped = true;
     bool Stopping = false;
     std::string Page_Name;
+    std::string Kept_Name; // the page file the last shutdown left on disk
     std::unique_ptr<platform::Block_File> Page;
     int32_t B = 0;
     int32_t R = 0;
@@ -96,6 +97,7 @@ void Give_All() {
 void Finish_Stop(bool keep) {
     if (St.Page) St.Page->Close();
     if (!keep && !St.Page_Name.empty()) platform::Delete_File(St.Page_Name);
+    St.Kept_Name = keep ? St.Page_Name : std::string();
     Give_All();
     St.Table.clear();
     St.Buffers.clear();
@@ -275,6 +277,10 @@ bool Memman_Stopped() {
     return St.Stopped;
 }
 
+const std::string& Memman_Kept_Page() {
+    return St.Kept_Name;
+}
+
 bool Sw_New_Node(Node_Ref& ref, bool no_lock, uint8_t kind) {
     if (St.Stopped) return false;
     if (St.Cur_Block >= St.B || St.Cur_Block * Nodes_Per_Block + St.Next_Slot - 1 > Max_Handle) {
@@ -445,7 +451,11 @@ void Memman_Error(const std::string& message, const std::string& tag, std::optio
         base::Stack_Backtrace();
     }
     if (!ends) return;
-    if (mode != 1 && (level == Mm_Level::Error || mode == 2)) Stop_Memman(true);
+    if (mode != 1 && (level == Mm_Level::Error || mode == 2)) {
+        Stop_Memman(true);
+        // Several runs may share a folder, so the report says which file is this run's.
+        if (shown && !St.Kept_Name.empty()) platform::Con_Line("Page file kept as " + St.Kept_Name);
+    }
     base::Close_Output();
     base::End_Run(base::Exit_Usage_Or_Store);
 }

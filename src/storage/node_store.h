@@ -49,6 +49,9 @@ bool Start_Memman(const std::string& page_file_name, int32_t total_nodes, int32_
 // otherwise it is deleted. Nothing happens when the store is stopped.
 bool Stop_Memman(bool keep);
 bool Memman_Stopped();
+// The page file the last shutdown kept on disk (after an error report); empty when
+// it was deleted or the store has not been stopped since its start.
+const std::string& Memman_Kept_Page();
 
 // Allocates the next node of the given kind; without no_lock its block stays locked
 // until the next Sw_Ptr_Release. False (after a Comment) when the store is full.

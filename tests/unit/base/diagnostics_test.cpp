@@ -73,6 +73,68 @@ TEST(Diagnostics, CaretLineIsRightAlignedAtTheColumn) {
     EXPECT_EQ(base::Caret_Line(9), "        ^");
 }
 
+// A line of n characters, each telling its position: 'a' + index mod 26.
+std::string Alphabet_Line(size_t n) {
+    std::string s;
+    for (size_t i = 0; i < n; ++i)
+        s.push_back(static_cast<char>('a' + i % 26));
+    return s;
+}
+
+// A long line is shown as 160 of its characters around the caret, "..." standing for
+// each part cut off; the caret stays under the same character (the caret at column c
+// stands under the line's character c - 1, counting from 1).
+TEST(Diagnostics, LongLinesAreEchoedAsAWindowAroundTheCaret) {
+    struct Case {
+        size_t Len;
+        int32_t Col;
+        size_t From; // first character shown, counting from 0
+        size_t Shown;
+        bool Left, Right; // "..." before, after
+        int32_t Echo_Col;
+    };
+    const Case cases[] = {
+        {20, 5, 0, 20, false, false, 5},         // short: whole
+        {160, 160, 0, 160, false, false, 160},   // exactly the width: whole
+        {161, 1, 0, 160, false, true, 1},        // one too long, caret at the start
+        {300, 0, 0, 160, false, true, 0},        // caret before the start
+        {300, 81, 0, 160, false, true, 81},      // the last caret that needs no left cut
+        {300, 82, 1, 160, true, true, 84},       // cut on both sides
+        {300, 150, 69, 160, true, true, 84},     // middle: centred
+        {300, 300, 140, 160, true, false, 163},  // under the last character but one
+        {300, 301, 140, 160, true, false, 164},  // under the last character
+        {100000, 50000, 49919, 160, true, true, 84},
+    };
+    for (const Case& c : cases) {
+        const std::string line = Alphabet_Line(c.Len);
+        const base::Source_Echo e = base::Echo_Line(line, c.Col);
+        const std::string want = std::string(c.Left ? "..." : "") + line.substr(c.From, c.Shown) +
+                                 (c.Right ? "..." : "");
+        EXPECT_EQ(e.Text, want) << c.Len << " " << c.Col;
+        EXPECT_EQ(e.Col, c.Echo_Col) << c.Len << " " << c.Col;
+        // The caret's character is the same in the line and in the echo.
+        if (c.Col >= 2 && static_cast<size_t>(c.Col) <= c.Len + 1) {
+            EXPECT_EQ(e.Text[static_cast<size_t>(e.Col) - 2], line[static_cast<size_t>(c.Col) - 2])
+                << c.Len << " " << c.Col;
+        }
+    }
+}
+
+TEST_F(Diag, MessagesOnALongLineShowTheWindow) {
+    base::Hooks h;
+    // 26 * 10 characters; the caret at 150 stands under the 149th, an 's'.
+    h.Place = [] {
+        static const std::string line = Alphabet_Line(260);
+        return base::Source_Place{line, 150, 1};
+    };
+    base::Install_Hooks(h);
+    base::Report_Error(base::Err_G, "e");
+    const std::string line = Alphabet_Line(260);
+    EXPECT_EQ(Out(), "\nERROR(G) e at or near line 1:\n ..." + line.substr(69, 160) + "...\n" +
+                         std::string(83, ' ') + "^\n");
+    base::Init_Hooks();
+}
+
 TEST_F(Diag, QuietLevelsHideWarningsThenErrors) {
     base::Edit_Opt().Quiet_Level = 2;
     base::Report_Warning("w");

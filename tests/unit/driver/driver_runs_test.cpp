@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include "base/options.h"
 #include "driver/driver.h"
 #include "platform/console.h"
+#include "platform/files.h"
 #include "test_support.h"
 
 using zarv_test::Run_In_Process;
@@ -284,6 +286,101 @@ TEST(Driver, InterruptedRunStillRunsTheExitHandler) {
     EXPECT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == SIGINT) << st;
     EXPECT_EQ(text.substr(text.find("-- press RETURN ")), "-- press RETURN Translation failed.\n");
     EXPECT_EQ(t.Files(), std::vector<std::string>{"a.c"});
+}
+
+// A page file or work file that cannot be made ends the run before the translation
+// starts, naming the file; nothing is left behind.
+TEST(Driver, WorkFileThatCannotBeMadeEndsTheStartUp) {
+    for (const std::string in_way : {"Zarv_Sw", "Zarv$$Ia.Pas"}) {
+        Temp_Dir t;
+        t.Write("a.c", "int a;\n");
+        ASSERT_EQ(::mkdir(in_way.c_str(), 0755), 0);
+        auto r = Run_In_Process({"a.c"});
+        EXPECT_EQ(r.Code, 1) << in_way;
+        EXPECT_EQ(r.Out, Version + "\nTranslating a.c\nUnable to create work file " + in_way +
+                             "\nTranslation failed.\n");
+        EXPECT_EQ(t.Files(), (std::vector<std::string>{in_way, "a.c"}));
+    }
+}
+
+TEST(Driver, FolderThatCannotBeWrittenEndsTheStartUp) {
+    if (::geteuid() == 0) GTEST_SKIP() << "as root, permissions do not stop writes";
+    Temp_Dir t;
+    t.Write("a.c", "int a;\n");
+    ASSERT_EQ(::chmod(t.Path().c_str(), 0555), 0);
+    auto r = Run_In_Process({"a.c", "/q/q/q"});
+    ::chmod(t.Path().c_str(), 0755);
+    EXPECT_EQ(r.Code, 1);
+    EXPECT_EQ(r.Out, Version + "\nTranslating a.c\nUnable to create work file Zarv_Sw\n"
+                               "Translation failed.\n");
+    EXPECT_EQ(t.Files(), std::vector<std::string>{"a.c"});
+}
+
+// The usual names held by a live run are left alone: the run takes names of its own
+// and removes them at its end. Once their holder is gone, the files it left are
+// taken over and removed.
+TEST(Driver, WorkFileNamesHeldByAnotherRunAreLeftAlone) {
+    Temp_Dir t;
+    t.Write("prog.c", "int a;\n");
+    t.Write("Zarv_Sw", "page file of a live run");
+    t.Write("Zarv$$Ia.Pas", "work file of a live run");
+    const std::string passes =
+        Version + "\nTranslating prog.c\nCompleted Pass I\nCompleted Pass II\nCompleted Pass III\n";
+    {
+        platform::File_Claim page, work;
+        ASSERT_EQ(page.Claim("Zarv_Sw"), platform::Claim_Status::Claimed);
+        ASSERT_EQ(work.Claim("Zarv$$Ia.Pas"), platform::Claim_Status::Claimed);
+        auto r = Run_In_Process({"prog.c", "/q/q/q"});
+        EXPECT_EQ(r.Code, 0);
+        EXPECT_EQ(r.Out, passes);
+        EXPECT_EQ(t.Read("Zarv_Sw"), "page file of a live run");
+        EXPECT_EQ(t.Read("Zarv$$Ia.Pas"), "work file of a live run");
+        EXPECT_EQ(t.Files(), (std::vector<std::string>{"Zarv$$Ia.Pas", "Zarv_Sw", "prog.c", "prog.pas",
+                                                       "progu.pas"}));
+    }
+    auto r = Run_In_Process({"prog.c", "/q/q/q"});
+    EXPECT_EQ(r.Code, 0);
+    EXPECT_EQ(r.Out, passes);
+    EXPECT_EQ(t.Files(), (std::vector<std::string>{"prog.c", "prog.pas", "progu.pas"}));
+}
+
+// A run stopped while it writes the program file leaves the older program file as it
+// was and no temporary file; the types unit, complete before, is in place.
+TEST(Driver, StoppedRunLeavesTheOlderPascalFileUntouched) {
+    Temp_Dir t;
+    std::string big = "int a;\n";
+    for (int i = 0; i < 400000; ++i)
+        big += "/* a line of the file */\n";
+    t.Write("prog.c", big);
+    t.Write("prog.pas", "older\n");
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::dup2(out[1], 1);
+        ::dup2(out[1], 2);
+        ::close(out[0]);
+        ::execl(ZARV_BINARY, "zarv", "prog.c", "/q", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    // The program file is begun at the start of Pass II.
+    const std::string temp = "prog.pas." + std::to_string(pid) + ".tmp";
+    for (int i = 0; i < 1000 && !t.Exists(temp); ++i)
+        ::usleep(10000);
+    EXPECT_TRUE(t.Exists(temp));
+    ::kill(pid, SIGTERM);
+    std::string text;
+    char buf[512];
+    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;)
+        text.append(buf, static_cast<size_t>(n));
+    int st = 0;
+    ::waitpid(pid, &st, 0);
+    ::close(out[0]);
+    EXPECT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == SIGTERM) << st;
+    EXPECT_EQ(t.Read("prog.pas"), "older\n");
+    EXPECT_EQ(t.Files(), (std::vector<std::string>{"prog.c", "prog.pas", "progu.pas"}));
 }
 
 TEST(Driver, TurningMarkCyclesAndIsSilentWhenQuiet) {

@@ -244,6 +244,30 @@ TEST_F(Writer, WorkFileCollectsLinesAndIsRemoved) {
     EXPECT_FALSE(Dir.Exists("Zarv$$Ia.Pas"));
 }
 
+// An output file appears under its name only when it is closed complete; one
+// abandoned by a failed run leaves the older file of that name as it was.
+TEST_F(Writer, OutputTakesItsNameOnlyWhenComplete) {
+    Dir.Write("prog.pas", "older\n");
+    ASSERT_TRUE(output::Open_P_File("prog.pas"));
+    output::Out_P_Str("Begin");
+    output::Out_P_Newline();
+    EXPECT_EQ(Dir.Read("prog.pas"), "older\n");
+    output::Abandon_P_File();
+    EXPECT_FALSE(output::Output_Open());
+    EXPECT_EQ(Dir.Read("prog.pas"), "older\n");
+    // The fixture's own file was completed when prog.pas was opened.
+    EXPECT_EQ(Dir.Files(), (std::vector<std::string>{"out.pas", "prog.pas"}));
+
+    ASSERT_TRUE(output::Open_P_File("prog.pas"));
+    output::Out_P_Str("End.");
+    output::Out_P_Newline();
+    // Opening the next file completes the one before.
+    ASSERT_TRUE(output::Open_P_File("progu.pas"));
+    EXPECT_EQ(Dir.Read("prog.pas"), "End.\n");
+    output::Close_P_File();
+    EXPECT_EQ(Dir.Files(), (std::vector<std::string>{"out.pas", "prog.pas", "progu.pas"}));
+}
+
 TEST_F(Writer, AFailedWriteEndsTheRunAsARunTimeFault) {
     if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
     {

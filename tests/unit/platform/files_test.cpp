@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -88,6 +90,85 @@ TEST(Files, BlockFileReadsBackAtOffsets) {
     EXPECT_EQ(f.Read_At(512 * 9, b, 512), 0);
     f.Close();
     EXPECT_TRUE(platform::Delete_File("Zarv_Sw"));
+}
+
+// A name another claim holds is refused, the run's own variant is taken instead, and
+// a file no one holds (left by a run that is gone) is taken over.
+TEST(Files, ClaimsKeepNamesApartAndTakeOverLeftFiles) {
+    zarv_test::Temp_Dir t;
+    const std::string pid = std::to_string(::getpid());
+    platform::File_Claim first, second, third;
+    ASSERT_EQ(first.Claim("Zarv_Sw"), platform::Claim_Status::Claimed);
+    EXPECT_EQ(second.Claim("Zarv_Sw"), platform::Claim_Status::Held);
+    EXPECT_FALSE(second.Is_Held());
+    ASSERT_EQ(second.Claim_For_Run("Zarv_Sw"), platform::Claim_Status::Claimed);
+    EXPECT_EQ(second.Name(), "Zarv_Sw." + pid);
+    ASSERT_EQ(third.Claim_For_Run("Zarv_Sw"), platform::Claim_Status::Claimed);
+    EXPECT_EQ(third.Name(), "Zarv_Sw." + pid + "-1");
+    third.Release(true);
+    second.Release(true);
+    EXPECT_EQ(t.Files(), std::vector<std::string>{"Zarv_Sw"});
+
+    // Given up without deleting: the file stays, and the next claim takes it over.
+    first.Release(false);
+    t.Write("Zarv_Sw", "left by a run that ended");
+    ASSERT_EQ(second.Claim_For_Run("Zarv_Sw"), platform::Claim_Status::Claimed);
+    EXPECT_EQ(second.Name(), "Zarv_Sw");
+    second.Release(true);
+    EXPECT_TRUE(t.Files().empty());
+}
+
+TEST(Files, ClaimFailsWhereTheFileCannotBeMade) {
+    zarv_test::Temp_Dir t;
+    ASSERT_EQ(::mkdir("Zarv_Sw", 0755), 0);
+    platform::File_Claim c;
+    EXPECT_EQ(c.Claim_For_Run("Zarv_Sw"), platform::Claim_Status::Failed);
+    EXPECT_EQ(c.Name(), "Zarv_Sw");
+    EXPECT_EQ(c.Claim("no/such/dir/Zarv_Sw"), platform::Claim_Status::Failed);
+}
+
+// A release that deletes removes only the file the claim holds, never one made
+// under the same name after the held file was deleted.
+TEST(Files, ReleaseDeletesOnlyTheHeldFile) {
+    zarv_test::Temp_Dir t;
+    platform::File_Claim c;
+    ASSERT_EQ(c.Claim("w"), platform::Claim_Status::Claimed);
+    ASSERT_EQ(::unlink("w"), 0);
+    t.Write("w", "another run's");
+    c.Release(true);
+    EXPECT_EQ(t.Read("w"), "another run's");
+}
+
+// A replacing writer leaves the older file as it was until the new text is complete;
+// discarded, it leaves no trace.
+TEST(Files, ReplacingWriterPutsTheFileInPlaceOnlyWhenClosed) {
+    zarv_test::Temp_Dir t;
+    t.Write("p.pas", "old\n");
+    {
+        platform::Text_Writer w;
+        ASSERT_TRUE(w.Create_Replacing("p.pas"));
+        ASSERT_TRUE(w.Write_Line("new"));
+        const std::string temp = w.Temp_Name();
+        EXPECT_EQ(temp, "p.pas." + std::to_string(::getpid()) + ".tmp");
+        EXPECT_EQ(t.Read("p.pas"), "old\n");
+        ASSERT_TRUE(w.Close());
+        EXPECT_EQ(t.Read("p.pas"), "new\n");
+        EXPECT_EQ(t.Files(), std::vector<std::string>{"p.pas"});
+
+        ASSERT_TRUE(w.Create_Replacing("p.pas"));
+        ASSERT_TRUE(w.Write_Line("half"));
+        w.Discard();
+        EXPECT_EQ(t.Read("p.pas"), "new\n");
+        EXPECT_EQ(t.Files(), std::vector<std::string>{"p.pas"});
+
+        ASSERT_TRUE(w.Create_Replacing("q.pas"));
+        ASSERT_TRUE(w.Write_Line("never closed"));
+    } // a writer that goes away unclosed discards its file
+    EXPECT_EQ(t.Files(), std::vector<std::string>{"p.pas"});
+
+    ASSERT_EQ(::mkdir("d.pas", 0755), 0);
+    platform::Text_Writer w;
+    EXPECT_FALSE(w.Create_Replacing("d.pas"));
 }
 
 TEST(Clock, SourceDateEpochFixesTheTime) {

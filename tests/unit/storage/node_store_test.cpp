@@ -316,6 +316,26 @@ TEST_F(Store, ErrorsEndTheRunAndKeepThePageFileWithEveryChangedBlock) {
     }
 }
 
+// Runs in one folder each have a page file of their own, so the report names the
+// one it keeps.
+TEST_F(Store, ErrorReportNamesThePageFileItKeeps) {
+    ASSERT_TRUE(Start_Memman("Zarv_Sw.4242", 4500, 32000));
+    New();
+    Out();
+    EXPECT_EQ(Ends_With([] {
+                  Node_Ref r;
+                  Sw_Node_Ref(16 * 3, r, 0);
+              }),
+              1);
+    const std::string out = Out();
+    const std::string last = "\nPage file kept as Zarv_Sw.4242\n";
+    ASSERT_GE(out.size(), last.size());
+    EXPECT_EQ(out.substr(out.size() - last.size()), last) << out;
+    EXPECT_EQ(Memman_Kept_Page(), "Zarv_Sw.4242");
+    EXPECT_TRUE(Dir.Exists("Zarv_Sw.4242"));
+    std::remove("Zarv_Sw.4242");
+}
+
 TEST_F(Store, BlocksComeBackFromThePageFileWithTheSameBytes) {
     // /m1600 /h1001: 100 blocks and 2 buffers.
     ASSERT_TRUE(Start_Memman("Zarv_Sw", 1600, 1001));
