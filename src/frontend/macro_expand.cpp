@@ -423,14 +423,12 @@ void Stringize(uint32_t arg_first, uint32_t target) {
     std::string s = "\"";
     for (uint32_t p = arg_first; p != 0; p = Tok(p).Next) {
         if (p != arg_first && Tok(p).White) s += ' ';
-        const std::string t = Text(p);
-        if (Cls(p) == Cls_Literal) {
-            for (char c : t) {
-                if (c == '"' || c == '\\') s += '\\';
-                s += c;
-            }
-        } else {
-            s += t;
+        // Quotes and backslashes are escaped inside literals, as in C; outside them
+        // only a stray token can hold one (a lone backslash or quote), and it is
+        // escaped too so that the result is always a well-formed literal.
+        for (char c : Text(p)) {
+            if (c == '"' || c == '\\') s += '\\';
+            s += c;
         }
     }
     s += '"';
