@@ -59,10 +59,11 @@ void Prep_Deep_Chain(benchmark::State& state) {
 }
 BENCHMARK(Prep_Deep_Chain)->Arg(10000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond);
 
-// f(f(...f(1)...)) n deep in one line, against the same n calls side by side.
-void Prep_Nested_Calls(benchmark::State& state) {
+// f(f(...f(1)...)) n deep in one line, with the body x and with (x), against the
+// same n calls side by side.
+void Nested_Calls(benchmark::State& state, const char* body) {
     const int n = static_cast<int>(state.range(0));
-    std::string text = "#define f(x) x\nint y = ";
+    std::string text = std::string("#define f(x) ") + body + "\nint y = ";
     for (int i = 0; i < n; ++i)
         text += "f(";
     text += "1";
@@ -70,7 +71,18 @@ void Prep_Nested_Calls(benchmark::State& state) {
     text += ";\n";
     Run_Text(state, text, "nested");
 }
+void Prep_Nested_Calls(benchmark::State& state) {
+    Nested_Calls(state, "x");
+}
 BENCHMARK(Prep_Nested_Calls)->Arg(4000)->Arg(16000)->Arg(64000)->Unit(benchmark::kMillisecond);
+void Prep_Nested_Parenthesised_Calls(benchmark::State& state) {
+    Nested_Calls(state, "(x)");
+}
+BENCHMARK(Prep_Nested_Parenthesised_Calls)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Arg(64000)
+    ->Unit(benchmark::kMillisecond);
 
 void Prep_Side_By_Side_Calls(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
@@ -80,7 +92,11 @@ void Prep_Side_By_Side_Calls(benchmark::State& state) {
     text += ";\n";
     Run_Text(state, text, "side");
 }
-BENCHMARK(Prep_Side_By_Side_Calls)->Arg(4000)->Arg(16000)->Arg(64000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Prep_Side_By_Side_Calls)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Arg(64000)
+    ->Unit(benchmark::kMillisecond);
 
 // One macro of n parameters, defined and called once with its body naming each.
 void Prep_Many_Parameters(benchmark::State& state) {

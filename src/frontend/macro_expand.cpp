@@ -47,7 +47,6 @@ constexpr Glue_Entry Glue_Table[6][6] = {
     {{U, 5, false}, {U, 3, false}, {U, 3, false}, {U, 3, false}, {U, 5, false}, {U, 5, false}},
 };
 
-
 // Expansion nests as deep as the input's macros do (a chain of definitions, calls
 // inside arguments), so Expand, Substitute and Rescan run as coroutines whose frames
 // live on the heap: a call pushes the callee on an explicit stack and the driver
@@ -185,8 +184,12 @@ struct Depth_Guard {
     Depth_Guard& operator=(const Depth_Guard&) = delete;
 };
 
-Co Substitute_Co(uint32_t list, uint32_t args);
-Co Rescan_Co(uint32_t list, uint32_t rest);
+// Expanded arguments in a substituted body, from their first cell to their last
+// settled one: the rescan of the body steps over them as over its own expansions.
+using Span_List = std::vector<std::pair<uint32_t, uint32_t>>;
+
+Co Substitute_Co(uint32_t list, uint32_t args, Span_List* spans);
+Co Rescan_Co(uint32_t list, uint32_t rest, const Span_List* seeds);
 Co Expand_Co(uint32_t t, uint32_t& cont);
 
 uint32_t New_Arg() {
@@ -206,7 +209,7 @@ void Drop_Arg_Recs(uint32_t args) {
 // parameter appears in the body, so that a body and a parameter list of any length
 // are matched in time linear in their sum.
 class Arg_Index {
-public:
+  public:
     struct Slot {
         uint32_t Name;
         uint32_t Arg;
@@ -242,7 +245,7 @@ public:
         return s == nullptr ? 0 : s->Arg;
     }
 
-private:
+  private:
     static constexpr size_t Few = 8; // searched in order up to this many
     void Index_Last() {
         if (Where.empty())
@@ -662,7 +665,7 @@ void Drop_Placeholders(uint32_t d, const std::vector<uint32_t>& holders) {
 
 namespace {
 
-Co Substitute_Co(uint32_t list, uint32_t args) {
+Co Substitute_Co(uint32_t list, uint32_t args, Span_List* spans) {
     Arg_Index index(args, list);
     const uint32_t d = New_Dummy(list);
     uint32_t link = d;
@@ -727,9 +730,11 @@ Co Substitute_Co(uint32_t list, uint32_t args) {
             } else {
                 own = Copy_Tokens(Arg(a).First, 0);
             }
-            const uint32_t exp = co_await Rescan_Co(own, 0);
+            const uint32_t exp = co_await Rescan_Co(own, 0, nullptr);
             if (exp != 0) {
                 const uint32_t tail = St.Rescan_Last != 0 ? St.Rescan_Last : Last_Before(exp, 0);
+                if (spans != nullptr && St.Rescan_Settled != 0)
+                    spans->emplace_back(exp, St.Rescan_Settled);
                 Tok(exp).White = Tok(x).White;
                 Tok(tail).Next = nx;
                 Tok(link).Next = exp;
@@ -750,17 +755,21 @@ Co Substitute_Co(uint32_t list, uint32_t args) {
     co_return head;
 }
 
-Co Rescan_Co(uint32_t list, uint32_t rest) {
+Co Rescan_Co(uint32_t list, uint32_t rest, const Span_List* seeds) {
     St.Rescan_Last = St.Rescan_Settled = 0;
     if (list == 0) co_return rest;
     const uint32_t d = New_Dummy(list);
     std::vector<uint32_t> failed; // calls whose arguments were missing: reported once
-    // Expansions made by earlier passes, from their first cell to their last settled
-    // one: a finished inner rescan left them so that no later pass can paste or
-    // expand them, so later passes step over them instead of walking them again.
+    // Expansions made by earlier passes (and the expanded arguments of a body), from
+    // their first cell to their last settled one: a finished inner rescan left them
+    // so that no later pass can paste or expand them, so later passes step over them
+    // instead of walking them again.
     // A paste that removes a span's first cell, or a call that takes arguments,
     // forgets the spans it may have cut.
     std::unordered_map<uint32_t, uint32_t> spans;
+    if (seeds != nullptr)
+        for (const auto& [first, settled] : *seeds)
+            spans.emplace(first, settled);
     for (;;) {
         bool expanded = false;
         uint32_t link = d;
@@ -891,14 +900,15 @@ Co Expand_Co(uint32_t t, uint32_t& cont) {
             cont = t;
             co_return 0;
         }
-        const uint32_t copy = co_await Substitute_Co(Copy_Tokens(Macro(m).Body, 0), args);
+        Span_List spans;
+        const uint32_t copy = co_await Substitute_Co(Copy_Tokens(Macro(m).Body, 0), args, &spans);
         Free_Args(args);
         if (copy == 0) {
             cont = t;
             co_return 1;
         }
         Macro(m).Busy = true;
-        result = co_await Rescan_Co(copy, cont);
+        result = co_await Rescan_Co(copy, cont, &spans);
         last = St.Rescan_Last;
         settled = St.Rescan_Settled;
     } else {
@@ -926,7 +936,7 @@ Co Expand_Co(uint32_t t, uint32_t& cont) {
                 Tok(result).Name = Interned(s);
             }
         } else {
-            result = co_await Rescan_Co(Copy_Tokens(Macro(m).Body, 0), cont);
+            result = co_await Rescan_Co(Copy_Tokens(Macro(m).Body, 0), cont, nullptr);
             last = St.Rescan_Last;
             settled = St.Rescan_Settled;
         }
@@ -947,15 +957,14 @@ Co Expand_Co(uint32_t t, uint32_t& cont) {
     co_return 1;
 }
 
-
 } // namespace
 
 uint32_t Substitute(uint32_t list, uint32_t args) {
-    return Run_Co(Substitute_Co(list, args));
+    return Run_Co(Substitute_Co(list, args, nullptr));
 }
 
 uint32_t Rescan(uint32_t list, uint32_t rest) {
-    return Run_Co(Rescan_Co(list, rest));
+    return Run_Co(Rescan_Co(list, rest, nullptr));
 }
 
 bool Expand_Macro(uint32_t t, uint32_t& cont) {

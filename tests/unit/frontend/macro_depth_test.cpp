@@ -49,9 +49,23 @@ TEST_F(Lexer_Test, ChainOfFunctionMacrosExpandsToItsEnd) {
 TEST_F(Lexer_Test, CallsNestedInArgumentsExpandToTheInnermost) {
     EXPECT_EQ(Tokens(Nested_Calls(4000)), "82.2w 1");
     EXPECT_EQ(Messages(Console()), "");
+    // A body that keeps its argument in parentheses: each level's rescan steps over
+    // the expansion of the level inside.
+    const int n = 4000;
+    std::string text = "#define n(x) (x)\n", expect = "32w ( | ";
+    for (int i = 0; i < n; ++i)
+        text += "n(";
+    text += "1";
+    text.append(static_cast<size_t>(n), ')');
+    for (int i = 1; i < n; ++i)
+        expect += "32 ( | ";
+    expect += "82.2 1";
+    for (int i = 1; i < n; ++i)
+        expect += " | 59 )";
+    EXPECT_EQ(Tokens(text), expect + " | 59 )");
     // The same calls with a body that uses its argument twice: nothing is taken
     // away from the copy the second use needs.
-    std::string text = "#define d(x) x x\n";
+    text = "#define d(x) x x\n";
     for (int i = 0; i < 3; ++i)
         text += "d(";
     text += "5)))";
