@@ -1,5 +1,7 @@
 // Macro-heavy input through Get_Token: a chain of object-like macros each defined
-// through the one before, and many calls of nested function-like macros.
+// through the one before, many calls of nested function-like macros, and the
+// sizes that follow the input: deep chains, calls nested in arguments, long
+// parameter lists.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -44,5 +46,70 @@ void Prep_Function_Calls(benchmark::State& state) {
     Run_Text(state, text, "calls");
 }
 BENCHMARK(Prep_Function_Calls)->Unit(benchmark::kMillisecond);
+
+// #define a0 1, #define ai ai-1, then the last one used: each expansion opens the
+// next inside it, as deep as the chain is long.
+void Prep_Deep_Chain(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::string text = "#define a0 1\n";
+    for (int i = 1; i < n; ++i)
+        text += "#define a" + std::to_string(i) + " a" + std::to_string(i - 1) + "\n";
+    text += "int x = a" + std::to_string(n - 1) + ";\n";
+    Run_Text(state, text, "deep");
+}
+BENCHMARK(Prep_Deep_Chain)->Arg(10000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond);
+
+// f(f(...f(1)...)) n deep in one line, with the body x and with (x), against the
+// same n calls side by side.
+void Nested_Calls(benchmark::State& state, const char* body) {
+    const int n = static_cast<int>(state.range(0));
+    std::string text = std::string("#define f(x) ") + body + "\nint y = ";
+    for (int i = 0; i < n; ++i)
+        text += "f(";
+    text += "1";
+    text.append(static_cast<size_t>(n), ')');
+    text += ";\n";
+    Run_Text(state, text, "nested");
+}
+void Prep_Nested_Calls(benchmark::State& state) {
+    Nested_Calls(state, "x");
+}
+BENCHMARK(Prep_Nested_Calls)->Arg(4000)->Arg(16000)->Arg(64000)->Unit(benchmark::kMillisecond);
+void Prep_Nested_Parenthesised_Calls(benchmark::State& state) {
+    Nested_Calls(state, "(x)");
+}
+BENCHMARK(Prep_Nested_Parenthesised_Calls)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Arg(64000)
+    ->Unit(benchmark::kMillisecond);
+
+void Prep_Side_By_Side_Calls(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::string text = "#define f(x) x\nint y = 0";
+    for (int i = 0; i < n; ++i)
+        text += "+f(1)";
+    text += ";\n";
+    Run_Text(state, text, "side");
+}
+BENCHMARK(Prep_Side_By_Side_Calls)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Arg(64000)
+    ->Unit(benchmark::kMillisecond);
+
+// One macro of n parameters, defined and called once with its body naming each.
+void Prep_Many_Parameters(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::string params, args, body;
+    for (int i = 0; i < n; ++i) {
+        params += (i ? ",p" : "p") + std::to_string(i);
+        args += (i ? "," : "") + std::to_string(i);
+        body += " p" + std::to_string(n - 1 - i);
+    }
+    const std::string text = "#define m(" + params + ")" + body + "\nm(" + args + ")\n";
+    Run_Text(state, text, "params");
+}
+BENCHMARK(Prep_Many_Parameters)->Arg(10000)->Arg(40000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

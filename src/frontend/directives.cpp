@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <unordered_set>
 
 #include "base/diagnostics.h"
 #include "base/options.h"
@@ -160,6 +161,7 @@ void DO_DEFINE(uint32_t cell) {
     // Parameters: only with "(" directly after the name.
     bool has_params = false, failed = false;
     uint32_t params = 0, params_tail = 0;
+    std::unordered_set<uint32_t> seen; // parameter names so far
     uint32_t cur = name_tok;
     if (Next_Char() == '(') {
         has_params = true;
@@ -171,11 +173,7 @@ void DO_DEFINE(uint32_t cell) {
             const uint8_t c = Cls(t);
             if (c == Cls_Ident) {
                 const uint32_t pname = Tok(t).Name;
-                for (uint32_t p = params; p != 0; p = Param(p).Next)
-                    if (Param(p).Name == pname) {
-                        base::Report_Warning("Duplicate macro parameter");
-                        break;
-                    }
+                if (!seen.insert(pname).second) base::Report_Warning("Duplicate macro parameter");
                 const uint32_t node = New_Param(pname);
                 if (params == 0)
                     params = node;

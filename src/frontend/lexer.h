@@ -26,7 +26,7 @@ struct Lexer_State {
     uint32_t Tok_Head = 0;                   // dummy cell in front of the parser's tokens
     uint32_t Tok_Cursor = 0;                 // cell last returned to the parser (Tok_Head at first)
     bool At_Line_Start = true;               // the previous token processed was a line end
-    int16_t If_Depth = 0;                    // open conditionals whose taken branch is being read
+    int32_t If_Depth = 0;                    // open conditionals whose taken branch is being read
     uint32_t Defined_Str = 0;                // string of "defined"
     uint32_t Tok_Table[Tok_Table_Size] = {}; // identifier entry per class, 0 empty
     Class_Set Keyword_Set;                   // classes a reserved identifier may become

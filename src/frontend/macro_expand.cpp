@@ -1,5 +1,7 @@
 #include "frontend/macro_expand.h"
 
+#include <coroutine>
+#include <exception>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -45,6 +47,36 @@ constexpr Glue_Entry Glue_Table[6][6] = {
     {{U, 5, false}, {U, 3, false}, {U, 3, false}, {U, 3, false}, {U, 5, false}, {U, 5, false}},
 };
 
+// Expansion nests as deep as the input's macros do (a chain of definitions, calls
+// inside arguments), so Expand, Substitute and Rescan run as coroutines whose frames
+// live on the heap: a call pushes the callee on an explicit stack and the driver
+// resumes whatever is on top, so the native stack stays flat at any depth.
+struct Co {
+    struct promise_type {
+        uint32_t Value = 0;
+        std::exception_ptr Exc;
+        Co get_return_object() {
+            return Co{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_value(uint32_t v) { Value = v; }
+        void unhandled_exception() { Exc = std::current_exception(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+    Handle H;
+
+    // Awaiting a call: the callee goes on the stack and runs next; its result is
+    // read and its frame freed when the caller resumes.
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<>) const;
+    uint32_t await_resume() const {
+        const uint32_t v = H.promise().Value;
+        H.destroy();
+        return v;
+    }
+};
+
 struct Expand_State {
     storage::Index_Store<Arg_Rec> Args{"Arg"};
     bool Collect_Failed = false; // the last Expand_Macro found "(" but no usable arguments
@@ -57,8 +89,108 @@ struct Expand_State {
     // The same for the expansion the last successful Expand_Macro spliced in; 0 unknown.
     uint32_t Exp_Last = 0;
     uint32_t Exp_Settled = 0;
+    std::vector<Co::Handle> Co_Stack; // the frames of the running expansion, callee last
+    uint32_t Depth = 0;               // expansions open now, one inside the other
+    // Matching parentheses of calls inside arguments, found while collecting the
+    // outer call: the inner call's collection skips from "(" to its ")" instead of
+    // walking the same tokens once per level of nesting. Each "(" and ")" names
+    // the other; a pair holds while Edits (splices and pastes that may change the
+    // tokens between them) stays at its stamp.
+    struct Paren_Pair {
+        uint32_t Other;
+        uint32_t Stamp;
+    };
+    std::unordered_map<uint32_t, Paren_Pair> Parens;
+    uint32_t Edits = 0;
 };
 Expand_State St;
+
+// Forgets the pair a cell belongs to (the cell is going away).
+void Forget_Paren(uint32_t t) {
+    const auto it = St.Parens.find(t);
+    if (it == St.Parens.end()) return;
+    St.Parens.erase(it->second.Other);
+    St.Parens.erase(t);
+}
+
+void Zap(uint32_t& t) {
+    if (!St.Parens.empty()) Forget_Paren(t);
+    storage::ZAP_TOK(t);
+}
+
+void Forget_Parens() {
+    if (St.Parens.empty()) return;
+    if (St.Parens.bucket_count() > 64)
+        St.Parens = {};
+    else
+        St.Parens.clear();
+}
+
+// The ")" matching a "(" seen before, 0 when unknown or no longer sure.
+uint32_t Known_Match(uint32_t lp) {
+    if (St.Parens.empty()) return 0;
+    const auto it = St.Parens.find(lp);
+    if (it == St.Parens.end() || it->second.Stamp != St.Edits) return 0;
+    const uint32_t rp = it->second.Other;
+    return Cls(rp) == Cls_Rparen ? rp : 0;
+}
+
+void Record_Parens(uint32_t lp, uint32_t rp) {
+    St.Parens[lp] = {rp, St.Edits};
+    St.Parens[rp] = {lp, St.Edits};
+}
+
+void Co::await_suspend(std::coroutine_handle<>) const {
+    St.Co_Stack.push_back(H);
+}
+
+// Runs a call to its end; an exception ends every frame it started and goes on.
+uint32_t Run_Co(Co c) {
+    std::vector<Co::Handle>& stack = St.Co_Stack;
+    const size_t base = stack.size();
+    stack.push_back(c.H);
+    for (;;) {
+        const Co::Handle top = stack.back();
+        top.resume();
+        if (!top.done()) continue; // it pushed a callee
+        if (top.promise().Exc) {
+            const std::exception_ptr e = top.promise().Exc;
+            while (stack.size() > base) {
+                stack.back().destroy();
+                stack.pop_back();
+            }
+            if (base == 0) Forget_Parens();
+            std::rethrow_exception(e);
+        }
+        stack.pop_back();
+        if (stack.size() == base) break;
+    }
+    const uint32_t v = c.H.promise().Value;
+    c.H.destroy();
+    if (base == 0) Forget_Parens();
+    return v;
+}
+
+// Expansions inside expansions beyond this many end in an error.
+constexpr uint32_t Max_Expand_Depth = 100000;
+
+// Counts an open expansion for as long as its frame lives.
+struct Depth_Guard {
+    Depth_Guard() { ++St.Depth; }
+    ~Depth_Guard() {
+        if (St.Depth > 0) --St.Depth;
+    }
+    Depth_Guard(const Depth_Guard&) = delete;
+    Depth_Guard& operator=(const Depth_Guard&) = delete;
+};
+
+// Expanded arguments in a substituted body, from their first cell to their last
+// settled one: the rescan of the body steps over them as over its own expansions.
+using Span_List = std::vector<std::pair<uint32_t, uint32_t>>;
+
+Co Substitute_Co(uint32_t list, uint32_t args, Span_List* spans);
+Co Rescan_Co(uint32_t list, uint32_t rest, const Span_List* seeds);
+Co Expand_Co(uint32_t t, uint32_t& cont);
 
 uint32_t New_Arg() {
     return St.Args.Make();
@@ -73,10 +205,58 @@ void Drop_Arg_Recs(uint32_t args) {
     }
 }
 
-uint32_t Param_Arg(uint32_t t, uint32_t args) {
-    if (t == 0 || Cls(t) != Cls_Ident) return 0;
-    return Find_Arg(Tok(t).Name, args);
-}
+// The arguments of one call by parameter name, with the number of times each
+// parameter appears in the body, so that a body and a parameter list of any length
+// are matched in time linear in their sum.
+class Arg_Index {
+  public:
+    struct Slot {
+        uint32_t Name;
+        uint32_t Arg;
+        uint32_t Uses;
+    };
+    Arg_Index(uint32_t args, uint32_t body) {
+        // The list runs from the last argument to the first; with a repeated name
+        // the one met first here is the one Find_Arg gives.
+        for (uint32_t a = args; a != 0; a = Arg(a).Next)
+            if (Find(Arg(a).Param) == nullptr) {
+                Slots.push_back({Arg(a).Param, a, 0});
+                if (!Where.empty() || Slots.size() > Few) Index_Last();
+            }
+        for (uint32_t t = body; t != 0; t = Tok(t).Next)
+            if (Slot* s = Of(t)) ++s->Uses;
+    }
+    Slot* Find(uint32_t name) {
+        if (Where.empty()) {
+            for (Slot& s : Slots)
+                if (s.Name == name) return &s;
+            return nullptr;
+        }
+        const auto it = Where.find(name);
+        return it == Where.end() ? nullptr : &Slots[it->second];
+    }
+    // The slot of a body token that names a parameter.
+    Slot* Of(uint32_t t) {
+        if (t == 0 || Cls(t) != Cls_Ident) return nullptr;
+        return Find(Tok(t).Name);
+    }
+    uint32_t Arg_Of(uint32_t t) {
+        const Slot* s = Of(t);
+        return s == nullptr ? 0 : s->Arg;
+    }
+
+  private:
+    static constexpr size_t Few = 8; // searched in order up to this many
+    void Index_Last() {
+        if (Where.empty())
+            for (size_t i = 0; i < Slots.size(); ++i)
+                Where.emplace(Slots[i].Name, i);
+        else
+            Where.emplace(Slots.back().Name, Slots.size() - 1);
+    }
+    std::vector<Slot> Slots;
+    std::unordered_map<uint32_t, size_t> Where;
+};
 
 // The cell of the list starting at from whose successor is rest.
 uint32_t Last_Before(uint32_t from, uint32_t rest) {
@@ -192,8 +372,12 @@ Arg_Rec& Arg(uint32_t a) {
 }
 
 void Free_Args(uint32_t& args) {
-    for (uint32_t a = args; a != 0; a = Arg(a).Next)
+    for (uint32_t a = args; a != 0; a = Arg(a).Next) {
+        if (!St.Parens.empty())
+            for (uint32_t p = Arg(a).First; p != 0; p = Tok(p).Next)
+                Forget_Paren(p);
         storage::Zap_Tok_List(Arg(a).First);
+    }
     Drop_Arg_Recs(args);
     args = 0;
 }
@@ -242,14 +426,12 @@ void Stringize(uint32_t arg_first, uint32_t target) {
     std::string s = "\"";
     for (uint32_t p = arg_first; p != 0; p = Tok(p).Next) {
         if (p != arg_first && Tok(p).White) s += ' ';
-        const std::string t = Text(p);
-        if (Cls(p) == Cls_Literal) {
-            for (char c : t) {
-                if (c == '"' || c == '\\') s += '\\';
-                s += c;
-            }
-        } else {
-            s += t;
+        // Quotes and backslashes are escaped inside literals, as in C; outside them
+        // only a stray token can hold one (a lone backslash or quote), and it is
+        // escaped too so that the result is always a well-formed literal.
+        for (char c : Text(p)) {
+            if (c == '"' || c == '\\') s += '\\';
+            s += c;
         }
     }
     s += '"';
@@ -260,6 +442,7 @@ void Stringize(uint32_t arg_first, uint32_t target) {
 }
 
 void Glue(uint32_t left, uint32_t right) {
+    ++St.Edits;
     const std::string text = Text(left) + Text(right);
     bool force = false;
     const uint8_t lk = Glue_Kind(left, force);
@@ -356,6 +539,7 @@ bool Collect_Args(uint32_t params, uint32_t cell, uint32_t& args) {
 
     uint32_t rp = 0;
     uint32_t nparams = 0, nargs = 0;
+    std::vector<uint32_t> open; // the "(" met and not yet closed; 0 for one not of a call
     for (uint32_t p = params; p != 0; p = Param(p).Next)
         ++nparams;
     if (nparams == 0) {
@@ -379,9 +563,21 @@ bool Collect_Args(uint32_t params, uint32_t cell, uint32_t& args) {
                 if (t == 0) break;
                 const uint8_t c = Cls(t);
                 if (depth == 0 && (c == Cls_Comma || c == Cls_Rparen)) break;
-                if (c == Cls_Lparen) ++depth;
-                if (c == Cls_Rparen) --depth;
                 if (first == 0) first = t;
+                if (c == Cls_Lparen) {
+                    if (const uint32_t rp = Known_Match(t)) {
+                        last = cur = rp;
+                        continue;
+                    }
+                    ++depth;
+                    // Only the parentheses of a call can be collected again.
+                    open.push_back(Cls(cur) == Cls_Ident ? t : 0);
+                }
+                if (c == Cls_Rparen) {
+                    --depth;
+                    if (open.back() != 0) Record_Parens(open.back(), t);
+                    open.pop_back();
+                }
                 last = t;
                 cur = t;
             }
@@ -423,7 +619,7 @@ bool Collect_Args(uint32_t params, uint32_t cell, uint32_t& args) {
     }
     Tok(cell).Next = after;
     for (uint32_t j : junk)
-        storage::ZAP_TOK(j);
+        Zap(j);
     return true;
 }
 
@@ -452,22 +648,25 @@ void Drop_Placeholders(uint32_t d, const std::vector<uint32_t>& holders) {
             Tok(y).White = Tok(p).White;
             Tok(link).Next = y;
             uint32_t h = nx;
-            storage::ZAP_TOK(h);
+            Zap(h);
         } else if (link != d && Cls(link) == Cls_Body_Hash_Hash && before != 0 && before != d) {
             // "x ## empty" gives x.
             Tok(before).Next = nx;
             uint32_t h = link;
-            storage::ZAP_TOK(h);
+            Zap(h);
             link = before;
             before = 0;
         } else {
             Tok(link).Next = nx;
         }
-        storage::ZAP_TOK(p);
+        Zap(p);
     }
 }
 
-uint32_t Substitute(uint32_t list, uint32_t args) {
+namespace {
+
+Co Substitute_Co(uint32_t list, uint32_t args, Span_List* spans) {
+    Arg_Index index(args, list);
     const uint32_t d = New_Dummy(list);
     uint32_t link = d;
     std::vector<uint32_t> holders; // stand-ins for empty operands of "##"
@@ -486,46 +685,57 @@ uint32_t Substitute(uint32_t list, uint32_t args) {
         const uint32_t x = Tok(link).Next;
         const uint32_t nx = Tok(x).Next;
         const uint8_t c = Cls(x);
-        if (c == Cls_Body_Hash && Param_Arg(nx, args)) {
-            Stringize(Arg(Param_Arg(nx, args)).First, x);
+        if (c == Cls_Body_Hash && index.Arg_Of(nx)) {
+            Stringize(Arg(index.Arg_Of(nx)).First, x);
             Tok(x).Next = Tok(nx).Next;
             uint32_t gone = nx;
-            storage::ZAP_TOK(gone);
+            Zap(gone);
             link = x;
             continue;
         }
-        if (c == Cls_Body_Hash_Hash && Param_Arg(nx, args)) {
+        if (c == Cls_Body_Hash_Hash && index.Arg_Of(nx)) {
             const uint32_t rest = Tok(nx).Next;
-            const uint32_t cp = operand_copy(Param_Arg(nx, args), rest, Tok(x).White);
+            const uint32_t cp = operand_copy(index.Arg_Of(nx), rest, Tok(x).White);
             Tok(x).Next = cp;
             uint32_t gone = nx;
-            storage::ZAP_TOK(gone);
+            Zap(gone);
             link = Last_Before(x, rest);
             continue;
         }
-        if (const uint32_t a = Param_Arg(x, args)) {
+        if (const uint32_t a = index.Arg_Of(x)) {
             if (nx != 0 && Cls(nx) == Cls_Body_Hash_Hash) {
                 const uint32_t nn = Tok(nx).Next;
                 const uint32_t cp = operand_copy(a, nx, Tok(x).White);
                 Tok(link).Next = cp;
                 uint32_t gone = x;
-                storage::ZAP_TOK(gone);
-                if (const uint32_t b = Param_Arg(nn, args)) {
+                Zap(gone);
+                if (const uint32_t b = index.Arg_Of(nn)) {
                     const uint32_t rest = Tok(nn).Next;
                     const uint32_t cp2 = operand_copy(b, rest, Tok(nn).White);
                     Tok(nx).Next = cp2;
                     uint32_t gone2 = nn;
-                    storage::ZAP_TOK(gone2);
+                    Zap(gone2);
                     link = Last_Before(nx, rest);
                 } else {
                     link = nx;
                 }
                 continue;
             }
-            const uint32_t exp = Rescan(Copy_Tokens(Arg(a).First, 0), 0);
+            // The only use of an argument takes its tokens themselves, not a copy:
+            // a call nested in arguments is then not copied once per level.
+            uint32_t own = 0;
+            if (index.Of(x)->Uses == 1) {
+                own = Arg(a).First;
+                Arg(a).First = Arg(a).Last = 0;
+            } else {
+                own = Copy_Tokens(Arg(a).First, 0);
+            }
+            const uint32_t exp = co_await Rescan_Co(own, 0, nullptr);
             if (exp != 0) {
+                const uint32_t tail = St.Rescan_Last != 0 ? St.Rescan_Last : Last_Before(exp, 0);
+                if (spans != nullptr && St.Rescan_Settled != 0)
+                    spans->emplace_back(exp, St.Rescan_Settled);
                 Tok(exp).White = Tok(x).White;
-                const uint32_t tail = Last_Before(exp, 0);
                 Tok(tail).Next = nx;
                 Tok(link).Next = exp;
                 link = tail;
@@ -533,7 +743,7 @@ uint32_t Substitute(uint32_t list, uint32_t args) {
                 Tok(link).Next = nx;
             }
             uint32_t gone = x;
-            storage::ZAP_TOK(gone);
+            Zap(gone);
             continue;
         }
         link = x;
@@ -541,21 +751,25 @@ uint32_t Substitute(uint32_t list, uint32_t args) {
     if (!holders.empty()) Drop_Placeholders(d, holders);
     const uint32_t head = Tok(d).Next;
     uint32_t dd = d;
-    storage::ZAP_TOK(dd);
-    return head;
+    Zap(dd);
+    co_return head;
 }
 
-uint32_t Rescan(uint32_t list, uint32_t rest) {
+Co Rescan_Co(uint32_t list, uint32_t rest, const Span_List* seeds) {
     St.Rescan_Last = St.Rescan_Settled = 0;
-    if (list == 0) return rest;
+    if (list == 0) co_return rest;
     const uint32_t d = New_Dummy(list);
     std::vector<uint32_t> failed; // calls whose arguments were missing: reported once
-    // Expansions made by earlier passes, from their first cell to their last settled
-    // one: a finished inner rescan left them so that no later pass can paste or
-    // expand them, so later passes step over them instead of walking them again.
+    // Expansions made by earlier passes (and the expanded arguments of a body), from
+    // their first cell to their last settled one: a finished inner rescan left them
+    // so that no later pass can paste or expand them, so later passes step over them
+    // instead of walking them again.
     // A paste that removes a span's first cell, or a call that takes arguments,
     // forgets the spans it may have cut.
     std::unordered_map<uint32_t, uint32_t> spans;
+    if (seeds != nullptr)
+        for (const auto& [first, settled] : *seeds)
+            spans.emplace(first, settled);
     for (;;) {
         bool expanded = false;
         uint32_t link = d;
@@ -581,8 +795,8 @@ uint32_t Rescan(uint32_t list, uint32_t rest) {
                 Glue(x, r);
                 Tok(x).Next = Tok(r).Next;
                 uint32_t g1 = h, g2 = r;
-                storage::ZAP_TOK(g1);
-                storage::ZAP_TOK(g2);
+                Zap(g1);
+                Zap(g2);
             }
             if (!expanded && Cls(x) == Cls_Ident && Name_Macro(Tok(x).Name) != 0) {
                 bool skip = false;
@@ -591,14 +805,15 @@ uint32_t Rescan(uint32_t list, uint32_t rest) {
                 if (!skip) {
                     const bool takes_args = Macro(Name_Macro(Tok(x).Name)).Has_Params;
                     uint32_t cont = 0;
-                    const bool ok = Expand_Macro(x, cont);
+                    const bool ok = co_await Expand_Co(x, cont) != 0;
+                    if (ok || cont == x) ++St.Edits;
                     if (takes_args && (ok || cont == x)) spans.clear();
                     if (cont == x) {
                         const uint32_t succ = Tok(x).Next;
                         if (succ != 0) Tok(succ).White = Tok(x).White;
                         Tok(link).Next = succ;
                         uint32_t gone = x;
-                        storage::ZAP_TOK(gone);
+                        Zap(gone);
                         expanded = true;
                         continue;
                     }
@@ -632,16 +847,16 @@ uint32_t Rescan(uint32_t list, uint32_t rest) {
     }
     const uint32_t head = Tok(d).Next;
     uint32_t dd = d;
-    storage::ZAP_TOK(dd);
+    Zap(dd);
     St.Rescan_Last = last;
     St.Rescan_Settled = failed.empty() ? third : 0;
-    if (head == 0) return rest;
+    if (head == 0) co_return rest;
     Tok(last).Ready = false;
     Tok(last).Next = rest;
-    return head;
+    co_return head;
 }
 
-bool Expand_Macro(uint32_t t, uint32_t& cont) {
+Co Expand_Co(uint32_t t, uint32_t& cont) {
     St.Collect_Failed = false;
     St.Exp_Last = St.Exp_Settled = 0;
     uint32_t last = 0, settled = 0;
@@ -649,11 +864,17 @@ bool Expand_Macro(uint32_t t, uint32_t& cont) {
     cont = Tok(t).Next;
     const uint32_t entry = storage::Find_Name(Tok(t).Name);
     const uint32_t m = Entry_Macro(entry);
-    if (m == 0) return false;
+    if (m == 0) co_return 0;
     if (Macro(m).Busy) {
         Tok(t).Class = Cls_No_Expand;
-        return false;
+        co_return 0;
     }
+    // Past the limit the translation stops, as at an error directive.
+    if (St.Depth >= Max_Expand_Depth) {
+        base::Report_Error(base::Err_PP, "Macro expansion too deep");
+        base::Abort_Run();
+    }
+    const Depth_Guard guard;
     uint32_t result = 0;
     if (Macro(m).Has_Params) {
         // Inside an expansion the list may end right after the name.
@@ -666,33 +887,34 @@ bool Expand_Macro(uint32_t t, uint32_t& cont) {
                 Next_Skip_Eol(t);
         }
         cont = Tok(t).Next;
-        if (cont == 0 || Cls(cont) != Cls_Lparen) return false;
+        if (cont == 0 || Cls(cont) != Cls_Lparen) co_return 0;
         uint32_t args = 0;
         if (!Collect_Args(Macro(m).Params, t, args)) {
             St.Collect_Failed = true;
             cont = Tok(t).Next;
-            return false;
+            co_return 0;
         }
         cont = Tok(t).Next;
         if (Macro(m).Body == 0) {
             Free_Args(args);
             cont = t;
-            return false;
+            co_return 0;
         }
-        const uint32_t copy = Substitute(Copy_Tokens(Macro(m).Body, 0), args);
+        Span_List spans;
+        const uint32_t copy = co_await Substitute_Co(Copy_Tokens(Macro(m).Body, 0), args, &spans);
         Free_Args(args);
         if (copy == 0) {
             cont = t;
-            return true;
+            co_return 1;
         }
         Macro(m).Busy = true;
-        result = Rescan(copy, cont);
+        result = co_await Rescan_Co(copy, cont, &spans);
         last = St.Rescan_Last;
         settled = St.Rescan_Settled;
     } else {
         if (Macro(m).Body == 0) {
             cont = t;
-            return false;
+            co_return 0;
         }
         Macro(m).Busy = true;
         if (Macro(m).Orig_Kind == storage::Kind_Predefined) {
@@ -714,7 +936,7 @@ bool Expand_Macro(uint32_t t, uint32_t& cont) {
                 Tok(result).Name = Interned(s);
             }
         } else {
-            result = Rescan(Copy_Tokens(Macro(m).Body, 0), cont);
+            result = co_await Rescan_Co(Copy_Tokens(Macro(m).Body, 0), cont, nullptr);
             last = St.Rescan_Last;
             settled = St.Rescan_Settled;
         }
@@ -722,17 +944,31 @@ bool Expand_Macro(uint32_t t, uint32_t& cont) {
     Macro(m).Busy = false;
     if (result == cont) {
         cont = t;
-        return true;
+        co_return 1;
     }
     // The cell of the name takes the first token, so links held by callers stay valid.
     const storage::Tok_Cell first = Tok(result);
     Tok(t) = first;
     Tok(t).White = white;
     uint32_t gone = result;
-    storage::ZAP_TOK(gone);
+    Zap(gone);
     St.Exp_Last = last == result ? t : last;
     St.Exp_Settled = settled == result ? t : settled;
-    return true;
+    co_return 1;
+}
+
+} // namespace
+
+uint32_t Substitute(uint32_t list, uint32_t args) {
+    return Run_Co(Substitute_Co(list, args, nullptr));
+}
+
+uint32_t Rescan(uint32_t list, uint32_t rest) {
+    return Run_Co(Rescan_Co(list, rest, nullptr));
+}
+
+bool Expand_Macro(uint32_t t, uint32_t& cont) {
+    return Run_Co(Expand_Co(t, cont)) != 0;
 }
 
 } // namespace frontend

@@ -159,6 +159,26 @@ TEST_F(Lexer_Test, IfDepthIsBackAfterEndif) {
     Close_Source();
 }
 
+TEST_F(Lexer_Test, ConditionalsNestedBeyondSixteenBitsAllMatch) {
+    // 70000 taken #if and, in the middle, an #if 0 holding as many again skipped.
+    const int n = 70000;
+    std::string text;
+    for (int i = 0; i < n; ++i)
+        text += "#if 1\n";
+    text += "a\n#if 0\n";
+    for (int i = 0; i < n; ++i)
+        text += "#if 1\n";
+    text += "b\n";
+    for (int i = 0; i < n; ++i)
+        text += "#endif\n";
+    text += "#endif\n";
+    for (int i = 0; i < n; ++i)
+        text += "#endif\n";
+    EXPECT_EQ(Tokens(text + "c\n#endif\n"), "83w a | 83w c");
+    EXPECT_EQ(Messages(Console()), "W #endif not matched by #if");
+    EXPECT_EQ(Lex().If_Depth, 0);
+}
+
 TEST_F(Lexer_Test, ConstantMacroNamesInLaterPassConditions) {
     zarv_test::Next_Pass(); // pass II: constant macro names stand for their value
     EXPECT_EQ(Tokens("#define N 0x10\n#define O 010\n#if N == 16 && O == 8\nyes\n#endif\nN"),
