@@ -4,8 +4,8 @@
 //
 // Each input runs twice in the same process; the two runs must agree in exit code,
 // console text and every file written. State that survives a run shows up as a
-// difference. A run that ends with an exit code other than 0, 1 or 2 (a run-time
-// fault, a failed write) is a finding too, whatever the report says.
+// difference. A run that ends in any other run-time fault than the heap overflow
+// (a range fault, a failed write) is a finding too, whatever the report says.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -153,6 +153,13 @@ Run_Result Run_Once(const std::vector<std::string>& params, const uint8_t* src, 
     return r;
 }
 
+// The exit codes of a run that ended the way the translator means to: translated,
+// refused at start-up or by the node store, failed translation, and the heap
+// overflow of the expression nodes, whose heap is as small as the DOS one was.
+bool Orderly_End(int code) {
+    return (code >= 0 && code <= 2) || code == platform::Fault_Heap;
+}
+
 std::string Params_Text(const std::vector<std::string>& params) {
     std::string t;
     for (const std::string& p : params)
@@ -208,7 +215,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < runs; ++i) {
         Run_Result r = Run_Once(params, src, n);
         if (i == 0) {
-            if (r.Code < 0 || r.Code > 2)
+            if (!Orderly_End(r.Code))
                 Finding("the run ended with exit code " + std::to_string(r.Code), params, r);
             first = std::move(r);
             continue;
