@@ -18,10 +18,13 @@ struct Fault_State {
     void* Stack_Top = nullptr;
     volatile sig_atomic_t Interrupt = 0;
     struct sigaction Old_Stop[3];
+    bool Host_Faults = false; // the fault signals stay with the host
+    struct sigaction Old_Fault[4];
 };
 Fault_State St;
 
 const int Stop_Signals[3] = {SIGINT, SIGTERM, SIGHUP};
+const int Fault_Signals[4] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 
 // A request to stop only sets the flag; the reader and the parse loop see it and end
 // the run through the normal way out. A second request before that ends the
@@ -76,6 +79,7 @@ uint32_t Code_Position(const void* return_address) {
 
 void Install_Fault_Traps() {
     if (St.Installed) return;
+    St.Last = Fault{};
     int here = 0;
     St.Stack_Top = &here;
     static constexpr size_t Alt_Size = 1 << 16;
@@ -90,10 +94,9 @@ void Install_Fault_Traps() {
     sa.sa_sigaction = Fault_Handler;
     sa.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&sa.sa_mask);
-    sigaction(SIGSEGV, &sa, nullptr);
-    sigaction(SIGBUS, &sa, nullptr);
-    sigaction(SIGFPE, &sa, nullptr);
-    sigaction(SIGILL, &sa, nullptr);
+    if (!St.Host_Faults)
+        for (int i = 0; i < 4; ++i)
+            sigaction(Fault_Signals[i], &sa, &St.Old_Fault[i]);
     // Requests to stop; a signal the caller ignores (nohup, a background job) stays ignored.
     St.Interrupt = 0;
     struct sigaction stop;
@@ -112,14 +115,18 @@ void Install_Fault_Traps() {
 
 void Remove_Fault_Traps() {
     if (!St.Installed) return;
-    signal(SIGSEGV, SIG_DFL);
-    signal(SIGBUS, SIG_DFL);
-    signal(SIGFPE, SIG_DFL);
-    signal(SIGILL, SIG_DFL);
+    // The handlers from before the run come back (the default ones for the program).
+    if (!St.Host_Faults)
+        for (int i = 0; i < 4; ++i)
+            sigaction(Fault_Signals[i], &St.Old_Fault[i], nullptr);
     for (int i = 0; i < 3; ++i)
         sigaction(Stop_Signals[i], &St.Old_Stop[i], nullptr);
     St.Installed = false;
     St.Armed = false;
+}
+
+void Leave_Fault_Signals_To_Host(bool leave) {
+    if (!St.Installed) St.Host_Faults = leave;
 }
 
 sigjmp_buf& Fault_Jump() {

@@ -23,6 +23,9 @@ constexpr int Fault_General = 216;
 // handler records the fault and jumps back to the buffer armed by Arm_Fault_Jump.
 void Install_Fault_Traps();
 void Remove_Fault_Traps();
+// A host that handles the fault signals itself (a sanitizer, a fuzzing engine) keeps
+// them: the traps then take only the requests to stop. Set between runs.
+void Leave_Fault_Signals_To_Host(bool leave);
 sigjmp_buf& Fault_Jump();
 void Arm_Fault_Jump(); // after sigsetjmp(Fault_Jump(), 1) returned 0
 Fault Last_Fault();
