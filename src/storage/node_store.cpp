@@ -30,6 +30,7 @@ struct Blk_Entry {
     uint8_t Blk_Type = 2; // 0 a block of nodes, 2 not yet started
     int16_t Age = 0;
     int32_t Buffer = -1;
+    uint8_t* Data = nullptr; // the buffer's bytes while In_Mem
 };
 
 using Sw_Buf = std::array<uint8_t, Block_Bytes>;
@@ -44,12 +45,14 @@ struct Memman_State {
     int32_t Lock_Cells = 0;
     std::vector<Blk_Entry> Table;
     std::vector<Sw_Buf> Buffers;
+    std::vector<int32_t> Buf_Block; // the block each buffer holds, -1 for none
     std::vector<int32_t> Free_Bufs;
     std::vector<int16_t> Lock_Stack; // newest last; -1 is a mark
     int16_t Clock = -32768;
     int32_t Cur_Block = 0;
     int32_t Next_Slot = 1; // 1 to 16
     int32_t Next_Fresh = 1;
+    int32_t Ref_Limit = 0; // blocks below this may be resident: min(Next_Fresh, B), 0 stopped
     int64_t Charged = 0; // bytes taken from the memory budget
     int32_t Written = 0;
     int32_t Read = 0;
@@ -77,6 +80,26 @@ int32_t Started_Limit() {
     return St.Next_Fresh < St.B ? St.Next_Fresh : St.B;
 }
 
+void Set_Ref_Limit() {
+    St.Ref_Limit = St.Stopped ? 0 : Started_Limit();
+}
+
+// Block b now lives in buffer buf.
+void Attach(int32_t b, int32_t buf) {
+    Blk_Entry& e = St.Table[b];
+    e.In_Mem = true;
+    e.Buffer = buf;
+    e.Data = St.Buffers[buf].data();
+    St.Buf_Block[buf] = b;
+}
+
+// Block b leaves its buffer.
+void Detach(Blk_Entry& e) {
+    e.In_Mem = false;
+    e.Data = nullptr;
+    St.Buf_Block[e.Buffer] = -1;
+}
+
 bool Take(int64_t bytes) {
     if (!platform::Mem_Take(static_cast<int32_t>(bytes))) return false;
     St.Charged += bytes;
@@ -99,30 +122,35 @@ void Finish_Stop(bool keep) {
     Give_All();
     St.Table.clear();
     St.Buffers.clear();
+    St.Buf_Block.clear();
     St.Free_Bufs.clear();
     St.Lock_Stack.clear();
     St.Page.reset();
     St.Stopped = true;
+    Set_Ref_Limit();
     St.Stopping = false;
 }
 
 // Frees one buffer by replacing the least recently used unlocked block, preferring
 // one that needs no write unless a changed block is much older. -1 when all are locked.
+// Only the buffers are scanned; among blocks of equal age the lowest block number is
+// taken, and an age of -32768 never qualifies, as in a walk over the blocks in order.
 int32_t Swap_Out() {
     int32_t oldest = -1, oldest_clean = -1;
     int16_t a_oldest = -32768, a_clean = -32768;
     const int16_t c = St.Clock;
-    for (int32_t b = 0; b < Started_Limit(); ++b) {
+    for (const int32_t b : St.Buf_Block) {
+        if (b < 0) continue;
         const Blk_Entry& e = St.Table[b];
-        if (!e.In_Mem || e.Locked) continue;
+        if (e.Locked) continue;
         const int16_t g = e.Age;
         const int16_t a =
             g < c ? static_cast<int16_t>(c - g + 32768) : static_cast<int16_t>(c - g - 1);
-        if (a > a_oldest) {
+        if (a > a_oldest || (a == a_oldest && oldest >= 0 && b < oldest)) {
             a_oldest = a;
             oldest = b;
         }
-        if (!e.Changed && a > a_clean) {
+        if (!e.Changed && (a > a_clean || (a == a_clean && oldest_clean >= 0 && b < oldest_clean))) {
             a_clean = a;
             oldest_clean = b;
         }
@@ -143,11 +171,11 @@ int32_t Swap_Out() {
             Memman_Fail("Unable to swap to file", "SWAP_OUT", oldest, Mm_Level::Fatal, 2);
         ++St.Written;
         e.Changed = false;
-        e.In_Mem = false;
+        Detach(e);
         return e.Buffer;
     }
     Blk_Entry& e = St.Table[oldest_clean];
-    e.In_Mem = false;
+    Detach(e);
     return e.Buffer;
 }
 
@@ -249,7 +277,9 @@ bool Start_Memman(const std::string& page_file_name, int32_t total_nodes, int32_
         St.Buffers.back().fill(0);
         St.Free_Bufs.push_back(St.R - 1 - i); // handed out from buffer 0 up
     }
+    St.Buf_Block.assign(static_cast<size_t>(St.R), -1);
     St.Stopped = false;
+    Set_Ref_Limit();
     return true;
 }
 
@@ -294,10 +324,7 @@ bool Sw_New_Node(Node_Ref& ref, bool no_lock, uint8_t kind) {
         }
     } else {
         Blk_Entry& e = St.Table[St.Cur_Block];
-        if (!e.In_Mem) {
-            e.Buffer = Swap_In(St.Cur_Block);
-            e.In_Mem = true;
-        }
+        if (!e.In_Mem) Attach(St.Cur_Block, Swap_In(St.Cur_Block));
         buf = e.Buffer;
         locked = e.Locked;
     }
@@ -314,9 +341,8 @@ bool Sw_New_Node(Node_Ref& ref, bool no_lock, uint8_t kind) {
     e.Locked = locked || !no_lock;
     e.Changed = true;
     e.Age = Tick();
-    e.In_Mem = true;
-    e.Buffer = buf;
-    uint8_t* block = St.Buffers[buf].data();
+    Attach(St.Cur_Block, buf);
+    uint8_t* block = e.Data;
     // A new block starts all zero, so no node reads what the buffer held before.
     if (fresh) std::memset(block, 0, Block_Bytes);
     uint8_t* addr = block + (St.Next_Slot - 1) * Node_Bytes;
@@ -325,6 +351,7 @@ bool Sw_New_Node(Node_Ref& ref, bool no_lock, uint8_t kind) {
         St.Next_Slot = 1;
         St.Cur_Block = St.Next_Fresh;
         ++St.Next_Fresh;
+        Set_Ref_Limit();
     } else {
         ++St.Next_Slot;
     }
@@ -332,7 +359,11 @@ bool Sw_New_Node(Node_Ref& ref, bool no_lock, uint8_t kind) {
     return true;
 }
 
-void Sw_Node_Ref(int16_t handle, Node_Ref& ref, int mode) {
+namespace {
+
+// Sw_Node_Ref for a block that is not resident, a handle that names no node, and a
+// stopped store.
+void Node_Ref_Slow(int16_t handle, Node_Ref& ref, int mode) {
     if (St.Stopped) {
         ref = Node_Ref{Nil_Handle, Zeroed_Dummy()};
         return;
@@ -350,15 +381,29 @@ void Sw_Node_Ref(int16_t handle, Node_Ref& ref, int mode) {
     const int32_t b = handle / Nodes_Per_Block;
     if (b >= St.B || St.Table[b].Blk_Type == 2)
         Memman_Fail("Reference to non-node", "SW_NODE_REF", handle, Mm_Level::Error, 2);
-    if (!St.Table[b].In_Mem) {
-        const int32_t buf = Swap_In(b);
-        St.Table[b].In_Mem = true;
-        St.Table[b].Buffer = buf;
-    }
+    if (!St.Table[b].In_Mem) Attach(b, Swap_In(b));
     Blk_Entry& e = St.Table[b];
     e.Age = Tick();
     if (mode == 1) e.Changed = true;
-    ref = Node_Ref{handle, St.Buffers[e.Buffer].data() + (handle % Nodes_Per_Block) * Node_Bytes};
+    ref = Node_Ref{handle, e.Data + (handle % Nodes_Per_Block) * Node_Bytes};
+}
+
+} // namespace
+
+void Sw_Node_Ref(int16_t handle, Node_Ref& ref, int mode) {
+    // A resident block of a running store: the range check, the entry, the age and
+    // the address. A negative handle gives a block number past any limit.
+    const uint32_t b = static_cast<uint32_t>(static_cast<int32_t>(handle)) / Nodes_Per_Block;
+    if (b < static_cast<uint32_t>(St.Ref_Limit)) [[likely]] {
+        Blk_Entry& e = St.Table[b];
+        if (e.Data != nullptr) [[likely]] {
+            e.Age = Tick();
+            if (mode == 1) e.Changed = true;
+            ref = Node_Ref{handle, e.Data + (handle % Nodes_Per_Block) * Node_Bytes};
+            return;
+        }
+    }
+    Node_Ref_Slow(handle, ref, mode);
 }
 
 void Sw_Node_Ptr(int16_t handle, Node_Ref& ref, int mode) {
