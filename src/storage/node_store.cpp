@@ -41,7 +41,7 @@ int16_t Tick() {
 }
 
 int32_t Free_Lock_Cells() {
-    return St.Lock_Cells - static_cast<int32_t>(St.Lock_Stack.size());
+    return St.Lock_Cells - St.Lock_Top;
 }
 
 int32_t Started_Limit() {
@@ -104,6 +104,7 @@ void Finish_Stop(bool keep) {
     St.Bufs.clear();
     St.Free_Bufs.clear();
     St.Lock_Stack.clear();
+    St.Lock_Top = 0;
     St.Page.reset();
     St.Stopped = true;
     Set_Ref_Limit();
@@ -238,7 +239,7 @@ bool Start_Memman(const std::string& page_file_name, int32_t total_nodes, int32_
         Memman_Fail("Insufficient memory available", "", avail, Mm_Level::Fatal, 0);
     }
     St.Table.assign(static_cast<size_t>(b), Blk_Entry{});
-    St.Lock_Stack.reserve(static_cast<size_t>(St.Lock_Cells));
+    St.Lock_Stack.assign(static_cast<size_t>(St.Lock_Cells), Nil_Handle);
     St.Buffers.reserve(static_cast<size_t>(St.R));
     // A store without a single buffer could hold no node at all: stop here, as when
     // the buffers cannot be had, instead of failing on the first node.
@@ -270,7 +271,7 @@ bool Stop_Memman(bool keep) {
     St.Stopping = true;
     if (keep) {
         try {
-            while (!St.Lock_Stack.empty())
+            while (St.Lock_Top > 0)
                 Sw_Ptr_Release();
             while (Swap_Out() >= 0) {
             }
@@ -316,7 +317,7 @@ bool Sw_New_Node(Node_Ref& ref, bool no_lock, uint8_t kind) {
         return false;
     }
     const int16_t handle = static_cast<int16_t>(St.Cur_Block * Nodes_Per_Block + St.Next_Slot - 1);
-    if (!no_lock && !locked) St.Lock_Stack.push_back(handle);
+    if (!no_lock && !locked) St.Lock_Stack[static_cast<size_t>(St.Lock_Top++)] = handle;
     if (fresh) Attach(St.Cur_Block, buf);
     St.Table[St.Cur_Block].Blk_Type = 0;
     Buf_Info& f = St.Bufs[static_cast<size_t>(buf)];
@@ -382,7 +383,7 @@ void Sw_Node_Ptr(int16_t handle, Node_Ref& ref, int mode) {
         if (Free_Lock_Cells() <= 0)
             Memman_Fail("Out of Lock storage", "SW_NODE_PTR", handle, Mm_Level::Error, 2);
         f.Locked = true;
-        St.Lock_Stack.push_back(handle);
+        St.Lock_Stack[static_cast<size_t>(St.Lock_Top++)] = handle;
     }
 }
 
@@ -395,23 +396,22 @@ void Ptr_Mark_Slow() {
     if (St.Stopped) return;
     if (Free_Lock_Cells() <= 0)
         Memman_Fail("Out of Lock storage", "SW_PTR_MARK", std::nullopt, Mm_Level::Error, 2);
-    St.Lock_Stack.push_back(Nil_Handle);
+    St.Lock_Stack[static_cast<size_t>(St.Lock_Top++)] = Nil_Handle;
 }
 
 void Ptr_Release_Slow() {
-    if (St.Lock_Stack.empty()) {
+    if (St.Lock_Top == 0) {
         if (St.Stopped) return;
         Memman_Error("Unnested call to Sw_Ptr_release ", "", std::nullopt, Mm_Level::Warning, 2);
         return;
     }
-    while (!St.Lock_Stack.empty() && St.Lock_Stack.back() != Nil_Handle) {
-        const int32_t b = St.Lock_Stack.back() / Nodes_Per_Block;
-        St.Lock_Stack.pop_back();
+    while (St.Lock_Top > 0 && St.Lock_Stack[static_cast<size_t>(St.Lock_Top - 1)] != Nil_Handle) {
+        const int32_t b = St.Lock_Stack[static_cast<size_t>(--St.Lock_Top)] / Nodes_Per_Block;
         // A locked block is always in a buffer: Swap_Out passes it by.
         if (b < static_cast<int32_t>(St.Table.size()) && St.Table[b].Buffer >= 0)
             Buf_Of(b).Locked = false;
     }
-    if (!St.Lock_Stack.empty()) St.Lock_Stack.pop_back();
+    if (St.Lock_Top > 0) --St.Lock_Top;
 }
 
 void Dispose(int16_t& handle) {

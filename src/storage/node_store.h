@@ -134,7 +134,8 @@ struct Memman_State {
     std::vector<Sw_Buf> Buffers;
     std::vector<Buf_Info> Bufs; // one for each buffer
     std::vector<int32_t> Free_Bufs;
-    std::vector<int16_t> Lock_Stack; // newest last; -1 is a mark
+    std::vector<int16_t> Lock_Stack; // one cell each; entries below Lock_Top, newest last; -1 a mark
+    int32_t Lock_Top = 0;
     int16_t Clock = -32768;
     int32_t Cur_Block = 0;
     int32_t Next_Slot = 1; // 1 to 16
@@ -175,17 +176,18 @@ inline void Sw_Node_Ref(int16_t handle, Node_Ref& ref, int mode) {
 
 inline void Sw_Ptr_Mark() {
     Memman_State& st = Memman_St;
-    if (!st.Stopped && static_cast<int32_t>(st.Lock_Stack.size()) < st.Lock_Cells) [[likely]] {
-        st.Lock_Stack.push_back(Nil_Handle);
+    if (!st.Stopped && st.Lock_Top < st.Lock_Cells) [[likely]] {
+        st.Lock_Stack[static_cast<size_t>(st.Lock_Top++)] = Nil_Handle;
         return;
     }
     Ptr_Mark_Slow();
 }
 
 inline void Sw_Ptr_Release() {
-    std::vector<int16_t>& stack = Memman_St.Lock_Stack;
-    if (!stack.empty() && stack.back() == Nil_Handle) [[likely]] {
-        stack.pop_back(); // a bracket that locked nothing
+    Memman_State& st = Memman_St;
+    if (st.Lock_Top > 0 && st.Lock_Stack[static_cast<size_t>(st.Lock_Top - 1)] == Nil_Handle)
+        [[likely]] {
+        --st.Lock_Top; // a bracket that locked nothing
         return;
     }
     Ptr_Release_Slow();
