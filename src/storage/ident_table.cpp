@@ -1,5 +1,6 @@
 #include "storage/ident_table.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ Ident_Table::Key_Slot& Find_Slot(std::string_view t, uint32_t h) {
         Ident_Table::Key_Slot& k = St.Index[i];
         if (k.Entry == Nil_Ident) return k;
         if (k.Hash == h && k.Len == t.size() &&
-            (t.empty() || St.Keys.compare(k.Off, k.Len, t.data(), t.size()) == 0))
+            (t.empty() || std::memcmp(St.Keys.data() + k.Off, t.data(), t.size()) == 0))
             return k;
     }
 }
