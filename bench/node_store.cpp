@@ -1,5 +1,5 @@
 // Node allocation and access with the default budget (/m4500 /h32000: 115 buffers
-// for 282 blocks) and with paging forced (/h2500: 3 buffers).
+// for 282 blocks), with paging forced (/h2500: 3 buffers) and in a large store.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -59,6 +59,26 @@ void BM_Random_Read(benchmark::State& state) {
     Stop_Memman(false);
 }
 BENCHMARK(BM_Random_Read)->Args({32000, 1500})->Args({32000, 4500})->Args({2500, 4500});
+
+// Random reads over a large store (/m32000 with the given /h): the choice of a block
+// to swap out weighs every buffer, and there are several hundred of them.
+void BM_Random_Read_Large(benchmark::State& state) {
+    const int32_t words = static_cast<int32_t>(state.range(0));
+    zarv_bench::Start_Store(32000, words);
+    Fill_Store(32000);
+    std::mt19937 rng(1);
+    int64_t sum = 0;
+    for (auto _ : state) {
+        const int16_t h = static_cast<int16_t>(rng() % 32000u);
+        sum += Get_Var(h).Unique_Id;
+    }
+    benchmark::DoNotOptimize(sum);
+    state.counters["page_reads"] = Memman_Stats().Blocks_Read;
+    state.counters["buffers"] = Memman_Stats().Buffers;
+    state.SetItemsProcessed(state.iterations());
+    Stop_Memman(false);
+}
+BENCHMARK(BM_Random_Read_Large)->Arg(150000)->Arg(60000);
 
 // Read, change and write back, walking the records in order.
 void BM_Sequential_Edit(benchmark::State& state) {

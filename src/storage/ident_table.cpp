@@ -1,36 +1,55 @@
 #include "storage/ident_table.h"
 
-#include <array>
-#include <functional>
+#include <cstring>
 #include <string>
-#include <unordered_map>
-
-#include "storage/index_store.h"
-#include "storage/string_store.h"
+#include <vector>
 
 namespace storage {
+
+Ident_Table Ident_St;
+
 namespace {
 
-// Hashes texts of either kind, so that a lookup by characters needs no copy.
-struct Text_Key_Hash {
-    using is_transparent = void;
-    size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
-};
+Ident_Table& St = Ident_St;
 
-struct Ident_Table {
-    // The buckets and their chains fix the order in which names are walked; the
-    // index beside them, from the full text to its entry, serves lookups, which
-    // would otherwise walk chains that grow with the number of names.
-    std::array<uint32_t, Hash_Buckets + 1> Buckets{}; // index 1 to 521
-    std::unordered_map<std::string, uint32_t, Text_Key_Hash, std::equal_to<>> Index;
-    Index_Store<Ident_Entry> Entries{"Ident"};
-    Index_Store<Tok_Cell> Cells{"Tok"};
-};
-Ident_Table St;
+// FNV-1a over the bytes of the text.
+uint32_t Key_Hash(std::string_view t) {
+    uint32_t h = 2166136261u;
+    for (const char c : t) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 16777619u;
+    }
+    return h;
+}
+
+// The slot holding the text t, or the empty slot where it would go.
+Ident_Table::Key_Slot& Find_Slot(std::string_view t, uint32_t h) {
+    const size_t mask = St.Index.size() - 1;
+    for (size_t i = h & mask;; i = (i + 1) & mask) {
+        Ident_Table::Key_Slot& k = St.Index[i];
+        if (k.Entry == Nil_Ident) return k;
+        if (k.Hash == h && k.Len == t.size() &&
+            (t.empty() || std::memcmp(St.Keys.data() + k.Off, t.data(), t.size()) == 0))
+            return k;
+    }
+}
 
 uint32_t Lookup(std::string_view t) {
-    const auto it = St.Index.find(t);
-    return it != St.Index.end() ? it->second : Nil_Ident;
+    return Find_Slot(t, Key_Hash(t)).Entry;
+}
+
+// Doubles the index once it is half full, so that probe runs stay short.
+void Grow_Index() {
+    std::vector<Ident_Table::Key_Slot> old(St.Index.size() * 2);
+    old.swap(St.Index);
+    const size_t mask = St.Index.size() - 1;
+    for (const Ident_Table::Key_Slot& k : old) {
+        if (k.Entry == Nil_Ident) continue;
+        size_t i = k.Hash & mask;
+        while (St.Index[i].Entry != Nil_Ident)
+            i = (i + 1) & mask;
+        St.Index[i] = k;
+    }
 }
 
 // A new entry for the text t held by the string s, first in its bucket.
@@ -42,14 +61,20 @@ uint32_t Add_Entry(std::string_view t, uint32_t s) {
     ent.Kind = Kind_New;
     ent.Hash_Next = St.Buckets[b];
     St.Buckets[b] = e;
-    St.Index.emplace(std::string(t), e);
+    if (2 * (St.Index_Used + 1) > St.Index.size()) Grow_Index();
+    const uint32_t h = Key_Hash(t);
+    Ident_Table::Key_Slot& k = Find_Slot(t, h);
+    k = Ident_Table::Key_Slot{h, static_cast<uint32_t>(t.size()),
+                              static_cast<uint32_t>(St.Keys.size()), e};
+    St.Keys.append(t);
+    ++St.Index_Used;
     return e;
 }
 
 } // namespace
 
 void HASH_INIT() {
-    St = Ident_Table{};
+    Ident_St = Ident_Table{};
 }
 
 uint32_t Intern_Str(uint32_t s) {
@@ -80,10 +105,6 @@ uint32_t Intern_Ordinary(std::string_view t) {
     Ident_Entry& e = Ident(Intern_Text(t));
     if (e.Kind == Kind_New) e.Kind = Kind_Ordinary;
     return e.Name;
-}
-
-Ident_Entry& Ident(uint32_t e) {
-    return St.Entries.At(e);
 }
 
 uint32_t Bucket_Head(int b) {
@@ -122,14 +143,6 @@ void Zap_Tok_List(uint32_t& l) {
         t = next;
     }
     l = Nil_Tok;
-}
-
-Tok_Cell& Tok(uint32_t t) {
-    return St.Cells.At(t);
-}
-
-bool Tok_Live(uint32_t t) {
-    return St.Cells.Live(t);
 }
 
 void Undefine_All_Macros(const Macro_Store_Hooks& hooks) {

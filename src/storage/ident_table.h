@@ -5,9 +5,15 @@
 // reads as a fresh scratch record; an index never handed out ends the run as an
 // internal-logic error.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "storage/index_store.h"
+#include "storage/string_store.h"
 
 namespace storage {
 
@@ -55,8 +61,33 @@ uint32_t Find_Text(std::string_view t);
 // a tag); an entry made here becomes an ordinary identifier.
 uint32_t Intern_Ordinary(std::string_view t);
 
+// The table's state. It is declared here only so that Ident and Tok, called for
+// every token, compile to a bounds check and two loads at the caller.
+struct Ident_Table {
+    // The buckets and their chains fix the order in which names are walked; the
+    // index beside them, an open-addressed table from a text's hash to its entry,
+    // serves lookups, which would otherwise walk chains that grow with the number of
+    // names. Each slot keeps the hash and the length, compared before the text; the
+    // texts are copied into Keys, so a name string changed later cannot move a key.
+    struct Key_Slot {
+        uint32_t Hash = 0;
+        uint32_t Len = 0;
+        uint32_t Off = 0;    // where the text starts in Keys
+        uint32_t Entry = 0;  // Nil_Ident for an empty slot
+    };
+    std::array<uint32_t, Hash_Buckets + 1> Buckets{}; // index 1 to 521
+    std::vector<Key_Slot> Index = std::vector<Key_Slot>(1024);
+    uint32_t Index_Used = 0;
+    std::string Keys;
+    Index_Store<Ident_Entry> Entries{"Ident"};
+    Index_Store<Tok_Cell> Cells{"Tok"};
+};
+extern Ident_Table Ident_St;
+
 // The entry's fields. Ident(Nil_Ident) is a scratch entry that reads as a fresh one.
-Ident_Entry& Ident(uint32_t e);
+inline Ident_Entry& Ident(uint32_t e) {
+    return Ident_St.Entries.At(e);
+}
 // The newest entry of bucket b (1 to 521), or Nil_Ident; follow Hash_Next for the rest.
 uint32_t Bucket_Head(int b);
 
@@ -70,8 +101,12 @@ void ZAP_TOK(uint32_t& t); // frees t (nothing for nil or a cell already free)
 // l becomes nil.
 void Zap_Tok_List(uint32_t& l);
 // The cell's fields. Tok(Nil_Tok) is a scratch cell that reads as a fresh one.
-Tok_Cell& Tok(uint32_t t);
-bool Tok_Live(uint32_t t);
+inline Tok_Cell& Tok(uint32_t t) {
+    return Ident_St.Cells.At(t);
+}
+inline bool Tok_Live(uint32_t t) {
+    return Ident_St.Cells.Live(t);
+}
 
 // What Undefine_All_Macros needs from the macro store, which belongs to the
 // preprocessor: the kind a macro's name had before its definition (2 for a

@@ -14,6 +14,9 @@
 #include "platform/memory.h"
 
 namespace storage {
+
+Memman_State Memman_St;
+
 namespace {
 
 // What the store's parts cost in the memory budget, as the DOS heap counted them.
@@ -23,40 +26,7 @@ constexpr int32_t Lock_Cell_Cost = 6;            // a handle and a link
 constexpr int32_t Min_Free_For_Buffer = 104;
 constexpr int32_t Max_Handle = 32767;
 
-struct Blk_Entry {
-    bool Locked = false;
-    bool In_Mem = false;
-    bool Changed = false;
-    uint8_t Blk_Type = 2; // 0 a block of nodes, 2 not yet started
-    int16_t Age = 0;
-    int32_t Buffer = -1;
-};
-
-using Sw_Buf = std::array<uint8_t, Block_Bytes>;
-
-struct Memman_State {
-    bool Stopped = true;
-    bool Stopping = false;
-    std::string Page_Name;
-    std::string Kept_Name; // the page file the last shutdown left on disk
-    std::unique_ptr<platform::Block_File> Page;
-    int32_t B = 0;
-    int32_t R = 0;
-    int32_t Lock_Cells = 0;
-    std::vector<Blk_Entry> Table;
-    std::vector<Sw_Buf> Buffers;
-    std::vector<int32_t> Free_Bufs;
-    std::vector<int16_t> Lock_Stack; // newest last; -1 is a mark
-    int16_t Clock = -32768;
-    int32_t Cur_Block = 0;
-    int32_t Next_Slot = 1; // 1 to 16
-    int32_t Next_Fresh = 1;
-    int64_t Charged = 0; // bytes taken from the memory budget
-    int32_t Written = 0;
-    int32_t Read = 0;
-    std::array<uint8_t, Node_Bytes> Dummy{};
-};
-Memman_State St;
+Memman_State& St = Memman_St;
 
 [[noreturn]] void Memman_Fail(const std::string& message, const std::string& tag,
                               std::optional<int32_t> value, Mm_Level level, int mode) {
@@ -71,11 +41,42 @@ int16_t Tick() {
 }
 
 int32_t Free_Lock_Cells() {
-    return St.Lock_Cells - static_cast<int32_t>(St.Lock_Stack.size());
+    return St.Lock_Cells - St.Lock_Top;
 }
 
 int32_t Started_Limit() {
     return St.Next_Fresh < St.B ? St.Next_Fresh : St.B;
+}
+
+void Set_Ref_Limit() {
+    St.Ref_Limit = St.Stopped ? 0 : Started_Limit();
+}
+
+// The buffer of a block that is in memory.
+Buf_Info& Buf_Of(int32_t b) {
+    return St.Bufs[static_cast<size_t>(St.Table[b].Buffer)];
+}
+
+// Block b, read from the page file or not yet written, now lives in buffer buf:
+// unlocked, unchanged, with the age it had.
+void Attach(int32_t b, int32_t buf) {
+    Blk_Entry& e = St.Table[b];
+    e.Buffer = static_cast<int16_t>(buf);
+    Buf_Info& f = St.Bufs[static_cast<size_t>(buf)];
+    f.Block = b;
+    f.Age = e.Out_Age;
+    f.Locked = false;
+    f.Changed = false;
+}
+
+// The block of buffer f leaves it.
+void Detach(Buf_Info& f) {
+    Blk_Entry& e = St.Table[f.Block];
+    e.Out_Age = f.Age;
+    e.Buffer = -1;
+    f.Block = -1;
+    f.Locked = false;
+    f.Changed = false;
 }
 
 bool Take(int64_t bytes) {
@@ -101,56 +102,63 @@ void Finish_Stop(bool keep) {
     Give_All();
     St.Table.clear();
     St.Buffers.clear();
+    St.Bufs.clear();
     St.Free_Bufs.clear();
     St.Lock_Stack.clear();
+    St.Lock_Top = 0;
     St.Page.reset();
     St.Stopped = true;
+    Set_Ref_Limit();
     St.Stopping = false;
 }
 
 // Frees one buffer by replacing the least recently used unlocked block, preferring
 // one that needs no write unless a changed block is much older. -1 when all are locked.
+// Only the buffers are scanned. A candidate's key is its age above the lower half
+// of its block number inverted, so the greatest key is the oldest block and, among
+// equal ages, the lowest block number, as in a walk over the blocks in order; an age
+// of -32768 never beats the starting key and so never qualifies.
 int32_t Swap_Out() {
-    int32_t oldest = -1, oldest_clean = -1;
-    int16_t a_oldest = -32768, a_clean = -32768;
+    constexpr int32_t None = static_cast<int32_t>(0x80000000u | 0xFFFFu); // age -32768, block 0
+    constexpr int32_t Passed = INT32_MIN; // an empty or locked buffer
+    int32_t best = None, best_clean = None;
     const int16_t c = St.Clock;
-    for (int32_t b = 0; b < Started_Limit(); ++b) {
-        const Blk_Entry& e = St.Table[b];
-        if (!e.In_Mem || e.Locked) continue;
-        const int16_t g = e.Age;
+    for (const Buf_Info& f : St.Bufs) {
+        const int16_t g = f.Age;
         const int16_t a =
             g < c ? static_cast<int16_t>(c - g + 32768) : static_cast<int16_t>(c - g - 1);
-        if (a > a_oldest) {
-            a_oldest = a;
-            oldest = b;
-        }
-        if (!e.Changed && a > a_clean) {
-            a_clean = a;
-            oldest_clean = b;
-        }
+        int32_t key = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint16_t>(a)) << 16 |
+                                           (0xFFFFu - static_cast<uint32_t>(f.Block & 0xFFFF)));
+        key = f.Block < 0 || f.Locked ? Passed : key;
+        best = key > best ? key : best;
+        const int32_t clean_key = f.Changed ? Passed : key;
+        best_clean = clean_key > best_clean ? clean_key : best_clean;
     }
-    if (oldest < 0) {
+    if (best == None) {
         Memman_Error("Unable to swap to file", "All pages locked", std::nullopt, Mm_Level::Comment,
                      2);
         return -1;
     }
+    const int16_t a_oldest = static_cast<int16_t>(best >> 16);
+    const int16_t a_clean = static_cast<int16_t>(best_clean >> 16); // -32768 with no clean block
     const int16_t diff = static_cast<int16_t>(a_oldest - a_clean);
     const int16_t lhs = static_cast<int16_t>(2 * diff);
     const int16_t rhs = static_cast<int16_t>(a_clean + 32768);
-    if (oldest_clean < 0 || lhs >= rhs) {
-        Blk_Entry& e = St.Table[oldest];
-        const int32_t n = St.Page->Write_At(int64_t{Block_Bytes} * oldest,
-                                            St.Buffers[e.Buffer].data(), Block_Bytes);
-        if (n != Block_Bytes)
-            Memman_Fail("Unable to swap to file", "SWAP_OUT", oldest, Mm_Level::Fatal, 2);
+    const auto block_of = [](int32_t key) { return static_cast<int32_t>(0xFFFF - (key & 0xFFFF)); };
+    if (best_clean == None || lhs >= rhs) {
+        const int32_t b = block_of(best);
+        const int32_t buf = St.Table[b].Buffer;
+        Buf_Info& f = St.Bufs[static_cast<size_t>(buf)];
+        const int32_t w = St.Page->Write_At(int64_t{Block_Bytes} * b, f.Data, Block_Bytes);
+        if (w != Block_Bytes)
+            Memman_Fail("Unable to swap to file", "SWAP_OUT", b, Mm_Level::Fatal, 2);
         ++St.Written;
-        e.Changed = false;
-        e.In_Mem = false;
-        return e.Buffer;
+        Detach(f);
+        return buf;
     }
-    Blk_Entry& e = St.Table[oldest_clean];
-    e.In_Mem = false;
-    return e.Buffer;
+    const int32_t buf = St.Table[block_of(best_clean)].Buffer;
+    Detach(St.Bufs[static_cast<size_t>(buf)]);
+    return buf;
 }
 
 int32_t Swap_In(int32_t block) {
@@ -232,7 +240,7 @@ bool Start_Memman(const std::string& page_file_name, int32_t total_nodes, int32_
         Memman_Fail("Insufficient memory available", "", avail, Mm_Level::Fatal, 0);
     }
     St.Table.assign(static_cast<size_t>(b), Blk_Entry{});
-    St.Lock_Stack.reserve(static_cast<size_t>(St.Lock_Cells));
+    St.Lock_Stack.assign(static_cast<size_t>(St.Lock_Cells), Nil_Handle);
     St.Buffers.reserve(static_cast<size_t>(St.R));
     // A store without a single buffer could hold no node at all: stop here, as when
     // the buffers cannot be had, instead of failing on the first node.
@@ -251,7 +259,11 @@ bool Start_Memman(const std::string& page_file_name, int32_t total_nodes, int32_
         St.Buffers.back().fill(0);
         St.Free_Bufs.push_back(St.R - 1 - i); // handed out from buffer 0 up
     }
+    St.Bufs.assign(static_cast<size_t>(St.R), Buf_Info{});
+    for (int32_t i = 0; i < St.R; ++i)
+        St.Bufs[static_cast<size_t>(i)].Data = St.Buffers[static_cast<size_t>(i)].data();
     St.Stopped = false;
+    Set_Ref_Limit();
     return true;
 }
 
@@ -260,7 +272,7 @@ bool Stop_Memman(bool keep) {
     St.Stopping = true;
     if (keep) {
         try {
-            while (!St.Lock_Stack.empty())
+            while (St.Lock_Top > 0)
                 Sw_Ptr_Release();
             while (Swap_Out() >= 0) {
             }
@@ -299,13 +311,9 @@ bool Sw_New_Node(Node_Ref& ref, bool no_lock, uint8_t kind) {
             buf = Swap_Out();
         }
     } else {
-        Blk_Entry& e = St.Table[St.Cur_Block];
-        if (!e.In_Mem) {
-            e.Buffer = Swap_In(St.Cur_Block);
-            e.In_Mem = true;
-        }
-        buf = e.Buffer;
-        locked = e.Locked;
+        if (St.Table[St.Cur_Block].Buffer < 0) Attach(St.Cur_Block, Swap_In(St.Cur_Block));
+        buf = St.Table[St.Cur_Block].Buffer;
+        locked = St.Bufs[static_cast<size_t>(buf)].Locked;
     }
     if (buf < 0 || (!no_lock && Free_Lock_Cells() <= 0)) {
         if (fresh && buf >= 0) St.Free_Bufs.push_back(buf);
@@ -314,15 +322,14 @@ bool Sw_New_Node(Node_Ref& ref, bool no_lock, uint8_t kind) {
         return false;
     }
     const int16_t handle = static_cast<int16_t>(St.Cur_Block * Nodes_Per_Block + St.Next_Slot - 1);
-    if (!no_lock && !locked) St.Lock_Stack.push_back(handle);
-    Blk_Entry& e = St.Table[St.Cur_Block];
-    e.Blk_Type = 0;
-    e.Locked = locked || !no_lock;
-    e.Changed = true;
-    e.Age = Tick();
-    e.In_Mem = true;
-    e.Buffer = buf;
-    uint8_t* block = St.Buffers[buf].data();
+    if (!no_lock && !locked) St.Lock_Stack[static_cast<size_t>(St.Lock_Top++)] = handle;
+    if (fresh) Attach(St.Cur_Block, buf);
+    St.Table[St.Cur_Block].Blk_Type = 0;
+    Buf_Info& f = St.Bufs[static_cast<size_t>(buf)];
+    f.Locked = locked || !no_lock;
+    f.Changed = true;
+    f.Age = Tick();
+    uint8_t* block = f.Data;
     // A new block starts all zero, so no node reads what the buffer held before.
     if (fresh) std::memset(block, 0, Block_Bytes);
     uint8_t* addr = block + (St.Next_Slot - 1) * Node_Bytes;
@@ -331,6 +338,7 @@ bool Sw_New_Node(Node_Ref& ref, bool no_lock, uint8_t kind) {
         St.Next_Slot = 1;
         St.Cur_Block = St.Next_Fresh;
         ++St.Next_Fresh;
+        Set_Ref_Limit();
     } else {
         ++St.Next_Slot;
     }
@@ -338,7 +346,9 @@ bool Sw_New_Node(Node_Ref& ref, bool no_lock, uint8_t kind) {
     return true;
 }
 
-void Sw_Node_Ref(int16_t handle, Node_Ref& ref, int mode) {
+// Sw_Node_Ref for a block that is not resident, a handle that names no node, and a
+// stopped store.
+void Node_Ref_Slow(int16_t handle, Node_Ref& ref, int mode) {
     if (St.Stopped) {
         ref = Node_Ref{Nil_Handle, Zeroed_Dummy()};
         return;
@@ -356,15 +366,11 @@ void Sw_Node_Ref(int16_t handle, Node_Ref& ref, int mode) {
     const int32_t b = handle / Nodes_Per_Block;
     if (b >= St.B || St.Table[b].Blk_Type == 2)
         Memman_Fail("Reference to non-node", "SW_NODE_REF", handle, Mm_Level::Error, 2);
-    if (!St.Table[b].In_Mem) {
-        const int32_t buf = Swap_In(b);
-        St.Table[b].In_Mem = true;
-        St.Table[b].Buffer = buf;
-    }
-    Blk_Entry& e = St.Table[b];
-    e.Age = Tick();
-    if (mode == 1) e.Changed = true;
-    ref = Node_Ref{handle, St.Buffers[e.Buffer].data() + (handle % Nodes_Per_Block) * Node_Bytes};
+    if (St.Table[b].Buffer < 0) Attach(b, Swap_In(b));
+    Buf_Info& f = Buf_Of(b);
+    f.Age = Tick();
+    if (mode == 1) f.Changed = true;
+    ref = Node_Ref{handle, f.Data + (handle % Nodes_Per_Block) * Node_Bytes};
 }
 
 void Sw_Node_Ptr(int16_t handle, Node_Ref& ref, int mode) {
@@ -377,12 +383,12 @@ void Sw_Node_Ptr(int16_t handle, Node_Ref& ref, int mode) {
         Memman_Fail("Pointer to undefined node", "SW_NODE_PTR", handle, Mm_Level::Error, 2);
     }
     Sw_Node_Ref(handle, ref, mode);
-    Blk_Entry& e = St.Table[handle / Nodes_Per_Block];
-    if (!e.Locked) {
+    Buf_Info& f = Buf_Of(handle / Nodes_Per_Block);
+    if (!f.Locked) {
         if (Free_Lock_Cells() <= 0)
             Memman_Fail("Out of Lock storage", "SW_NODE_PTR", handle, Mm_Level::Error, 2);
-        e.Locked = true;
-        St.Lock_Stack.push_back(handle);
+        f.Locked = true;
+        St.Lock_Stack[static_cast<size_t>(St.Lock_Top++)] = handle;
     }
 }
 
@@ -391,25 +397,26 @@ void Sw_Node_Changed(int16_t handle) {
     Sw_Node_Ref(handle, scratch, 1);
 }
 
-void Sw_Ptr_Mark() {
+void Ptr_Mark_Slow() {
     if (St.Stopped) return;
     if (Free_Lock_Cells() <= 0)
         Memman_Fail("Out of Lock storage", "SW_PTR_MARK", std::nullopt, Mm_Level::Error, 2);
-    St.Lock_Stack.push_back(Nil_Handle);
+    St.Lock_Stack[static_cast<size_t>(St.Lock_Top++)] = Nil_Handle;
 }
 
-void Sw_Ptr_Release() {
-    if (St.Lock_Stack.empty()) {
+void Ptr_Release_Slow() {
+    if (St.Lock_Top == 0) {
         if (St.Stopped) return;
         Memman_Error("Unnested call to Sw_Ptr_release ", "", std::nullopt, Mm_Level::Warning, 2);
         return;
     }
-    while (!St.Lock_Stack.empty() && St.Lock_Stack.back() != Nil_Handle) {
-        const int32_t b = St.Lock_Stack.back() / Nodes_Per_Block;
-        St.Lock_Stack.pop_back();
-        if (b < static_cast<int32_t>(St.Table.size())) St.Table[b].Locked = false;
+    while (St.Lock_Top > 0 && St.Lock_Stack[static_cast<size_t>(St.Lock_Top - 1)] != Nil_Handle) {
+        const int32_t b = St.Lock_Stack[static_cast<size_t>(--St.Lock_Top)] / Nodes_Per_Block;
+        // A locked block is always in a buffer: Swap_Out passes it by.
+        if (b < static_cast<int32_t>(St.Table.size()) && St.Table[b].Buffer >= 0)
+            Buf_Of(b).Locked = false;
     }
-    if (!St.Lock_Stack.empty()) St.Lock_Stack.pop_back();
+    if (St.Lock_Top > 0) --St.Lock_Top;
 }
 
 void Dispose(int16_t& handle) {
@@ -465,9 +472,10 @@ Memman_Figures Memman_Stats() {
     f.Blocks = St.B;
     f.Buffers = St.R;
     f.Free_Buffers = static_cast<int32_t>(St.Free_Bufs.size());
-    for (const Blk_Entry& e : St.Table) {
-        if (e.In_Mem) ++f.Resident_Blocks;
-        if (e.Locked) ++f.Locked_Blocks;
+    for (const Buf_Info& b : St.Bufs) {
+        if (b.Block < 0) continue;
+        ++f.Resident_Blocks;
+        if (b.Locked) ++f.Locked_Blocks;
     }
     f.Free_Lock_Cells = Free_Lock_Cells();
     f.Next_Fresh_Block = St.Next_Fresh;

@@ -9,9 +9,16 @@
 // record. The everyday way to records is the typed layer in node_records.h; raw
 // addresses from Node_Ref are for the store's own code and that layer.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+namespace platform {
+class Block_File;
+}
 
 namespace storage {
 
@@ -59,12 +66,12 @@ bool Sw_New_Node(Node_Ref& ref, bool no_lock, uint8_t kind);
 // Makes the node's block resident and gives the node's address; mode 1 marks the
 // block changed. The nil handle gives a zero-filled scratch node (after a Warning);
 // any other handle that names no node is an Error, which ends the run.
-void Sw_Node_Ref(int16_t handle, Node_Ref& ref, int mode);
+inline void Sw_Node_Ref(int16_t handle, Node_Ref& ref, int mode);
 // Sw_Node_Ref, and the block stays locked until the next Sw_Ptr_Release.
 void Sw_Node_Ptr(int16_t handle, Node_Ref& ref, int mode);
 void Sw_Node_Changed(int16_t handle);
-void Sw_Ptr_Mark();
-void Sw_Ptr_Release();
+inline void Sw_Ptr_Mark();
+inline void Sw_Ptr_Release();
 // Gives up a node (its storage is kept until the end of the run); handle becomes -1.
 void Dispose(int16_t& handle);
 
@@ -92,5 +99,102 @@ Memman_Figures Memman_Stats();
 // B and R as start-up computes them (R may come out 0 or below for a tiny /h).
 int32_t Memman_Blocks_For(int32_t total_nodes);
 int32_t Memman_Buffers_For(int32_t blocks, int32_t mem_can_use);
+
+// The store's state. It is declared here only so that the everyday cases of
+// Sw_Node_Ref, Sw_Ptr_Mark and Sw_Ptr_Release compile inline at the caller; nothing
+// outside the store reads it.
+
+// A block's entry. Its lock, changed mark and age matter only while it is in a
+// buffer, so they live with the buffer (Buf_Info); the age is kept here while the
+// block is out, for it comes back with the block.
+struct Blk_Entry {
+    int16_t Buffer = -1;  // the buffer holding the block, -1 while it is not in memory
+    int16_t Out_Age = 0;  // the age the block had when it left its buffer
+    uint8_t Blk_Type = 2; // 0 a block of nodes, 2 not yet started
+};
+
+// A buffer and what it holds; the buffers' entries lie side by side, so that the
+// choice of a block to swap out reads one short array.
+struct Buf_Info {
+    uint8_t* Data = nullptr; // the buffer's 512 bytes
+    int32_t Block = -1;      // the block in the buffer, -1 for none
+    int16_t Age = 0;
+    bool Locked = false;
+    bool Changed = false;
+};
+
+using Sw_Buf = std::array<uint8_t, Block_Bytes>;
+
+struct Memman_State {
+    bool Stopped = true;
+    bool Stopping = false;
+    std::string Page_Name;
+    std::string Kept_Name; // the page file the last shutdown left on disk
+    std::unique_ptr<platform::Block_File> Page;
+    int32_t B = 0;
+    int32_t R = 0;
+    int32_t Lock_Cells = 0;
+    std::vector<Blk_Entry> Table;
+    std::vector<Sw_Buf> Buffers;
+    std::vector<Buf_Info> Bufs; // one for each buffer
+    std::vector<int32_t> Free_Bufs;
+    std::vector<int16_t> Lock_Stack; // one cell each; entries below Lock_Top, newest last; -1 a mark
+    int32_t Lock_Top = 0;
+    int16_t Clock = -32768;
+    int32_t Cur_Block = 0;
+    int32_t Next_Slot = 1; // 1 to 16
+    int32_t Next_Fresh = 1;
+    int32_t Ref_Limit = 0; // blocks below this may be resident: min(Next_Fresh, B), 0 stopped
+    int64_t Charged = 0; // bytes taken from the memory budget
+    int32_t Written = 0;
+    int32_t Read = 0;
+    std::array<uint8_t, Node_Bytes> Dummy{};
+};
+extern Memman_State Memman_St;
+
+// The cases the inline routines leave to the store's own code: a block not in a
+// buffer, a handle that names no node, a stopped store, a full lock stack, a release
+// with locks to undo or without a mark.
+void Node_Ref_Slow(int16_t handle, Node_Ref& ref, int mode);
+void Ptr_Mark_Slow();
+void Ptr_Release_Slow();
+
+inline void Sw_Node_Ref(int16_t handle, Node_Ref& ref, int mode) {
+    // A resident block of a running store: the range check, the entry, the age and
+    // the address. A negative handle gives a block number past any limit.
+    Memman_State& st = Memman_St;
+    const uint32_t b = static_cast<uint32_t>(static_cast<int32_t>(handle)) / Nodes_Per_Block;
+    if (b < static_cast<uint32_t>(st.Ref_Limit)) [[likely]] {
+        const int16_t k = st.Table[b].Buffer;
+        if (k >= 0) [[likely]] {
+            Buf_Info& f = st.Bufs[static_cast<size_t>(k)];
+            f.Age = st.Clock;
+            st.Clock = static_cast<int16_t>(st.Clock + 1);
+            if (mode == 1) f.Changed = true;
+            ref = Node_Ref{handle, f.Data + (handle & (Nodes_Per_Block - 1)) * Node_Bytes};
+            return;
+        }
+    }
+    Node_Ref_Slow(handle, ref, mode);
+}
+
+inline void Sw_Ptr_Mark() {
+    Memman_State& st = Memman_St;
+    if (!st.Stopped && st.Lock_Top < st.Lock_Cells) [[likely]] {
+        st.Lock_Stack[static_cast<size_t>(st.Lock_Top++)] = Nil_Handle;
+        return;
+    }
+    Ptr_Mark_Slow();
+}
+
+inline void Sw_Ptr_Release() {
+    Memman_State& st = Memman_St;
+    if (st.Lock_Top > 0 && st.Lock_Stack[static_cast<size_t>(st.Lock_Top - 1)] == Nil_Handle)
+        [[likely]] {
+        --st.Lock_Top; // a bracket that locked nothing
+        return;
+    }
+    Ptr_Release_Slow();
+}
 
 } // namespace storage

@@ -19,9 +19,7 @@ String_Store St;
 
 // The text of s; none for nil and freed strings. A handle never made ends the run.
 const std::string* Text_Of(uint32_t s) {
-    if (s == Nil_Str) return nullptr;
-    St.Recs.Check(s);
-    return St.Recs.Live(s) ? &St.Recs.At(s) : nullptr;
+    return St.Recs.Live_Rec(s);
 }
 
 std::string* Text_For_Write(uint32_t s) {

@@ -86,6 +86,15 @@ TEST_F(Idents, ManyNamesOfOneBucketAreEachFoundAndWalkedNewestFirst) {
     EXPECT_EQ(Find_Text("q100000k"), Nil_Ident);
 }
 
+TEST_F(Idents, AnEntryIsFoundByTheTextItWasInternedWithAfterItsStringChanges) {
+    uint32_t s;
+    Text_To_Str(s, "alpha");
+    const uint32_t e = Intern_Str(s); // the entry keeps s itself as its name
+    CATCHAR(s, 'x');
+    EXPECT_EQ(Find_Text("alpha"), e);
+    EXPECT_EQ(Find_Text("alphax"), Nil_Ident);
+}
+
 TEST_F(Idents, TheEmptyTextIsOneEntryWhateverItsString) {
     uint32_t empty;
     INITSTR(empty);

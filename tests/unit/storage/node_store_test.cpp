@@ -386,6 +386,30 @@ TEST_F(Store, CleanBlockIsReplacedUnlessAChangedOneIsMuchOlder) {
     Sw_Ptr_Release();
 }
 
+TEST_F(Store, OfTwoBlocksOfEqualAgeTheLowerNumberGoes) {
+    // /m800 /h1001: 50 blocks and 3 buffers. Block 3 takes the buffer block 0 had,
+    // so the buffers no longer hold their blocks in order.
+    ASSERT_TRUE(Start_Memman("Zarv_Sw", 800, 1001));
+    for (int i = 0; i < 64; ++i)
+        New();
+    ASSERT_EQ(Memman_Stats().Blocks_Written, 1);
+    Node_Ref r;
+    Sw_Ptr_Mark();
+    Sw_Node_Ptr(32, r, 0); // block 2 stays in memory
+    Sw_Node_Ref(16, r, 0); // block 1 at tick t
+    for (int i = 0; i < 65535; ++i)
+        Sw_Node_Ref(32, r, 0);
+    Sw_Node_Ref(48, r, 0); // block 3 at tick t + 65536: the same 16-bit age
+    const int32_t read = Memman_Stats().Blocks_Read;
+    Sw_Node_Ref(0, r, 0); // both changed: block 1 is written and gives its buffer
+    EXPECT_EQ(Memman_Stats().Blocks_Written, 2);
+    EXPECT_EQ(Memman_Stats().Blocks_Read, read + 1);
+    Sw_Node_Ref(48, r, 0);
+    EXPECT_EQ(Memman_Stats().Blocks_Read, read + 1) << "block 3 is still in memory";
+    Sw_Ptr_Release();
+    EXPECT_EQ(Out(), "");
+}
+
 TEST_F(Store, LockedBlocksAreNeverReplaced) {
     // /m1920 /h1001: 120 blocks, one buffer and one lock cell (so no mark here).
     ASSERT_TRUE(Start_Memman("Zarv_Sw", 1920, 1001));
