@@ -1,5 +1,7 @@
 #include "semantic/variables.h"
 
+#include <cassert>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -33,14 +35,71 @@ struct Vars_State {
     std::vector<Vlist_Cell> Cells{Vlist_Cell{}}; // cell 0 is the nil address
     uint32_t Free_Cells = 0;
     int16_t No_Scope = -1; // what Scope_Vars gives for a level that is not open
+    // The newest record of each Unique_Id on the Perm and Glob chains of each
+    // name-table entry, so that Get_Perm and Get_Glob need not walk the chains. The
+    // chains grow only in front, where the index follows them; an entry whose chain
+    // was changed anywhere else is marked Irregular and walked instead.
+    std::unordered_map<uint32_t, int16_t> Stored_Index;
+    std::vector<uint8_t> Stored_On = std::vector<uint8_t>(32768, 0); // 1 Perm, 2 Glob, by handle
+    std::vector<int16_t> Perm_Members; // the records flagged 1 in Stored_On
+    bool Irregular[Name_Entries] = {};
+    // The last record of the file scope's chain, where Move_To_Global appends, and
+    // the serial of the file scope it was found in.
+    int16_t File_Tail = -1;
+    uint32_t File_Tail_Serial = 0;
 };
 Vars_State Vs;
+
+constexpr uint8_t On_Perm = 1;
+constexpr uint8_t On_Glob = 2;
 
 using storage::Get_Var;
 using storage::Put_Var;
 
 Name_Entry& Entry_Of(const Var_Rec& v) {
     return Name_Table(v.Hash_No);
+}
+
+int Entry_Index(const Var_Rec& v) {
+    return v.Hash_No < Name_Entries ? v.Hash_No : 0;
+}
+
+uint32_t Stored_Key(uint8_t chain, int entry, int16_t u) {
+    return (static_cast<uint32_t>(chain) << 26) | (static_cast<uint32_t>(entry) << 16) |
+           static_cast<uint16_t>(u);
+}
+
+uint8_t& Stored_Flag(int16_t h) {
+    static uint8_t none = 0;
+    if (h < 0) {
+        none = 0;
+        return none;
+    }
+    return Vs.Stored_On[static_cast<size_t>(h)];
+}
+
+// h, whose Hash_Chain is about to be set, is already on a stored chain: that chain
+// changes behind its head, so its entry is walked from now on.
+void Note_Chain_Write(int16_t h, const Var_Rec& v) {
+    if (Stored_Flag(h) != 0) Vs.Irregular[Entry_Index(v)] = true;
+}
+
+// h goes in front of the Perm (On_Perm) or Glob (On_Glob) chain of its entry.
+void Push_Stored(uint8_t chain, int16_t h, const Var_Rec& v) {
+    Note_Chain_Write(h, v);
+    Vs.Stored_Index[Stored_Key(chain, Entry_Index(v), v.Unique_Id)] = h;
+    Stored_Flag(h) = chain;
+    if (chain == On_Perm) Vs.Perm_Members.push_back(h);
+}
+
+// The record of Unique_Id of the record v (handle h) on a stored chain, else h.
+int16_t Stored_Lookup(uint8_t chain, int16_t h, const Var_Rec& v, int16_t head) {
+    const int e = Entry_Index(v);
+    if (Vs.Irregular[e]) return Perm(v.Unique_Id, head, h);
+    auto it = Vs.Stored_Index.find(Stored_Key(chain, e, v.Unique_Id));
+    const int16_t r = it == Vs.Stored_Index.end() ? h : it->second;
+    assert(r == Perm(v.Unique_Id, head, h));
+    return r;
 }
 
 int16_t Cur_Level() {
@@ -164,6 +223,7 @@ int16_t Variable_Decl(int16_t h) {
     Name_Entry& e = Entry_Of(v);
     v.Hash_Chain = e.Var_Head;
     e.Var_Head = h;
+    if (Vs.Scopes.back() == -1 && Cur_Level() == 1) Vs.File_Tail = -1;
     v.Chain = Vs.Scopes.back();
     Vs.Scopes.back() = h;
     Put_Var(h, v);
@@ -205,6 +265,8 @@ int16_t& Scope_Vars(int level) {
         Vs.No_Scope = -1;
         return Vs.No_Scope;
     }
+    // The caller may rewrite the file scope's chain.
+    if (level == 1) Vs.File_Tail = -1;
     return Vs.Scopes[level - 1];
 }
 
@@ -250,6 +312,7 @@ void Block_Exit() {
         }
         v = Get_Var(h);
         Name_Entry& f = Entry_Of(v);
+        Push_Stored(On_Perm, h, v);
         v.Hash_Chain = f.Perm_Head;
         f.Perm_Head = h;
         Put_Var(h, v);
@@ -264,6 +327,16 @@ void Block_Exit() {
 }
 
 void Store_Globals() {
+    // The records of Glob_List by Unique_Id, in list order: the list changes below
+    // only by the records put in front of it.
+    std::unordered_map<int16_t, std::vector<int16_t>> by_id;
+    for (int16_t w = Vs.L.Glob_List; w != -1;) {
+        const Var_Rec o = Get_Var(w);
+        by_id[o.Unique_Id].push_back(w);
+        w = o.Chain;
+    }
+    Spelling_Index spellings;
+    Index_Spellings(spellings, Vs.L.Glob_List);
     for (int16_t h = Scope_Head(); h != -1;) {
         Var_Rec v = Get_Var(h);
         int16_t next = v.Chain;
@@ -279,10 +352,9 @@ void Store_Globals() {
         }
         v = Get_Var(h);
         bool add = true;
-        for (int16_t w = Vs.L.Glob_List; w != -1;) {
+        for (int16_t w : by_id[v.Unique_Id]) {
             Var_Rec o = Get_Var(w);
-            int16_t w_next = o.Chain;
-            if (o.Unique_Id == v.Unique_Id) {
+            {
                 const uint8_t fw = o.File_No != 0 ? o.File_No : Cur_File_No();
                 const uint8_t fv = v.File_No != 0 ? v.File_No : fw;
                 const bool ve = Is_Extern(v.Vtype);
@@ -311,17 +383,20 @@ void Store_Globals() {
                     Put_Var(w, o);
                 }
             }
-            w = w_next;
         }
         if (add) {
-            Mk_Unique(false, true, h, Vs.L.Glob_List);
+            Mk_Unique_Indexed(h, spellings);
             v = Get_Var(h);
             Name_Entry& f = Entry_Of(v);
+            Push_Stored(On_Glob, h, v);
             v.Hash_Chain = f.Glob_Head;
             f.Glob_Head = h;
             v.Chain = Vs.L.Glob_List;
             Vs.L.Glob_List = h;
             Put_Var(h, v);
+            std::vector<int16_t>& same = by_id[v.Unique_Id];
+            same.insert(same.begin(), h);
+            Index_Push(spellings, h);
         }
         h = next;
     }
@@ -357,6 +432,26 @@ bool Ext_Or_Static(int16_t h) {
     return false;
 }
 
+namespace {
+
+// The last record of the file scope's chain: the one Move_To_Global appended last
+// while it still ends the chain, otherwise found by walking the chain.
+int16_t File_Scope_Tail() {
+    int16_t t = Vs.File_Tail;
+    const bool known = t != -1 && Vs.File_Tail_Serial == Vs.Serials.front() &&
+                       Get_Var(t).Chain == -1;
+#ifdef NDEBUG
+    if (known) return t;
+#endif
+    int16_t last = Vs.Scopes.front();
+    for (int16_t n = Get_Var(last).Chain; n != -1; n = Get_Var(n).Chain)
+        last = n;
+    assert(!known || last == t);
+    return last;
+}
+
+} // namespace
+
 bool Move_To_Global(int16_t h, int scope_level) {
     // Ext_Or_Static changes the record, so it is asked only below the file scope.
     if (scope_level <= 1 || Vs.Scopes.empty() || !Ext_Or_Static(h)) return false;
@@ -366,11 +461,11 @@ bool Move_To_Global(int16_t h, int scope_level) {
     if (Vs.Scopes.front() == -1) {
         Vs.Scopes.front() = h;
     } else {
-        int16_t last = Vs.Scopes.front();
-        for (int16_t n = Get_Var(last).Chain; n != -1; n = Get_Var(n).Chain)
-            last = n;
+        int16_t last = File_Scope_Tail();
         storage::Edit_Rec<Var_Rec>(last, [h](Var_Rec& r) { r.Chain = h; });
     }
+    Vs.File_Tail = h;
+    Vs.File_Tail_Serial = Vs.Serials.front();
     if (Is_Storage_Kind(v.Vtype, Qk_Static)) Vs.Moved_Statics.insert(h);
     int16_t l = h;
     for (int16_t n = v.Hash_Chain; n != -1; n = Get_Var(n).Hash_Chain)
@@ -379,6 +474,8 @@ bool Move_To_Global(int16_t h, int scope_level) {
         Entry_Of(v).Var_Head = h;
     } else {
         v = Get_Var(h);
+        Note_Chain_Write(h, v);
+        Note_Chain_Write(l, v);
         v.Hash_Chain = -1;
         Put_Var(h, v);
         storage::Edit_Rec<Var_Rec>(l, [h](Var_Rec& r) { r.Hash_Chain = h; });
@@ -398,13 +495,22 @@ int16_t Perm(int16_t u, int16_t head, int16_t d) {
 int16_t Get_Perm(int16_t h) {
     if (h == -1) return h;
     Var_Rec v = Get_Var(h);
-    return Perm(v.Unique_Id, Entry_Of(v).Perm_Head, h);
+    return Stored_Lookup(On_Perm, h, v, Entry_Of(v).Perm_Head);
 }
 
 int16_t Get_Glob(int16_t h) {
     if (h == -1) return h;
     Var_Rec v = Get_Var(h);
-    return Perm(v.Unique_Id, Entry_Of(v).Glob_Head, h);
+    return Stored_Lookup(On_Glob, h, v, Entry_Of(v).Glob_Head);
+}
+
+void Clear_Perm_Chains() {
+    for (int i = 0; i < Name_Entries; ++i)
+        Vs.Table[i].Perm_Head = -1;
+    for (int16_t h : Vs.Perm_Members)
+        if (Stored_Flag(h) == On_Perm) Stored_Flag(h) = 0;
+    Vs.Perm_Members.clear();
+    std::erase_if(Vs.Stored_Index, [](const auto& e) { return (e.first >> 26) == On_Perm; });
 }
 
 void Process_Func_Body(int16_t fn, bool no_return_value, int16_t label_count) {
