@@ -47,6 +47,11 @@ struct Vars_State {
     // the serial of the file scope it was found in.
     int16_t File_Tail = -1;
     uint32_t File_Tail_Serial = 0;
+    // The file scope's records by name, in chain order, for Variable_Decl; valid for
+    // the scope of File_Names_Serial while nobody else rewrites that chain.
+    std::unordered_map<uint32_t, std::vector<int16_t>> File_Names;
+    uint32_t File_Names_Serial = 0;
+    bool File_Names_Valid = false;
 };
 Vars_State Vs;
 
@@ -106,11 +111,17 @@ int16_t Cur_Level() {
     return static_cast<int16_t>(Vs.Scopes.size());
 }
 
+// File_Names describes the open file scope.
+bool File_Names_Ready() {
+    return Vs.File_Names_Valid && !Vs.Serials.empty() &&
+           Vs.File_Names_Serial == Vs.Serials.front();
+}
+
 bool Is_Extern(int16_t t) {
     return Is_Storage_Kind(t, Qk_Extern);
 }
 
-bool On_Glob_List(int16_t u) {
+[[maybe_unused]] bool On_Glob_List(int16_t u) {
     for (int16_t w = Vs.L.Glob_List; w != -1; w = Get_Var(w).Chain)
         if (Get_Var(w).Unique_Id == u) return true;
     return false;
@@ -204,21 +215,65 @@ int16_t New_Var(uint32_t name, int16_t t) {
     return h;
 }
 
+namespace {
+
+// The newest record of the current scope named as v and of its namespace (label or
+// not), leaving out the statics moved to the file scope; -1 when there is none.
+int16_t Same_Name_In_Scope(const Var_Rec& v) {
+    const bool label = v.No_Decl == No_Decl_Label;
+    auto fits = [&](int16_t w, const Var_Rec& o) {
+        return o.Name == v.Name && (o.No_Decl == No_Decl_Label) == label &&
+               !Vs.Moved_Statics.count(w);
+    };
+    auto walk = [&]() {
+        for (int16_t w = Vs.Scopes.back(); w != -1;) {
+            const Var_Rec o = Get_Var(w);
+            if (fits(w, o)) return w;
+            w = o.Chain;
+        }
+        return int16_t{-1};
+    };
+    if (Cur_Level() != 1) return walk();
+    if (!File_Names_Ready()) {
+        Vs.File_Names.clear();
+        for (int16_t w = Vs.Scopes.front(); w != -1;) {
+            const Var_Rec o = Get_Var(w);
+            Vs.File_Names[o.Name].push_back(w);
+            w = o.Chain;
+        }
+        Vs.File_Names_Valid = true;
+        Vs.File_Names_Serial = Vs.Serials.front();
+    }
+    int16_t r = -1;
+    auto it = Vs.File_Names.find(v.Name);
+    if (it != Vs.File_Names.end()) {
+        for (int16_t w : it->second) {
+            if (fits(w, Get_Var(w))) {
+                r = w;
+                break;
+            }
+        }
+    }
+    assert(r == walk());
+    return r;
+}
+
+} // namespace
+
 int16_t Variable_Decl(int16_t h) {
     if (h == -1 || Vs.Scopes.empty()) return h;
     Var_Rec v = Get_Var(h);
     if (v.Name != 0) {
-        const bool label = v.No_Decl == No_Decl_Label;
-        for (int16_t w = Vs.Scopes.back(); w != -1;) {
-            Var_Rec o = Get_Var(w);
-            if (o.Name == v.Name && (o.No_Decl == No_Decl_Label) == label &&
-                !Vs.Moved_Statics.count(w)) {
-                v.Unique_Id = o.Unique_Id;
-                v.Needs_Forward = o.Needs_Forward;
-                break;
-            }
-            w = o.Chain;
+        const int16_t w = Same_Name_In_Scope(v);
+        if (w != -1) {
+            const Var_Rec o = Get_Var(w);
+            v.Unique_Id = o.Unique_Id;
+            v.Needs_Forward = o.Needs_Forward;
         }
+    }
+    if (Cur_Level() == 1 && File_Names_Ready()) {
+        std::vector<int16_t>& same = Vs.File_Names[v.Name];
+        same.insert(same.begin(), h);
     }
     Name_Entry& e = Entry_Of(v);
     v.Hash_Chain = e.Var_Head;
@@ -266,7 +321,10 @@ int16_t& Scope_Vars(int level) {
         return Vs.No_Scope;
     }
     // The caller may rewrite the file scope's chain.
-    if (level == 1) Vs.File_Tail = -1;
+    if (level == 1) {
+        Vs.File_Tail = -1;
+        Vs.File_Names_Valid = false;
+    }
     return Vs.Scopes[level - 1];
 }
 
@@ -292,6 +350,8 @@ void Block_Exit() {
         Block_Ignore(false);
         return;
     }
+    std::unordered_set<int16_t> listed;
+    bool listed_ready = false;
     for (int16_t h = Scope_Head(); h != -1;) {
         Var_Rec v = Get_Var(h);
         int16_t next = v.Chain;
@@ -306,7 +366,18 @@ void Block_Exit() {
             continue;
         }
         e.Var_Head = v.Hash_Chain;
-        if (Move_To_Global(h, Cur_Level()) || On_Glob_List(v.Unique_Id)) {
+        if (!listed_ready) {
+            // The Unique_Ids of Glob_List, which changes below only by the records
+            // put in front of it.
+            for (int16_t w = Vs.L.Glob_List; w != -1;) {
+                const Var_Rec o = Get_Var(w);
+                listed.insert(o.Unique_Id);
+                w = o.Chain;
+            }
+            listed_ready = true;
+        }
+        assert(listed.count(v.Unique_Id) == (On_Glob_List(v.Unique_Id) ? 1u : 0u));
+        if (Move_To_Global(h, Cur_Level()) || listed.count(v.Unique_Id)) {
             h = next;
             continue;
         }
@@ -321,6 +392,7 @@ void Block_Exit() {
         v.Chain = Vs.L.Glob_List;
         Vs.L.Glob_List = h;
         Put_Var(h, v);
+        listed.insert(v.Unique_Id);
         h = next;
     }
     Pop_Scope();
@@ -466,6 +538,7 @@ bool Move_To_Global(int16_t h, int scope_level) {
     }
     Vs.File_Tail = h;
     Vs.File_Tail_Serial = Vs.Serials.front();
+    if (File_Names_Ready()) Vs.File_Names[v.Name].push_back(h);
     if (Is_Storage_Kind(v.Vtype, Qk_Static)) Vs.Moved_Statics.insert(h);
     int16_t l = h;
     for (int16_t n = v.Hash_Chain; n != -1; n = Get_Var(n).Hash_Chain)
