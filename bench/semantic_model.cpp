@@ -1,10 +1,11 @@
 // Storing the file scope: N globals with distinct names go through Store_Globals,
 // which compares each with the records already stored, for the same identity and for
-// a clash of spellings; the walks are quadratic, and once the records outgrow the
-// block buffers (about 1600 nodes at /h32000) every walk pages.
+// a clash of spellings, through indexes of Glob_List built once per call; the
+// records outgrow the block buffers at about 1600 nodes at /h32000.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "base/options.h"
 #include "base/pass.h"
@@ -42,5 +43,57 @@ BENCHMARK(BM_Store_Globals)
     ->Args({2000, 32000})
     ->Args({4000, 32000})
     ->Unit(benchmark::kMillisecond);
+
+// N names spelled alike in Pascal (they differ only in case), as the statics of
+// one name in many functions are: each stored record renumbers the ones before it,
+// which the spelling index finds without a walk of the whole list for every
+// renaming number tried.
+std::string Case_Variant(int i) {
+    std::string t = "clashingname";
+    for (size_t k = 0; k < t.size(); ++k)
+        if ((i >> k) & 1) t[k] = static_cast<char>(t[k] - 'a' + 'A');
+    return t;
+}
+
+void BM_Store_Globals_Same_Spelling(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        zarv_bench::Start_Symbols(n + 2000, 32000, 1);
+        for (int i = 0; i < n; ++i)
+            semantic::Variable_Decl(semantic::New_Var(zarv_bench::Nm(Case_Variant(i)), -1));
+        state.ResumeTiming();
+        semantic::Store_Globals();
+        state.PauseTiming();
+        storage::Stop_Memman(false);
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_Store_Globals_Same_Spelling)
+    ->Arg(32)
+    ->Arg(128)
+    ->Unit(benchmark::kMillisecond);
+
+// Get_Glob of every one of N stored globals: the index answers with one lookup
+// where the walk of a name-table entry's Glob chain grew with N.
+void BM_Get_Glob(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    zarv_bench::Start_Symbols(n + 2000, 32000, 1);
+    std::vector<int16_t> vars;
+    for (int i = 0; i < n; ++i) {
+        const int16_t v =
+            semantic::New_Var(zarv_bench::Nm("Global_Name_" + std::to_string(i)), -1);
+        semantic::Variable_Decl(v);
+        vars.push_back(v);
+    }
+    semantic::Store_Globals();
+    for (auto _ : state)
+        for (int16_t v : vars)
+            benchmark::DoNotOptimize(semantic::Get_Glob(v));
+    storage::Stop_Memman(false);
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_Get_Glob)->Arg(500)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 } // namespace

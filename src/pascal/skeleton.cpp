@@ -444,8 +444,7 @@ void Print_Main_Body() {
     if (!output::Close_P_File()) base::Report_Warning("Unable to close " + St.Out_File);
     L().Glob_List = -1;
     L().Next_Unique = St.Pass2_End;
-    for (int i = 0; i < semantic::Name_Entries; ++i)
-        semantic::Name_Table(i).Perm_Head = -1;
+    semantic::Clear_Perm_Chains();
 }
 
 } // namespace pascal

@@ -179,7 +179,105 @@ void Unique_In(bool check_reserved, bool check_tnames, int16_t v, int16_t list, 
     }
 }
 
+void Index_Insert(Spelling_Index& ix, const std::string& key, int16_t h) {
+    std::vector<int16_t>& same = ix.By_Key[key];
+    const int32_t o = ix.Order[h];
+    auto at = same.begin();
+    while (at != same.end() && ix.Order[*at] < o)
+        ++at;
+    same.insert(at, h);
+}
+
+void Index_Erase(Spelling_Index& ix, const std::string& key, int16_t h) {
+    auto it = ix.By_Key.find(key);
+    if (it == ix.By_Key.end()) return;
+    std::erase(it->second, h);
+}
+
 } // namespace
+
+void Index_Spellings(Spelling_Index& ix, int16_t list) {
+    ix = Spelling_Index{};
+    int32_t order = 0;
+    for (int16_t w = list; w != -1;) {
+        const Named o = Get_Named_As(false, w);
+        ix.Order[w] = order++;
+        if (o.Name != 0) {
+            if (o.Lc == 0) ix.No_Lc.push_back(w);
+            Index_Insert(ix, Key_Of(o), w);
+        }
+        w = o.Chain;
+    }
+}
+
+void Index_Push(Spelling_Index& ix, int16_t v) {
+    const Named n = Get_Named_As(false, v);
+    ix.Order[v] = --ix.Front;
+    if (n.Name == 0) return;
+    if (n.Lc == 0) ix.No_Lc.insert(ix.No_Lc.begin(), v);
+    Index_Insert(ix, Key_Of(n), v);
+}
+
+// Unique_In over the indexed chain: only the records spelled as v are visited, and
+// a renumbered record's new spelling is checked against the index.
+void Mk_Unique_Indexed(int16_t v, Spelling_Index& ix) {
+    Progress_Mark();
+    if (v == -1) return;
+    Named n = Get_Named(v);
+    if (n.Name == 0) return;
+    uint32_t s = Canon_Name(n.Lc, n.Name);
+    if (storage::Str_Len(s) == 0) return;
+    for (int guard = 0; guard < 256; ++guard) {
+        bool met = false;
+        for (int16_t t = Lists().Tname_List; t != -1 && !met;) {
+            Named r = Get_Named_As(false, t);
+            if (t != v && r.Name != 0) {
+                if (r.Lc == 0) {
+                    Canon_Name(r.Lc, r.Name);
+                    Put_Named(t, r);
+                }
+                met = Same_Spelling(r, n);
+            }
+            t = r.Chain;
+        }
+        if (!met) break;
+        ++n.Clash;
+    }
+    Put_Named(v, n);
+    // The chain's walk gives every record its Lc_Name.
+    for (int16_t w : ix.No_Lc) {
+        if (w == v) continue;
+        Named o = Get_Named_As(false, w);
+        Canon_Name(o.Lc, o.Name);
+        Put_Named(w, o);
+    }
+    std::erase_if(ix.No_Lc, [v](int16_t w) { return w != v; });
+    const std::string vkey = Key_Of(n);
+    auto it = ix.By_Key.find(vkey);
+    if (it == ix.By_Key.end()) return;
+    const std::vector<int16_t> same = it->second;
+    auto taken = [&](const std::string& k, int16_t self) {
+        if (self != v && k == vkey) return true;
+        auto f = ix.By_Key.find(k);
+        if (f == ix.By_Key.end()) return false;
+        for (int16_t o : f->second)
+            if (o != self && o != v) return true;
+        return false;
+    };
+    for (int16_t w : same) {
+        if (w == v) continue;
+        Named o = Get_Named_As(false, w);
+        const std::string old_key = Key_Of(o);
+        for (int guard = 0; guard < 256; ++guard) {
+            ++o.Clash;
+            const std::string k = Key_Of(o);
+            if (!taken(k, w) && !Reserved_Text(k)) break;
+        }
+        Put_Named(w, o);
+        Index_Erase(ix, old_key, w);
+        Index_Insert(ix, Key_Of(o), w);
+    }
+}
 
 void Mk_Ident(uint32_t& key, uint32_t name) {
     std::string t = storage::Str_To_Text(name);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace semantic {
 
@@ -27,6 +29,21 @@ bool Is_Reserved_Word(std::string_view word);
 // Gives v (a variable or member record) or the records of list a renaming number
 // where their Pascal spellings clash.
 void Mk_Unique(bool check_reserved, bool check_tnames, int16_t v, int16_t list);
+
+// The records of a chain of variable records by their Pascal spellings, in chain
+// order, for Mk_Unique over a long chain that grows only in front.
+struct Spelling_Index {
+    std::unordered_map<std::string, std::vector<int16_t>> By_Key;
+    std::unordered_map<int16_t, int32_t> Order; // ascending in chain order
+    std::vector<int16_t> No_Lc;                 // named records still without Lc_Name
+    int32_t Front = 0;                          // the order of the chain's first record
+};
+// The index of the chain from list.
+void Index_Spellings(Spelling_Index& ix, int16_t list);
+// Mk_Unique(false, true, v, the indexed chain).
+void Mk_Unique_Indexed(int16_t v, Spelling_Index& ix);
+// Enters v, just put in front of the indexed chain.
+void Index_Push(Spelling_Index& ix, int16_t v);
 // Makes the members of the chain from f unique among themselves.
 void Mk_Fields_Unique(int16_t f);
 

@@ -1,5 +1,7 @@
 #include "semantic/variables.h"
 
+#include <cassert>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -33,8 +35,28 @@ struct Vars_State {
     std::vector<Vlist_Cell> Cells{Vlist_Cell{}}; // cell 0 is the nil address
     uint32_t Free_Cells = 0;
     int16_t No_Scope = -1; // what Scope_Vars gives for a level that is not open
+    // The newest record of each Unique_Id on the Perm and Glob chains of each
+    // name-table entry, so that Get_Perm and Get_Glob need not walk the chains. The
+    // chains grow only in front, where the index follows them; an entry whose chain
+    // was changed anywhere else is marked Irregular and walked instead.
+    std::unordered_map<uint32_t, int16_t> Stored_Index;
+    std::vector<uint8_t> Stored_On = std::vector<uint8_t>(32768, 0); // 1 Perm, 2 Glob, by handle
+    std::vector<int16_t> Perm_Members; // the records flagged 1 in Stored_On
+    bool Irregular[Name_Entries] = {};
+    // The last record of the file scope's chain, where Move_To_Global appends, and
+    // the serial of the file scope it was found in.
+    int16_t File_Tail = -1;
+    uint32_t File_Tail_Serial = 0;
+    // The file scope's records by name, in chain order, for Variable_Decl; valid for
+    // the scope of File_Names_Serial while nobody else rewrites that chain.
+    std::unordered_map<uint32_t, std::vector<int16_t>> File_Names;
+    uint32_t File_Names_Serial = 0;
+    bool File_Names_Valid = false;
 };
 Vars_State Vs;
+
+constexpr uint8_t On_Perm = 1;
+constexpr uint8_t On_Glob = 2;
 
 using storage::Get_Var;
 using storage::Put_Var;
@@ -43,15 +65,63 @@ Name_Entry& Entry_Of(const Var_Rec& v) {
     return Name_Table(v.Hash_No);
 }
 
+int Entry_Index(const Var_Rec& v) {
+    return v.Hash_No < Name_Entries ? v.Hash_No : 0;
+}
+
+uint32_t Stored_Key(uint8_t chain, int entry, int16_t u) {
+    return (static_cast<uint32_t>(chain) << 26) | (static_cast<uint32_t>(entry) << 16) |
+           static_cast<uint16_t>(u);
+}
+
+uint8_t& Stored_Flag(int16_t h) {
+    static uint8_t none = 0;
+    if (h < 0) {
+        none = 0;
+        return none;
+    }
+    return Vs.Stored_On[static_cast<size_t>(h)];
+}
+
+// h, whose Hash_Chain is about to be set, is already on a stored chain: that chain
+// changes behind its head, so its entry is walked from now on.
+void Note_Chain_Write(int16_t h, const Var_Rec& v) {
+    if (Stored_Flag(h) != 0) Vs.Irregular[Entry_Index(v)] = true;
+}
+
+// h goes in front of the Perm (On_Perm) or Glob (On_Glob) chain of its entry.
+void Push_Stored(uint8_t chain, int16_t h, const Var_Rec& v) {
+    Note_Chain_Write(h, v);
+    Vs.Stored_Index[Stored_Key(chain, Entry_Index(v), v.Unique_Id)] = h;
+    Stored_Flag(h) = chain;
+    if (chain == On_Perm) Vs.Perm_Members.push_back(h);
+}
+
+// The record of Unique_Id of the record v (handle h) on a stored chain, else h.
+int16_t Stored_Lookup(uint8_t chain, int16_t h, const Var_Rec& v, int16_t head) {
+    const int e = Entry_Index(v);
+    if (Vs.Irregular[e]) return Perm(v.Unique_Id, head, h);
+    auto it = Vs.Stored_Index.find(Stored_Key(chain, e, v.Unique_Id));
+    const int16_t r = it == Vs.Stored_Index.end() ? h : it->second;
+    assert(r == Perm(v.Unique_Id, head, h));
+    return r;
+}
+
 int16_t Cur_Level() {
     return static_cast<int16_t>(Vs.Scopes.size());
+}
+
+// File_Names describes the open file scope.
+bool File_Names_Ready() {
+    return Vs.File_Names_Valid && !Vs.Serials.empty() &&
+           Vs.File_Names_Serial == Vs.Serials.front();
 }
 
 bool Is_Extern(int16_t t) {
     return Is_Storage_Kind(t, Qk_Extern);
 }
 
-bool On_Glob_List(int16_t u) {
+[[maybe_unused]] bool On_Glob_List(int16_t u) {
     for (int16_t w = Vs.L.Glob_List; w != -1; w = Get_Var(w).Chain)
         if (Get_Var(w).Unique_Id == u) return true;
     return false;
@@ -145,25 +215,70 @@ int16_t New_Var(uint32_t name, int16_t t) {
     return h;
 }
 
+namespace {
+
+// The newest record of the current scope named as v and of its namespace (label or
+// not), leaving out the statics moved to the file scope; -1 when there is none.
+int16_t Same_Name_In_Scope(const Var_Rec& v) {
+    const bool label = v.No_Decl == No_Decl_Label;
+    auto fits = [&](int16_t w, const Var_Rec& o) {
+        return o.Name == v.Name && (o.No_Decl == No_Decl_Label) == label &&
+               !Vs.Moved_Statics.count(w);
+    };
+    auto walk = [&]() {
+        for (int16_t w = Vs.Scopes.back(); w != -1;) {
+            const Var_Rec o = Get_Var(w);
+            if (fits(w, o)) return w;
+            w = o.Chain;
+        }
+        return int16_t{-1};
+    };
+    if (Cur_Level() != 1) return walk();
+    if (!File_Names_Ready()) {
+        Vs.File_Names.clear();
+        for (int16_t w = Vs.Scopes.front(); w != -1;) {
+            const Var_Rec o = Get_Var(w);
+            Vs.File_Names[o.Name].push_back(w);
+            w = o.Chain;
+        }
+        Vs.File_Names_Valid = true;
+        Vs.File_Names_Serial = Vs.Serials.front();
+    }
+    int16_t r = -1;
+    auto it = Vs.File_Names.find(v.Name);
+    if (it != Vs.File_Names.end()) {
+        for (int16_t w : it->second) {
+            if (fits(w, Get_Var(w))) {
+                r = w;
+                break;
+            }
+        }
+    }
+    assert(r == walk());
+    return r;
+}
+
+} // namespace
+
 int16_t Variable_Decl(int16_t h) {
     if (h == -1 || Vs.Scopes.empty()) return h;
     Var_Rec v = Get_Var(h);
     if (v.Name != 0) {
-        const bool label = v.No_Decl == No_Decl_Label;
-        for (int16_t w = Vs.Scopes.back(); w != -1;) {
-            Var_Rec o = Get_Var(w);
-            if (o.Name == v.Name && (o.No_Decl == No_Decl_Label) == label &&
-                !Vs.Moved_Statics.count(w)) {
-                v.Unique_Id = o.Unique_Id;
-                v.Needs_Forward = o.Needs_Forward;
-                break;
-            }
-            w = o.Chain;
+        const int16_t w = Same_Name_In_Scope(v);
+        if (w != -1) {
+            const Var_Rec o = Get_Var(w);
+            v.Unique_Id = o.Unique_Id;
+            v.Needs_Forward = o.Needs_Forward;
         }
+    }
+    if (Cur_Level() == 1 && File_Names_Ready()) {
+        std::vector<int16_t>& same = Vs.File_Names[v.Name];
+        same.insert(same.begin(), h);
     }
     Name_Entry& e = Entry_Of(v);
     v.Hash_Chain = e.Var_Head;
     e.Var_Head = h;
+    if (Vs.Scopes.back() == -1 && Cur_Level() == 1) Vs.File_Tail = -1;
     v.Chain = Vs.Scopes.back();
     Vs.Scopes.back() = h;
     Put_Var(h, v);
@@ -205,6 +320,11 @@ int16_t& Scope_Vars(int level) {
         Vs.No_Scope = -1;
         return Vs.No_Scope;
     }
+    // The caller may rewrite the file scope's chain.
+    if (level == 1) {
+        Vs.File_Tail = -1;
+        Vs.File_Names_Valid = false;
+    }
     return Vs.Scopes[level - 1];
 }
 
@@ -230,6 +350,8 @@ void Block_Exit() {
         Block_Ignore(false);
         return;
     }
+    std::unordered_set<int16_t> listed;
+    bool listed_ready = false;
     for (int16_t h = Scope_Head(); h != -1;) {
         Var_Rec v = Get_Var(h);
         int16_t next = v.Chain;
@@ -244,12 +366,24 @@ void Block_Exit() {
             continue;
         }
         e.Var_Head = v.Hash_Chain;
-        if (Move_To_Global(h, Cur_Level()) || On_Glob_List(v.Unique_Id)) {
+        if (!listed_ready) {
+            // The Unique_Ids of Glob_List, which changes below only by the records
+            // put in front of it.
+            for (int16_t w = Vs.L.Glob_List; w != -1;) {
+                const Var_Rec o = Get_Var(w);
+                listed.insert(o.Unique_Id);
+                w = o.Chain;
+            }
+            listed_ready = true;
+        }
+        assert(listed.count(v.Unique_Id) == (On_Glob_List(v.Unique_Id) ? 1u : 0u));
+        if (Move_To_Global(h, Cur_Level()) || listed.count(v.Unique_Id)) {
             h = next;
             continue;
         }
         v = Get_Var(h);
         Name_Entry& f = Entry_Of(v);
+        Push_Stored(On_Perm, h, v);
         v.Hash_Chain = f.Perm_Head;
         f.Perm_Head = h;
         Put_Var(h, v);
@@ -258,12 +392,23 @@ void Block_Exit() {
         v.Chain = Vs.L.Glob_List;
         Vs.L.Glob_List = h;
         Put_Var(h, v);
+        listed.insert(v.Unique_Id);
         h = next;
     }
     Pop_Scope();
 }
 
 void Store_Globals() {
+    // The records of Glob_List by Unique_Id, in list order: the list changes below
+    // only by the records put in front of it.
+    std::unordered_map<int16_t, std::vector<int16_t>> by_id;
+    for (int16_t w = Vs.L.Glob_List; w != -1;) {
+        const Var_Rec o = Get_Var(w);
+        by_id[o.Unique_Id].push_back(w);
+        w = o.Chain;
+    }
+    Spelling_Index spellings;
+    Index_Spellings(spellings, Vs.L.Glob_List);
     for (int16_t h = Scope_Head(); h != -1;) {
         Var_Rec v = Get_Var(h);
         int16_t next = v.Chain;
@@ -279,10 +424,9 @@ void Store_Globals() {
         }
         v = Get_Var(h);
         bool add = true;
-        for (int16_t w = Vs.L.Glob_List; w != -1;) {
+        for (int16_t w : by_id[v.Unique_Id]) {
             Var_Rec o = Get_Var(w);
-            int16_t w_next = o.Chain;
-            if (o.Unique_Id == v.Unique_Id) {
+            {
                 const uint8_t fw = o.File_No != 0 ? o.File_No : Cur_File_No();
                 const uint8_t fv = v.File_No != 0 ? v.File_No : fw;
                 const bool ve = Is_Extern(v.Vtype);
@@ -311,17 +455,20 @@ void Store_Globals() {
                     Put_Var(w, o);
                 }
             }
-            w = w_next;
         }
         if (add) {
-            Mk_Unique(false, true, h, Vs.L.Glob_List);
+            Mk_Unique_Indexed(h, spellings);
             v = Get_Var(h);
             Name_Entry& f = Entry_Of(v);
+            Push_Stored(On_Glob, h, v);
             v.Hash_Chain = f.Glob_Head;
             f.Glob_Head = h;
             v.Chain = Vs.L.Glob_List;
             Vs.L.Glob_List = h;
             Put_Var(h, v);
+            std::vector<int16_t>& same = by_id[v.Unique_Id];
+            same.insert(same.begin(), h);
+            Index_Push(spellings, h);
         }
         h = next;
     }
@@ -357,6 +504,26 @@ bool Ext_Or_Static(int16_t h) {
     return false;
 }
 
+namespace {
+
+// The last record of the file scope's chain: the one Move_To_Global appended last
+// while it still ends the chain, otherwise found by walking the chain.
+int16_t File_Scope_Tail() {
+    int16_t t = Vs.File_Tail;
+    const bool known = t != -1 && Vs.File_Tail_Serial == Vs.Serials.front() &&
+                       Get_Var(t).Chain == -1;
+#ifdef NDEBUG
+    if (known) return t;
+#endif
+    int16_t last = Vs.Scopes.front();
+    for (int16_t n = Get_Var(last).Chain; n != -1; n = Get_Var(n).Chain)
+        last = n;
+    assert(!known || last == t);
+    return last;
+}
+
+} // namespace
+
 bool Move_To_Global(int16_t h, int scope_level) {
     // Ext_Or_Static changes the record, so it is asked only below the file scope.
     if (scope_level <= 1 || Vs.Scopes.empty() || !Ext_Or_Static(h)) return false;
@@ -366,11 +533,12 @@ bool Move_To_Global(int16_t h, int scope_level) {
     if (Vs.Scopes.front() == -1) {
         Vs.Scopes.front() = h;
     } else {
-        int16_t last = Vs.Scopes.front();
-        for (int16_t n = Get_Var(last).Chain; n != -1; n = Get_Var(n).Chain)
-            last = n;
+        int16_t last = File_Scope_Tail();
         storage::Edit_Rec<Var_Rec>(last, [h](Var_Rec& r) { r.Chain = h; });
     }
+    Vs.File_Tail = h;
+    Vs.File_Tail_Serial = Vs.Serials.front();
+    if (File_Names_Ready()) Vs.File_Names[v.Name].push_back(h);
     if (Is_Storage_Kind(v.Vtype, Qk_Static)) Vs.Moved_Statics.insert(h);
     int16_t l = h;
     for (int16_t n = v.Hash_Chain; n != -1; n = Get_Var(n).Hash_Chain)
@@ -379,6 +547,8 @@ bool Move_To_Global(int16_t h, int scope_level) {
         Entry_Of(v).Var_Head = h;
     } else {
         v = Get_Var(h);
+        Note_Chain_Write(h, v);
+        Note_Chain_Write(l, v);
         v.Hash_Chain = -1;
         Put_Var(h, v);
         storage::Edit_Rec<Var_Rec>(l, [h](Var_Rec& r) { r.Hash_Chain = h; });
@@ -398,13 +568,22 @@ int16_t Perm(int16_t u, int16_t head, int16_t d) {
 int16_t Get_Perm(int16_t h) {
     if (h == -1) return h;
     Var_Rec v = Get_Var(h);
-    return Perm(v.Unique_Id, Entry_Of(v).Perm_Head, h);
+    return Stored_Lookup(On_Perm, h, v, Entry_Of(v).Perm_Head);
 }
 
 int16_t Get_Glob(int16_t h) {
     if (h == -1) return h;
     Var_Rec v = Get_Var(h);
-    return Perm(v.Unique_Id, Entry_Of(v).Glob_Head, h);
+    return Stored_Lookup(On_Glob, h, v, Entry_Of(v).Glob_Head);
+}
+
+void Clear_Perm_Chains() {
+    for (int i = 0; i < Name_Entries; ++i)
+        Vs.Table[i].Perm_Head = -1;
+    for (int16_t h : Vs.Perm_Members)
+        if (Stored_Flag(h) == On_Perm) Stored_Flag(h) = 0;
+    Vs.Perm_Members.clear();
+    std::erase_if(Vs.Stored_Index, [](const auto& e) { return (e.first >> 26) == On_Perm; });
 }
 
 void Process_Func_Body(int16_t fn, bool no_return_value, int16_t label_count) {

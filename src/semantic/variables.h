@@ -99,6 +99,8 @@ bool Ext_Or_Static(int16_t v);
 int16_t Perm(int16_t u, int16_t head, int16_t d);
 int16_t Get_Perm(int16_t v);
 int16_t Get_Glob(int16_t v);
+// Empties the Perm chains of every name-table entry.
+void Clear_Perm_Chains();
 
 // ---- Functions ----
 
