@@ -28,7 +28,7 @@ int16_t& Tag_Head_Of(uint32_t name) {
 // A renamed tag record that is out of sight: one made in an earlier pass (each pass
 // makes its own again at the same place), or one whose block has been closed.
 bool Renamed_Elsewhere(const Var_Rec& r) {
-    auto it = Decls().Renamed_Tags.find(r.Unique_Id);
+    auto it = Decls().Renamed_Tags.find(int16_t{r.Unique_Id});
     if (it == Decls().Renamed_Tags.end()) return false;
     if (r.File_No != base::Pass_State()) return true;
     const Renamed_Tag& t = it->second;

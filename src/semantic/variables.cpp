@@ -238,14 +238,14 @@ int16_t Same_Name_In_Scope(const Var_Rec& v) {
         Vs.File_Names.clear();
         for (int16_t w = Vs.Scopes.front(); w != -1;) {
             const Var_Rec o = Get_Var(w);
-            Vs.File_Names[o.Name].push_back(w);
+            Vs.File_Names[uint32_t{o.Name}].push_back(w);
             w = o.Chain;
         }
         Vs.File_Names_Valid = true;
         Vs.File_Names_Serial = Vs.Serials.front();
     }
     int16_t r = -1;
-    auto it = Vs.File_Names.find(v.Name);
+    auto it = Vs.File_Names.find(uint32_t{v.Name});
     if (it != Vs.File_Names.end()) {
         for (int16_t w : it->second) {
             if (fits(w, Get_Var(w))) {
@@ -272,7 +272,7 @@ int16_t Variable_Decl(int16_t h) {
         }
     }
     if (Cur_Level() == 1 && File_Names_Ready()) {
-        std::vector<int16_t>& same = Vs.File_Names[v.Name];
+        std::vector<int16_t>& same = Vs.File_Names[uint32_t{v.Name}];
         same.insert(same.begin(), h);
     }
     Name_Entry& e = Entry_Of(v);
@@ -371,13 +371,13 @@ void Block_Exit() {
             // put in front of it.
             for (int16_t w = Vs.L.Glob_List; w != -1;) {
                 const Var_Rec o = Get_Var(w);
-                listed.insert(o.Unique_Id);
+                listed.insert(int16_t{o.Unique_Id});
                 w = o.Chain;
             }
             listed_ready = true;
         }
-        assert(listed.count(v.Unique_Id) == (On_Glob_List(v.Unique_Id) ? 1u : 0u));
-        if (Move_To_Global(h, Cur_Level()) || listed.count(v.Unique_Id)) {
+        assert(listed.count(int16_t{v.Unique_Id}) == (On_Glob_List(v.Unique_Id) ? 1u : 0u));
+        if (Move_To_Global(h, Cur_Level()) || listed.count(int16_t{v.Unique_Id})) {
             h = next;
             continue;
         }
@@ -392,7 +392,7 @@ void Block_Exit() {
         v.Chain = Vs.L.Glob_List;
         Vs.L.Glob_List = h;
         Put_Var(h, v);
-        listed.insert(v.Unique_Id);
+        listed.insert(int16_t{v.Unique_Id});
         h = next;
     }
     Pop_Scope();
@@ -404,7 +404,7 @@ void Store_Globals() {
     std::unordered_map<int16_t, std::vector<int16_t>> by_id;
     for (int16_t w = Vs.L.Glob_List; w != -1;) {
         const Var_Rec o = Get_Var(w);
-        by_id[o.Unique_Id].push_back(w);
+        by_id[int16_t{o.Unique_Id}].push_back(w);
         w = o.Chain;
     }
     Spelling_Index spellings;
@@ -424,7 +424,7 @@ void Store_Globals() {
         }
         v = Get_Var(h);
         bool add = true;
-        for (int16_t w : by_id[v.Unique_Id]) {
+        for (int16_t w : by_id[int16_t{v.Unique_Id}]) {
             Var_Rec o = Get_Var(w);
             {
                 const uint8_t fw = o.File_No != 0 ? o.File_No : Cur_File_No();
@@ -466,7 +466,7 @@ void Store_Globals() {
             v.Chain = Vs.L.Glob_List;
             Vs.L.Glob_List = h;
             Put_Var(h, v);
-            std::vector<int16_t>& same = by_id[v.Unique_Id];
+            std::vector<int16_t>& same = by_id[int16_t{v.Unique_Id}];
             same.insert(same.begin(), h);
             Index_Push(spellings, h);
         }
@@ -538,7 +538,7 @@ bool Move_To_Global(int16_t h, int scope_level) {
     }
     Vs.File_Tail = h;
     Vs.File_Tail_Serial = Vs.Serials.front();
-    if (File_Names_Ready()) Vs.File_Names[v.Name].push_back(h);
+    if (File_Names_Ready()) Vs.File_Names[uint32_t{v.Name}].push_back(h);
     if (Is_Storage_Kind(v.Vtype, Qk_Static)) Vs.Moved_Statics.insert(h);
     int16_t l = h;
     for (int16_t n = v.Hash_Chain; n != -1; n = Get_Var(n).Hash_Chain)
