@@ -28,6 +28,7 @@ struct Writer_State {
     std::string Delayed_Line;
     bool Delay_Pending = false;
     int32_t Cur_P_Line = 0;
+    std::string Emit_Buf; // the finished line being written, reused
 
     platform::Text_Writer Work;
     bool Work_Made = false;
@@ -58,11 +59,26 @@ void Emit(const std::string& line) {
     if (St.Output_Open && !St.File.Write_Line(line)) Io_Fault();
 }
 
-// Nothing for 0, w blanks above 1, one blank for 1 or a negative width.
-std::string Pad(int32_t w) {
-    if (w == 0) return {};
-    if (w > 1) return std::string(static_cast<size_t>(w), ' ');
-    return " ";
+// Emits the line of w blanks and then text. The line is put together in one buffer
+// kept between lines and written with its newline in one call: this runs for every
+// line of output. Nothing for a width of 0 unless zero_blank, w blanks above 1, one
+// blank for 1 or a negative width.
+void Emit_Padded(int32_t w, std::string_view text, bool zero_blank = false) {
+    std::string& b = St.Emit_Buf;
+    b.clear();
+    if (w > 1)
+        b.append(static_cast<size_t>(w), ' ');
+    else if (w != 0 || zero_blank)
+        b += ' ';
+    b.append(text);
+    if (!St.Captures.empty()) {
+        St.Captures.back().push_back(b);
+        return;
+    }
+    ++St.Cur_P_Line;
+    if (!St.Output_Open) return;
+    b += '\n';
+    if (!St.File.Write(b)) Io_Fault();
 }
 
 // Searches l from column min(len, 76) leftwards for a break character outside a
@@ -90,20 +106,20 @@ void Write_Line() {
     int32_t len = static_cast<int32_t>(l.size());
     if (St.Continued && len != Right_Margin) w = w + Right_Margin - len;
     if (len + w <= Fold_Limit) {
-        Emit(Pad(w) + l);
+        Emit_Padded(w, l);
     } else {
         while (static_cast<int32_t>(l.size()) + w > Fold_Limit) {
             Break_Split s = Find_Break(l);
-            Emit(Pad(w) + s.Head);
+            Emit_Padded(w, s.Head);
             w = s.Rest.empty() ? 0 : w + 3;
             l = std::move(s.Rest);
         }
         // A line that could not be broken is followed by a line holding one blank.
-        Emit((w > 1 ? std::string(static_cast<size_t>(w), ' ') : std::string(" ")) + l);
+        Emit_Padded(w, l, true);
     }
     if (St.Delay_Pending) {
         St.Delay_Pending = false;
-        Emit(Pad(w) + St.Delayed_Line);
+        Emit_Padded(w, St.Delayed_Line);
     }
 }
 
@@ -165,6 +181,7 @@ void Init_Writer() {
     St.Delayed_Line.clear();
     St.Delay_Pending = false;
     St.Cur_P_Line = 0;
+    St.Emit_Buf.clear();
     St.Work_Made = false;
     St.Captures.clear();
 }

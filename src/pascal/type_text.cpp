@@ -74,8 +74,16 @@ void Set_Type(Expr_Type& e, int16_t t) {
         e.Full_Type = Nil_Type;
         return;
     }
-    e.E_Type = semantic::Type_Class(t);
-    e.Full_Type = semantic::Unclassify(t);
+    // Type_Class and Unclassify of t from one walk through its wrappers: this runs
+    // for every node of every translated expression.
+    const int16_t s = semantic::Strip_Wrappers(t);
+    if (s == Nil_Type) {
+        e.E_Type = semantic::Ty_Integer;
+        e.Full_Type = Known().Int_Type;
+        return;
+    }
+    e.E_Type = storage::Get_Type(s).Class;
+    e.Full_Type = e.E_Type == semantic::Ty_Int_Const ? Known().Int_Type : s;
 }
 
 bool Is_Bracketed(const std::string& s, size_t i, size_t j) {
