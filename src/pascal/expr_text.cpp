@@ -1,6 +1,7 @@
 #include "pascal/expr_text.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "base/codes.h"
@@ -115,6 +116,14 @@ Operand Tr(uint32_t n) {
     return o;
 }
 
+// text becomes l, op, r: l's buffer is taken over, so that joining the operands
+// of a node copies only r.
+void Join(std::string& text, std::string& l, std::string_view op, const std::string& r) {
+    text = std::move(l);
+    text.append(op);
+    text += r;
+}
+
 // ---- Leaves ----
 
 std::string Int_Type_Leaf_Text(int16_t t) {
@@ -212,12 +221,12 @@ void Shift(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     To_Int_Always(r.Text, r.E);
     // Shl and Shr bind as * does in Pascal: an additive left operand, and a right
     // operand that is additive or multiplicative, keep their C grouping in parentheses.
-    l.Text = Wrap(l.Text, l.Op, In_Additive_Set);
+    Wrap_In(l.Text, l.Op, In_Additive_Set);
     if (In_Multiplicative_Set(r.Op) || r.Op == B::Op_Shl || r.Op == B::Op_Shr)
         r.Text = "(" + r.Text + ")";
     else
-        r.Text = Wrap(r.Text, r.Op, In_Additive_Set);
-    text = l.Text + (nd.Op == B::Op_Shl ? " Shl " : " Shr ") + r.Text;
+        Wrap_In(r.Text, r.Op, In_Additive_Set);
+    Join(text, l.Text, nd.Op == B::Op_Shl ? " Shl " : " Shr ", r.Text);
     e = r.E;
     if (!Is_Integral(e)) Retype_Int(e);
     e.Has_Side_Effect = l.E.Has_Side_Effect || r.E.Has_Side_Effect;
@@ -246,7 +255,7 @@ void Pointer_Arith(bool plus, Operand& l, Operand& r, std::string& text, Expr_Ty
     }
     const std::string lt = Strip_Parens(l.Text);
     if (In_Additive_Set(l.Op) || In_Additive_Set(r.Op))
-        r.Text = Wrap(r.Text, B::Op_Paren, In_Additive_Set);
+        Wrap_In(r.Text, B::Op_Paren, In_Additive_Set);
     if (!plus && Is_Pointer(r.E)) {
         // Pointer minus pointer: the distance in elements. An array on the right
         // (its address) stands for a pointer to its first element.
@@ -295,14 +304,14 @@ void Additive(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
         l.Text = "Integer(" + (plus ? l.Text : Strip_Parens(l.Text)) + ")";
         Retype_Int(l.E);
     }
-    l.Text = Wrap(l.Text, l.Op, In_Multiplicative_Set);
-    r.Text = Wrap(r.Text, r.Op, In_Multiplicative_Set);
+    Wrap_In(l.Text, l.Op, In_Multiplicative_Set);
+    Wrap_In(r.Text, r.Op, In_Multiplicative_Set);
     e = l.E;
     if (!Is_Numeric(r.E))
         To_Int(r.Text, r.E);
     else if (l.E.E_Type != S::Ty_Floating)
         e = r.E;
-    text = l.Text + (plus ? "+" : "-") + r.Text;
+    Join(text, l.Text, plus ? "+" : "-", r.Text);
     e.Has_Side_Effect = side;
     e.Is_Bool_Like = false;
 }
@@ -317,14 +326,14 @@ void Multiplicative(const storage::Expr_Node& nd, std::string& text, Expr_Type& 
         e = l.E;
     }
     To_Int(r.Text, r.E);
-    l.Text = Wrap(l.Text, l.Op, In_Additive_Set);
-    r.Text = Wrap(r.Text, r.Op, In_Additive_Set);
+    Wrap_In(l.Text, l.Op, In_Additive_Set);
+    Wrap_In(r.Text, r.Op, In_Additive_Set);
     if (r.E.E_Type == S::Ty_Floating) e = r.E;
     const bool real = e.E_Type == S::Ty_Floating;
     switch (nd.Op) {
-    case B::Op_Mul: text = l.Text + "*" + r.Text; break;
-    case B::Op_Mod: text = l.Text + " Mod " + r.Text; break;
-    default: text = l.Text + (real ? " / " : " Div ") + r.Text; break;
+    case B::Op_Mul: Join(text, l.Text, "*", r.Text); break;
+    case B::Op_Mod: Join(text, l.Text, " Mod ", r.Text); break;
+    default: Join(text, l.Text, real ? " / " : " Div ", r.Text); break;
     }
     e.Has_Side_Effect = side;
     e.Is_Bool_Like = false;
@@ -335,10 +344,10 @@ void Bitwise(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Operand r = Tr(nd.Right);
     To_Int_Always(l.Text, l.E);
     To_Int_Always(r.Text, r.E);
-    l.Text = Wrap(l.Text, l.Op, In_Logical_Set);
-    r.Text = Wrap(r.Text, r.Op, In_Logical_Set);
+    Wrap_In(l.Text, l.Op, In_Logical_Set);
+    Wrap_In(r.Text, r.Op, In_Logical_Set);
     const char* op = nd.Op == B::Op_Xor ? " Xor " : nd.Op == B::Op_And ? " And " : " Or ";
-    text = l.Text + op + r.Text;
+    Join(text, l.Text, op, r.Text);
     Set_Type(e, S::Known().Int_Type);
     e.Has_Side_Effect = l.E.Has_Side_Effect || r.E.Has_Side_Effect;
 }
@@ -393,12 +402,11 @@ void Comparison(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Operand r = Tr(nd.Right);
     const bool ordered =
         nd.Op == B::Op_Lt || nd.Op == B::Op_Le || nd.Op == B::Op_Ge || nd.Op == B::Op_Gt;
-    const std::string ptr_int = Fixed_Name("PtrInt");
     for (Operand* o : {&l, &r}) {
         if (ordered && Is_Pointer(o->E))
-            o->Text = ptr_int + "(" + o->Text + ")";
+            o->Text = Fixed_Name("PtrInt") + "(" + o->Text + ")";
         else
-            o->Text = Wrap(o->Text, o->Op, In_Comparison_Set);
+            Wrap_In(o->Text, o->Op, In_Comparison_Set);
     }
     auto address = [](const Expr_Type& e) { return Is_Pointer(e) || e.E_Type == S::Ty_Function; };
     // Two addresses of different kinds (fp == f) compare as they are: as integers
@@ -421,7 +429,7 @@ void Comparison(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
             To_Int_Always(r.Text, r.E);
         }
     }
-    text = l.Text + Comparison_Text(nd.Op) + r.Text;
+    Join(text, l.Text, Comparison_Text(nd.Op), r.Text);
     Set_Type(e, S::Nil_Type);
     e.E_Type = E_Boolean;
     e.Is_Bool_Like = true;
@@ -433,9 +441,9 @@ void And_Or(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Expr_Type le, re;
     Mk_Bool_Expr_Str(nd.Left, l, le);
     Mk_Bool_Expr_Str(nd.Right, r, re);
-    l = Wrap(l, Nd(nd.Left).Op, In_Logical_Set);
-    r = Wrap(r, Nd(nd.Right).Op, In_Logical_Set);
-    text = l + (nd.Op == B::Op_Land ? " And " : " Or ") + r;
+    Wrap_In(l, Nd(nd.Left).Op, In_Logical_Set);
+    Wrap_In(r, Nd(nd.Right).Op, In_Logical_Set);
+    Join(text, l, nd.Op == B::Op_Land ? " And " : " Or ", r);
     Set_Type(e, S::Nil_Type);
     e.E_Type = E_Boolean;
     e.Is_Bool_Like = true;
@@ -463,7 +471,7 @@ void Member(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
         name = S::Tag_To_String(fr.Field_Name, fr.Clash_No);
         ft = fr.Field_Type;
     }
-    text = s + "." + name;
+    Join(text, s, ".", name);
     Set_Type(e, ft);
     e.Has_Side_Effect = l.E.Has_Side_Effect;
 }
@@ -474,14 +482,16 @@ void Subscript(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     To_Int(r.Text, r.E);
     int16_t elem = S::Nil_Type;
     if (Is_Array(l.E)) {
-        text = l.Text + "[" + r.Text + "]";
+        Join(text, l.Text, "[", r.Text);
+        text += ']';
         elem = Elem_Of(l.E.Full_Type);
     } else {
         std::string s = Strip_Parens(l.Text);
         const int16_t target = Target_Of(l.E);
         if (Starts_With_At(s)) {
             s.erase(0, 1);
-            text = s + "[" + r.Text + "]";
+            Join(text, s, "[", r.Text);
+            text += ']';
             elem = S::Type_Class(target) == S::Ty_Array ? Elem_Of(target) : target;
         } else if (r.Text != "0") {
             // Through the subscript array of the target, counted from 0; the index
@@ -908,6 +918,12 @@ std::string Wrap(const std::string& text, uint8_t op, bool (*in_set)(uint8_t)) {
     return text;
 }
 
+void Wrap_In(std::string& text, uint8_t op, bool (*in_set)(uint8_t)) {
+    if (!in_set(op) || Is_One_Group(text)) return;
+    text.insert(text.begin(), '(');
+    text += ')';
+}
+
 bool Is_Numeric(const Expr_Type& e) {
     return Is_Integral(e) || e.E_Type == S::Ty_Floating;
 }
@@ -986,9 +1002,12 @@ void Mk_Call_Str(uint32_t n, std::string& text, Expr_Type& e) {
 }
 
 void Mk_Expr_Str(uint32_t n, std::string& text, Expr_Type& e) {
-    text = "<Exp>";
+    // Every kind of node below sets the text; only a nil or unknown one leaves "<Exp>".
     e = Expr_Type{};
-    if (n == Nil_Node) return;
+    if (n == Nil_Node) {
+        text = "<Exp>";
+        return;
+    }
     const storage::Expr_Node nd = Nd(n);
     switch (nd.Op) {
     case B::Op_Char_Type_Name:
@@ -1081,13 +1100,16 @@ void Mk_Expr_Str(uint32_t n, std::string& text, Expr_Type& e) {
         text = S::Glob_Name(nd.Leaf_Str());
         Set_Type(e, S::Nil_Type);
         break;
-    case B::Cls_Star: Internal("Star Found"); break;
-    case B::Cls_Amp: Internal("Tok_And Found"); break;
-    case B::Cls_Colon: Internal("Tok_Colon Found"); break;
+    case B::Cls_Star: text = "<Exp>"; Internal("Star Found"); break;
+    case B::Cls_Amp: text = "<Exp>"; Internal("Tok_And Found"); break;
+    case B::Cls_Colon: text = "<Exp>"; Internal("Tok_Colon Found"); break;
     case B::Cls_Inc:
-    case B::Cls_Dec: Internal("++/-- Found"); break;
+    case B::Cls_Dec: text = "<Exp>"; Internal("++/-- Found"); break;
     default:
-        if (nd.Op > B::Op_Assign && nd.Op <= B::Op_Caret_Asg) Compound(nd, text, e);
+        if (nd.Op > B::Op_Assign && nd.Op <= B::Op_Caret_Asg)
+            Compound(nd, text, e);
+        else
+            text = "<Exp>";
         break;
     }
 }
