@@ -28,7 +28,7 @@ struct Writer_State {
     std::string Delayed_Line;
     bool Delay_Pending = false;
     int32_t Cur_P_Line = 0;
-    std::string Emit_Buf; // the finished line being written, reused
+    std::string File_Buf; // finished lines not yet handed to the output file
 
     platform::Text_Writer Work;
     bool Work_Made = false;
@@ -50,35 +50,46 @@ Writer_State St;
     base::End_Run(f.Number);
 }
 
+// Finished lines are collected and handed to the file a block at a time rather
+// than one call per line.
+constexpr size_t File_Block = 32768;
+
+void Flush_File() {
+    if (St.File_Buf.empty()) return;
+    const bool ok = St.File.Write(St.File_Buf);
+    St.File_Buf.clear();
+    if (!ok) Io_Fault();
+}
+
 void Emit(const std::string& line) {
     if (!St.Captures.empty()) {
         St.Captures.back().push_back(line);
         return;
     }
     ++St.Cur_P_Line;
-    if (St.Output_Open && !St.File.Write_Line(line)) Io_Fault();
+    if (!St.Output_Open) return;
+    St.File_Buf += line;
+    St.File_Buf += '\n';
+    if (St.File_Buf.size() >= File_Block) Flush_File();
 }
 
-// Emits the line of w blanks and then text. The line is put together in one buffer
-// kept between lines and written with its newline in one call: this runs for every
-// line of output. Nothing for a width of 0 unless zero_blank, w blanks above 1, one
-// blank for 1 or a negative width.
+// Emits the line of w blanks and then text, appended where it goes without a
+// line of its own in between: this runs for every line of output. Nothing for a
+// width of 0 unless zero_blank, w blanks above 1, one blank for 1 or a negative width.
 void Emit_Padded(int32_t w, std::string_view text, bool zero_blank = false) {
-    std::string& b = St.Emit_Buf;
-    b.clear();
-    if (w > 1)
-        b.append(static_cast<size_t>(w), ' ');
-    else if (w != 0 || zero_blank)
-        b += ' ';
-    b.append(text);
+    const size_t pad = w > 1 ? static_cast<size_t>(w) : (w != 0 || zero_blank) ? 1 : 0;
     if (!St.Captures.empty()) {
-        St.Captures.back().push_back(b);
+        std::string line(pad, ' ');
+        line.append(text);
+        St.Captures.back().push_back(std::move(line));
         return;
     }
     ++St.Cur_P_Line;
     if (!St.Output_Open) return;
-    b += '\n';
-    if (!St.File.Write(b)) Io_Fault();
+    St.File_Buf.append(pad, ' ');
+    St.File_Buf.append(text);
+    St.File_Buf += '\n';
+    if (St.File_Buf.size() >= File_Block) Flush_File();
 }
 
 // Searches l from column min(len, 76) leftwards for a break character outside a
@@ -181,7 +192,7 @@ void Init_Writer() {
     St.Delayed_Line.clear();
     St.Delay_Pending = false;
     St.Cur_P_Line = 0;
-    St.Emit_Buf.clear();
+    St.File_Buf.clear();
     St.Work_Made = false;
     St.Captures.clear();
 }
@@ -278,6 +289,7 @@ bool Open_P_File(const std::string& name) {
     if (St.Output_Open) Close_P_File();
     // Written under a temporary name: the file appears under its own name only once
     // it is complete, so no half-written file is ever taken for a finished one.
+    St.File_Buf.clear();
     St.Output_Open = St.File.Create_Replacing(name);
     St.Cur_P_Line = 1;
     return St.Output_Open;
@@ -286,6 +298,7 @@ bool Open_P_File(const std::string& name) {
 bool Close_P_File() {
     if (St.Output_Open) {
         St.Output_Open = false;
+        Flush_File();
         if (!St.File.Close()) Io_Fault();
     }
     return true;
@@ -293,6 +306,7 @@ bool Close_P_File() {
 
 void Abandon_P_File() {
     St.Output_Open = false;
+    St.File_Buf.clear();
     St.File.Discard();
 }
 
