@@ -64,7 +64,10 @@ void Mk_Bool_Expr_Str(uint32_t n, std::string& text, Expr_Type& e) {
         text = "Boolean(" + text + ")";
         final_parens = false;
     }
-    if (final_parens) text = "(" + text + ")";
+    if (final_parens) {
+        text.insert(text.begin(), '(');
+        text += ')';
+    }
     const bool side = e.Has_Side_Effect;
     e = Boolean_Target();
     e.Is_Bool_Like = true;

@@ -182,7 +182,9 @@ void Assign_Stmt(uint32_t target, uint32_t value) {
         Mk_Type_Match(r.Text, r.E, l.E);
         Null_As_Nil(r.Text, value, l.E);
     }
-    Out_P_Str(target_text + ":=" + r.Text);
+    target_text += ":=";
+    target_text += r.Text;
+    Out_P_Str(target_text);
 }
 
 // The call text names exactly that routine: "printf(" or "printf{", not "printfx(".

@@ -1033,7 +1033,10 @@ void Mk_Expr_Str(uint32_t n, std::string& text, Expr_Type& e) {
     case B::Op_Sizeof: Sizeof(nd, text, e); break;
     case B::Op_Paren: {
         Mk_Expr_Str(nd.Left, text, e);
-        if (!Is_One_Group(text)) text = "(" + text + ")";
+        if (!Is_One_Group(text)) {
+            text.insert(text.begin(), '(');
+            text += ')';
+        }
         break;
     }
     case B::Op_Shl:
