@@ -33,6 +33,7 @@ struct Writer_State {
     platform::Text_Writer Work;
     bool Work_Made = false;
     std::string Work_Name = Work_File_Name;
+    std::string Work_Buf; // collected lines not yet handed to the work file
 
     // Open captures, innermost last: finished lines go there instead of the file.
     std::vector<std::vector<std::string>> Captures;
@@ -184,6 +185,7 @@ void Init_Writer() {
     St.File.Discard(); // a file an earlier run left unfinished is not completed
     St.Work.Close();
     St.Work_Name = Work_File_Name;
+    St.Work_Buf.clear();
     St.Output_Open = false;
     St.Out_Line.clear();
     St.Line_Indent = 0;
@@ -311,6 +313,7 @@ void Abandon_P_File() {
 }
 
 bool Open_Work_File() {
+    St.Work_Buf.clear();
     St.Work_Made = St.Work.Create(St.Work_Name) || St.Work_Made;
     return St.Work.Is_Open();
 }
@@ -320,24 +323,39 @@ bool Create_Work_File(const std::string& name) {
     return Open_Work_File();
 }
 
+// Like the output file, the work file is handed its lines a block at a time.
+void Flush_Work() {
+    if (St.Work_Buf.empty()) return;
+    const bool ok = St.Work.Write(St.Work_Buf);
+    St.Work_Buf.clear();
+    if (!ok) Io_Fault();
+}
+
 void Out_Work_Line(const std::string& line) {
-    if (St.Work.Is_Open() && !St.Work.Write_Line(line)) Io_Fault();
+    if (!St.Work.Is_Open()) return;
+    St.Work_Buf += line;
+    St.Work_Buf += '\n';
+    if (St.Work_Buf.size() >= File_Block) Flush_Work();
 }
 
 std::vector<std::string> Read_Work_File() {
     std::vector<std::string> lines;
-    if (St.Work.Is_Open() && !St.Work.Close()) Io_Fault();
+    if (St.Work.Is_Open()) {
+        Flush_Work();
+        if (!St.Work.Close()) Io_Fault();
+    }
     platform::Text_Reader r;
     if (!r.Open(St.Work_Name)) return lines;
     std::string line;
     while (r.Read_Line(line))
-        lines.push_back(line);
+        lines.push_back(std::move(line));
     return lines;
 }
 
 void Remove_Work_File() {
     if (!St.Work_Made) return;
     St.Work_Made = false;
+    St.Work_Buf.clear();
     // A work file already closed for reading is deleted as well.
     bool ok = St.Work.Is_Open() ? St.Work.Close() : true;
     if (ok) platform::Delete_File(St.Work_Name);
