@@ -71,14 +71,23 @@ void Convert_To(std::string& s, Expr_Type& e, const Expr_Type& target) {
     e.Has_Side_Effect = side;
 }
 
+// The Full_Type of a record is unwrapped already (Set_Type made it so): its type
+// record is read directly instead of walking the wrappers once more.
+
 // The target type of a pointer record, -1 for anything else.
 int16_t Target_Of(const Expr_Type& e) {
     if (!Is_Pointer(e) || e.Full_Type == S::Nil_Type) return S::Nil_Type;
-    return storage::Get_Type(S::Unclassify(e.Full_Type)).Ptr_To();
+    return storage::Get_Type(e.Full_Type).Ptr_To();
 }
 
+// The element type of the array type t, which may still carry wrappers.
 int16_t Elem_Of(int16_t array) {
     return storage::Get_Type(S::Unclassify(array)).Elem_Type();
+}
+
+// The element type of an array record.
+int16_t Elem_Of(const Expr_Type& e) {
+    return storage::Get_Type(e.Full_Type).Elem_Type();
 }
 
 bool Is_Array(const Expr_Type& e) {
@@ -242,7 +251,7 @@ void Pointer_Arith(bool plus, Operand& l, Operand& r, std::string& text, Expr_Ty
         int16_t elem;
         std::string a = Strip_Parens(l.Text);
         if (Is_Array(l.E)) {
-            elem = Elem_Of(l.E.Full_Type);
+            elem = Elem_Of(l.E);
         } else {
             a.erase(0, 1);
             elem = Elem_Of(Target_Of(l.E));
@@ -259,7 +268,7 @@ void Pointer_Arith(bool plus, Operand& l, Operand& r, std::string& text, Expr_Ty
     if (!plus && Is_Pointer(r.E)) {
         // Pointer minus pointer: the distance in elements. An array on the right
         // (its address) stands for a pointer to its first element.
-        const int16_t target = Is_Array(r.E)                   ? Elem_Of(r.E.Full_Type)
+        const int16_t target = Is_Array(r.E)                   ? Elem_Of(r.E)
                                : Is_Array_Address(r.Text, r.E) ? Elem_Of(Target_Of(r.E))
                                                                : Target_Of(r.E);
         const std::string t = Typecast_Name(target);
@@ -484,7 +493,7 @@ void Subscript(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     if (Is_Array(l.E)) {
         Join(text, l.Text, "[", r.Text);
         text += ']';
-        elem = Elem_Of(l.E.Full_Type);
+        elem = Elem_Of(l.E);
     } else {
         std::string s = Strip_Parens(l.Text);
         const int16_t target = Target_Of(l.E);
@@ -770,7 +779,7 @@ void Dereference(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) 
     } else if (Is_Array(l.E)) {
         // *a of an array member is its first element.
         s += "[0]";
-        Retype(e, Elem_Of(l.E.Full_Type));
+        Retype(e, Elem_Of(l.E));
     }
     text = s;
 }

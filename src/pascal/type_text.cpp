@@ -74,6 +74,12 @@ void Set_Type(Expr_Type& e, int16_t t) {
         e.Full_Type = Nil_Type;
         return;
     }
+    // The plain int of constants and conversions, an integer type without wrappers.
+    if (t == Known().Int_Type) {
+        e.E_Type = semantic::Ty_Integer;
+        e.Full_Type = t;
+        return;
+    }
     // Type_Class and Unclassify of t from one walk through its wrappers: this runs
     // for every node of every translated expression.
     const int16_t s = semantic::Strip_Wrappers(t);
