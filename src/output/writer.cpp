@@ -62,18 +62,6 @@ void Flush_File() {
     if (!ok) Io_Fault();
 }
 
-void Emit(const std::string& line) {
-    if (!St.Captures.empty()) {
-        St.Captures.back().push_back(line);
-        return;
-    }
-    ++St.Cur_P_Line;
-    if (!St.Output_Open) return;
-    St.File_Buf += line;
-    St.File_Buf += '\n';
-    if (St.File_Buf.size() >= File_Block) Flush_File();
-}
-
 // Emits the line of w blanks and then text, appended where it goes without a
 // line of its own in between: this runs for every line of output. Nothing for a
 // width of 0 unless zero_blank, w blanks above 1, one blank for 1 or a negative width.
@@ -271,7 +259,7 @@ std::vector<std::string> End_Capture() {
 
 void Out_P_Lines(const std::vector<std::string>& lines) {
     for (const std::string& l : lines)
-        Emit(l);
+        Emit_Padded(0, l);
 }
 
 int32_t Cur_P_Line() {
