@@ -85,6 +85,17 @@ int16_t Elem_Of(int16_t array) {
     return storage::Get_Type(S::Unclassify(array)).Elem_Type();
 }
 
+// Whether t is an array type, and then its element type: one walk through t's
+// wrappers for both questions.
+bool Array_Elem(int16_t t, int16_t& elem) {
+    const int16_t a = S::Strip_Wrappers(t);
+    if (a == S::Nil_Type) return false;
+    const storage::Type_Rec r = storage::Get_Type(a);
+    if (r.Class != S::Ty_Array) return false;
+    elem = r.Elem_Type();
+    return true;
+}
+
 // The element type of an array record.
 int16_t Elem_Of(const Expr_Type& e) {
     return storage::Get_Type(e.Full_Type).Elem_Type();
@@ -501,7 +512,7 @@ void Subscript(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
             s.erase(0, 1);
             Join(text, s, "[", r.Text);
             text += ']';
-            elem = S::Type_Class(target) == S::Ty_Array ? Elem_Of(target) : target;
+            if (!Array_Elem(target, elem)) elem = target;
         } else if (r.Text != "0") {
             // Through the subscript array of the target, counted from 0; the index
             // is widened to PtrInt so that a negative one reaches below the pointer.
@@ -771,10 +782,12 @@ void Dereference(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) 
         s += "^";
     if (Is_Pointer(l.E)) {
         const int16_t target = Target_Of(l.E);
-        Retype(e, target);
-        if (S::Type_Class(target) == S::Ty_Array) {
+        int16_t elem;
+        if (Array_Elem(target, elem)) {
             s += "[0]";
-            Retype(e, Elem_Of(target));
+            Retype(e, elem);
+        } else {
+            Retype(e, target);
         }
     } else if (Is_Array(l.E)) {
         // *a of an array member is its first element.
