@@ -28,10 +28,12 @@ struct Writer_State {
     std::string Delayed_Line;
     bool Delay_Pending = false;
     int32_t Cur_P_Line = 0;
+    std::string File_Buf; // finished lines not yet handed to the output file
 
     platform::Text_Writer Work;
     bool Work_Made = false;
     std::string Work_Name = Work_File_Name;
+    std::string Work_Buf; // collected lines not yet handed to the work file
 
     // Open captures, innermost last: finished lines go there instead of the file.
     std::vector<std::vector<std::string>> Captures;
@@ -49,20 +51,34 @@ Writer_State St;
     base::End_Run(f.Number);
 }
 
-void Emit(const std::string& line) {
+// Finished lines are collected and handed to the file a block at a time rather
+// than one call per line.
+constexpr size_t File_Block = 32768;
+
+void Flush_File() {
+    if (St.File_Buf.empty()) return;
+    const bool ok = St.File.Write(St.File_Buf);
+    St.File_Buf.clear();
+    if (!ok) Io_Fault();
+}
+
+// Emits the line of w blanks and then text, appended where it goes without a
+// line of its own in between: this runs for every line of output. Nothing for a
+// width of 0 unless zero_blank, w blanks above 1, one blank for 1 or a negative width.
+void Emit_Padded(int32_t w, std::string_view text, bool zero_blank = false) {
+    const size_t pad = w > 1 ? static_cast<size_t>(w) : (w != 0 || zero_blank) ? 1 : 0;
     if (!St.Captures.empty()) {
-        St.Captures.back().push_back(line);
+        std::string line(pad, ' ');
+        line.append(text);
+        St.Captures.back().push_back(std::move(line));
         return;
     }
     ++St.Cur_P_Line;
-    if (St.Output_Open && !St.File.Write_Line(line)) Io_Fault();
-}
-
-// Nothing for 0, w blanks above 1, one blank for 1 or a negative width.
-std::string Pad(int32_t w) {
-    if (w == 0) return {};
-    if (w > 1) return std::string(static_cast<size_t>(w), ' ');
-    return " ";
+    if (!St.Output_Open) return;
+    St.File_Buf.append(pad, ' ');
+    St.File_Buf.append(text);
+    St.File_Buf += '\n';
+    if (St.File_Buf.size() >= File_Block) Flush_File();
 }
 
 // Searches l from column min(len, 76) leftwards for a break character outside a
@@ -90,20 +106,20 @@ void Write_Line() {
     int32_t len = static_cast<int32_t>(l.size());
     if (St.Continued && len != Right_Margin) w = w + Right_Margin - len;
     if (len + w <= Fold_Limit) {
-        Emit(Pad(w) + l);
+        Emit_Padded(w, l);
     } else {
         while (static_cast<int32_t>(l.size()) + w > Fold_Limit) {
             Break_Split s = Find_Break(l);
-            Emit(Pad(w) + s.Head);
+            Emit_Padded(w, s.Head);
             w = s.Rest.empty() ? 0 : w + 3;
             l = std::move(s.Rest);
         }
         // A line that could not be broken is followed by a line holding one blank.
-        Emit((w > 1 ? std::string(static_cast<size_t>(w), ' ') : std::string(" ")) + l);
+        Emit_Padded(w, l, true);
     }
     if (St.Delay_Pending) {
         St.Delay_Pending = false;
-        Emit(Pad(w) + St.Delayed_Line);
+        Emit_Padded(w, St.Delayed_Line);
     }
 }
 
@@ -157,6 +173,7 @@ void Init_Writer() {
     St.File.Discard(); // a file an earlier run left unfinished is not completed
     St.Work.Close();
     St.Work_Name = Work_File_Name;
+    St.Work_Buf.clear();
     St.Output_Open = false;
     St.Out_Line.clear();
     St.Line_Indent = 0;
@@ -165,6 +182,7 @@ void Init_Writer() {
     St.Delayed_Line.clear();
     St.Delay_Pending = false;
     St.Cur_P_Line = 0;
+    St.File_Buf.clear();
     St.Work_Made = false;
     St.Captures.clear();
 }
@@ -241,7 +259,7 @@ std::vector<std::string> End_Capture() {
 
 void Out_P_Lines(const std::vector<std::string>& lines) {
     for (const std::string& l : lines)
-        Emit(l);
+        Emit_Padded(0, l);
 }
 
 int32_t Cur_P_Line() {
@@ -261,6 +279,7 @@ bool Open_P_File(const std::string& name) {
     if (St.Output_Open) Close_P_File();
     // Written under a temporary name: the file appears under its own name only once
     // it is complete, so no half-written file is ever taken for a finished one.
+    St.File_Buf.clear();
     St.Output_Open = St.File.Create_Replacing(name);
     St.Cur_P_Line = 1;
     return St.Output_Open;
@@ -269,6 +288,7 @@ bool Open_P_File(const std::string& name) {
 bool Close_P_File() {
     if (St.Output_Open) {
         St.Output_Open = false;
+        Flush_File();
         if (!St.File.Close()) Io_Fault();
     }
     return true;
@@ -276,10 +296,12 @@ bool Close_P_File() {
 
 void Abandon_P_File() {
     St.Output_Open = false;
+    St.File_Buf.clear();
     St.File.Discard();
 }
 
 bool Open_Work_File() {
+    St.Work_Buf.clear();
     St.Work_Made = St.Work.Create(St.Work_Name) || St.Work_Made;
     return St.Work.Is_Open();
 }
@@ -289,24 +311,39 @@ bool Create_Work_File(const std::string& name) {
     return Open_Work_File();
 }
 
+// Like the output file, the work file is handed its lines a block at a time.
+void Flush_Work() {
+    if (St.Work_Buf.empty()) return;
+    const bool ok = St.Work.Write(St.Work_Buf);
+    St.Work_Buf.clear();
+    if (!ok) Io_Fault();
+}
+
 void Out_Work_Line(const std::string& line) {
-    if (St.Work.Is_Open() && !St.Work.Write_Line(line)) Io_Fault();
+    if (!St.Work.Is_Open()) return;
+    St.Work_Buf += line;
+    St.Work_Buf += '\n';
+    if (St.Work_Buf.size() >= File_Block) Flush_Work();
 }
 
 std::vector<std::string> Read_Work_File() {
     std::vector<std::string> lines;
-    if (St.Work.Is_Open() && !St.Work.Close()) Io_Fault();
+    if (St.Work.Is_Open()) {
+        Flush_Work();
+        if (!St.Work.Close()) Io_Fault();
+    }
     platform::Text_Reader r;
     if (!r.Open(St.Work_Name)) return lines;
     std::string line;
     while (r.Read_Line(line))
-        lines.push_back(line);
+        lines.push_back(std::move(line));
     return lines;
 }
 
 void Remove_Work_File() {
     if (!St.Work_Made) return;
     St.Work_Made = false;
+    St.Work_Buf.clear();
     // A work file already closed for reading is deleted as well.
     bool ok = St.Work.Is_Open() ? St.Work.Close() : true;
     if (ok) platform::Delete_File(St.Work_Name);

@@ -39,7 +39,7 @@ void Mk_Bool_Expr_Str(uint32_t n, std::string& text, Expr_Type& e) {
     const uint8_t op = n != Nil_Node ? storage::Node(n).Op : 0;
     bool final_parens = true;
     if (In_Logical_Set(op)) {
-        text = Wrap(text, op, In_Logical_Set);
+        Wrap_In(text, op, In_Logical_Set);
         final_parens = false;
     }
     if (Is_Integral(e)) {
@@ -64,7 +64,10 @@ void Mk_Bool_Expr_Str(uint32_t n, std::string& text, Expr_Type& e) {
         text = "Boolean(" + text + ")";
         final_parens = false;
     }
-    if (final_parens) text = "(" + text + ")";
+    if (final_parens) {
+        text.insert(text.begin(), '(');
+        text += ')';
+    }
     const bool side = e.Has_Side_Effect;
     e = Boolean_Target();
     e.Is_Bool_Like = true;

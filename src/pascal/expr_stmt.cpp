@@ -51,7 +51,8 @@ bool Is_Float(const Expr_Type& e) {
 // The target type of a pointer record, -1 when there is none.
 int16_t Target_Type(const Expr_Type& e) {
     if (e.Full_Type == S::Nil_Type) return S::Nil_Type;
-    const storage::Type_Rec r = storage::Get_Type(S::Unclassify(e.Full_Type));
+    // Full_Type is unwrapped already.
+    const storage::Type_Rec r = storage::Get_Type(e.Full_Type);
     return r.Class == S::Ty_Pointer ? r.Ptr_To() : S::Nil_Type;
 }
 
@@ -182,7 +183,9 @@ void Assign_Stmt(uint32_t target, uint32_t value) {
         Mk_Type_Match(r.Text, r.E, l.E);
         Null_As_Nil(r.Text, value, l.E);
     }
-    Out_P_Str(target_text + ":=" + r.Text);
+    target_text += ":=";
+    target_text += r.Text;
+    Out_P_Str(target_text);
 }
 
 // The call text names exactly that routine: "printf(" or "printf{", not "printfx(".

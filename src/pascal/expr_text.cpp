@@ -1,6 +1,7 @@
 #include "pascal/expr_text.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "base/codes.h"
@@ -70,14 +71,34 @@ void Convert_To(std::string& s, Expr_Type& e, const Expr_Type& target) {
     e.Has_Side_Effect = side;
 }
 
+// The Full_Type of a record is unwrapped already (Set_Type made it so): its type
+// record is read directly instead of walking the wrappers once more.
+
 // The target type of a pointer record, -1 for anything else.
 int16_t Target_Of(const Expr_Type& e) {
     if (!Is_Pointer(e) || e.Full_Type == S::Nil_Type) return S::Nil_Type;
-    return storage::Get_Type(S::Unclassify(e.Full_Type)).Ptr_To();
+    return storage::Get_Type(e.Full_Type).Ptr_To();
 }
 
+// The element type of the array type t, which may still carry wrappers.
 int16_t Elem_Of(int16_t array) {
     return storage::Get_Type(S::Unclassify(array)).Elem_Type();
+}
+
+// Whether t is an array type, and then its element type: one walk through t's
+// wrappers for both questions.
+bool Array_Elem(int16_t t, int16_t& elem) {
+    const int16_t a = S::Strip_Wrappers(t);
+    if (a == S::Nil_Type) return false;
+    const storage::Type_Rec r = storage::Get_Type(a);
+    if (r.Class != S::Ty_Array) return false;
+    elem = r.Elem_Type();
+    return true;
+}
+
+// The element type of an array record.
+int16_t Elem_Of(const Expr_Type& e) {
+    return storage::Get_Type(e.Full_Type).Elem_Type();
 }
 
 bool Is_Array(const Expr_Type& e) {
@@ -113,6 +134,14 @@ Operand Tr(uint32_t n) {
     o.Op = n != Nil_Node ? Nd(n).Op : 0;
     Mk_Expr_Str(n, o.Text, o.E);
     return o;
+}
+
+// text becomes l, op, r: l's buffer is taken over, so that joining the operands
+// of a node copies only r.
+void Join(std::string& text, std::string& l, std::string_view op, const std::string& r) {
+    text = std::move(l);
+    text.append(op);
+    text += r;
 }
 
 // ---- Leaves ----
@@ -212,12 +241,12 @@ void Shift(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     To_Int_Always(r.Text, r.E);
     // Shl and Shr bind as * does in Pascal: an additive left operand, and a right
     // operand that is additive or multiplicative, keep their C grouping in parentheses.
-    l.Text = Wrap(l.Text, l.Op, In_Additive_Set);
+    Wrap_In(l.Text, l.Op, In_Additive_Set);
     if (In_Multiplicative_Set(r.Op) || r.Op == B::Op_Shl || r.Op == B::Op_Shr)
         r.Text = "(" + r.Text + ")";
     else
-        r.Text = Wrap(r.Text, r.Op, In_Additive_Set);
-    text = l.Text + (nd.Op == B::Op_Shl ? " Shl " : " Shr ") + r.Text;
+        Wrap_In(r.Text, r.Op, In_Additive_Set);
+    Join(text, l.Text, nd.Op == B::Op_Shl ? " Shl " : " Shr ", r.Text);
     e = r.E;
     if (!Is_Integral(e)) Retype_Int(e);
     e.Has_Side_Effect = l.E.Has_Side_Effect || r.E.Has_Side_Effect;
@@ -233,7 +262,7 @@ void Pointer_Arith(bool plus, Operand& l, Operand& r, std::string& text, Expr_Ty
         int16_t elem;
         std::string a = Strip_Parens(l.Text);
         if (Is_Array(l.E)) {
-            elem = Elem_Of(l.E.Full_Type);
+            elem = Elem_Of(l.E);
         } else {
             a.erase(0, 1);
             elem = Elem_Of(Target_Of(l.E));
@@ -246,11 +275,11 @@ void Pointer_Arith(bool plus, Operand& l, Operand& r, std::string& text, Expr_Ty
     }
     const std::string lt = Strip_Parens(l.Text);
     if (In_Additive_Set(l.Op) || In_Additive_Set(r.Op))
-        r.Text = Wrap(r.Text, B::Op_Paren, In_Additive_Set);
+        Wrap_In(r.Text, B::Op_Paren, In_Additive_Set);
     if (!plus && Is_Pointer(r.E)) {
         // Pointer minus pointer: the distance in elements. An array on the right
         // (its address) stands for a pointer to its first element.
-        const int16_t target = Is_Array(r.E)                   ? Elem_Of(r.E.Full_Type)
+        const int16_t target = Is_Array(r.E)                   ? Elem_Of(r.E)
                                : Is_Array_Address(r.Text, r.E) ? Elem_Of(Target_Of(r.E))
                                                                : Target_Of(r.E);
         const std::string t = Typecast_Name(target);
@@ -295,14 +324,14 @@ void Additive(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
         l.Text = "Integer(" + (plus ? l.Text : Strip_Parens(l.Text)) + ")";
         Retype_Int(l.E);
     }
-    l.Text = Wrap(l.Text, l.Op, In_Multiplicative_Set);
-    r.Text = Wrap(r.Text, r.Op, In_Multiplicative_Set);
+    Wrap_In(l.Text, l.Op, In_Multiplicative_Set);
+    Wrap_In(r.Text, r.Op, In_Multiplicative_Set);
     e = l.E;
     if (!Is_Numeric(r.E))
         To_Int(r.Text, r.E);
     else if (l.E.E_Type != S::Ty_Floating)
         e = r.E;
-    text = l.Text + (plus ? "+" : "-") + r.Text;
+    Join(text, l.Text, plus ? "+" : "-", r.Text);
     e.Has_Side_Effect = side;
     e.Is_Bool_Like = false;
 }
@@ -317,14 +346,14 @@ void Multiplicative(const storage::Expr_Node& nd, std::string& text, Expr_Type& 
         e = l.E;
     }
     To_Int(r.Text, r.E);
-    l.Text = Wrap(l.Text, l.Op, In_Additive_Set);
-    r.Text = Wrap(r.Text, r.Op, In_Additive_Set);
+    Wrap_In(l.Text, l.Op, In_Additive_Set);
+    Wrap_In(r.Text, r.Op, In_Additive_Set);
     if (r.E.E_Type == S::Ty_Floating) e = r.E;
     const bool real = e.E_Type == S::Ty_Floating;
     switch (nd.Op) {
-    case B::Op_Mul: text = l.Text + "*" + r.Text; break;
-    case B::Op_Mod: text = l.Text + " Mod " + r.Text; break;
-    default: text = l.Text + (real ? " / " : " Div ") + r.Text; break;
+    case B::Op_Mul: Join(text, l.Text, "*", r.Text); break;
+    case B::Op_Mod: Join(text, l.Text, " Mod ", r.Text); break;
+    default: Join(text, l.Text, real ? " / " : " Div ", r.Text); break;
     }
     e.Has_Side_Effect = side;
     e.Is_Bool_Like = false;
@@ -335,10 +364,10 @@ void Bitwise(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Operand r = Tr(nd.Right);
     To_Int_Always(l.Text, l.E);
     To_Int_Always(r.Text, r.E);
-    l.Text = Wrap(l.Text, l.Op, In_Logical_Set);
-    r.Text = Wrap(r.Text, r.Op, In_Logical_Set);
+    Wrap_In(l.Text, l.Op, In_Logical_Set);
+    Wrap_In(r.Text, r.Op, In_Logical_Set);
     const char* op = nd.Op == B::Op_Xor ? " Xor " : nd.Op == B::Op_And ? " And " : " Or ";
-    text = l.Text + op + r.Text;
+    Join(text, l.Text, op, r.Text);
     Set_Type(e, S::Known().Int_Type);
     e.Has_Side_Effect = l.E.Has_Side_Effect || r.E.Has_Side_Effect;
 }
@@ -393,12 +422,11 @@ void Comparison(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Operand r = Tr(nd.Right);
     const bool ordered =
         nd.Op == B::Op_Lt || nd.Op == B::Op_Le || nd.Op == B::Op_Ge || nd.Op == B::Op_Gt;
-    const std::string ptr_int = Fixed_Name("PtrInt");
     for (Operand* o : {&l, &r}) {
         if (ordered && Is_Pointer(o->E))
-            o->Text = ptr_int + "(" + o->Text + ")";
+            o->Text = Fixed_Name("PtrInt") + "(" + o->Text + ")";
         else
-            o->Text = Wrap(o->Text, o->Op, In_Comparison_Set);
+            Wrap_In(o->Text, o->Op, In_Comparison_Set);
     }
     auto address = [](const Expr_Type& e) { return Is_Pointer(e) || e.E_Type == S::Ty_Function; };
     // Two addresses of different kinds (fp == f) compare as they are: as integers
@@ -421,7 +449,7 @@ void Comparison(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
             To_Int_Always(r.Text, r.E);
         }
     }
-    text = l.Text + Comparison_Text(nd.Op) + r.Text;
+    Join(text, l.Text, Comparison_Text(nd.Op), r.Text);
     Set_Type(e, S::Nil_Type);
     e.E_Type = E_Boolean;
     e.Is_Bool_Like = true;
@@ -433,9 +461,9 @@ void And_Or(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Expr_Type le, re;
     Mk_Bool_Expr_Str(nd.Left, l, le);
     Mk_Bool_Expr_Str(nd.Right, r, re);
-    l = Wrap(l, Nd(nd.Left).Op, In_Logical_Set);
-    r = Wrap(r, Nd(nd.Right).Op, In_Logical_Set);
-    text = l + (nd.Op == B::Op_Land ? " And " : " Or ") + r;
+    Wrap_In(l, Nd(nd.Left).Op, In_Logical_Set);
+    Wrap_In(r, Nd(nd.Right).Op, In_Logical_Set);
+    Join(text, l, nd.Op == B::Op_Land ? " And " : " Or ", r);
     Set_Type(e, S::Nil_Type);
     e.E_Type = E_Boolean;
     e.Is_Bool_Like = true;
@@ -463,7 +491,7 @@ void Member(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
         name = S::Tag_To_String(fr.Field_Name, fr.Clash_No);
         ft = fr.Field_Type;
     }
-    text = s + "." + name;
+    Join(text, s, ".", name);
     Set_Type(e, ft);
     e.Has_Side_Effect = l.E.Has_Side_Effect;
 }
@@ -474,15 +502,17 @@ void Subscript(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     To_Int(r.Text, r.E);
     int16_t elem = S::Nil_Type;
     if (Is_Array(l.E)) {
-        text = l.Text + "[" + r.Text + "]";
-        elem = Elem_Of(l.E.Full_Type);
+        Join(text, l.Text, "[", r.Text);
+        text += ']';
+        elem = Elem_Of(l.E);
     } else {
         std::string s = Strip_Parens(l.Text);
         const int16_t target = Target_Of(l.E);
         if (Starts_With_At(s)) {
             s.erase(0, 1);
-            text = s + "[" + r.Text + "]";
-            elem = S::Type_Class(target) == S::Ty_Array ? Elem_Of(target) : target;
+            Join(text, s, "[", r.Text);
+            text += ']';
+            if (!Array_Elem(target, elem)) elem = target;
         } else if (r.Text != "0") {
             // Through the subscript array of the target, counted from 0; the index
             // is widened to PtrInt so that a negative one reaches below the pointer.
@@ -752,15 +782,17 @@ void Dereference(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) 
         s += "^";
     if (Is_Pointer(l.E)) {
         const int16_t target = Target_Of(l.E);
-        Retype(e, target);
-        if (S::Type_Class(target) == S::Ty_Array) {
+        int16_t elem;
+        if (Array_Elem(target, elem)) {
             s += "[0]";
-            Retype(e, Elem_Of(target));
+            Retype(e, elem);
+        } else {
+            Retype(e, target);
         }
     } else if (Is_Array(l.E)) {
         // *a of an array member is its first element.
         s += "[0]";
-        Retype(e, Elem_Of(l.E.Full_Type));
+        Retype(e, Elem_Of(l.E));
     }
     text = s;
 }
@@ -908,6 +940,12 @@ std::string Wrap(const std::string& text, uint8_t op, bool (*in_set)(uint8_t)) {
     return text;
 }
 
+void Wrap_In(std::string& text, uint8_t op, bool (*in_set)(uint8_t)) {
+    if (!in_set(op) || Is_One_Group(text)) return;
+    text.insert(text.begin(), '(');
+    text += ')';
+}
+
 bool Is_Numeric(const Expr_Type& e) {
     return Is_Integral(e) || e.E_Type == S::Ty_Floating;
 }
@@ -986,9 +1024,12 @@ void Mk_Call_Str(uint32_t n, std::string& text, Expr_Type& e) {
 }
 
 void Mk_Expr_Str(uint32_t n, std::string& text, Expr_Type& e) {
-    text = "<Exp>";
+    // Every kind of node below sets the text; only a nil or unknown one leaves "<Exp>".
     e = Expr_Type{};
-    if (n == Nil_Node) return;
+    if (n == Nil_Node) {
+        text = "<Exp>";
+        return;
+    }
     const storage::Expr_Node nd = Nd(n);
     switch (nd.Op) {
     case B::Op_Char_Type_Name:
@@ -1014,7 +1055,10 @@ void Mk_Expr_Str(uint32_t n, std::string& text, Expr_Type& e) {
     case B::Op_Sizeof: Sizeof(nd, text, e); break;
     case B::Op_Paren: {
         Mk_Expr_Str(nd.Left, text, e);
-        if (!Is_One_Group(text)) text = "(" + text + ")";
+        if (!Is_One_Group(text)) {
+            text.insert(text.begin(), '(');
+            text += ')';
+        }
         break;
     }
     case B::Op_Shl:
@@ -1081,13 +1125,16 @@ void Mk_Expr_Str(uint32_t n, std::string& text, Expr_Type& e) {
         text = S::Glob_Name(nd.Leaf_Str());
         Set_Type(e, S::Nil_Type);
         break;
-    case B::Cls_Star: Internal("Star Found"); break;
-    case B::Cls_Amp: Internal("Tok_And Found"); break;
-    case B::Cls_Colon: Internal("Tok_Colon Found"); break;
+    case B::Cls_Star: text = "<Exp>"; Internal("Star Found"); break;
+    case B::Cls_Amp: text = "<Exp>"; Internal("Tok_And Found"); break;
+    case B::Cls_Colon: text = "<Exp>"; Internal("Tok_Colon Found"); break;
     case B::Cls_Inc:
-    case B::Cls_Dec: Internal("++/-- Found"); break;
+    case B::Cls_Dec: text = "<Exp>"; Internal("++/-- Found"); break;
     default:
-        if (nd.Op > B::Op_Assign && nd.Op <= B::Op_Caret_Asg) Compound(nd, text, e);
+        if (nd.Op > B::Op_Assign && nd.Op <= B::Op_Caret_Asg)
+            Compound(nd, text, e);
+        else
+            text = "<Exp>";
         break;
     }
 }

@@ -30,6 +30,8 @@ bool In_Logical_Set(uint8_t op);
 // The text in parentheses when the node kind is in the set and the text is not
 // already one parenthesised group.
 std::string Wrap(const std::string& text, uint8_t op, bool (*in_set)(uint8_t));
+// The same, putting the parentheses around text where it is.
+void Wrap_In(std::string& text, uint8_t op, bool (*in_set)(uint8_t));
 // The text is one parenthesised group: "(a+b)", not "(a)+(b)".
 bool Is_One_Group(const std::string& text);
 

@@ -1,5 +1,7 @@
 #include "pascal/type_text.h"
 
+#include <string_view>
+
 #include "base/diagnostics.h"
 #include "base/options.h"
 #include "semantic/types.h"
@@ -56,6 +58,28 @@ void Char_Text(std::string& text, uint32_t v) {
     Append_Piece(text, Char_Piece(static_cast<uint8_t>(v & 0xFF)));
 }
 
+// The text of s without the parentheses that enclose all of it, as a view into s.
+std::string_view Stripped_View(const std::string& s) {
+    size_t b = 0;
+    size_t e = s.size();
+    while (e - b >= 2 && Is_Bracketed(s, b, e - 1)) {
+        ++b;
+        --e;
+    }
+    return std::string_view(s).substr(b, e - b);
+}
+
+// A new text: pre, s, post. It is complete before it takes the place of a text that
+// s may be a view into.
+std::string Enclose(std::string_view pre, std::string_view s, std::string_view post) {
+    std::string t;
+    t.reserve(pre.size() + s.size() + post.size());
+    t.append(pre);
+    t.append(s);
+    t.append(post);
+    return t;
+}
+
 } // namespace
 
 Expr_Type Integer_Target() {
@@ -74,8 +98,22 @@ void Set_Type(Expr_Type& e, int16_t t) {
         e.Full_Type = Nil_Type;
         return;
     }
-    e.E_Type = semantic::Type_Class(t);
-    e.Full_Type = semantic::Unclassify(t);
+    // The plain int of constants and conversions, an integer type without wrappers.
+    if (t == Known().Int_Type) {
+        e.E_Type = semantic::Ty_Integer;
+        e.Full_Type = t;
+        return;
+    }
+    // Type_Class and Unclassify of t from one walk through its wrappers: this runs
+    // for every node of every translated expression.
+    const int16_t s = semantic::Strip_Wrappers(t);
+    if (s == Nil_Type) {
+        e.E_Type = semantic::Ty_Integer;
+        e.Full_Type = Known().Int_Type;
+        return;
+    }
+    e.E_Type = storage::Get_Type(s).Class;
+    e.Full_Type = e.E_Type == semantic::Ty_Int_Const ? Known().Int_Type : s;
 }
 
 bool Is_Bracketed(const std::string& s, size_t i, size_t j) {
@@ -93,13 +131,7 @@ bool Is_Bracketed(const std::string& s, size_t i, size_t j) {
 }
 
 std::string Strip_Parens(const std::string& s) {
-    size_t b = 0;
-    size_t e = s.size();
-    while (e - b >= 2 && Is_Bracketed(s, b, e - 1)) {
-        ++b;
-        --e;
-    }
-    return s.substr(b, e - b);
+    return std::string(Stripped_View(s));
 }
 
 std::string Type_Name(int16_t t) {
@@ -158,7 +190,9 @@ std::string Typecast_Name(int16_t t) {
 }
 
 void Mk_Type_Match(std::string& text, const Expr_Type& src, const Expr_Type& target) {
-    const std::string s = Strip_Parens(text);
+    // Most texts need no conversion: the text without its enclosing parentheses is
+    // looked at in place, and copied only into a text that replaces it.
+    const std::string_view s = Stripped_View(text);
     const uint8_t from = src.E_Type;
     const bool from_integral =
         from == semantic::Ty_Integer || from == semantic::Ty_Int_Const || from == E_No_Type;
@@ -166,43 +200,43 @@ void Mk_Type_Match(std::string& text, const Expr_Type& src, const Expr_Type& tar
     switch (target.E_Type) {
     case semantic::Ty_Char:
         if (s == "0" || s == "1")
-            text = "#" + s;
+            text = Enclose("#", s, "");
         else if (from == semantic::Ty_Floating)
-            text = std::string(round ? "Char(Round(" : "Char(Trunc(") + s + "))";
+            text = Enclose(round ? "Char(Round(" : "Char(Trunc(", s, "))");
         else if (from != semantic::Ty_Char)
-            text = "Char(" + s + ")";
+            text = Enclose("Char(", s, ")");
         break;
     case semantic::Ty_Integer:
         if (from == semantic::Ty_Array)
-            text = "Longint(@" + text + ")";
+            text = Enclose("Longint(@", text, ")");
         else if (from == semantic::Ty_Floating)
-            text = std::string(round ? "Round(" : "Trunc(") + s + ")";
+            text = Enclose(round ? "Round(" : "Trunc(", s, ")");
         else if (!from_integral)
-            text = "Integer(" + s + ")";
+            text = Enclose("Integer(", s, ")");
         break;
     case semantic::Ty_Floating:
         if (s == "0")
             text = "0.0";
         else if (from == semantic::Ty_Char)
-            text = "Float(Longint(Ord(" + s + ")))";
+            text = Enclose("Float(Longint(Ord(", s, ")))");
         else if (src.Full_Type != Nil_Type && src.Full_Type == Known().Long_Type)
-            text = "Float(" + s + ")";
+            text = Enclose("Float(", s, ")");
         else if (from != semantic::Ty_Floating)
-            text = "Float(Longint(" + s + "))";
+            text = Enclose("Float(Longint(", s, "))");
         break;
     case semantic::Ty_Pointer: {
         const bool from_ptr = from == semantic::Ty_Pointer || from == semantic::Ty_Fn_Pointer;
         if (s == "0")
             text = "Nil";
         else if (from == semantic::Ty_Array)
-            text = "@" + s;
+            text = Enclose("@", s, "");
         else if (!from_ptr || (src.Full_Type != target.Full_Type && s.rfind('@', 0) != 0))
-            text = "Pointer(" + s + ")";
+            text = Enclose("Pointer(", s, ")");
         break;
     }
     case semantic::Ty_Array:
         if (from == semantic::Ty_Pointer)
-            text = Typecast_Name(semantic::Mk_Ptr(target.Full_Type)) + "(" + s + ")^";
+            text = Enclose(Typecast_Name(semantic::Mk_Ptr(target.Full_Type)) + "(", s, ")^");
         break;
     case semantic::Ty_Fn_Pointer:
         if (s == "0") text = "Nil";
@@ -213,11 +247,11 @@ void Mk_Type_Match(std::string& text, const Expr_Type& src, const Expr_Type& tar
         else if (s == "1")
             text = "True";
         else if (from_integral)
-            text = "((" + s + ")<>0)";
+            text = Enclose("((", s, ")<>0)");
         else if (from == semantic::Ty_Char)
-            text = "((" + s + ")<>#0)";
+            text = Enclose("((", s, ")<>#0)");
         else if (from != E_Boolean)
-            text = "Boolean(" + s + ")";
+            text = Enclose("Boolean(", s, ")");
         break;
     default: break;
     }

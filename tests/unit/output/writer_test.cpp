@@ -244,6 +244,31 @@ TEST_F(Writer, WorkFileCollectsLinesAndIsRemoved) {
     EXPECT_FALSE(Dir.Exists("Zarv$$Ia.Pas"));
 }
 
+// Far more text than is handed to a file at once: every line arrives, in order,
+// in the output file and in the work file.
+TEST_F(Writer, ManyLinesAllReachTheFiles) {
+    ASSERT_TRUE(output::Create_Work_File());
+    std::string expected;
+    std::vector<std::string> work;
+    for (int i = 0; i < 5000; ++i) {
+        const std::string line = "x" + std::to_string(i) + ":=" + std::string(20, 'y') + ";";
+        output::Out_P_Str(line);
+        output::Out_P_Newline();
+        output::Out_Work_Line(line);
+        expected += line + "\n";
+        work.push_back(line);
+    }
+    EXPECT_EQ(output::Read_Work_File(), work);
+    EXPECT_EQ(Written(), expected);
+    // Lines collected but not yet used are gone once the work file is made anew.
+    ASSERT_TRUE(output::Open_Work_File());
+    output::Out_Work_Line("lost := 1;");
+    ASSERT_TRUE(output::Open_Work_File());
+    output::Out_Work_Line("kept := 1;");
+    EXPECT_EQ(output::Read_Work_File(), std::vector<std::string>{"kept := 1;"});
+    output::Remove_Work_File();
+}
+
 // An output file appears under its name only when it is closed complete; one
 // abandoned by a failed run leaves the older file of that name as it was.
 TEST_F(Writer, OutputTakesItsNameOnlyWhenComplete) {
