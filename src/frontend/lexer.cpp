@@ -29,6 +29,12 @@ uint32_t Intern(const std::string& text) {
     return storage::Intern_Chars(text.data(), static_cast<uint32_t>(text.size()));
 }
 
+void Remember_Entry(uint32_t s, uint32_t e) {
+    std::vector<uint32_t>& v = St.Name_Entry;
+    if (s >= v.size()) v.resize(std::max<size_t>(s + 1, 2 * v.size()), 0);
+    v[s] = e;
+}
+
 // Reserved words, in the order of installation.
 struct Word {
     const char* Text;
@@ -230,6 +236,7 @@ void Scan_Identifier(storage::Tok_Cell& t) {
     storage::Ident_Entry& ent = storage::Ident(e);
     if (ent.Kind == storage::Kind_New) ent.Kind = storage::Kind_Ordinary;
     t.Name = ent.Name;
+    Remember_Entry(ent.Name, e);
 }
 
 void Scan_Number_Token(storage::Tok_Cell& t, char first) {
@@ -403,7 +410,7 @@ bool Is_Reserved(const storage::Ident_Entry& ent) {
 
 // The entry of an identifier token's name.
 uint32_t Entry_Of(uint32_t t) {
-    return storage::Find_Name(C(t).Name);
+    return Entry_Of_Name(C(t).Name);
 }
 
 // Scans and preprocesses at the link until the token there is ready.
@@ -470,6 +477,19 @@ void Join_Strings(uint32_t r) {
 }
 
 } // namespace
+
+uint32_t Entry_Of_Name(uint32_t s) {
+    // A remembered entry counts only while it still has s as its name; entries are
+    // never freed, and the text of a name string is never changed.
+    if (s < St.Name_Entry.size()) {
+        const uint32_t e = St.Name_Entry[s];
+        if (e != 0 && e <= storage::Ident_St.Entries.Slots() && storage::Ident(e).Name == s)
+            return e;
+    }
+    const uint32_t e = storage::Find_Name(s);
+    if (e != 0 && storage::Ident(e).Name == s) Remember_Entry(s, e);
+    return e;
+}
 
 const Lexer_State& Lex() {
     return St;
@@ -632,7 +652,7 @@ uint32_t Prep_Ready(Link l, bool keep_eol) {
     St.At_Line_Start = false;
     storage::Tok_Cell& cell = C(t);
     if (cell.Class == Cls_Ident) {
-        const uint32_t e = storage::Find_Name(cell.Name);
+        const uint32_t e = Entry_Of_Name(cell.Name);
         const storage::Ident_Entry* ent = e != 0 ? &storage::Ident(e) : nullptr;
         if (ent && ent->Kind == storage::Kind_Macro) {
             const uint32_t m = ent->Macro;
@@ -693,7 +713,7 @@ uint32_t Get_Token() {
         case Cls_Ident:
         case Cls_No_Expand: {
             t.Class = Cls_Ident;
-            const uint32_t e = storage::Find_Name(t.Name);
+            const uint32_t e = Entry_Of_Name(t.Name);
             if (e != 0) {
                 const storage::Ident_Entry& ent = storage::Ident(e);
                 if (Is_Reserved(ent) && St.Keyword_Set.test(ent.Tok_Class)) t.Class = ent.Tok_Class;
