@@ -1,5 +1,7 @@
 #include "frontend/lexer.h"
 
+#include <array>
+
 #include "base/chars.h"
 #include "base/diagnostics.h"
 #include "base/options.h"
@@ -17,6 +19,12 @@ Lexer_State St;
 
 storage::Tok_Cell& C(uint32_t t) {
     return storage::Tok(t);
+}
+
+// Tok_Name, for the scanner's own use.
+inline uint32_t Class_Name(uint8_t cls) {
+    const uint32_t e = cls < Tok_Table_Size ? St.Tok_Table[cls] : 0;
+    return e != 0 ? storage::Ident(e).Name : 0;
 }
 
 // Blanks skipped between tokens: Pause_Char, TAB, form feed, space.
@@ -397,7 +405,7 @@ void Scan(storage::Tok_Cell& t) {
     }
     }
     t.Class = cls;
-    t.Name = Tok_Name(cls);
+    t.Name = Class_Name(cls);
 }
 
 // A reserved word, also while a macro of that name is defined: a name the macro
@@ -422,7 +430,7 @@ uint32_t Next_Ready(Link l) {
 }
 
 // The class that an operator and the operator after it merge into; 0 when none.
-uint8_t Merged(uint8_t first, uint8_t second) {
+constexpr uint8_t Merged(uint8_t first, uint8_t second) {
     switch (first) {
     case Cls_Shl: return second == Cls_Assign ? Cls_Shl_Asg : 0;
     case Cls_Shr: return second == Cls_Assign ? Cls_Shr_Asg : 0;
@@ -446,6 +454,17 @@ uint8_t Merged(uint8_t first, uint8_t second) {
     }
 }
 
+// The classes that Merged can join with some operator after them, so that the
+// other tokens leave at once.
+constexpr std::array<bool, 256> Merge_Starts = [] {
+    std::array<bool, 256> a{};
+    for (int c = 0; c < 256; ++c) {
+        const auto cls = static_cast<uint8_t>(c);
+        a[static_cast<size_t>(c)] = Merged(cls, cls) != 0 || Merged(cls, Cls_Assign) != 0;
+    }
+    return a;
+}();
+
 void Merge_Operators(uint32_t r) {
     const base::Options& o = base::Opt();
     if (!o.Merge_Ops && o.Ansi_Mode) return;
@@ -458,7 +477,7 @@ void Merge_Operators(uint32_t r) {
         if (m == 0) return;
         Remove_Tok(r);
         C(r).Class = m;
-        C(r).Name = Tok_Name(m);
+        C(r).Name = Class_Name(m);
     }
 }
 
@@ -594,10 +613,11 @@ void Remove_Tok(Link l) {
 }
 
 void Raw_Token(Link l) {
-    if (C(l).Next != St.Tok_End) return;
+    storage::Tok_Cell& link = C(l);
+    if (link.Next != St.Tok_End) return;
     uint32_t t = storage::Nil_Tok;
     storage::New_Tok(t);
-    C(l).Next = t;
+    link.Next = t;
     storage::Tok_Cell& end = C(St.Tok_End);
     const bool end_white = end.White;
     end.White = false;
@@ -734,7 +754,9 @@ uint32_t Get_Token() {
             t.Class = Cls_Dot;
             t.Name = Tok_Name(Cls_Dot);
             break;
-        default: Merge_Operators(r); break;
+        default:
+            if (Merge_Starts[t.Class]) Merge_Operators(r);
+            break;
         }
         return r;
     }
