@@ -221,7 +221,7 @@ void Scan_Identifier(storage::Tok_Cell& t) {
         return;
     }
     t.Class = Cls_Ident;
-    while (St.Id_Char.test(static_cast<uint8_t>(Next_Char()))) {
+    while (St.Id_Char[static_cast<uint8_t>(Next_Char())]) {
         // A run of identifier characters that lies in the line buffer is taken in
         // one step, as the Get_Char calls for it would: none of them is a "?", "\"
         // or "/", so none starts a trigraph, splice or comment.
@@ -229,7 +229,7 @@ void Scan_Identifier(storage::Tok_Cell& t) {
         const int32_t col = Col();
         int32_t end = col;
         while (end < Line_Len() &&
-               St.Id_Char.test(static_cast<uint8_t>(line[static_cast<size_t>(end)])))
+               St.Id_Char[static_cast<uint8_t>(line[static_cast<size_t>(end)])])
             ++end;
         if (col < 0 || end == col) {
             text += Get_Char();
@@ -263,7 +263,7 @@ void Scan(storage::Tok_Cell& t) {
     t.Subkind = Sub_None;
     const char c = Next_Char();
     uint8_t cls = Cls_Illegal;
-    if (St.Id_Start.test(static_cast<uint8_t>(c))) {
+    if (St.Id_Start[static_cast<uint8_t>(c)]) {
         Scan_Identifier(t);
         return;
     }
@@ -612,11 +612,18 @@ void Remove_Tok(Link l) {
     storage::ZAP_TOK(t);
 }
 
-void Raw_Token(Link l) {
+namespace {
+
+// Raw_Token, giving the cell at the link.
+uint32_t Scan_At(Link l) {
     storage::Tok_Cell& link = C(l);
-    if (link.Next != St.Tok_End) return;
-    uint32_t t = storage::Nil_Tok;
-    storage::New_Tok(t);
+    if (link.Next != St.Tok_End) return link.Next;
+    uint32_t t = St.Spare_Cell;
+    St.Spare_Cell = storage::Nil_Tok;
+    if (storage::Tok_Live(t))
+        C(t) = storage::Tok_Cell{};
+    else
+        storage::New_Tok(t);
     link.Next = t;
     storage::Tok_Cell& end = C(St.Tok_End);
     const bool end_white = end.White;
@@ -628,6 +635,13 @@ void Raw_Token(Link l) {
     while (Skip_Blank(Next_Char()))
         Get_Char();
     Scan(cell);
+    return t;
+}
+
+} // namespace
+
+void Raw_Token(Link l) {
+    Scan_At(l);
 }
 
 namespace {
@@ -635,15 +649,10 @@ namespace {
 // Prep_Token; returns the token at the link when it is ready now, 0 when the
 // caller must look again (a directive, a line end or an expansion went first).
 uint32_t Prep_Ready(Link l, bool keep_eol) {
-    Raw_Token(l);
-    uint32_t t = Tok_At(l);
-    bool hash = false;
-    {
-        const storage::Tok_Cell& first = C(t);
-        if (first.Ready) return t;
-        hash = first.Class == Cls_Hash;
-    }
-    if (hash) {
+    uint32_t t = Scan_At(l);
+    storage::Tok_Cell* first = &C(t);
+    if (first->Ready) return t;
+    if (first->Class == Cls_Hash) {
         if (St.At_Line_Start) {
             St.At_Line_Start = false;
             Raw_Token(t);
@@ -668,9 +677,10 @@ uint32_t Prep_Ready(Link l, bool keep_eol) {
         }
         Skip_Line(l);
         t = Tok_At(l);
+        first = &C(t);
     }
     St.At_Line_Start = false;
-    storage::Tok_Cell& cell = C(t);
+    storage::Tok_Cell& cell = *first;
     if (cell.Class == Cls_Ident) {
         const uint32_t e = Entry_Of_Name(cell.Name);
         const storage::Ident_Entry* ent = e != 0 ? &storage::Ident(e) : nullptr;
@@ -720,8 +730,13 @@ uint32_t Get_Token() {
     for (;;) {
         uint32_t r = Next_Ready(St.Tok_Cursor);
         if (St.Tok_Cursor != St.Tok_Head) {
+            // The cell the parser is done with serves the next token scanned, which
+            // saves freeing it and taking it back.
             uint32_t old = St.Tok_Cursor;
-            storage::ZAP_TOK(old);
+            if (St.Spare_Cell == storage::Nil_Tok && storage::Tok_Live(old))
+                St.Spare_Cell = old;
+            else
+                storage::ZAP_TOK(old);
         }
         C(St.Tok_Head).Next = r;
         St.Tok_Cursor = r;

@@ -27,6 +27,7 @@ struct Lexer_State {
     uint32_t Tok_End = 0;                    // sentinel cell, class Cls_End
     uint32_t Tok_Head = 0;                   // dummy cell in front of the parser's tokens
     uint32_t Tok_Cursor = 0;                 // cell last returned to the parser (Tok_Head at first)
+    uint32_t Spare_Cell = 0;                 // a cell the parser is done with, for the next scan
     bool At_Line_Start = true;               // the previous token processed was a line end
     int32_t If_Depth = 0;                    // open conditionals whose taken branch is being read
     uint32_t Defined_Str = 0;                // string of "defined"
