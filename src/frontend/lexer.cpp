@@ -620,15 +620,17 @@ uint32_t Scan_At(Link l) {
     if (link.Next != St.Tok_End) return link.Next;
     uint32_t t = St.Spare_Cell;
     St.Spare_Cell = storage::Nil_Tok;
-    if (storage::Tok_Live(t))
-        C(t) = storage::Tok_Cell{};
-    else
+    storage::Tok_Cell* spare = storage::Ident_St.Cells.Live_Rec(t);
+    if (spare == nullptr) {
         storage::New_Tok(t);
+        spare = &C(t);
+    }
+    storage::Tok_Cell& cell = *spare;
+    cell = storage::Tok_Cell{};
     link.Next = t;
     storage::Tok_Cell& end = C(St.Tok_End);
     const bool end_white = end.White;
     end.White = false;
-    storage::Tok_Cell& cell = C(t);
     cell.Next = St.Tok_End;
     const char c = Next_Char();
     cell.White = c == '\t' || c == '\f' || c == ' ' || c == Eol_Char || end_white;
