@@ -43,6 +43,22 @@ void Remember_Entry(uint32_t s, uint32_t e) {
     v[s] = e;
 }
 
+// The entry of an identifier's text. Identifiers met lately are found through a
+// small table by a cheap hash of the text, which costs less than hashing them into
+// the identifier table again; a hit counts only when the entry's name is the text.
+uint32_t Intern_Identifier(const std::string& text) {
+    uint32_t h = 0;
+    for (const char c : text)
+        h = h * 31u + static_cast<unsigned char>(c);
+    uint32_t& slot = St.Recent_Idents[h & (Lexer_State::Recent_Size - 1)];
+    if (slot != 0 && slot <= storage::Ident_St.Entries.Slots() &&
+        storage::Str_View(storage::Ident(slot).Name) == text)
+        return slot;
+    slot = Intern(text);
+    Remember_Entry(storage::Ident(slot).Name, slot);
+    return slot;
+}
+
 // Reserved words, in the order of installation.
 struct Word {
     const char* Text;
@@ -240,11 +256,9 @@ void Scan_Identifier(storage::Tok_Cell& t) {
         Set_Next_Char(line[static_cast<size_t>(end - 1)]);
         Set_Col(end);
     }
-    uint32_t e = Intern(text);
-    storage::Ident_Entry& ent = storage::Ident(e);
+    storage::Ident_Entry& ent = storage::Ident(Intern_Identifier(text));
     if (ent.Kind == storage::Kind_New) ent.Kind = storage::Kind_Ordinary;
     t.Name = ent.Name;
-    Remember_Entry(ent.Name, e);
 }
 
 void Scan_Number_Token(storage::Tok_Cell& t, char first) {

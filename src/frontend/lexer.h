@@ -38,6 +38,9 @@ struct Lexer_State {
     // tokens carry their entry's name, so this saves hashing the text again at each
     // step a token goes through.
     std::vector<uint32_t> Name_Entry;
+    // Entries of identifiers scanned lately, by a hash of their text (0 empty).
+    static constexpr uint32_t Recent_Size = 1024;
+    uint32_t Recent_Idents[Recent_Size] = {};
 };
 // The lexer's state, read-only; Edit_Lex for the front-end units that change it.
 const Lexer_State& Lex();
