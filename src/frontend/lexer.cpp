@@ -511,14 +511,28 @@ void Join_Strings(uint32_t r) {
 
 } // namespace
 
+namespace {
+
+// The entry remembered for the name string s, 0 when none is. It counts only while
+// it still has s as its name; entries are never freed, and the text of a name
+// string is never changed.
+inline uint32_t Remembered_Entry(uint32_t s) {
+    if (s >= St.Name_Entry.size()) return 0;
+    const uint32_t e = St.Name_Entry[s];
+    return e != 0 && e <= storage::Ident_St.Entries.Slots() && storage::Ident(e).Name == s ? e
+                                                                                           : 0;
+}
+
+// Entry_Of_Name with the remembered case inline, for the lexer's common path.
+inline uint32_t Entry_Fast(uint32_t s) {
+    const uint32_t e = Remembered_Entry(s);
+    return e != 0 ? e : Entry_Of_Name(s);
+}
+
+} // namespace
+
 uint32_t Entry_Of_Name(uint32_t s) {
-    // A remembered entry counts only while it still has s as its name; entries are
-    // never freed, and the text of a name string is never changed.
-    if (s < St.Name_Entry.size()) {
-        const uint32_t e = St.Name_Entry[s];
-        if (e != 0 && e <= storage::Ident_St.Entries.Slots() && storage::Ident(e).Name == s)
-            return e;
-    }
+    if (const uint32_t e = Remembered_Entry(s)) return e;
     const uint32_t e = storage::Find_Name(s);
     if (e != 0 && storage::Ident(e).Name == s) Remember_Entry(s, e);
     return e;
@@ -698,7 +712,7 @@ uint32_t Prep_Ready(Link l, bool keep_eol) {
     St.At_Line_Start = false;
     storage::Tok_Cell& cell = *first;
     if (cell.Class == Cls_Ident) {
-        const uint32_t e = Entry_Of_Name(cell.Name);
+        const uint32_t e = Entry_Fast(cell.Name);
         const storage::Ident_Entry* ent = e != 0 ? &storage::Ident(e) : nullptr;
         if (ent && ent->Kind == storage::Kind_Macro) {
             const uint32_t m = ent->Macro;
@@ -764,7 +778,7 @@ uint32_t Get_Token() {
         case Cls_Ident:
         case Cls_No_Expand: {
             t.Class = Cls_Ident;
-            const uint32_t e = Entry_Of_Name(t.Name);
+            const uint32_t e = Entry_Fast(t.Name);
             if (e != 0) {
                 const storage::Ident_Entry& ent = storage::Ident(e);
                 if (Is_Reserved(ent) && St.Keyword_Set.test(ent.Tok_Class)) t.Class = ent.Tok_Class;
