@@ -1,5 +1,7 @@
 #include "frontend/lexer.h"
 
+#include <array>
+
 #include "base/chars.h"
 #include "base/diagnostics.h"
 #include "base/options.h"
@@ -19,6 +21,12 @@ storage::Tok_Cell& C(uint32_t t) {
     return storage::Tok(t);
 }
 
+// Tok_Name, for the scanner's own use.
+inline uint32_t Class_Name(uint8_t cls) {
+    const uint32_t e = cls < Tok_Table_Size ? St.Tok_Table[cls] : 0;
+    return e != 0 ? storage::Ident(e).Name : 0;
+}
+
 // Blanks skipped between tokens: Pause_Char, TAB, form feed, space.
 bool Skip_Blank(char c) {
     return c == Pause_Char || c == '\t' || c == '\f' || c == ' ';
@@ -27,6 +35,28 @@ using base::Is_Digit;
 
 uint32_t Intern(const std::string& text) {
     return storage::Intern_Chars(text.data(), static_cast<uint32_t>(text.size()));
+}
+
+void Remember_Entry(uint32_t s, uint32_t e) {
+    std::vector<uint32_t>& v = St.Name_Entry;
+    if (s >= v.size()) v.resize(std::max<size_t>(s + 1, 2 * v.size()), 0);
+    v[s] = e;
+}
+
+// The entry of an identifier's text. Identifiers met lately are found through a
+// small table by a cheap hash of the text, which costs less than hashing them into
+// the identifier table again; a hit counts only when the entry's name is the text.
+uint32_t Intern_Identifier(const std::string& text) {
+    uint32_t h = 0;
+    for (const char c : text)
+        h = h * 31u + static_cast<unsigned char>(c);
+    uint32_t& slot = St.Recent_Idents[h & (Lexer_State::Recent_Size - 1)];
+    if (slot != 0 && slot <= storage::Ident_St.Entries.Slots() &&
+        storage::Str_View(storage::Ident(slot).Name) == text)
+        return slot;
+    slot = Intern(text);
+    Remember_Entry(storage::Ident(slot).Name, slot);
+    return slot;
 }
 
 // Reserved words, in the order of installation.
@@ -207,7 +237,7 @@ void Scan_Identifier(storage::Tok_Cell& t) {
         return;
     }
     t.Class = Cls_Ident;
-    while (St.Id_Char.test(static_cast<uint8_t>(Next_Char()))) {
+    while (St.Id_Char[static_cast<uint8_t>(Next_Char())]) {
         // A run of identifier characters that lies in the line buffer is taken in
         // one step, as the Get_Char calls for it would: none of them is a "?", "\"
         // or "/", so none starts a trigraph, splice or comment.
@@ -215,7 +245,7 @@ void Scan_Identifier(storage::Tok_Cell& t) {
         const int32_t col = Col();
         int32_t end = col;
         while (end < Line_Len() &&
-               St.Id_Char.test(static_cast<uint8_t>(line[static_cast<size_t>(end)])))
+               St.Id_Char[static_cast<uint8_t>(line[static_cast<size_t>(end)])])
             ++end;
         if (col < 0 || end == col) {
             text += Get_Char();
@@ -226,8 +256,7 @@ void Scan_Identifier(storage::Tok_Cell& t) {
         Set_Next_Char(line[static_cast<size_t>(end - 1)]);
         Set_Col(end);
     }
-    uint32_t e = Intern(text);
-    storage::Ident_Entry& ent = storage::Ident(e);
+    storage::Ident_Entry& ent = storage::Ident(Intern_Identifier(text));
     if (ent.Kind == storage::Kind_New) ent.Kind = storage::Kind_Ordinary;
     t.Name = ent.Name;
 }
@@ -248,7 +277,7 @@ void Scan(storage::Tok_Cell& t) {
     t.Subkind = Sub_None;
     const char c = Next_Char();
     uint8_t cls = Cls_Illegal;
-    if (St.Id_Start.test(static_cast<uint8_t>(c))) {
+    if (St.Id_Start[static_cast<uint8_t>(c)]) {
         Scan_Identifier(t);
         return;
     }
@@ -390,7 +419,7 @@ void Scan(storage::Tok_Cell& t) {
     }
     }
     t.Class = cls;
-    t.Name = Tok_Name(cls);
+    t.Name = Class_Name(cls);
 }
 
 // A reserved word, also while a macro of that name is defined: a name the macro
@@ -403,7 +432,7 @@ bool Is_Reserved(const storage::Ident_Entry& ent) {
 
 // The entry of an identifier token's name.
 uint32_t Entry_Of(uint32_t t) {
-    return storage::Find_Name(C(t).Name);
+    return Entry_Of_Name(C(t).Name);
 }
 
 // Scans and preprocesses at the link until the token there is ready.
@@ -415,7 +444,7 @@ uint32_t Next_Ready(Link l) {
 }
 
 // The class that an operator and the operator after it merge into; 0 when none.
-uint8_t Merged(uint8_t first, uint8_t second) {
+constexpr uint8_t Merged(uint8_t first, uint8_t second) {
     switch (first) {
     case Cls_Shl: return second == Cls_Assign ? Cls_Shl_Asg : 0;
     case Cls_Shr: return second == Cls_Assign ? Cls_Shr_Asg : 0;
@@ -439,6 +468,17 @@ uint8_t Merged(uint8_t first, uint8_t second) {
     }
 }
 
+// The classes that Merged can join with some operator after them, so that the
+// other tokens leave at once.
+constexpr std::array<bool, 256> Merge_Starts = [] {
+    std::array<bool, 256> a{};
+    for (int c = 0; c < 256; ++c) {
+        const auto cls = static_cast<uint8_t>(c);
+        a[static_cast<size_t>(c)] = Merged(cls, cls) != 0 || Merged(cls, Cls_Assign) != 0;
+    }
+    return a;
+}();
+
 void Merge_Operators(uint32_t r) {
     const base::Options& o = base::Opt();
     if (!o.Merge_Ops && o.Ansi_Mode) return;
@@ -451,7 +491,7 @@ void Merge_Operators(uint32_t r) {
         if (m == 0) return;
         Remove_Tok(r);
         C(r).Class = m;
-        C(r).Name = Tok_Name(m);
+        C(r).Name = Class_Name(m);
     }
 }
 
@@ -470,6 +510,33 @@ void Join_Strings(uint32_t r) {
 }
 
 } // namespace
+
+namespace {
+
+// The entry remembered for the name string s, 0 when none is. It counts only while
+// it still has s as its name; entries are never freed, and the text of a name
+// string is never changed.
+inline uint32_t Remembered_Entry(uint32_t s) {
+    if (s >= St.Name_Entry.size()) return 0;
+    const uint32_t e = St.Name_Entry[s];
+    return e != 0 && e <= storage::Ident_St.Entries.Slots() && storage::Ident(e).Name == s ? e
+                                                                                           : 0;
+}
+
+// Entry_Of_Name with the remembered case inline, for the lexer's common path.
+inline uint32_t Entry_Fast(uint32_t s) {
+    const uint32_t e = Remembered_Entry(s);
+    return e != 0 ? e : Entry_Of_Name(s);
+}
+
+} // namespace
+
+uint32_t Entry_Of_Name(uint32_t s) {
+    if (const uint32_t e = Remembered_Entry(s)) return e;
+    const uint32_t e = storage::Find_Name(s);
+    if (e != 0 && storage::Ident(e).Name == s) Remember_Entry(s, e);
+    return e;
+}
 
 const Lexer_State& Lex() {
     return St;
@@ -573,21 +640,38 @@ void Remove_Tok(Link l) {
     storage::ZAP_TOK(t);
 }
 
-void Raw_Token(Link l) {
-    if (C(l).Next != St.Tok_End) return;
-    uint32_t t = storage::Nil_Tok;
-    storage::New_Tok(t);
-    C(l).Next = t;
+namespace {
+
+// Raw_Token, giving the cell at the link.
+uint32_t Scan_At(Link l) {
+    storage::Tok_Cell& link = C(l);
+    if (link.Next != St.Tok_End) return link.Next;
+    uint32_t t = St.Spare_Cell;
+    St.Spare_Cell = storage::Nil_Tok;
+    storage::Tok_Cell* spare = storage::Ident_St.Cells.Live_Rec(t);
+    if (spare == nullptr) {
+        storage::New_Tok(t);
+        spare = &C(t);
+    }
+    storage::Tok_Cell& cell = *spare;
+    cell = storage::Tok_Cell{};
+    link.Next = t;
     storage::Tok_Cell& end = C(St.Tok_End);
     const bool end_white = end.White;
     end.White = false;
-    storage::Tok_Cell& cell = C(t);
     cell.Next = St.Tok_End;
     const char c = Next_Char();
     cell.White = c == '\t' || c == '\f' || c == ' ' || c == Eol_Char || end_white;
     while (Skip_Blank(Next_Char()))
         Get_Char();
     Scan(cell);
+    return t;
+}
+
+} // namespace
+
+void Raw_Token(Link l) {
+    Scan_At(l);
 }
 
 namespace {
@@ -595,15 +679,10 @@ namespace {
 // Prep_Token; returns the token at the link when it is ready now, 0 when the
 // caller must look again (a directive, a line end or an expansion went first).
 uint32_t Prep_Ready(Link l, bool keep_eol) {
-    Raw_Token(l);
-    uint32_t t = Tok_At(l);
-    bool hash = false;
-    {
-        const storage::Tok_Cell& first = C(t);
-        if (first.Ready) return t;
-        hash = first.Class == Cls_Hash;
-    }
-    if (hash) {
+    uint32_t t = Scan_At(l);
+    storage::Tok_Cell* first = &C(t);
+    if (first->Ready) return t;
+    if (first->Class == Cls_Hash) {
         if (St.At_Line_Start) {
             St.At_Line_Start = false;
             Raw_Token(t);
@@ -628,11 +707,12 @@ uint32_t Prep_Ready(Link l, bool keep_eol) {
         }
         Skip_Line(l);
         t = Tok_At(l);
+        first = &C(t);
     }
     St.At_Line_Start = false;
-    storage::Tok_Cell& cell = C(t);
+    storage::Tok_Cell& cell = *first;
     if (cell.Class == Cls_Ident) {
-        const uint32_t e = storage::Find_Name(cell.Name);
+        const uint32_t e = Entry_Fast(cell.Name);
         const storage::Ident_Entry* ent = e != 0 ? &storage::Ident(e) : nullptr;
         if (ent && ent->Kind == storage::Kind_Macro) {
             const uint32_t m = ent->Macro;
@@ -680,8 +760,13 @@ uint32_t Get_Token() {
     for (;;) {
         uint32_t r = Next_Ready(St.Tok_Cursor);
         if (St.Tok_Cursor != St.Tok_Head) {
+            // The cell the parser is done with serves the next token scanned, which
+            // saves freeing it and taking it back.
             uint32_t old = St.Tok_Cursor;
-            storage::ZAP_TOK(old);
+            if (St.Spare_Cell == storage::Nil_Tok && storage::Tok_Live(old))
+                St.Spare_Cell = old;
+            else
+                storage::ZAP_TOK(old);
         }
         C(St.Tok_Head).Next = r;
         St.Tok_Cursor = r;
@@ -693,7 +778,7 @@ uint32_t Get_Token() {
         case Cls_Ident:
         case Cls_No_Expand: {
             t.Class = Cls_Ident;
-            const uint32_t e = storage::Find_Name(t.Name);
+            const uint32_t e = Entry_Fast(t.Name);
             if (e != 0) {
                 const storage::Ident_Entry& ent = storage::Ident(e);
                 if (Is_Reserved(ent) && St.Keyword_Set.test(ent.Tok_Class)) t.Class = ent.Tok_Class;
@@ -714,7 +799,9 @@ uint32_t Get_Token() {
             t.Class = Cls_Dot;
             t.Name = Tok_Name(Cls_Dot);
             break;
-        default: Merge_Operators(r); break;
+        default:
+            if (Merge_Starts[t.Class]) Merge_Operators(r);
+            break;
         }
         return r;
     }

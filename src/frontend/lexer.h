@@ -6,9 +6,11 @@
 // sentinel Tok_End; a link that reaches Tok_End means the token there has not been
 // scanned yet.
 #pragma once
+#include <algorithm>
 #include <bitset>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "frontend/tokens.h"
 
@@ -25,12 +27,20 @@ struct Lexer_State {
     uint32_t Tok_End = 0;                    // sentinel cell, class Cls_End
     uint32_t Tok_Head = 0;                   // dummy cell in front of the parser's tokens
     uint32_t Tok_Cursor = 0;                 // cell last returned to the parser (Tok_Head at first)
+    uint32_t Spare_Cell = 0;                 // a cell the parser is done with, for the next scan
     bool At_Line_Start = true;               // the previous token processed was a line end
     int32_t If_Depth = 0;                    // open conditionals whose taken branch is being read
     uint32_t Defined_Str = 0;                // string of "defined"
     uint32_t Tok_Table[Tok_Table_Size] = {}; // identifier entry per class, 0 empty
     Class_Set Keyword_Set;                   // classes a reserved identifier may become
     std::bitset<256> Id_Start, Id_Char;
+    // The entry whose name each string handle is, by handle (0 unknown): identifier
+    // tokens carry their entry's name, so this saves hashing the text again at each
+    // step a token goes through.
+    std::vector<uint32_t> Name_Entry;
+    // Entries of identifiers scanned lately, by a hash of their text (0 empty).
+    static constexpr uint32_t Recent_Size = 1024;
+    uint32_t Recent_Idents[Recent_Size] = {};
 };
 // The lexer's state, read-only; Edit_Lex for the front-end units that change it.
 const Lexer_State& Lex();
@@ -49,6 +59,10 @@ uint32_t Install(const std::string& text, uint8_t cls);
 // The text of a class as Tok_Table holds it (string handle, 0 when the slot is empty).
 uint32_t Tok_Name(uint8_t cls);
 std::string Tok_Class_Text(uint8_t cls);
+
+// The entry of the identifier whose text the string s holds (storage::Find_Name),
+// remembered by handle.
+uint32_t Entry_Of_Name(uint32_t s);
 
 // The cell at a link, and list editing on links.
 uint32_t Tok_At(Link l);

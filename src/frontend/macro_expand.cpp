@@ -862,7 +862,7 @@ Co Expand_Co(uint32_t t, uint32_t& cont) {
     uint32_t last = 0, settled = 0;
     const bool white = Tok(t).White;
     cont = Tok(t).Next;
-    const uint32_t entry = storage::Find_Name(Tok(t).Name);
+    const uint32_t entry = Entry_Of_Name(Tok(t).Name);
     const uint32_t m = Entry_Macro(entry);
     if (m == 0) co_return 0;
     if (Macro(m).Busy) {

@@ -104,7 +104,7 @@ uint32_t Entry_Macro(uint32_t entry) {
 
 uint32_t Name_Macro(uint32_t name) {
     if (name == 0) return 0;
-    return Entry_Macro(storage::Find_Name(name));
+    return Entry_Macro(Entry_Of_Name(name));
 }
 
 uint32_t Live_Macros() {

@@ -16,13 +16,6 @@
 #include "platform/memory.h"
 
 namespace frontend {
-namespace {
-
-// What an open file costs in the memory budget: its record and its read buffer.
-constexpr int32_t Source_File_Bytes = 352 + 4096;
-constexpr int16_t Dots_Per_Line = 50;
-constexpr int Max_Same_Name_Open = 4;
-constexpr char Ctrl_Z = 26;
 
 struct Source_File {
     platform::Text_Reader File;
@@ -35,29 +28,18 @@ struct Source_File {
     bool Library = false;   // it lies in the folder of the bundled headers
 };
 
-struct Reader_State {
-    // The open files, the main file first; the last one is the current file and
-    // each one's parent is the one before it.
-    std::vector<std::unique_ptr<Source_File>> Files;
-    std::string Line_Buf;
-    int32_t Col = 0;
-    bool Eol_Pending = false;
-    bool In_Comment = false;
-    int16_t Comment_Depth = 0;
-    uint8_t Eof_Count = 0;
-    int32_t Src_Line = 0;
-    int32_t Line_Count = 0;
-    bool Raw_Mode = false;
-    char Next_Char = 0;
-    int16_t Dot_Count = 0;
-    bool Copy_Skipped = false;
-    bool Recursion_Refused = false;
-    std::string Next_Buf; // the line being read; it replaces Line_Buf only when there is one
-    // How many of the open files have each Name_Key, so that the recursion check
-    // costs the same however deep the include chain is.
-    std::unordered_map<std::string, int> Open_Keys;
-};
-Reader_State St;
+Reader_State Reader_St;
+
+namespace {
+
+// What an open file costs in the memory budget: its record and its read buffer.
+constexpr int32_t Source_File_Bytes = 352 + 4096;
+constexpr int16_t Dots_Per_Line = 50;
+constexpr int Max_Same_Name_Open = 4;
+constexpr char Ctrl_Z = 26;
+
+
+Reader_State& St = Reader_St;
 
 int32_t Len() {
     return static_cast<int32_t>(St.Line_Buf.size());
@@ -258,14 +240,6 @@ void Close_Source() {
 
 namespace {
 
-// The character after Col when it is a plain one inside the line, which needs no
-// trigraph, splice or line-end handling; 0 otherwise.
-inline char Plain_Next() {
-    if (St.Col < 0 || static_cast<size_t>(St.Col) >= St.Line_Buf.size()) return 0;
-    const char c = St.Line_Buf[static_cast<size_t>(St.Col)];
-    return c == '?' || c == '\\' ? 0 : c;
-}
-
 char Get0Char_Slow() {
     if (St.Files.empty()) return Eof_Char;
     bool spliced = false; // the line being read continues the one before
@@ -326,23 +300,12 @@ char Get0Char_Slow() {
 
 } // namespace
 
-char Get0Char() {
-    // The common case first; a NUL in the line takes the full path, which delivers
-    // it all the same.
-    if (const char c = Plain_Next()) {
-        ++St.Col;
-        return c;
-    }
+char Get0Char_Full() {
     return Get0Char_Slow();
 }
 
-char Get_Char() {
+char Get_Char_Full() {
     const char result = St.Next_Char;
-    if (const char p = Plain_Next(); p != 0 && p != '/') {
-        ++St.Col;
-        St.Next_Char = p;
-        return result;
-    }
     char c = Get0Char_Slow();
     if (c == '/' && St.Col < Len() && St.Line_Buf[St.Col] == '*') {
         // Comments of the main file are copied into the Pascal output in pass III.
@@ -455,26 +418,8 @@ void Dot_Line_Break() {
 int32_t Src_Line() {
     return St.Src_Line;
 }
-const std::string& Line_Buf() {
-    return St.Line_Buf;
-}
-int32_t Col() {
-    return St.Col;
-}
-int32_t Line_Len() {
-    return Len();
-}
 void Put_Line_Char(int32_t col, char c) {
     if (col >= 1 && col <= Len()) St.Line_Buf[col - 1] = c;
-}
-void Set_Col(int32_t col) {
-    St.Col = col;
-}
-char Next_Char() {
-    return St.Next_Char;
-}
-void Set_Next_Char(char c) {
-    St.Next_Char = c;
 }
 bool Raw_Mode() {
     return St.Raw_Mode;

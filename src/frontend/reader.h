@@ -4,7 +4,10 @@
 // main file are marked with control codes, and #include files are kept on a stack.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace frontend {
 
@@ -22,6 +25,35 @@ inline bool Is_Blank_Or_Eol(char c) {
     return Is_Blank(c) || c == Eol_Char;
 }
 
+struct Source_File; // an open file, kept by the reader
+
+// The reader's state. It is declared here only so that the character routines the
+// lexer calls for every character (Get_Char's common case, Next_Char, Col) compile
+// to a few loads at the caller.
+struct Reader_State {
+    // The open files, the main file first; the last one is the current file and
+    // each one's parent is the one before it.
+    std::vector<std::unique_ptr<Source_File>> Files;
+    std::string Line_Buf;
+    int32_t Col = 0;
+    bool Eol_Pending = false;
+    bool In_Comment = false;
+    int16_t Comment_Depth = 0;
+    uint8_t Eof_Count = 0;
+    int32_t Src_Line = 0;
+    int32_t Line_Count = 0;
+    bool Raw_Mode = false;
+    char Next_Char = 0;
+    int16_t Dot_Count = 0;
+    bool Copy_Skipped = false;
+    bool Recursion_Refused = false;
+    std::string Next_Buf; // the line being read; it replaces Line_Buf only when there is one
+    // How many of the open files have each Name_Key, so that the recursion check
+    // costs the same however deep the include chain is.
+    std::unordered_map<std::string, int> Open_Keys;
+};
+extern Reader_State Reader_St;
+
 // Clears the reader's state; closes any file still open.
 void Init_Reader();
 
@@ -32,10 +64,39 @@ bool Open_Source(const std::string& name);
 // Closes the current file and returns to the file that included it.
 void Close_Source();
 
+// The full paths of Get0Char and Get_Char: line ends, splices, trigraphs, comments.
+char Get0Char_Full();
+char Get_Char_Full();
+
+// The character after Col when it is a plain one inside the line, which needs no
+// trigraph, splice or line-end handling; 0 otherwise.
+inline char Plain_Next() {
+    const Reader_State& r = Reader_St;
+    if (r.Col < 0 || static_cast<size_t>(r.Col) >= r.Line_Buf.size()) return 0;
+    const char c = r.Line_Buf[static_cast<size_t>(r.Col)];
+    return c == '?' || c == '\\' ? 0 : c;
+}
+
 // The next character or control code, reading lines as needed.
-char Get0Char();
+inline char Get0Char() {
+    // The common case first; a NUL in the line takes the full path, which delivers
+    // it all the same.
+    if (const char c = Plain_Next()) {
+        ++Reader_St.Col;
+        return c;
+    }
+    return Get0Char_Full();
+}
 // The lookahead character; the next one is loaded, with each comment as one blank.
-char Get_Char();
+inline char Get_Char() {
+    if (const char p = Plain_Next(); p != 0 && p != '/') {
+        const char result = Reader_St.Next_Char;
+        ++Reader_St.Col;
+        Reader_St.Next_Char = p;
+        return result;
+    }
+    return Get_Char_Full();
+}
 
 // #include: quoted is true for the "file" form (tried as written, then along the
 // include path), false for the <file> form. False when not opened (reported).
@@ -48,16 +109,29 @@ void Dot_Line_Break();
 
 // The reader's position, as diagnostics show it.
 int32_t Src_Line(); // line number within the current file
-const std::string& Line_Buf();
-int32_t Col(); // 1-based index of the character last delivered
-int32_t Line_Len();
+inline const std::string& Line_Buf() {
+    return Reader_St.Line_Buf;
+}
+// 1-based index of the character last delivered
+inline int32_t Col() {
+    return Reader_St.Col;
+}
+inline int32_t Line_Len() {
+    return static_cast<int32_t>(Reader_St.Line_Buf.size());
+}
 // Overwrites one character of the current line (1-based; positions outside are ignored).
 void Put_Line_Char(int32_t col, char c);
-void Set_Col(int32_t col);
+inline void Set_Col(int32_t col) {
+    Reader_St.Col = col;
+}
 
 // The lookahead of Get_Char.
-char Next_Char();
-void Set_Next_Char(char c);
+inline char Next_Char() {
+    return Reader_St.Next_Char;
+}
+inline void Set_Next_Char(char c) {
+    Reader_St.Next_Char = c;
+}
 
 // Set by the lexer while it scans a string or character literal.
 bool Raw_Mode();
