@@ -1,5 +1,7 @@
 #include "parser/parse.h"
 
+#include <cassert>
+
 #include "base/diagnostics.h"
 #include "base/run_end.h"
 #include "frontend/lexer.h"
@@ -24,6 +26,26 @@ void Push() {
     St.Value_Stack[St.Sp] = St.Yyval;
 }
 
+#ifndef NDEBUG
+bool Same_Value(const Parse_Value& a, const Parse_Value& b) {
+    return a.Tok_Cell == b.Tok_Cell && a.Ptr_Var == b.Ptr_Var && a.V_Type == b.V_Type &&
+           a.Tree_Ptr == b.Tree_Ptr && a.Is_Var == b.Is_Var && a.Tok_Class == b.Tok_Class &&
+           a.V_Name == b.V_Name;
+}
+#endif
+
+// Debug builds still run the action of a production listed as having none, and
+// check that it leaves the value alone.
+void Check_No_Action([[maybe_unused]] int16_t p) {
+#ifndef NDEBUG
+    const Parse_Value before = St.Yyval;
+    storage::Sw_Ptr_Mark();
+    Grammar_Action(p);
+    storage::Sw_Ptr_Release();
+    assert(Same_Value(before, St.Yyval) && "a production listed as having no action has one");
+#endif
+}
+
 void Reduce() {
     int16_t p = tables::Default_Reduction[St.Cur_State];
     if (p == tables::Depends_On_Lookahead) {
@@ -41,9 +63,15 @@ void Reduce() {
     }
     St.Sp -= tables::Prod_Length[p];
     St.Yyval = St.Value_Stack[St.Sp + 1];
-    storage::Sw_Ptr_Mark();
-    Grammar_Action(p);
-    storage::Sw_Ptr_Release();
+    // Most reductions are chain productions of the expressions, which have no action:
+    // they skip the dispatch and the node-store bracket.
+    if (Has_Action(p)) {
+        storage::Sw_Ptr_Mark();
+        Grammar_Action(p);
+        storage::Sw_Ptr_Release();
+    } else {
+        Check_No_Action(p);
+    }
     St.Cur_State = Goto_Target(St.State_Stack[St.Sp], tables::Prod_Lhs[p]);
 }
 
@@ -109,7 +137,6 @@ bool Parse() {
     St.Lval = St.Yyval;
     Init_Recovery();
     while (!St.Abort && !St.Accepted) {
-        base::Check_Interrupt();
         Push();
         if (tables::Action_Base[St.Cur_State] <= tables::Always_Reduces) {
             Reduce();
@@ -126,6 +153,8 @@ bool Parse() {
         St.Cur_State = t;
         if (St.Err_State > 0) --St.Err_State;
         Token_Was_Shifted();
+        // Once per token: the reductions between two shifts are bounded by the stack.
+        base::Check_Interrupt();
     }
     return St.Accepted;
 }
