@@ -23,7 +23,10 @@ void Push() {
     if (St.Sp >= Stack_Size) base::Report_Error(base::Err_Internal, "Parser Stack Overflow");
     ++St.Sp;
     St.State_Stack[St.Sp] = St.Cur_State;
-    St.Value_Stack[St.Sp] = St.Yyval;
+    if (St.Value_In_Place)
+        St.Value_In_Place = false;
+    else
+        St.Value_Stack[St.Sp] = St.Yyval;
 }
 
 #ifndef NDEBUG
@@ -38,6 +41,7 @@ bool Same_Value(const Parse_Value& a, const Parse_Value& b) {
 // check that it leaves the value alone.
 void Check_No_Action([[maybe_unused]] int16_t p) {
 #ifndef NDEBUG
+    St.Yyval = St.Value_Stack[St.Sp + 1];
     const Parse_Value before = St.Yyval;
     storage::Sw_Ptr_Mark();
     Grammar_Action(p);
@@ -57,20 +61,24 @@ void Reduce() {
         return;
     }
     if (p == 0) {
+        St.Yyval = St.Value_Stack[St.Sp]; // the value Push gave the top entry
         Syntax_Error();
         if (St.Abort || St.Err_Flag) return;
         p = St.Chosen_Prod;
     }
     St.Sp -= tables::Prod_Length[p];
-    St.Yyval = St.Value_Stack[St.Sp + 1];
-    // Most reductions are chain productions of the expressions, which have no action:
-    // they skip the dispatch and the node-store bracket.
+    // Most reductions are chain productions of the expressions, which have no action.
+    // The value such a reduction pushes already lies in the entry above the new top
+    // (the first symbol's, or for an empty production the entry left there), so it
+    // skips the dispatch, the node-store bracket and both copies of the value.
     if (Has_Action(p)) {
+        St.Yyval = St.Value_Stack[St.Sp + 1];
         storage::Sw_Ptr_Mark();
         Grammar_Action(p);
         storage::Sw_Ptr_Release();
     } else {
         Check_No_Action(p);
+        St.Value_In_Place = true;
     }
     St.Cur_State = Goto_Target(St.State_Stack[St.Sp], tables::Prod_Lhs[p]);
 }
