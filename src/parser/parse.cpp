@@ -50,7 +50,7 @@ void Check_No_Action([[maybe_unused]] int16_t p) {
 #endif
 }
 
-void Reduce() {
+inline void Reduce() {
     int16_t p = tables::Default_Reduction[St.Cur_State];
     if (p == tables::Depends_On_Lookahead) {
         if (St.Lookahead == -1) Read_Lookahead();
@@ -146,23 +146,23 @@ bool Parse() {
     Init_Recovery();
     while (!St.Abort && !St.Accepted) {
         Push();
-        if (tables::Action_Base[St.Cur_State] <= tables::Always_Reduces) {
-            Reduce();
-            continue;
+        // A state that always reduces reads no token; the others shift the lookahead
+        // when they can and otherwise reduce.
+        if (tables::Action_Base[St.Cur_State] > tables::Always_Reduces) {
+            if (St.Lookahead == -1) Read_Lookahead();
+            const int16_t t = Shift_Target(St.Cur_State, St.Lookahead);
+            if (t != -1) {
+                St.Lookahead = -1;
+                St.Yyval = St.Lval;
+                St.Cur_State = t;
+                if (St.Err_State > 0) --St.Err_State;
+                Token_Was_Shifted();
+                // Once per token: the reductions between two shifts are bounded by the stack.
+                base::Check_Interrupt();
+                continue;
+            }
         }
-        if (St.Lookahead == -1) Read_Lookahead();
-        const int16_t t = Shift_Target(St.Cur_State, St.Lookahead);
-        if (t == -1) {
-            Reduce();
-            continue;
-        }
-        St.Lookahead = -1;
-        St.Yyval = St.Lval;
-        St.Cur_State = t;
-        if (St.Err_State > 0) --St.Err_State;
-        Token_Was_Shifted();
-        // Once per token: the reductions between two shifts are bounded by the stack.
-        base::Check_Interrupt();
+        Reduce();
     }
     return St.Accepted;
 }
