@@ -2,11 +2,21 @@
 // names of the generated productions.h. They read the right-hand-side values
 // (Rhs), write Yyval and steer the token adapter's typedef-name test.
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
+#include "parse_tables.h"
 #include "parser/parse.h"
 
 namespace parser {
+
+// Per production: whether it has an action. Reduce runs none, and opens no node-store
+// bracket, for the others: their value is Yyval as Reduce starts it.
+extern const std::array<bool, tables::Num_Productions + 1> Has_Action_Table;
+inline bool Has_Action(int16_t p) {
+    return p >= 0 && p <= tables::Num_Productions && Has_Action_Table[static_cast<size_t>(p)];
+}
 
 void Grammar_Action(int16_t p);
 // Declarations and the translation unit: the group P_First_Decl to P_Last_Decl.

@@ -1,5 +1,7 @@
 #include "parser/parse.h"
 
+#include <cassert>
+
 #include "base/diagnostics.h"
 #include "base/run_end.h"
 #include "frontend/lexer.h"
@@ -21,10 +23,34 @@ void Push() {
     if (St.Sp >= Stack_Size) base::Report_Error(base::Err_Internal, "Parser Stack Overflow");
     ++St.Sp;
     St.State_Stack[St.Sp] = St.Cur_State;
-    St.Value_Stack[St.Sp] = St.Yyval;
+    if (St.Value_In_Place)
+        St.Value_In_Place = false;
+    else
+        St.Value_Stack[St.Sp] = St.Yyval;
 }
 
-void Reduce() {
+#ifndef NDEBUG
+bool Same_Value(const Parse_Value& a, const Parse_Value& b) {
+    return a.Tok_Cell == b.Tok_Cell && a.Ptr_Var == b.Ptr_Var && a.V_Type == b.V_Type &&
+           a.Tree_Ptr == b.Tree_Ptr && a.Is_Var == b.Is_Var && a.Tok_Class == b.Tok_Class &&
+           a.V_Name == b.V_Name;
+}
+#endif
+
+// Debug builds still run the action of a production listed as having none, and
+// check that it leaves the value alone.
+void Check_No_Action([[maybe_unused]] int16_t p) {
+#ifndef NDEBUG
+    St.Yyval = St.Value_Stack[St.Sp + 1];
+    const Parse_Value before = St.Yyval;
+    storage::Sw_Ptr_Mark();
+    Grammar_Action(p);
+    storage::Sw_Ptr_Release();
+    assert(Same_Value(before, St.Yyval) && "a production listed as having no action has one");
+#endif
+}
+
+inline void Reduce() {
     int16_t p = tables::Default_Reduction[St.Cur_State];
     if (p == tables::Depends_On_Lookahead) {
         if (St.Lookahead == -1) Read_Lookahead();
@@ -35,15 +61,25 @@ void Reduce() {
         return;
     }
     if (p == 0) {
+        St.Yyval = St.Value_Stack[St.Sp]; // the value Push gave the top entry
         Syntax_Error();
         if (St.Abort || St.Err_Flag) return;
         p = St.Chosen_Prod;
     }
     St.Sp -= tables::Prod_Length[p];
-    St.Yyval = St.Value_Stack[St.Sp + 1];
-    storage::Sw_Ptr_Mark();
-    Grammar_Action(p);
-    storage::Sw_Ptr_Release();
+    // Most reductions are chain productions of the expressions, which have no action.
+    // The value such a reduction pushes already lies in the entry above the new top
+    // (the first symbol's, or for an empty production the entry left there), so it
+    // skips the dispatch, the node-store bracket and both copies of the value.
+    if (Has_Action(p)) {
+        St.Yyval = St.Value_Stack[St.Sp + 1];
+        storage::Sw_Ptr_Mark();
+        Grammar_Action(p);
+        storage::Sw_Ptr_Release();
+    } else {
+        Check_No_Action(p);
+        St.Value_In_Place = true;
+    }
     St.Cur_State = Goto_Target(St.State_Stack[St.Sp], tables::Prod_Lhs[p]);
 }
 
@@ -109,23 +145,24 @@ bool Parse() {
     St.Lval = St.Yyval;
     Init_Recovery();
     while (!St.Abort && !St.Accepted) {
-        base::Check_Interrupt();
         Push();
-        if (tables::Action_Base[St.Cur_State] <= tables::Always_Reduces) {
-            Reduce();
-            continue;
+        // A state that always reduces reads no token; the others shift the lookahead
+        // when they can and otherwise reduce.
+        if (tables::Action_Base[St.Cur_State] > tables::Always_Reduces) {
+            if (St.Lookahead == -1) Read_Lookahead();
+            const int16_t t = Shift_Target(St.Cur_State, St.Lookahead);
+            if (t != -1) {
+                St.Lookahead = -1;
+                St.Yyval = St.Lval;
+                St.Cur_State = t;
+                if (St.Err_State > 0) --St.Err_State;
+                Token_Was_Shifted();
+                // Once per token: the reductions between two shifts are bounded by the stack.
+                base::Check_Interrupt();
+                continue;
+            }
         }
-        if (St.Lookahead == -1) Read_Lookahead();
-        const int16_t t = Shift_Target(St.Cur_State, St.Lookahead);
-        if (t == -1) {
-            Reduce();
-            continue;
-        }
-        St.Lookahead = -1;
-        St.Yyval = St.Lval;
-        St.Cur_State = t;
-        if (St.Err_State > 0) --St.Err_State;
-        Token_Was_Shifted();
+        Reduce();
     }
     return St.Accepted;
 }

@@ -33,6 +33,9 @@ struct Parser_State {
     int16_t Lookahead = -1; // token number of the lookahead, -1 when none is read
     Parse_Value Lval;       // the lookahead's value
     Parse_Value Yyval;
+    // The next Push finds its value already in place (left by a reduction without an
+    // action) and copies no Yyval; Yyval is then stale until a reduction or shift sets it.
+    bool Value_In_Place = false;
 
     // Flags shared with the grammar actions and the error recovery.
     bool Typedef_Lookup = true; // an identifier is tested for a typedef name

@@ -6,15 +6,12 @@
 #include "storage/index_store.h"
 
 namespace storage {
+
+Expr_Arena Expr_St;
+
 namespace {
 
-struct Expr_Arena {
-    Index_Store<Expr_Node> Nodes{"Node"};
-    uint32_t Head = Nil_Node;
-    uint32_t Mark = Nil_Node;
-    int Depth = 0;
-};
-Expr_Arena St;
+Expr_Arena& St = Expr_St;
 
 } // namespace
 
@@ -46,10 +43,6 @@ uint32_t Get_Node() {
     St.Nodes.At(n).Alloc_Link = St.Head;
     St.Head = n;
     return n;
-}
-
-Expr_Node& Node(uint32_t n) {
-    return St.Nodes.At(n);
 }
 
 bool Node_Live(uint32_t n) {

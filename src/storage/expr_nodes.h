@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/codes.h"
+#include "storage/index_store.h"
 
 namespace storage {
 
@@ -52,7 +53,7 @@ uint32_t Get_Node();
 // The node's fields. Node(Nil_Node) is a scratch node that reads as a fresh one;
 // an index the store never handed out ends the run as an internal-logic error.
 // References stay valid while the node is allocated.
-Expr_Node& Node(uint32_t n);
+inline Expr_Node& Node(uint32_t n);
 bool Node_Live(uint32_t n);
 
 void Set_Release_Mark();   // the nodes allocated so far survive later releases
@@ -71,5 +72,19 @@ int Context_Depth();
 // Figures for tests and the benchmark.
 uint32_t Nodes_In_Use();
 uint32_t Nodes_Made(); // taken from fresh memory, not from the free list
+
+// The arena's state. It is declared here only so that Node compiles inline at the
+// caller (trees are walked node by node); nothing outside expr_nodes.cpp reads it.
+struct Expr_Arena {
+    Index_Store<Expr_Node> Nodes{"Node"};
+    uint32_t Head = Nil_Node;
+    uint32_t Mark = Nil_Node;
+    int Depth = 0;
+};
+extern Expr_Arena Expr_St;
+
+inline Expr_Node& Node(uint32_t n) {
+    return Expr_St.Nodes.At(n);
+}
 
 } // namespace storage

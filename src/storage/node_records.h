@@ -200,10 +200,12 @@ constexpr bool Is_Node_Record_v = std::is_trivially_copyable_v<R> && sizeof(R) <
 
 // The record of node h, copied out. With lock, the block stays in memory until the
 // next Sw_Ptr_Release. The nil handle reads as all zeros (after the store's Warning).
-template <class R> R Get_Rec(int16_t h, bool lock = false) {
+// Always inline: most callers read one or two fields (Get_Type(t).Class), and inlined
+// the copy shrinks to those loads.
+template <class R> [[gnu::always_inline]] inline R Get_Rec(int16_t h, bool lock = false) {
     static_assert(Is_Node_Record_v<R>);
     Node_Ref ref;
-    if (lock)
+    if (lock) [[unlikely]]
         Sw_Node_Ptr(h, ref, 0);
     else
         Sw_Node_Ref(h, ref, 0);
