@@ -449,7 +449,8 @@ std::string Final_Key(uint32_t name, uint8_t no) {
 
 std::string Name2String(int16_t v) {
     if (v == -1) return "...";
-    Var_Rec r = storage::Get_Var(Get_Glob(Get_Perm(v)));
+    Var_Rec r;
+    Get_Glob_Perm(v, r);
     std::string text = Tag_To_String(r.Name, r.Clash_No);
     if (text.empty()) {
         char buf[16];
@@ -483,7 +484,7 @@ int16_t Lookup_Var(uint32_t name) {
         if (v.Name == name && v.No_Decl != No_Decl_Label) {
             if (pass != 0) {
                 if (v.Unique_Id == Lists().Next_Unique) ++Lists().Next_Unique;
-                return Get_Glob(Get_Perm(h));
+                return Get_Glob_Perm(h);
             }
             if (v.File_No != 0 && v.File_No != Cur_File_No()) {
                 int16_t x = Mk_Xref(Xother, h);
@@ -491,12 +492,11 @@ int16_t Lookup_Var(uint32_t name) {
                 r.Exported = 1;
                 storage::Put_Xother(x, r);
             }
-            int16_t u = Unclassify(v.Vtype);
-            if (u != -1) {
-                Type_Rec t = storage::Get_Type(u);
-                if (t.Class == Ty_Function && t.Sharable())
-                    storage::Edit_Rec<Var_Rec>(h, [](Var_Rec& r) { r.Needs_Forward = 1; });
-            }
+            // Unclassify's int for constants and nil is no function, so the
+            // stripped record answers.
+            Type_Rec t;
+            if (Strip_Wrappers(v.Vtype, t) != Nil_Type && t.Class == Ty_Function && t.Sharable())
+                storage::Edit_Rec<Var_Rec>(h, [](Var_Rec& r) { r.Needs_Forward = 1; });
             return h;
         }
         h = v.Hash_Chain;
@@ -507,7 +507,7 @@ int16_t Lookup_Var(uint32_t name) {
         Push_Decl_Spec(-1);
         General_Declare(v);
         Pop_Decl_Spec();
-        v = Get_Glob(Get_Perm(v));
+        v = Get_Glob_Perm(v);
         Is.Implicit.emplace_back(v, name);
         return v;
     }
