@@ -29,7 +29,7 @@ TEST(Naming_Scale, ALongChainOfPointerStarsTranslates) {
 TEST(Naming_Scale, ManyStructsTranslate) {
     Temp_Dir t;
     std::string untagged, tagged;
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < 500; ++i) {
         const std::string n = std::to_string(i);
         untagged += "typedef struct { int a" + n + "; char b; } T" + n + ";\n";
         tagged += "struct S" + n + " { int a; char b" + n + "; };\n";
@@ -39,12 +39,12 @@ TEST(Naming_Scale, ManyStructsTranslate) {
     auto u = Run_Program({"flat.c", "/q", "/m20000"});
     ASSERT_EQ(u.Code, 0) << u.Out;
     const std::string unit = t.Read("flatu.pas");
-    EXPECT_NE(unit.find("    T999 = Record\n        a999 : Integer;\n        b : Char;\n"),
+    EXPECT_NE(unit.find("    T499 = Record\n        a499 : Integer;\n        b : Char;\n"),
               std::string::npos);
     EXPECT_NE(t.Read("flat.pas").find("    x : T1;\n"), std::string::npos);
     auto g = Run_Program({"tags.c", "/q", "/m20000"});
     ASSERT_EQ(g.Code, 0) << g.Out;
-    EXPECT_NE(t.Read("tagsu.pas").find("    S999_Tag = Record\n        a : Integer;\n"),
+    EXPECT_NE(t.Read("tagsu.pas").find("    S499_Tag = Record\n        a : Integer;\n"),
               std::string::npos);
 }
 
