@@ -75,6 +75,32 @@ BENCHMARK(BM_Store_Globals_Same_Spelling)
     ->Arg(128)
     ->Unit(benchmark::kMillisecond);
 
+// N long names that agree in their first 63 characters, as the type names of a
+// long chain of pointers do: the renaming numbers give only a few spellings, so
+// most records find none free; the first such record of a call stands for the
+// rest.
+void BM_Store_Globals_Long_Alike(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        zarv_bench::Start_Symbols(n + 2000, 120000, 1);
+        for (int i = 0; i < n; ++i)
+            semantic::Variable_Decl(semantic::New_Var(
+                zarv_bench::Nm(std::string(70, 'P') + "_" + std::to_string(i)), -1));
+        state.ResumeTiming();
+        semantic::Store_Globals();
+        state.PauseTiming();
+        storage::Stop_Memman(false);
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_Store_Globals_Long_Alike)
+    ->Arg(250)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond);
+
 // Get_Glob of every one of N stored globals: the index answers with one lookup
 // where the walk of a name-table entry's Glob chain grew with N.
 void BM_Get_Glob(benchmark::State& state) {

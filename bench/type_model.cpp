@@ -12,6 +12,7 @@
 #include "bench_support.h"
 #include "platform/memory.h"
 #include "semantic/types.h"
+#include "storage/node_records.h"
 #include "storage/node_store.h"
 #include "storage/string_store.h"
 
@@ -53,5 +54,33 @@ BENCHMARK(BM_Shared_Types)
     ->Args({3000, 32000})
     ->Args({3000, 120000})
     ->Unit(benchmark::kMillisecond);
+
+// N untagged structs of different members, as typedef struct { ... } T; makes
+// them: each new one is looked for among the earlier ones by its members.
+void BM_Untagged_Structs(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        zarv_bench::Start_Store(20000, 120000);
+        storage::STR_INIT();
+        Init_Types();
+        Init_Types_Late();
+        std::vector<uint32_t> names(n);
+        for (int i = 0; i < n; ++i)
+            storage::Text_To_Str(names[i], "a" + std::to_string(i));
+        state.ResumeTiming();
+        for (int i = 0; i < n; ++i) {
+            storage::Field_Rec f;
+            f.Field_Name = names[i];
+            f.Field_Type = Known().Int_Type;
+            benchmark::DoNotOptimize(Mk_Struct(0, storage::New_Rec(f)));
+        }
+        state.PauseTiming();
+        storage::Stop_Memman(false);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_Untagged_Structs)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 } // namespace

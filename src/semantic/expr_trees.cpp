@@ -57,6 +57,16 @@ uint32_t Const_Leaf_Node(uint8_t size, int64_t v, int16_t type) {
 }
 
 // A type-name leaf of one of the codes 5, 6, 8, 13 and 134.
+// The leaf of record v, whose type the caller has read as t.
+uint32_t Typed_Varleaf(int16_t v, int16_t t) {
+    const uint32_t n = Get_Node();
+    Expr_Node& e = Node(n);
+    e.Op = base::Op_Var_Leaf;
+    e.Set_Leaf_Var(v);
+    e.N_Type = t;
+    return n;
+}
+
 uint32_t Type_Leaf(uint8_t op, int16_t type) {
     const uint32_t n = Get_Node();
     Node(n).Op = op;
@@ -141,12 +151,7 @@ uint32_t Mk_Init_Tree(uint32_t l, uint32_t r) {
 }
 
 uint32_t Varleaf(int16_t v) {
-    const int16_t t = v == -1 ? Nil_Type : storage::Get_Var(v).Vtype;
-    const uint32_t n = Get_Node();
-    Node(n).Op = base::Op_Var_Leaf;
-    Node(n).Set_Leaf_Var(v);
-    Node(n).N_Type = t;
-    return n;
+    return Typed_Varleaf(v, v == -1 ? Nil_Type : storage::Get_Var(v).Vtype);
 }
 
 uint32_t Fieldleaf(uint32_t name, int16_t t) {
@@ -190,10 +195,11 @@ uint32_t Mk_Leaf(const Leaf_Source& v, uint8_t tag) {
     switch (tag) {
     case base::Op_Var_Leaf: {
         const int16_t t = v.Var == -1 ? Nil_Type : storage::Get_Var(v.Var).Vtype;
-        const uint8_t c = Type_Class(t);
-        if (c == Ty_Enum_Const) return Mk_Long_Const(storage::Get_Type(Unclassify(t)).E_Value());
-        if (c == Ty_Array) return Mk_Tree(Varleaf(v.Var), Nil_Node, base::Op_Addr);
-        return Varleaf(v.Var);
+        storage::Type_Rec r;
+        const uint8_t c = Strip_Wrappers(t, r) == Nil_Type ? Ty_Integer : r.Class;
+        if (c == Ty_Enum_Const) return Mk_Long_Const(r.E_Value());
+        if (c == Ty_Array) return Mk_Tree(Typed_Varleaf(v.Var, t), Nil_Node, base::Op_Addr);
+        return Typed_Varleaf(v.Var, t);
     }
     case base::Op_Type_Name_Tag: return Type_Name_Leaf(v.Type);
     case base::Op_Float_Const: {

@@ -1,6 +1,11 @@
 #include "semantic/identifiers.h"
 
+#include <algorithm>
+#include <cassert>
+#include <charconv>
 #include <cstdio>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "base/diagnostics.h"
@@ -30,6 +35,11 @@ struct Ids_State {
     // Records the lookup declared for undeclared names, with their names, until a
     // call retypes them.
     std::vector<std::pair<int16_t, uint32_t>> Implicit;
+    // The generated type names by their Pascal spelling (Final_Key), for the list
+    // that starts at Tname_Head. The list is made once, at the end of Pass I, and
+    // its records are renumbered no more, so the index stays true to it.
+    int16_t Tname_Head = -1;
+    std::unordered_map<std::string, std::vector<int16_t>> Tnames;
 };
 Ids_State Is;
 
@@ -118,6 +128,55 @@ bool Same_Spelling(const Named& a, const Named& b) {
     return Key_Of(a) == Key_Of(b);
 }
 
+#ifndef NDEBUG
+// A generated type name other than v is spelled as n, walking Tname_List.
+bool Tname_Met_Walk(int16_t v, const Named& n) {
+    for (int16_t t = Lists().Tname_List; t != -1;) {
+        Named r = Get_Named_As(false, t);
+        if (t != v && r.Name != 0) {
+            if (r.Lc == 0) {
+                Canon_Name(r.Lc, r.Name);
+                Put_Named(t, r);
+            }
+            if (Same_Spelling(r, n)) return true;
+        }
+        t = r.Chain;
+    }
+    return false;
+}
+#endif
+
+// Tname_Met_Walk through the index of the type names' spellings, built on the
+// first question about a new list. A record's spelling is its Final_Key, which is
+// what Same_Spelling compares once both have their lower-case names; the build
+// gives every record of the list its lower-case name, as a whole walk would.
+bool Tname_Met(int16_t v, const Named& n) {
+    const int16_t head = Lists().Tname_List;
+    if (head == -1) return false;
+    if (Is.Tname_Head != head) {
+        Is.Tname_Head = head;
+        Is.Tnames.clear();
+        for (int16_t t = head; t != -1;) {
+            Named r = Get_Named_As(false, t);
+            if (r.Name != 0) {
+                if (r.Lc == 0) {
+                    Canon_Name(r.Lc, r.Name);
+                    Put_Named(t, r);
+                }
+                Is.Tnames[Key_Of(r)].push_back(t);
+            }
+            t = r.Chain;
+        }
+    }
+    bool met = false;
+    const auto it = Is.Tnames.find(Key_Of(n));
+    if (it != Is.Tnames.end())
+        for (int16_t t : it->second)
+            met = met || t != v;
+    assert(met == Tname_Met_Walk(v, n));
+    return met;
+}
+
 // Another record of the chain from scope (or v itself) already has the spelling.
 bool Spelling_Taken(const std::string& key, int16_t self, int16_t v, int16_t scope) {
     if (self != v && Key_Of(Get_Named(v)) == key) return true;
@@ -141,22 +200,8 @@ void Unique_In(bool check_reserved, bool check_tnames, int16_t v, int16_t list, 
     if (storage::Str_Len(s) == 0) return;
     if (check_reserved && Is_Reserved(s)) ++n.Clash;
     if (check_tnames) {
-        for (int guard = 0; guard < 256; ++guard) {
-            bool met = false;
-            for (int16_t t = Lists().Tname_List; t != -1 && !met;) {
-                Named r = Get_Named_As(false, t);
-                if (t != v && r.Name != 0) {
-                    if (r.Lc == 0) {
-                        Canon_Name(r.Lc, r.Name);
-                        Put_Named(t, r);
-                    }
-                    met = Same_Spelling(r, n);
-                }
-                t = r.Chain;
-            }
-            if (!met) break;
+        for (int guard = 0; guard < 256 && Tname_Met(v, n); ++guard)
             ++n.Clash;
-        }
     }
     Put_Named(v, n);
     for (int16_t w = list; w != -1;) {
@@ -227,22 +272,8 @@ void Mk_Unique_Indexed(int16_t v, Spelling_Index& ix) {
     if (n.Name == 0) return;
     uint32_t s = Canon_Name(n.Lc, n.Name);
     if (storage::Str_Len(s) == 0) return;
-    for (int guard = 0; guard < 256; ++guard) {
-        bool met = false;
-        for (int16_t t = Lists().Tname_List; t != -1 && !met;) {
-            Named r = Get_Named_As(false, t);
-            if (t != v && r.Name != 0) {
-                if (r.Lc == 0) {
-                    Canon_Name(r.Lc, r.Name);
-                    Put_Named(t, r);
-                }
-                met = Same_Spelling(r, n);
-            }
-            t = r.Chain;
-        }
-        if (!met) break;
+    for (int guard = 0; guard < 256 && Tname_Met(v, n); ++guard)
         ++n.Clash;
-    }
     Put_Named(v, n);
     // The chain's walk gives every record its Lc_Name.
     for (int16_t w : ix.No_Lc) {
@@ -264,15 +295,27 @@ void Mk_Unique_Indexed(int16_t v, Spelling_Index& ix) {
             if (o != self && o != v) return true;
         return false;
     };
+    // A record whose every renaming number gives a spelling in use keeps its own
+    // number (the 256 steps come back to it). The spellings a number gives depend
+    // only on the name's significant characters, and this pass only takes spellings,
+    // so once a record of those characters has found none free, none of the later
+    // ones will: they are passed by without trying the numbers again.
+    std::unordered_set<std::string> exhausted;
     for (int16_t w : same) {
         if (w == v) continue;
+        auto [at, fresh] = ix.Stems.try_emplace(w);
+        if (fresh) at->second = Key_Stem(Get_Named_As(false, w).Name);
+        const std::string& stem = at->second;
+        if (exhausted.contains(stem)) continue;
         Named o = Get_Named_As(false, w);
         const std::string old_key = Key_Of(o);
-        for (int guard = 0; guard < 256; ++guard) {
+        bool found = false;
+        for (int guard = 0; guard < 256 && !found; ++guard) {
             ++o.Clash;
-            const std::string k = Key_Of(o);
-            if (!taken(k, w) && !Reserved_Text(k)) break;
+            const std::string k = Key_With_Number(stem, o.Clash);
+            found = !taken(k, w) && !Reserved_Text(k);
         }
+        if (!found) exhausted.insert(stem);
         Put_Named(w, o);
         Index_Erase(ix, old_key, w);
         Index_Insert(ix, Key_Of(o), w);
@@ -334,31 +377,80 @@ void Mk_Fields_Unique(int16_t f) {
         Unique_In(true, true, m, storage::Get_Field(m).Chain, f);
 }
 
-std::string Tag_To_String(uint32_t name, uint8_t no) {
-    std::string suffix;
+namespace {
+
+// The Pascal spelling of a name with its renaming number: "$" becomes "D", and the
+// number goes in as "_n" where it keeps within the significant characters, with a
+// "_" after it when the name goes on beyond them. With limit, the text stops once
+// it holds that many characters (what follows cannot matter to a caller that cuts
+// it there); lower gives it in lower case.
+std::string Spell_Tag(uint32_t name, uint8_t no, size_t limit, bool lower) {
+    const std::string_view chars = storage::Str_View(name);
+    char num[8] = {};
+    size_t num_len = 0;
     int room = Significant_Chars;
     if (no != 0) {
-        suffix = "_" + std::to_string(no);
-        room -= static_cast<int>(suffix.size()) - 1;
+        num[0] = '_';
+        num_len = static_cast<size_t>(std::to_chars(num + 1, num + sizeof num, no).ptr - num);
+        room -= static_cast<int>(num_len) - 1;
     }
     std::string text;
-    for (char c : storage::Str_To_Text(name)) {
-        text += c == '$' ? 'D' : c;
-        if (--room == 0 && !suffix.empty()) text += suffix + "_";
+    text.reserve(std::min(chars.size(), limit) + num_len + 1);
+    for (char c : chars) {
+        if (text.size() >= limit) break;
+        if (c == '$') c = 'D';
+        if (lower && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        text += c;
+        if (--room == 0 && num_len != 0) {
+            text.append(num, num_len);
+            text += '_';
+        }
     }
-    if (room > 0) text += suffix;
+    // Stopping early leaves room at 0 or below, so the number is not added twice.
+    if (room > 0) text.append(num, num_len);
     return text;
 }
 
-std::string Final_Key(uint32_t name, uint8_t no) {
-    std::string k = Lower(Tag_To_String(name, no));
+} // namespace
+
+std::string Tag_To_String(uint32_t name, uint8_t no) {
+    return Spell_Tag(name, no, std::string::npos, false);
+}
+
+std::string Key_Stem(uint32_t name) {
+    return Spell_Tag(name, 0, Significant_Chars, true);
+}
+
+std::string Key_With_Number(const std::string& stem, uint8_t no) {
+    if (no == 0) return stem;
+    // The number goes in where the room left for it ends, or after a shorter name;
+    // only the significant characters of the name can show in the key.
+    char num[8] = {'_'};
+    const size_t num_len = static_cast<size_t>(std::to_chars(num + 1, num + sizeof num, no).ptr - num);
+    const size_t at = static_cast<size_t>(Significant_Chars) + 1 - num_len;
+    std::string k;
+    k.reserve(static_cast<size_t>(Significant_Chars) + num_len + 1);
+    if (stem.size() < at) {
+        k = stem;
+        k.append(num, num_len);
+    } else {
+        k.assign(stem, 0, at);
+        k.append(num, num_len);
+        k += '_';
+        k.append(stem, at, std::string::npos);
+    }
     if (k.size() > static_cast<size_t>(Significant_Chars)) k.resize(Significant_Chars);
     return k;
 }
 
+std::string Final_Key(uint32_t name, uint8_t no) {
+    return Key_With_Number(Key_Stem(name), no);
+}
+
 std::string Name2String(int16_t v) {
     if (v == -1) return "...";
-    Var_Rec r = storage::Get_Var(Get_Glob(Get_Perm(v)));
+    Var_Rec r;
+    Get_Glob_Perm(v, r);
     std::string text = Tag_To_String(r.Name, r.Clash_No);
     if (text.empty()) {
         char buf[16];
@@ -392,7 +484,7 @@ int16_t Lookup_Var(uint32_t name) {
         if (v.Name == name && v.No_Decl != No_Decl_Label) {
             if (pass != 0) {
                 if (v.Unique_Id == Lists().Next_Unique) ++Lists().Next_Unique;
-                return Get_Glob(Get_Perm(h));
+                return Get_Glob_Perm(h);
             }
             if (v.File_No != 0 && v.File_No != Cur_File_No()) {
                 int16_t x = Mk_Xref(Xother, h);
@@ -400,12 +492,11 @@ int16_t Lookup_Var(uint32_t name) {
                 r.Exported = 1;
                 storage::Put_Xother(x, r);
             }
-            int16_t u = Unclassify(v.Vtype);
-            if (u != -1) {
-                Type_Rec t = storage::Get_Type(u);
-                if (t.Class == Ty_Function && t.Sharable())
-                    storage::Edit_Rec<Var_Rec>(h, [](Var_Rec& r) { r.Needs_Forward = 1; });
-            }
+            // Unclassify's int for constants and nil is no function, so the
+            // stripped record answers.
+            Type_Rec t;
+            if (Strip_Wrappers(v.Vtype, t) != Nil_Type && t.Class == Ty_Function && t.Sharable())
+                storage::Edit_Rec<Var_Rec>(h, [](Var_Rec& r) { r.Needs_Forward = 1; });
             return h;
         }
         h = v.Hash_Chain;
@@ -416,7 +507,7 @@ int16_t Lookup_Var(uint32_t name) {
         Push_Decl_Spec(-1);
         General_Declare(v);
         Pop_Decl_Spec();
-        v = Get_Glob(Get_Perm(v));
+        v = Get_Glob_Perm(v);
         Is.Implicit.emplace_back(v, name);
         return v;
     }

@@ -36,6 +36,7 @@ struct Spelling_Index {
     std::unordered_map<std::string, std::vector<int16_t>> By_Key;
     std::unordered_map<int16_t, int32_t> Order; // ascending in chain order
     std::vector<int16_t> No_Lc;                 // named records still without Lc_Name
+    std::unordered_map<int16_t, std::string> Stems; // Key_Stem of a record's name, once asked for
     int32_t Front = 0;                          // the order of the chain's first record
 };
 // The index of the chain from list.
@@ -58,6 +59,10 @@ void Print_Name(int16_t v);
 std::string Glob_Name(uint32_t name);
 // The Pascal spelling as Pascal compares it: lower case, the first 63 characters.
 std::string Final_Key(uint32_t name, uint8_t no);
+// Final_Key(name, 0): the name's significant characters as Pascal compares them.
+std::string Key_Stem(uint32_t name);
+// Final_Key(name, no) from Key_Stem(name).
+std::string Key_With_Number(const std::string& stem, uint8_t no);
 
 // The record of an identifier used in an expression; an undeclared one is declared
 // implicitly (an extern int outside Pass III).

@@ -146,7 +146,7 @@ void Init_Declare(int16_t v) {
             }
             w = o.Chain;
         }
-        r = Get_Glob(Get_Perm(v));
+        r = Get_Glob_Perm(v);
     } else {
         Var_Rec d = Get_Var(v);
         d.Vtype = Build_Type(d.Vtype, Cur_Type());
@@ -182,7 +182,7 @@ int16_t Mk_Init_Var(int16_t n) {
 
 int16_t Finish_Declare(int16_t v, uint32_t init) {
     if (v == -1) return -1;
-    const int16_t r = Pass_III() ? Get_Glob(Get_Perm(v)) : v;
+    const int16_t r = Pass_III() ? Get_Glob_Perm(v) : v;
     const int16_t rtype = Declared_Type(v, r);
     int16_t k = r;
     bool is_array = false;
@@ -197,7 +197,7 @@ int16_t Finish_Declare(int16_t v, uint32_t init) {
         Pop_Decl_Spec();
         Declare_Declarator(v);
         // In Pass III the leaf names the stored record, with its final spelling.
-        const int16_t named = Pass_III() ? Get_Glob(Get_Perm(k)) : k;
+        const int16_t named = Pass_III() ? Get_Glob_Perm(k) : k;
         const uint32_t leaf = Varleaf(named);
         Set_Init_Code(r, leaf);
         if (base::Pass_State() == 1) Set_Init_Code(v, leaf);
@@ -207,7 +207,7 @@ int16_t Finish_Declare(int16_t v, uint32_t init) {
     Set_Init_Code(k, init);
     if (!Pass_III() && is_array) Set_Up_Init(k, v, init);
     if (base::Pass_State() == 1) {
-        Set_Init_Code(Get_Glob(Get_Perm(k)), init);
+        Set_Init_Code(Get_Glob_Perm(k), init);
         // The trees stay until the declarations are written at the end of the pass.
         storage::Set_Release_Mark();
     }

@@ -8,23 +8,29 @@ namespace semantic {
 
 using storage::Get_Type;
 
-int16_t Strip_Wrappers(int16_t t) {
+int16_t Strip_Wrappers(int16_t t, Type_Rec& r) {
     while (t != Nil_Type) {
-        const Type_Rec r = Get_Type(t);
+        r = Get_Type(t);
         if (!Is_Wrapper_Class(r.Class)) break;
         t = r.Q_Type();
     }
     return t;
 }
 
+int16_t Strip_Wrappers(int16_t t) {
+    Type_Rec r;
+    return Strip_Wrappers(t, r);
+}
+
 uint8_t Type_Class(int16_t t) {
-    t = Strip_Wrappers(t);
-    return t == Nil_Type ? Ty_Integer : Get_Type(t).Class;
+    Type_Rec r;
+    return Strip_Wrappers(t, r) == Nil_Type ? Ty_Integer : r.Class;
 }
 
 int16_t Unclassify(int16_t t) {
-    t = Strip_Wrappers(t);
-    if (t == Nil_Type || Get_Type(t).Class == Ty_Int_Const) return Known().Int_Type;
+    Type_Rec r;
+    t = Strip_Wrappers(t, r);
+    if (t == Nil_Type || r.Class == Ty_Int_Const) return Known().Int_Type;
     return t;
 }
 
@@ -39,14 +45,14 @@ bool Has_Qualifier(uint8_t q_kind, int16_t t) {
 }
 
 bool Is_Void(int16_t t) {
-    t = Strip_Wrappers(t);
-    return t == Nil_Type || Get_Type(t).Class == Ty_Void;
+    Type_Rec r;
+    return Strip_Wrappers(t, r) == Nil_Type || r.Class == Ty_Void;
 }
 
 int16_t Promote_Type(int16_t t) {
-    t = Strip_Wrappers(t);
+    Type_Rec r;
+    t = Strip_Wrappers(t, r);
     if (t == Nil_Type) return Known().Int_Type;
-    const Type_Rec r = Get_Type(t);
     switch (r.Class) {
     case Ty_Char: return Base_Type(Ty_Integer, 1, r.Signed());
     case Ty_Integer: return r.Size_Code() == 0 ? Base_Type(Ty_Integer, 1, r.Signed()) : t;

@@ -18,9 +18,11 @@ int16_t Lookup_Type(uint32_t name) {
         // The innermost declaration of the name decides: a variable, parameter or
         // enumerator of that name hides a typedef of an outer scope.
         if (v.Name == name && v.No_Decl != No_Decl_Label) {
-            const Var_Rec r = later ? storage::Get_Var(Get_Glob(Get_Perm(h))) : v;
-            if (!Is_Storage_Kind(r.Vtype, Qk_Typedef)) return Nil_Type;
-            return storage::Get_Type(r.Vtype).Q_Type();
+            Var_Rec r = v;
+            if (later) Get_Glob_Perm(h, r);
+            if (r.Vtype == Nil_Type) return Nil_Type;
+            const Type_Rec t = storage::Get_Type(r.Vtype);
+            return t.Class == Ty_Storage && t.Q_Kind() == Qk_Typedef ? t.Q_Type() : Nil_Type;
         }
         h = next;
     }

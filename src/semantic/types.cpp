@@ -48,6 +48,18 @@ uint64_t Key(uint64_t search, uint64_t a, uint64_t b = 0, uint64_t c = 0) {
     return k;
 }
 
+// The members of a list as Same_Fields compares them, folded into one value: lists
+// that Same_Fields finds equal give the same value.
+uint64_t Fields_Signature(int16_t f) {
+    uint64_t k = 0;
+    while (f != Nil_Type) {
+        const Field_Rec m = storage::Get_Field(f);
+        k = Key(k, uint16_t(m.Field_Type), m.Field_Name, uint8_t(m.Bit_Width));
+        f = m.Chain;
+    }
+    return k;
+}
+
 // The key under which a search looks for a node like r; false for nodes that no
 // search can find (unshared wrappers, unknown element types, untagged enums ...).
 bool Search_Key(const Type_Rec& r, uint64_t& key) {
@@ -65,7 +77,8 @@ bool Search_Key(const Type_Rec& r, uint64_t& key) {
     case Ty_Int_Const: key = Key(4, uint32_t(r.I_Value()), r.I_Name()); return true;
     case Ty_Struct:
     case Ty_Union:
-        key = Empty_Tag(r.Tag()) ? Key(5, r.Class) : Key(6, r.Class, r.Tag());
+        key = Empty_Tag(r.Tag()) ? Key(5, r.Class, Fields_Signature(r.Fields()))
+                                 : Key(6, r.Class, r.Tag());
         return true;
     case Ty_Enum:
         if (Empty_Tag(r.Tag())) return false;
@@ -332,14 +345,15 @@ int16_t Mk_Field(uint32_t name, int16_t declarator) {
 }
 
 void Add_Member(int16_t agg, int16_t f) {
-    // The sharing searches key aggregates by class and tag only, so the node stays
-    // filed where it is.
+    // An untagged aggregate is filed by its members, so it is filed again under
+    // the new list (the old entry is only a stale one).
     Type_Rec a = Get_Type(agg);
     Field_Rec m = storage::Get_Field(f);
     m.Chain = a.Fields();
     storage::Put_Field(f, m);
     a.Set_Fields(f);
     Put_Type(agg, a);
+    if (Empty_Tag(a.Tag())) File_Node(agg, a);
 }
 
 int16_t Mk_Econst(int32_t value) {

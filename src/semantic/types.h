@@ -116,6 +116,8 @@ int16_t Complete_Nil_Wrapper(int16_t t);
 // t with its wrappers looked through: a non-wrapper node, or nil for nil and for a
 // wrapper of nil.
 int16_t Strip_Wrappers(int16_t t);
+// The same, also giving the record of the node it stops at (r as it was for nil).
+int16_t Strip_Wrappers(int16_t t, Type_Rec& r);
 // Class with wrappers looked through; integer for the nil type.
 uint8_t Type_Class(int16_t t);
 // The innermost non-wrapper type; Int_Type for nil, a wrapper of nil and an

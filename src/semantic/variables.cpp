@@ -151,13 +151,14 @@ int16_t Scope_Head() {
 void Unique_Against_Function_Scope(int16_t list) {
     std::vector<std::string> taken;
     for (int16_t p = Scope_Head(); p != -1; p = Get_Var(p).Chain) {
-        Var_Rec r = Get_Var(Get_Glob(Get_Perm(p)));
+        Var_Rec r;
+        Get_Glob_Perm(p, r);
         if (r.Name != 0) taken.push_back(Final_Key(r.Name, r.Clash_No));
     }
     if (taken.empty()) return;
     std::vector<int16_t> locals;
     for (int16_t l = list; l != -1; l = Get_Var(l).Chain)
-        locals.push_back(Get_Glob(Get_Perm(l)));
+        locals.push_back(Get_Glob_Perm(l));
     auto key_of = [](int16_t h) {
         Var_Rec r = Get_Var(h);
         return r.Name == 0 ? std::string() : Final_Key(r.Name, r.Clash_No);
@@ -286,7 +287,7 @@ int16_t Variable_Decl(int16_t h) {
     // provides it.
     if (v.Name != 0 && v.No_Decl != No_Decl_Label && Cur_Level() == 1 && Reading_Library())
         Mark_Library(h);
-    if (base::Pass_State() == 2) return Get_Glob(Get_Perm(h));
+    if (base::Pass_State() == 2) return Get_Glob_Perm(h);
     return h;
 }
 
@@ -487,7 +488,7 @@ void Store_Globals_Detached() {
 }
 
 bool Ext_Or_Static(int16_t h) {
-    int16_t r = base::Pass_State() == 2 ? Get_Glob(Get_Perm(h)) : h;
+    int16_t r = base::Pass_State() == 2 ? Get_Glob_Perm(h) : h;
     int16_t t = Get_Var(r).Vtype;
     if (t == -1) return false;
     Type_Rec tr = storage::Get_Type(t);
@@ -575,6 +576,25 @@ int16_t Get_Glob(int16_t h) {
     if (h == -1) return h;
     Var_Rec v = Get_Var(h);
     return Stored_Lookup(On_Glob, h, v, Entry_Of(v).Glob_Head);
+}
+
+int16_t Get_Glob_Perm(int16_t h, Var_Rec& r) {
+    if (h == -1) {
+        r = Get_Var(h);
+        return h;
+    }
+    r = Get_Var(h);
+    const int16_t p = Stored_Lookup(On_Perm, h, r, Entry_Of(r).Perm_Head);
+    if (p != h) r = Get_Var(p);
+    const int16_t g = Stored_Lookup(On_Glob, p, r, Entry_Of(r).Glob_Head);
+    if (g != p) r = Get_Var(g);
+    return g;
+}
+
+int16_t Get_Glob_Perm(int16_t h) {
+    if (h == -1) return h;
+    Var_Rec r;
+    return Get_Glob_Perm(h, r);
 }
 
 void Clear_Perm_Chains() {

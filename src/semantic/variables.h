@@ -99,6 +99,10 @@ bool Ext_Or_Static(int16_t v);
 int16_t Perm(int16_t u, int16_t head, int16_t d);
 int16_t Get_Perm(int16_t v);
 int16_t Get_Glob(int16_t v);
+// Get_Glob(Get_Perm(v)), reading v's record once when Get_Perm gives v back.
+int16_t Get_Glob_Perm(int16_t v);
+// The same, also giving the found record (for -1, as Get_Var reads nil).
+int16_t Get_Glob_Perm(int16_t v, Var_Rec& r);
 // Empties the Perm chains of every name-table entry.
 void Clear_Perm_Chains();
 

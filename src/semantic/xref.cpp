@@ -150,7 +150,7 @@ void Mk_Xline(uint8_t xkind, int16_t v, int16_t w) {
 }
 
 void Check_Ptr_To_Fn(int16_t a, int16_t b) {
-    const int16_t c = Get_Glob(Get_Perm(a));
+    const int16_t c = Get_Glob_Perm(a);
     if (c == -1) return;
     const int16_t t = storage::Get_Var(c).Vtype;
     if (t != -1 && Check_Type(Known().Fn_Ptr_Type, t)) Mk_Xline(Xpfset, c, b);

@@ -100,6 +100,36 @@ TEST_F(Model, SpellingsKeepTheNumberWithinTheSignificantCharacters) {
     }
 }
 
+// The key is the spelling in lower case cut to the significant characters; the
+// renaming number's place depends on its own length.
+TEST_F(Model, FinalKeysAreTheSignificantCharactersInLowerCase) {
+    struct Case {
+        std::string Name;
+        uint8_t No;
+        std::string Key;
+    };
+    const Case cases[] = {
+        {"abc", 0, "abc"},
+        {"AbC", 1, "abc_1"},
+        {"a$B", 12, "adb_12"},
+        {"ab", 255, "ab_255"},
+        {std::string(62, 'X'), 1, std::string(62, 'x') + "_"},
+        {std::string(63, 'Y'), 0, std::string(63, 'y')},
+        {std::string(70, 'Y'), 0, std::string(63, 'y')},
+        {std::string(62, 'A') + "bcdefghi", 1, std::string(62, 'a') + "_"},
+        {std::string(61, 'Z') + "q", 12, std::string(61, 'z') + "_1"},
+        {std::string(62, 'k'), 10, std::string(61, 'k') + "_1"},
+        {std::string(100, 'P'), 250, std::string(60, 'p') + "_25"},
+        {std::string(59, 'm'), 250, std::string(59, 'm') + "_250"},
+        {std::string(60, 'm'), 250, std::string(60, 'm') + "_25"},
+    };
+    for (const Case& c : cases) {
+        uint32_t s = 0;
+        storage::Text_To_Str(s, c.Name);
+        EXPECT_EQ(Final_Key(s, c.No), c.Key) << c.Name.size() << " " << int(c.No);
+    }
+}
+
 TEST_F(Model, UnnamedRecordsArePrintedAsNumberedParameters) {
     EXPECT_EQ(Name2String(-1), "...");
     int16_t p = New_Var(0, -1);
