@@ -200,6 +200,40 @@ char Process_State(pid_t pid) {
     return n > 0 && close && close[1] == ' ' ? close[2] : 0;
 }
 
+// A translation in a child process with its console on a pipe, to be stopped by a
+// signal while it runs.
+struct Child_Run {
+    pid_t Pid = -1;
+    int Out = -1;
+};
+
+Child_Run Start_Child(const char* file) {
+    int out[2];
+    if (::pipe(out) != 0) return {};
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(out[1], 1);
+        ::dup2(out[1], 2);
+        ::close(out[0]);
+        ::execl(ZARV_BINARY, "zarv", file, "/q", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    return {pid, out[0]};
+}
+
+// Sends the signal, reads the console to its end and gives the wait status.
+int Stop_Child(const Child_Run& c, int sig, std::string& text) {
+    ::kill(c.Pid, sig);
+    char buf[512];
+    for (ssize_t n; (n = ::read(c.Out, buf, sizeof buf)) > 0;)
+        text.append(buf, static_cast<size_t>(n));
+    int st = 0;
+    ::waitpid(c.Pid, &st, 0);
+    ::close(c.Out);
+    return st;
+}
+
 // A request to stop while the source is being parsed: the run ends through the exit
 // handler (the failed translation reported, the page file and the work file removed)
 // and then by the same signal.
@@ -211,31 +245,15 @@ TEST(Driver, TerminateDuringTheParseEndsThroughTheExitHandler) {
     for (int i = 0; i < 400000; ++i)
         big += "/* a line of the file */\n";
     t.Write("a.c", big);
-    int out[2];
-    ASSERT_EQ(::pipe(out), 0);
-    pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ::dup2(out[1], 1);
-        ::dup2(out[1], 2);
-        ::close(out[0]);
-        ::execl(ZARV_BINARY, "zarv", "a.c", "/q", static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(out[1]);
+    const Child_Run c = Start_Child("a.c");
+    ASSERT_GT(c.Pid, 0);
     // The page file is made at the start of the translation.
     for (int i = 0; i < 500 && !t.Exists("Zarv_Sw"); ++i)
         ::usleep(10000);
     EXPECT_TRUE(t.Exists("Zarv_Sw"));
     ::usleep(50000);
-    ::kill(pid, SIGTERM);
     std::string text;
-    char buf[512];
-    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;)
-        text.append(buf, static_cast<size_t>(n));
-    int st = 0;
-    ::waitpid(pid, &st, 0);
-    ::close(out[0]);
+    const int st = Stop_Child(c, SIGTERM, text);
     EXPECT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == SIGTERM) << st;
     EXPECT_EQ(text, Version + "\nTranslating a.c\nTranslation failed.\n");
     EXPECT_EQ(t.Files(), std::vector<std::string>{"a.c"});
@@ -353,31 +371,15 @@ TEST(Driver, StoppedRunLeavesTheOlderPascalFileUntouched) {
         big += "/* a line of the file */\n";
     t.Write("prog.c", big);
     t.Write("prog.pas", "older\n");
-    int out[2];
-    ASSERT_EQ(::pipe(out), 0);
-    pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ::dup2(out[1], 1);
-        ::dup2(out[1], 2);
-        ::close(out[0]);
-        ::execl(ZARV_BINARY, "zarv", "prog.c", "/q", static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(out[1]);
+    const Child_Run c = Start_Child("prog.c");
+    ASSERT_GT(c.Pid, 0);
     // The program file is begun at the start of Pass II.
-    const std::string temp = "prog.pas." + std::to_string(pid) + ".tmp";
+    const std::string temp = "prog.pas." + std::to_string(c.Pid) + ".tmp";
     for (int i = 0; i < 1000 && !t.Exists(temp); ++i)
         ::usleep(10000);
     EXPECT_TRUE(t.Exists(temp));
-    ::kill(pid, SIGTERM);
     std::string text;
-    char buf[512];
-    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;)
-        text.append(buf, static_cast<size_t>(n));
-    int st = 0;
-    ::waitpid(pid, &st, 0);
-    ::close(out[0]);
+    const int st = Stop_Child(c, SIGTERM, text);
     EXPECT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == SIGTERM) << st;
     EXPECT_EQ(t.Read("prog.pas"), "older\n");
     EXPECT_EQ(t.Files(), (std::vector<std::string>{"prog.c", "prog.pas", "progu.pas"}));
