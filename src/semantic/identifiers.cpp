@@ -177,14 +177,45 @@ bool Tname_Met(int16_t v, const Named& n) {
     return met;
 }
 
-// Another record of the chain from scope (or v itself) already has the spelling.
-bool Spelling_Taken(const std::string& key, int16_t self, int16_t v, int16_t scope) {
-    if (self != v && Key_Of(Get_Named(v)) == key) return true;
+// The spellings of the chain from scope, made on the first renaming a call needs, so
+// that each number tried costs one lookup instead of a walk of the chain. A record's
+// spelling depends only on its name and its renaming number.
+struct Chain_Spellings {
+    bool Made = false;
+    std::unordered_map<std::string, std::vector<int16_t>> By_Key;
+    std::unordered_map<int16_t, std::string> Key_At;
+};
+
+void Make_Spellings(Chain_Spellings& cs, int16_t scope) {
+    cs.Made = true;
     for (int16_t o = scope; o != -1;) {
         Named n = Get_Named(o);
-        if (o != self && o != v && Key_Of(n) == key) return true;
+        std::string k = Key_Of(n);
+        cs.By_Key[k].push_back(o);
+        cs.Key_At.emplace(o, std::move(k));
         o = n.Chain;
     }
+}
+
+// Record w of the chain is now spelled key.
+void Respell(Chain_Spellings& cs, int16_t w, const std::string& key) {
+    auto at = cs.Key_At.find(w);
+    if (at == cs.Key_At.end()) return;
+    std::erase(cs.By_Key[at->second], w);
+    at->second = key;
+    cs.By_Key[key].push_back(w);
+}
+
+// Another record of the chain from scope (or v itself, spelled vkey) already has the
+// spelling.
+bool Spelling_Taken(Chain_Spellings& cs, const std::string& key, int16_t self, int16_t v,
+                    const std::string& vkey, int16_t scope) {
+    if (self != v && vkey == key) return true;
+    if (!cs.Made) Make_Spellings(cs, scope);
+    auto it = cs.By_Key.find(key);
+    if (it == cs.By_Key.end()) return false;
+    for (int16_t o : it->second)
+        if (o != self && o != v) return true;
     return false;
 }
 
@@ -204,18 +235,24 @@ void Unique_In(bool check_reserved, bool check_tnames, int16_t v, int16_t list, 
             ++n.Clash;
     }
     Put_Named(v, n);
+    Chain_Spellings spellings;
+    std::string vkey;
     for (int16_t w = list; w != -1;) {
         Named o = Get_Named_As(n.Field, w);
         if (w != v && o.Name != 0) {
             const bool had_lc = o.Lc != 0;
             Canon_Name(o.Lc, o.Name);
             if (Same_Spelling(o, n)) {
+                if (vkey.empty()) vkey = Key_Of(n);
+                std::string k;
                 for (int guard = 0; guard < 256; ++guard) {
                     ++o.Clash;
-                    const std::string k = Key_Of(o);
-                    if (!Spelling_Taken(k, w, v, scope) && !Reserved_Text(k)) break;
+                    k = Key_Of(o);
+                    if (!Spelling_Taken(spellings, k, w, v, vkey, scope) && !Reserved_Text(k))
+                        break;
                 }
                 Put_Named(w, o);
+                if (spellings.Made) Respell(spellings, w, k);
             } else if (!had_lc) {
                 Put_Named(w, o);
             }

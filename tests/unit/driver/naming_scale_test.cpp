@@ -48,4 +48,22 @@ TEST(Naming_Scale, ManyStructsTranslate) {
               std::string::npos);
 }
 
+// 200 blocks of one function each declaring x: every local of the function is one
+// Pascal scope, so each new x takes the plain name and the one before moves to the
+// lowest free number, giving x and x_1 to x_199.
+TEST(Naming_Scale, ManyBlocksDeclaringOneNameTranslate) {
+    Temp_Dir t;
+    std::string body;
+    for (int i = 0; i < 200; ++i)
+        body += "  { int x; x = 1; }\n";
+    t.Write("blocks.c", "int main(void)\n{\n" + body + "  return 0;\n}\n");
+    auto r = Run_Program({"blocks.c", "/q", "/m20000"});
+    ASSERT_EQ(r.Code, 0) << r.Out;
+    const std::string prog = t.Read("blocks.pas");
+    EXPECT_NE(prog.find("    x : Integer;\n"), std::string::npos);
+    for (int i = 1; i < 200; ++i)
+        EXPECT_NE(prog.find("    x_" + std::to_string(i) + " : Integer;\n"), std::string::npos) << i;
+    EXPECT_EQ(prog.find("x_200"), std::string::npos);
+}
+
 } // namespace
