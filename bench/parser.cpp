@@ -53,6 +53,8 @@ void Parse_File(benchmark::State& state) {
     const zarv_bench::Bench_File file(Generated_Source(), "parse.c");
     const std::string page = zarv_bench::Temp_Name("sw");
     Set_Up();
+    // Errors only: the "Processing" line of every function is not a fault.
+    base::Edit_Opt().Quiet_Level = 3;
     const int64_t per_parse = zarv_bench::Lex_File(file.Name);
     storage::Init_Memman();
     platform::Con_Capture_Begin();
@@ -70,7 +72,8 @@ void Parse_File(benchmark::State& state) {
     }
     const std::string console = platform::Con_Capture_End();
     storage::Stop_Memman(false);
-    if (!ok || !console.empty()) state.SkipWithError("the generated file did not parse cleanly");
+    if (!ok || !console.empty())
+        state.SkipWithError(("the generated file did not parse cleanly: " + console.substr(0, 300)).c_str());
     state.counters["tokens/s"] =
         benchmark::Counter(static_cast<double>(tokens), benchmark::Counter::kIsRate);
     state.counters["tokens"] = static_cast<double>(per_parse);
