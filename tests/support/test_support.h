@@ -1,5 +1,9 @@
 // Helpers shared by the unit tests: temporary working directories and running the
 // translator, either in this process (console captured) or as the built program.
+//
+// Node records are packed, and EXPECT_EQ takes its operands by reference: a test
+// compares a record's field through a copy (EXPECT_EQ(+rec.Field, ...)), since a
+// reference to a misaligned field is undefined (clang's sanitizer reports it).
 #pragma once
 #include <gtest/gtest.h>
 

@@ -298,10 +298,10 @@ TEST_F(Trees, AnUnknownMemberIsWarnedOnceAndThenAdded) {
     EXPECT_EQ(z1, z2);
     const uint32_t leaf = Fieldleaf(Name("z"), s);
     EXPECT_EQ(Console(), "");
-    EXPECT_EQ(storage::Get_Field(N(leaf).Leaf_Field()).Field_Name, Name("z"));
+    EXPECT_EQ(+storage::Get_Field(N(leaf).Leaf_Field()).Field_Name, Name("z"));
     EXPECT_EQ(N(leaf).N_Type, z1);
     // The member went on the front of the struct's list.
-    EXPECT_EQ(storage::Get_Field(storage::Get_Type(s).Fields()).Field_Name, Name("z"));
+    EXPECT_EQ(+storage::Get_Field(storage::Get_Type(s).Fields()).Field_Name, Name("z"));
 }
 
 TEST_F(Trees, MemberAccessOnNoStructWarnsAndHasNoType) {

@@ -48,7 +48,7 @@ TEST_F(Model, LowerCaseSpellingIsInternedOnce) {
     int16_t b = New_Var(Nm("abc"), -1);
     uint32_t la = 0, lb = 0;
     EXPECT_EQ(Canon_Name(la, V(a).Name), Canon_Name(lb, V(b).Name));
-    EXPECT_EQ(la, V(b).Name);                   // the identifier's own string serves
+    EXPECT_EQ(la, +V(b).Name);                   // the identifier's own string serves
     EXPECT_EQ(Canon_Name(la, Nm("other")), la); // a set spelling is kept
 }
 

@@ -88,7 +88,7 @@ TEST_F(Inits, InitRecordsAreNamedByFourDigits) {
     EXPECT_EQ(Name_Of(Mk_Init_Var(9999)), "Init9999");
     EXPECT_EQ(Name_Of(Mk_Init_Var(12345)), "Init12345");
     // The same name is one identifier entry, an ordinary one.
-    EXPECT_EQ(Get_Var(Mk_Init_Var(12)).Name, Get_Var(Mk_Init_Var(12)).Name);
+    EXPECT_EQ(+Get_Var(Mk_Init_Var(12)).Name, +Get_Var(Mk_Init_Var(12)).Name);
     EXPECT_EQ(storage::Ident(storage::Find_Text("Init0012")).Kind, storage::Kind_Ordinary);
 }
 

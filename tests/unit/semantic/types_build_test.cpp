@@ -298,10 +298,10 @@ TEST_F(Type_Build, MkFieldCompletesTheDeclaratorWithTheSpecifierType) {
     const int16_t h = Mk_Field(name, K().Void_Ptr_Type); // char *s
     Pop_Decl_Spec();
     const Field_Rec f = storage::Get_Field(h);
-    EXPECT_EQ(f.Field_Name, name);
+    EXPECT_EQ(+f.Field_Name, name);
     EXPECT_EQ(f.Field_Type, K().Char_Ptr_Type);
     EXPECT_EQ(f.Chain, -1);
-    EXPECT_EQ(f.Lc_Name, 0u);
+    EXPECT_EQ(+f.Lc_Name, 0u);
     EXPECT_EQ(f.Clash_No, 0);
     EXPECT_EQ(f.Bit_Width, -1);
     EXPECT_EQ(storage::Get_Field(Mk_Field(name, Nil_Type)).Field_Type, Nil_Type);

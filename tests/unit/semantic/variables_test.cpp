@@ -311,10 +311,10 @@ TEST_F(Model, FunctionBodyKeepsLocalsAndCountsInPassTwo) {
     Block_Exit();
     Process_Func_Body(f, false, 4);
     storage::Xfunc_Rec x = storage::Get_Xfunc(Mk_Xref(Xfunc, f));
-    EXPECT_EQ(x.Label_Count, 4);
-    EXPECT_EQ(x.Continue_Count, 1);
-    EXPECT_EQ(x.Break_Count, 2);
-    EXPECT_EQ(x.Fall_Count, 3);
+    EXPECT_EQ(+x.Label_Count, 4);
+    EXPECT_EQ(+x.Continue_Count, 1);
+    EXPECT_EQ(+x.Break_Count, 2);
+    EXPECT_EQ(+x.Fall_Count, 3);
     std::vector<int16_t> locals;
     for (int16_t h = x.Local_List; h != -1; h = V(h).Chain)
         locals.push_back(h);
@@ -342,7 +342,7 @@ TEST_F(Model, AssignmentToAFunctionPointerIsRecorded) {
     Check_Ptr_To_Fn(fp, g);
     Check_Ptr_To_Fn(n, -1);
     EXPECT_EQ(Xpf_List(Xpfset), Mk_Xref(Xpfset, fp));
-    EXPECT_EQ(storage::Get_Xpf(Xpf_List(Xpfset)).Pf_Next, -1);
+    EXPECT_EQ(+storage::Get_Xpf(Xpf_List(Xpfset)).Pf_Next, -1);
     storage::Line_Rec l = storage::Get_Line(storage::Get_Xpf(Xpf_List(Xpfset)).Line_List);
     EXPECT_EQ(l.Entries[0].Var, g);
 }

@@ -25,9 +25,9 @@ TEST_F(Model, CrossReferenceOfAFunctionIsOneRecordInEveryPass) {
     EXPECT_EQ(storage::Xref_Kind(o), Xother);
 
     storage::Xfunc_Rec fr = storage::Get_Xfunc(x);
-    EXPECT_EQ(fr.Local_List, -1);
-    EXPECT_EQ(fr.Label_List, -1);
-    EXPECT_EQ(fr.Label_Count, 0);
+    EXPECT_EQ(+fr.Local_List, -1);
+    EXPECT_EQ(+fr.Label_List, -1);
+    EXPECT_EQ(+fr.Label_Count, 0);
     EXPECT_EQ(fr.Heading_Pending, 1);
     EXPECT_EQ(fr.Returns_Value, 0);
     EXPECT_EQ(fr.Is_Proc, 0);
@@ -58,10 +58,10 @@ TEST_F(Model, FunctionPointerRecordsJoinTheirGlobalListAndFillLineRecords) {
     int16_t xq = Mk_Xref(Xpfcall, q);
     int16_t xs = Mk_Xref(Xpfset, p);
     EXPECT_EQ(Xpf_List(Xpfcall), xq);
-    EXPECT_EQ(storage::Get_Xpf(xq).Pf_Next, xp);
-    EXPECT_EQ(storage::Get_Xpf(xq).Pf_Var, q);
+    EXPECT_EQ(+storage::Get_Xpf(xq).Pf_Next, xp);
+    EXPECT_EQ(+storage::Get_Xpf(xq).Pf_Var, q);
     EXPECT_EQ(Xpf_List(Xpfset), xs);
-    EXPECT_EQ(storage::Get_Xpf(xs).Pf_Next, -1);
+    EXPECT_EQ(+storage::Get_Xpf(xs).Pf_Next, -1);
 
     output::Init_Writer();
     ASSERT_TRUE(output::Open_P_File("lines.pas"));

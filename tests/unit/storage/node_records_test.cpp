@@ -58,9 +58,9 @@ TEST_F(Records, EveryKindRoundTripsWithItsKindByte) {
     EXPECT_EQ(Get_Field(hf).Field_Type, 9);
     Var_Rec v2 = Get_Var(hv);
     EXPECT_EQ(std::memcmp(&v2, &v, sizeof v), 0);
-    EXPECT_EQ(Get_Xfunc(hx).Label_Count, 300);
+    EXPECT_EQ(+Get_Xfunc(hx).Label_Count, 300);
     EXPECT_EQ(Get_Xfunc(hx).Heading_Pending, 1);
-    EXPECT_EQ(Get_Xpf(hp).Pf_Var, 12);
+    EXPECT_EQ(+Get_Xpf(hp).Pf_Var, 12);
     EXPECT_EQ(Get_Line(hn).Entries[2].Line_No, 65535);
     EXPECT_EQ(Get_Line(hn).Entries[0].Var, -1);
     EXPECT_EQ(Get_Xother(ho).Maybe_Bool, 1);
