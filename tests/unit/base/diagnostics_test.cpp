@@ -194,7 +194,14 @@ TEST(Diagnostics, FaultReportTexts) {
     EXPECT_EQ(base::Fault_Report({200, 0xffffffffu}), "Runtime error 200 at ffff:ffff");
 }
 
-#if !defined(__SANITIZE_ADDRESS__)
+// The sanitizers take these faults for themselves (g++ names AddressSanitizer by a
+// macro, clang by a feature test).
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#define ZARV_TEST_SANITIZED 1
+#endif
+#endif
+#if !defined(__SANITIZE_ADDRESS__) && !defined(ZARV_TEST_SANITIZED)
 // Runs Trigger in a child with the traps armed; returns the fault number recorded.
 int Trapped_Fault(void (*trigger)()) {
     pid_t pid = ::fork();
