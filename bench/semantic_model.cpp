@@ -22,14 +22,15 @@ namespace {
 
 zarv_bench::Bench_Dir The_Dir;
 
-void BM_Store_Globals(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
+// Declares n file-scope names (name_of(i)) in a fresh store of the given buffers and
+// times Store_Globals over them.
+template <class Name_Of>
+void Time_Store_Globals(benchmark::State& state, int n, int32_t buffers, Name_Of name_of) {
     for (auto _ : state) {
         state.PauseTiming();
-        zarv_bench::Start_Symbols(n + 2000, static_cast<int32_t>(state.range(1)), 1);
+        zarv_bench::Start_Symbols(n + 2000, buffers, 1);
         for (int i = 0; i < n; ++i)
-            semantic::Variable_Decl(
-                semantic::New_Var(zarv_bench::Nm("Global_Name_" + std::to_string(i)), -1));
+            semantic::Variable_Decl(semantic::New_Var(zarv_bench::Nm(name_of(i)), -1));
         state.ResumeTiming();
         semantic::Store_Globals();
         state.PauseTiming();
@@ -37,6 +38,11 @@ void BM_Store_Globals(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.SetComplexityN(n);
+}
+
+void BM_Store_Globals(benchmark::State& state) {
+    Time_Store_Globals(state, static_cast<int>(state.range(0)), static_cast<int32_t>(state.range(1)),
+                       [](int i) { return "Global_Name_" + std::to_string(i); });
 }
 BENCHMARK(BM_Store_Globals)
     ->Args({500, 32000})
@@ -56,19 +62,7 @@ std::string Case_Variant(int i) {
 }
 
 void BM_Store_Globals_Same_Spelling(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        zarv_bench::Start_Symbols(n + 2000, 32000, 1);
-        for (int i = 0; i < n; ++i)
-            semantic::Variable_Decl(semantic::New_Var(zarv_bench::Nm(Case_Variant(i)), -1));
-        state.ResumeTiming();
-        semantic::Store_Globals();
-        state.PauseTiming();
-        storage::Stop_Memman(false);
-        state.ResumeTiming();
-    }
-    state.SetComplexityN(n);
+    Time_Store_Globals(state, static_cast<int>(state.range(0)), 32000, Case_Variant);
 }
 BENCHMARK(BM_Store_Globals_Same_Spelling)
     ->Arg(32)
@@ -80,20 +74,8 @@ BENCHMARK(BM_Store_Globals_Same_Spelling)
 // most records find none free; the first such record of a call stands for the
 // rest.
 void BM_Store_Globals_Long_Alike(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        zarv_bench::Start_Symbols(n + 2000, 120000, 1);
-        for (int i = 0; i < n; ++i)
-            semantic::Variable_Decl(semantic::New_Var(
-                zarv_bench::Nm(std::string(70, 'P') + "_" + std::to_string(i)), -1));
-        state.ResumeTiming();
-        semantic::Store_Globals();
-        state.PauseTiming();
-        storage::Stop_Memman(false);
-        state.ResumeTiming();
-    }
-    state.SetComplexityN(n);
+    Time_Store_Globals(state, static_cast<int>(state.range(0)), 120000,
+                       [](int i) { return std::string(70, 'P') + "_" + std::to_string(i); });
 }
 BENCHMARK(BM_Store_Globals_Long_Alike)
     ->Arg(250)
