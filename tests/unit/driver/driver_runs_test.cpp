@@ -241,17 +241,17 @@ TEST(Driver, TerminateDuringTheParseEndsThroughTheExitHandler) {
     Temp_Dir t;
     std::string big;
     // Comment lines keep the parse reading without filling the node store, which
-    // 400,000 declarations would do before the signal comes.
-    for (int i = 0; i < 400000; ++i)
+    // 400,000 declarations would do before the signal comes. The signal goes as soon as
+    // the page file is there, since a million such lines take Pass I only a moment.
+    for (int i = 0; i < 1000000; ++i)
         big += "/* a line of the file */\n";
     t.Write("a.c", big);
     const Child_Run c = Start_Child("a.c");
     ASSERT_GT(c.Pid, 0);
     // The page file is made at the start of the translation.
-    for (int i = 0; i < 500 && !t.Exists("Zarv_Sw"); ++i)
-        ::usleep(10000);
+    for (int i = 0; i < 5000 && !t.Exists("Zarv_Sw"); ++i)
+        ::usleep(1000);
     EXPECT_TRUE(t.Exists("Zarv_Sw"));
-    ::usleep(50000);
     std::string text;
     const int st = Stop_Child(c, SIGTERM, text);
     EXPECT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == SIGTERM) << st;
