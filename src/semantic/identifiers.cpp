@@ -219,22 +219,30 @@ bool Spelling_Taken(Chain_Spellings& cs, const std::string& key, int16_t self, i
     return false;
 }
 
-// Mk_Unique comparing Pascal spellings (lower case, first 63 characters), so that a
-// renaming number never makes one spelling meet another: a record renumbered to
-// avoid v goes on up until its spelling is free among v and the chain from scope.
-void Unique_In(bool check_reserved, bool check_tnames, int16_t v, int16_t list, int16_t scope) {
+// The first steps of a uniqueness check: v's own spelling, moved off a reserved word
+// and off the generated type names. False when v has no name to make unique.
+bool Spell_Own(bool check_reserved, bool check_tnames, int16_t v, Named& n) {
     Progress_Mark();
-    if (v == -1) return;
-    Named n = Get_Named(v);
-    if (n.Name == 0) return;
+    if (v == -1) return false;
+    n = Get_Named(v);
+    if (n.Name == 0) return false;
     uint32_t s = Canon_Name(n.Lc, n.Name);
-    if (storage::Str_Len(s) == 0) return;
+    if (storage::Str_Len(s) == 0) return false;
     if (check_reserved && Is_Reserved(s)) ++n.Clash;
     if (check_tnames) {
         for (int guard = 0; guard < 256 && Tname_Met(v, n); ++guard)
             ++n.Clash;
     }
     Put_Named(v, n);
+    return true;
+}
+
+// Mk_Unique comparing Pascal spellings (lower case, first 63 characters), so that a
+// renaming number never makes one spelling meet another: a record renumbered to
+// avoid v goes on up until its spelling is free among v and the chain from scope.
+void Unique_In(bool check_reserved, bool check_tnames, int16_t v, int16_t list, int16_t scope) {
+    Named n;
+    if (!Spell_Own(check_reserved, check_tnames, v, n)) return;
     Chain_Spellings spellings;
     std::string vkey;
     for (int16_t w = list; w != -1;) {
@@ -303,15 +311,8 @@ void Index_Push(Spelling_Index& ix, int16_t v) {
 // Unique_In over the indexed chain: only the records spelled as v are visited, and
 // a renumbered record's new spelling is checked against the index.
 void Mk_Unique_Indexed(int16_t v, Spelling_Index& ix) {
-    Progress_Mark();
-    if (v == -1) return;
-    Named n = Get_Named(v);
-    if (n.Name == 0) return;
-    uint32_t s = Canon_Name(n.Lc, n.Name);
-    if (storage::Str_Len(s) == 0) return;
-    for (int guard = 0; guard < 256 && Tname_Met(v, n); ++guard)
-        ++n.Clash;
-    Put_Named(v, n);
+    Named n;
+    if (!Spell_Own(false, true, v, n)) return;
     // The chain's walk gives every record its Lc_Name.
     for (int16_t w : ix.No_Lc) {
         if (w == v) continue;
