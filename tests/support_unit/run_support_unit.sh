@@ -30,8 +30,8 @@ if ! fpc -Mtp -Fu"$support" -FU"$work" -FE"$work" "$here/support_unit_test.pas" 
   echo "FAIL: the support unit or its test program does not compile with fpc -Mtp"
   exit 1
 fi
-if grep -i 'zarvunit.pas([0-9,]*) \(warning\|error\)' "$work/fpc.log"; then
-  echo "FAIL: zarvunit.pas compiles with warnings"
+if grep -i '\(zarvunit\.pas\|\.inc\)([0-9,]*) \(warning\|error\)' "$work/fpc.log"; then
+  echo "FAIL: the support unit compiles with warnings"
   exit 1
 fi
 if ! gcc -std=gnu17 -O1 -fwrapv -w -o "$work/c_test" "$here/support_unit_test.c" -lm >"$work/gcc.log" 2>&1; then
