@@ -3,6 +3,8 @@
 #include <execinfo.h>
 
 #include <cstdio>
+#include <functional>
+#include <unordered_set>
 
 #include "base/hooks.h"
 #include "base/options.h"
@@ -12,6 +14,18 @@
 
 namespace base {
 namespace {
+
+struct Diagnostics_State {
+    // One key per distinct error: category, text and place.
+    std::unordered_set<std::string> Errors_Seen;
+};
+Diagnostics_State St;
+
+std::string Error_Key(uint8_t category, const std::string& text, const Source_Place& at) {
+    return std::to_string(category) + ' ' + std::to_string(at.Src_Line) + ':' +
+           std::to_string(at.Col) + ' ' +
+           std::to_string(std::hash<std::string_view>{}(at.Line)) + ' ' + text;
+}
 
 const char* Category_Tag(uint8_t category) {
     switch (category) {
@@ -66,9 +80,19 @@ std::string Caret_Line(int col) {
     return std::string(static_cast<size_t>(col - 1), ' ') + "^";
 }
 
+void Init_Diagnostics() {
+    St = Diagnostics_State{};
+}
+
+int32_t Error_Count() {
+    return static_cast<int32_t>(St.Errors_Seen.size());
+}
+
 void Report_Error(uint8_t category, const std::string& text) {
-    if (Opt().Quiet_Level > 3 && category != Err_Internal) return;
     const Source_Place at = Current_Place();
+    // Counted whatever the quiet level, so the exit code does not depend on it.
+    St.Errors_Seen.insert(Error_Key(category, text, at));
+    if (Opt().Quiet_Level > 3 && category != Err_Internal) return;
     platform::Con_Line();
     platform::Con_Line(std::string("ERROR(") + Category_Tag(category) + ") " + text +
                        " at or near line " + std::to_string(at.Src_Line) + ":");

@@ -16,7 +16,14 @@ constexpr uint8_t Err_PP = 2;
 constexpr uint8_t Err_II = 3;
 constexpr uint8_t Err_III = 4;
 
+// Start-up: no errors counted yet.
+void Init_Diagnostics();
+
 void Report_Error(uint8_t category, const std::string& text);
+// The number of distinct errors reported since start-up, shown or hidden by the quiet
+// level: each pass reads the source again and repeats the errors of its text, and
+// the same category, text and place count once.
+int32_t Error_Count();
 void Report_Warning(const std::string& text);
 [[noreturn]] void Out_Of_Nodes();
 // Closes the Pascal output (through the installed hook) and ends the translation as failed.

@@ -10,6 +10,7 @@ namespace base {
 constexpr int Exit_Ok = 0;
 constexpr int Exit_Usage_Or_Store = 1; // no file name, unreadable main file, node-store errors
 constexpr int Exit_Failed = 2;         // a translation that failed
+constexpr int Exit_Errors = 3;         // a translation that completed with errors reported
 
 struct Run_End {
     int Code;

@@ -64,6 +64,7 @@ void Start_Subsystems() {
     platform::Init_Memory();
     storage::Init_Memman();
     base::Init_Hooks();
+    base::Init_Diagnostics();
     Install_Hooks();
     base::Set_Defaults();
     storage::STR_INIT();
@@ -186,7 +187,13 @@ int Translate(const std::vector<std::string>& params) {
     Pass_Completed("III", true);
     if (!quiet5) St.Translation_Ok = true;
     output::Close_P_File();
-    return base::Exit_Ok;
+    // Both files are written; errors in the source still make the run's end not a success.
+    const int32_t errors = base::Error_Count();
+    if (errors == 0) return base::Exit_Ok;
+    if (base::Opt().Quiet_Level < 4)
+        platform::Con_Line("Translation completed with " + std::to_string(errors) +
+                           (errors == 1 ? " error" : " errors"));
+    return base::Exit_Errors;
 }
 
 } // namespace

@@ -5,16 +5,20 @@
 # program built with gcc and run, and the two standard outputs and exit codes are
 # compared. A program may have an input file <name>.in, fed to both, and a file
 # <name>.args with the switches it is translated with (such as /l).
+# zarv must end with exit code 0 and show no ERROR line, unless the program has a file
+# <name>.errors: then it must end with exit code 3 (completed with errors) and its
+# distinct ERROR lines must be those of the file.
 # A program listed in KNOWN_DIFFERENCES.md ("- `name`: reason") cannot print what the
 # C prints by the translation's design: it must still translate, compile and run, and
 # its difference is reported with the reason instead of compared; once it prints the
 # same as the C program the test fails until it is taken off that list.
 # Usage: run_e2e.sh <zarv> <source tree> <work folder> [name ...]
-# With names, only those entries of programs.txt are run.
+# With names, only those entries of programs.txt are run. ZARV_E2E_DIR names another
+# folder of programs laid out as this one (the check of this script itself).
 # Exits 77 (skipped) when a compiler is missing, except under CI (CI=true), where a
 # missing compiler fails the test.
 set -u
-here=$(cd "$(dirname "$0")" && pwd)
+here=$(cd "${ZARV_E2E_DIR:-$(dirname "$0")}" && pwd)
 zarv=$1
 root=$2
 work=$3
@@ -34,6 +38,7 @@ done
 
 # The reason given for a program in the list of known differences, or nothing.
 known_reason() {
+  [ -f "$here/KNOWN_DIFFERENCES.md" ] || return 0
   sed -n "s/^- \`$1\`: *//p" "$here/KNOWN_DIFFERENCES.md"
 }
 
@@ -56,8 +61,21 @@ while read -r name; do
   switches=
   [ -f "$src.args" ] && switches=$(cat "$src.args")
   # shellcheck disable=SC2086 # the switches are words of their own
-  if ! (cd "$dir" && "$zarv" "$name" /q/q/q $switches "-i$root/support/include" >zarv.log 2>&1); then
-    echo "[$name] FAIL: the translation failed"; cat "$dir/zarv.log"; fail=$((fail + 1)); continue
+  (cd "$dir" && "$zarv" "$name" /q/q/q $switches "-i$root/support/include" >zarv.log 2>&1); zrc=$?
+  want_zrc=0
+  : >"$dir/errors.want"
+  if [ -f "$src.errors" ]; then
+    want_zrc=3
+    sort -u "$src.errors" >"$dir/errors.want"
+  fi
+  grep '^ERROR' "$dir/zarv.log" | sort -u >"$dir/errors.got"
+  if ! cmp -s "$dir/errors.want" "$dir/errors.got"; then
+    echo "[$name] FAIL: the ERROR lines differ from those expected (expected first):"
+    diff "$dir/errors.want" "$dir/errors.got" | grep '^[<>]'; fail=$((fail + 1)); continue
+  fi
+  if [ "$zrc" != "$want_zrc" ]; then
+    echo "[$name] FAIL: zarv ended with exit code $zrc, expected $want_zrc"; cat "$dir/zarv.log"
+    fail=$((fail + 1)); continue
   fi
   # The support unit's objects go to a folder of the run, never next to its source.
   if ! (cd "$dir" && fpc -Mtp -Fu"$root/support" -FU"$work/unit" -o"$dir/pas_prog" "$name.pas" >fpc.log 2>&1); then

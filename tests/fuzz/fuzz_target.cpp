@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "base/run_end.h"
 #include "driver/driver.h"
 #include "platform/console.h"
 #include "platform/faults.h"
@@ -154,10 +155,12 @@ Run_Result Run_Once(const std::vector<std::string>& params, const uint8_t* src, 
 }
 
 // The exit codes of a run that ended the way the translator means to: translated,
-// refused at start-up or by the node store, failed translation, and the heap
-// overflow of the expression nodes, whose heap is as small as the DOS one was.
+// refused at start-up or by the node store, failed translation, translated with
+// errors reported, and the heap overflow of the expression nodes, whose heap is as
+// small as the DOS one was.
 bool Orderly_End(int code) {
-    return (code >= 0 && code <= 2) || code == platform::Fault_Heap;
+    return code == base::Exit_Ok || code == base::Exit_Usage_Or_Store ||
+           code == base::Exit_Failed || code == base::Exit_Errors || code == platform::Fault_Heap;
 }
 
 std::string Params_Text(const std::vector<std::string>& params) {

@@ -131,6 +131,40 @@ TEST(Driver, PassMessagesFollowTheQuietLevel) {
     }
 }
 
+// A translation that completes writes both Pascal files; errors in the source, shown or
+// hidden by the quiet level, make its exit code 3, warnings alone leave it 0.
+TEST(Driver, CompletedTranslationEndsWithErrorsOwnCode) {
+    struct Ending_Case {
+        const char* What;
+        const char* Source;
+        const char* Switches;
+        int Code;
+        std::string Tail;
+    };
+    const std::string done = "Completed Pass III\n";
+    const Ending_Case cases[] = {
+        {"clean", "int main() { return 0; }\n", "/q", 0, done},
+        {"a warning alone", "int main() { return y; }\n", "/q", 0, done},
+        {"a syntax error", "int a = 1\nint main() { return a; }\n", "/q", 3,
+         done + "Translation completed with 1 error\n"},
+        {"a missing include and a syntax error",
+         "#include \"nosuch.h\"\nint a = 1\nint main() { return a; }\n", "/q/q/q", 3,
+         done + "Translation completed with 2 errors\n"},
+        {"errors hidden at quiet level 4", "int a = 1\nint main() { return a; }\n", "/q/q/q/q",
+         3, done},
+        {"errors hidden at quiet level 5", "int a = 1\nint main() { return a; }\n",
+         "/q/q/q/q/q", 3, Version},
+    };
+    for (const auto& c : cases) {
+        Temp_Dir t;
+        t.Write("t.c", c.Source);
+        auto r = Run_Program({"t.c", c.Switches});
+        EXPECT_EQ(r.Code, c.Code) << c.What << "\n" << r.Out;
+        EXPECT_TRUE(r.Out.ends_with(c.Tail)) << c.What << "\n" << r.Out;
+        EXPECT_EQ(t.Files(), (std::vector<std::string>{"t.c", "t.pas", "tu.pas"})) << c.What;
+    }
+}
+
 TEST(Driver, MainFileIsFoundIgnoringCase) {
     Temp_Dir t;
     t.Write("Prog.C", "int x;\n");

@@ -2,9 +2,11 @@
 // the messages and outcomes of syntax errors and their recovery.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "base/run_end.h"
 #include "test_support.h"
 
 using zarv_test::Run_In_Process;
@@ -199,13 +201,19 @@ const Error_Case Recovered[] = {
 
 class Recovers : public ::testing::TestWithParam<Error_Case> {};
 
+// The run completes, and its end counts each error once though every pass shows it.
 TEST_P(Recovers, WithTheSameMessagesInEveryPass) {
     const Error_Case& c = GetParam();
     const Outcome o = Translate(c.Source);
     EXPECT_EQ(o.Pass1, c.Pass1) << o.Out;
     EXPECT_EQ(o.All, Three_Times(c.Pass1)) << o.Out;
-    EXPECT_EQ(o.Code, 0) << o.Out;
+    EXPECT_EQ(o.Code, base::Exit_Errors) << o.Out;
     EXPECT_EQ(o.Passes, 3) << o.Out;
+    const auto errors = std::count_if(c.Pass1.begin(), c.Pass1.end(),
+                                      [](const std::string& m) { return m.rfind("ERROR", 0) == 0; });
+    const std::string last = "Completed Pass III\nTranslation completed with " +
+                             std::to_string(errors) + (errors == 1 ? " error\n" : " errors\n");
+    EXPECT_TRUE(o.Out.ends_with(last)) << o.Out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Recovers, ::testing::ValuesIn(Recovered), [](const auto& info) {
