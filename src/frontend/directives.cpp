@@ -55,7 +55,8 @@ std::string Unquoted(const std::string& s) {
 
 // The comment of a #define line in Pascal form, blanked out of the line. A comment
 // that runs on past the line leaves "/*" at its end so the reader keeps skipping it.
-// A "/*" inside a string or character literal is part of the literal.
+// A "/*" or "//" inside a string or character literal is part of the literal. A "//"
+// comment runs to the line end; one that a splice continues is left to the reader.
 uint32_t Take_Define_Comment() {
     const std::string& line = Line_Buf();
     const int32_t len = Line_Len();
@@ -70,17 +71,19 @@ uint32_t Take_Define_Comment() {
                 i += line[i - 1] == '\\' ? 2 : 1;
             continue;
         }
-        if (c == '/' && line[i] == '*') {
+        if (c == '/' && (line[i] == '*' || line[i] == '/')) {
             open = i;
             break;
         }
     }
     if (open == 0) return 0;
+    const bool to_line_end = line[open] == '/';
+    if (to_line_end && line[len - 1] == '\\') return 0;
     std::string text;
     int32_t i = open + 2;
     bool closed = false;
     while (i <= len) {
-        if (i + 1 <= len && line[i - 1] == '*' && line[i] == '/') {
+        if (!to_line_end && i + 1 <= len && line[i - 1] == '*' && line[i] == '/') {
             closed = true;
             break;
         }
@@ -88,7 +91,8 @@ uint32_t Take_Define_Comment() {
         text += c == '}' ? '|' : c;
         ++i;
     }
-    const int32_t end = closed ? i + 1 : len;
+    closed = closed || to_line_end;
+    const int32_t end = closed && !to_line_end ? i + 1 : len;
     for (int32_t k = open; k <= end; ++k)
         Put_Line_Char(k, ' ');
     if (!closed && len >= 2) {

@@ -304,23 +304,63 @@ char Get0Char_Full() {
     return Get0Char_Slow();
 }
 
+namespace {
+
+// Comments of the main file are copied into the Pascal output in pass III.
+// Comments in skipped text are already in the copy of their lines.
+bool Copying_Comments() {
+    return base::Pass_State() == 2 && Nest() == 1 && !St.Copy_Skipped;
+}
+
+// Writes comment text; text right after "{" that begins with "$" would make a
+// compiler directive of the comment, so it gets a blank in front.
+struct Comment_Copy {
+    bool On;
+    bool Opened = false;
+    void operator()(std::string_view s) {
+        if (!On) return;
+        if (Opened && !s.empty() && s[0] == '$') Copy_Out(" ");
+        Opened = s == "{";
+        Copy_Out(s);
+    }
+};
+
+// A "//" comment, its second "/" at Col: it runs to the end of the line (a splice
+// continues it on the next line). The blank it leaves is the result, or the line end
+// or end of file that ended it inside a splice.
+char Line_Comment() {
+    Comment_Copy copy{Copying_Comments()};
+    ++St.Col;
+    copy("{");
+    char c = ' ';
+    while (St.Col < Len()) {
+        const char d = Get0Char();
+        if (d == Eol_Char || d == Eof_Char) {
+            c = d;
+            break;
+        }
+        const char shown = d == '{' || d == '}' ? '|' : d;
+        copy(std::string_view(&shown, 1));
+    }
+    copy("}");
+    if (copy.On) output::Newline_Keep_Delayed();
+    return c;
+}
+
+} // namespace
+
 char Get_Char_Full() {
     const char result = St.Next_Char;
     char c = Get0Char_Slow();
+    if (c == '/' && St.Col < Len() && St.Line_Buf[St.Col] == '/') {
+        St.Next_Char = Line_Comment();
+        return result;
+    }
     if (c == '/' && St.Col < Len() && St.Line_Buf[St.Col] == '*') {
-        // Comments of the main file are copied into the Pascal output in pass III.
-        // Comments in skipped text are already in the copy of their lines.
-        const bool copying = base::Pass_State() == 2 && Nest() == 1 && !St.Copy_Skipped;
+        const bool copying = Copying_Comments();
         ++St.Col;
-        // Text right after "{" that begins with "$" would make a compiler directive
-        // of the comment: it gets a blank in front.
-        bool opened = false;
-        auto copy = [&opened](std::string_view s) {
-            if (opened && !s.empty() && s[0] == '$') Copy_Out(" ");
-            opened = s == "{";
-            Copy_Out(s);
-        };
-        if (copying) copy("{");
+        Comment_Copy copy{copying};
+        copy("{");
         St.In_Comment = true;
         ++St.Comment_Depth;
         bool slash = false, star = false;
@@ -353,12 +393,10 @@ char Get_Char_Full() {
                 }
                 slash = star = false;
             }
-            if (copying && c != 0 && c != '*' && St.In_Comment) copy(std::string_view(&c, 1));
+            if (c != 0 && c != '*' && St.In_Comment) copy(std::string_view(&c, 1));
         }
-        if (copying) {
-            copy("}");
-            output::Newline_Keep_Delayed();
-        }
+        copy("}");
+        if (copying) output::Newline_Keep_Delayed();
         c = ' ';
     }
     St.Next_Char = c;

@@ -60,6 +60,10 @@ const Define_Case Define_Cases[] = {
     {"QuoteInCharBeforeString", false, "#define P '\"' \"/*\"\nP", "82.6w '\"' | 82.7 /*", ""},
     {"EscapedQuoteInString", false, "#define E \"\\\"/*\" 1\nE", "82.7w \"/* | 82.2 1", ""},
     {"CommentAfterString", false, "#define T \"a\" /* c */ 1\nT", "82.7w a | 82.2 1", ""},
+    {"LineCommentOpenerInString", false, "#define U \"a//b\" // c\nU", "82.7w a//b", ""},
+    {"LineCommentEndsTheBody", false, "#define L 1 // /* c\nL 2", "82.2w 1 | 82.2w 2", ""},
+    {"SplicedLineCommentEndsTheBody", false, "#define L 1 // c \\\n 3\nL 2", "82.2w 1 | 82.2w 2",
+     ""},
     {"PushThreeDeep", true,
      "#define A 1\n#define A 2\n#define A 3\nA\n#undef A\nA\n#undef A\nA\n#undef A\nA",
      "82.2w 3 | 82.2w 2 | 82.2w 1 | 83w A", ""},
@@ -99,6 +103,12 @@ TEST_F(Lexer_Test, ConstantMacroKeepsItsCommentInPascalForm) {
     EXPECT_FALSE(Macro(Macro_Of("F")).Is_Const);
     EXPECT_EQ(Macro(Macro_Of("F")).Comment, 0u);
     EXPECT_FALSE(Macro(Macro_Of("G")).Is_Const);
+}
+
+TEST_F(Lexer_Test, ConstantMacroKeepsItsLineComment) {
+    EXPECT_EQ(Tokens("#define N 10 // size }\n#define M 2 //\nN M"), "82.2w 10 | 82.2w 2");
+    EXPECT_EQ(storage::Str_To_Text(Macro(Macro_Of("N")).Comment), "{ size |}");
+    EXPECT_EQ(storage::Str_To_Text(Macro(Macro_Of("M")).Comment), "{}");
 }
 
 TEST_F(Lexer_Test, DefineCommentRunningOnKeepsTheReaderInTheComment) {

@@ -176,6 +176,13 @@ TEST_F(Reader, CommentsBecomeOneBlank) {
                                     // opens a comment
         {"a / *b\n", "a / *b\n@"},
         {"a*/b\n", "a*/b\n@"},
+        // "//" runs to the end of the line, on over a splice; "/*" inside it is text.
+        {"a// x */\nb\n", "a \n@b\n@"},
+        {"a//x\\\ny\nb\n", "a \n@b\n@"},
+        {"a//x\\\n\nb\n", "a\n@b\n@"}, // spliced onto an empty line: its end
+        {"a//*c*/b\n", "a \n@"},
+        {"a/* // */b\n", "a b\n@"},
+        {"a/\n/b\n", "a/\n@/b\n@"},
     };
     int i = 0;
     for (const auto& c : cases) {

@@ -282,6 +282,16 @@ TEST_F(Reader_Files, CopiedCommentNeverOpensACompilerDirective) {
     EXPECT_EQ(Dir.Read("out.pas"), "{ $I evil}\n{ }\n{ $I x }\n{ $I y}\n{a$}\n");
 }
 
+TEST_F(Reader_Files, LineCommentsAreCopiedOneToALine) {
+    Dir.Write("m.c", "a // x { y }\n//$I z\nb //\n");
+    ASSERT_TRUE(output::Open_P_File("out.pas"));
+    zarv_test::Next_Pass();
+    zarv_test::Next_Pass();
+    Read_Through("m.c");
+    output::Close_P_File();
+    EXPECT_EQ(Dir.Read("out.pas"), "{ x | y |}\n{ $I z}\n{}\n");
+}
+
 TEST_F(Reader_Files, CommentsOfIncludedFilesAreNotCopied) {
     Dir.Write("m.c", "#include \"b.h\"\n/* m */\n");
     Dir.Write("b.h", "/* in b */\n");
