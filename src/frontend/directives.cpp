@@ -145,80 +145,83 @@ uint32_t Prep_Finished(Link l) {
     }
 }
 
-void DO_DEFINE(uint32_t cell) {
-    uint32_t comment = Take_Define_Comment();
-    const uint32_t name_tok = Scan_After(cell);
-    if (Cls(name_tok) != Cls_Ident) {
-        storage::ZAPSTR(comment);
-        base::Report_Error(base::Err_PP, "Missing identifier in #define");
-        return;
-    }
-    const uint32_t name = Tok(name_tok).Name;
-    const uint32_t entry = storage::Intern_Str(name);
-    if (storage::Ident(entry).Kind == storage::Kind_Reserved &&
-        storage::Ident(entry).Tok_Class == Cls_Defined) {
-        storage::ZAPSTR(comment);
-        base::Report_Error(base::Err_PP, "Attempt to redefine preprocessor keyword");
-        return;
-    }
+namespace {
 
-    // Parameters: only with "(" directly after the name.
-    bool has_params = false, failed = false;
-    uint32_t params = 0, params_tail = 0;
+// A definition as read from its line: the parameters, the body and the comment.
+struct Macro_Def {
+    bool Has_Params = false;
+    bool Failed = false; // a malformed parameter list: the definition is dropped
+    uint32_t Params = 0, Params_Tail = 0;
+    uint32_t Body = 0;
+    uint32_t Comment = 0;
+};
+
+void Add_Param(Macro_Def& d, uint32_t name) {
+    const uint32_t node = New_Param(name);
+    if (d.Params == 0)
+        d.Params = node;
+    else
+        Param(d.Params_Tail).Next = node;
+    d.Params_Tail = node;
+}
+
+void Drop_Def(Macro_Def& d) {
+    Free_Params(d.Params);
+    storage::Zap_Tok_List(d.Body);
+    storage::ZAPSTR(d.Comment);
+}
+
+// The parameter list of a function-like definition, read from the "(" after cur;
+// cur ends at the closing ")" (or before the line end).
+void Define_Params(uint32_t& cur, Macro_Def& d) {
+    d.Has_Params = true;
+    const uint32_t lp = Scan_After(cur);
+    if (Cls(lp) != Cls_Lparen) base::Report_Error(base::Err_Internal, "DO_DEFINE");
+    cur = lp;
     std::unordered_set<uint32_t> seen; // parameter names so far
-    uint32_t cur = name_tok;
-    if (Next_Char() == '(') {
-        has_params = true;
-        const uint32_t lp = Scan_After(cur);
-        if (Cls(lp) != Cls_Lparen) base::Report_Error(base::Err_Internal, "DO_DEFINE");
-        cur = lp;
-        for (;;) {
-            const uint32_t t = Scan_After(cur);
-            const uint8_t c = Cls(t);
-            if (c == Cls_Ident) {
-                const uint32_t pname = Tok(t).Name;
-                if (!seen.insert(pname).second) base::Report_Warning("Duplicate macro parameter");
-                const uint32_t node = New_Param(pname);
-                if (params == 0)
-                    params = node;
-                else
-                    Param(params_tail).Next = node;
-                params_tail = node;
-                cur = t;
-                const uint32_t sep = Scan_After(cur);
-                if (Cls(sep) == Cls_Rparen) {
-                    cur = sep;
-                    break;
-                }
-                if (Cls(sep) == Cls_Comma) {
-                    cur = sep;
-                    continue;
-                }
-                base::Report_Error(base::Err_PP, "Missing , in macro argument list");
-                failed = true;
-                Skip_To(cur, Skip_Set(false));
-            } else if (c == Cls_Rparen && cur == lp && params == 0) {
-                cur = t;
-                break;
-            } else if (Is_Line_End(t)) {
-                break;
-            } else {
-                base::Report_Error(base::Err_PP, "Missing identifier in macro argument list");
-                failed = true;
-                Skip_To(cur, Skip_Set(true));
+    for (;;) {
+        const uint32_t t = Scan_After(cur);
+        const uint8_t c = Cls(t);
+        if (c == Cls_Ident) {
+            const uint32_t pname = Tok(t).Name;
+            if (!seen.insert(pname).second) base::Report_Warning("Duplicate macro parameter");
+            Add_Param(d, pname);
+            cur = t;
+            const uint32_t sep = Scan_After(cur);
+            if (Cls(sep) == Cls_Rparen) {
+                cur = sep;
+                return;
             }
-            // After a skip: go on at the separator, or end at ")" or the line end.
-            const uint32_t s = Tok_At(cur);
-            if (Cls(s) == Cls_Rparen) {
-                cur = s;
-                break;
+            if (Cls(sep) == Cls_Comma) {
+                cur = sep;
+                continue;
             }
-            if (Is_Line_End(s)) break;
-            if (Cls(s) == Cls_Comma) cur = s;
+            base::Report_Error(base::Err_PP, "Missing , in macro argument list");
+            d.Failed = true;
+            Skip_To(cur, Skip_Set(false));
+        } else if (c == Cls_Rparen && cur == lp && d.Params == 0) {
+            cur = t;
+            return;
+        } else if (Is_Line_End(t)) {
+            return;
+        } else {
+            base::Report_Error(base::Err_PP, "Missing identifier in macro argument list");
+            d.Failed = true;
+            Skip_To(cur, Skip_Set(true));
         }
+        // After a skip: go on at the separator, or end at ")" or the line end.
+        const uint32_t s = Tok_At(cur);
+        if (Cls(s) == Cls_Rparen) {
+            cur = s;
+            return;
+        }
+        if (Is_Line_End(s)) return;
+        if (Cls(s) == Cls_Comma) cur = s;
     }
+}
 
-    // Body: the raw tokens up to the line end, cut out of the list.
+// The body: the raw tokens after cur up to the line end, cut out of the list.
+uint32_t Define_Body(uint32_t cur) {
     uint32_t last = cur;
     for (;;) {
         const uint32_t t = Scan_After(last);
@@ -227,70 +230,96 @@ void DO_DEFINE(uint32_t cell) {
         if (Cls(t) == Cls_Hash_Hash) Tok(t).Class = Cls_Body_Hash_Hash;
         last = t;
     }
-    uint32_t body = 0;
-    if (last != cur) {
-        body = Tok_At(cur);
-        Tok(cur).Next = Tok_At(last);
-        Tok(last).Next = 0;
-        Tok(body).White = false;
-    }
+    if (last == cur) return 0;
+    const uint32_t body = Tok_At(cur);
+    Tok(cur).Next = Tok_At(last);
+    Tok(last).Next = 0;
+    Tok(body).White = false;
+    return body;
+}
 
-    if (failed) {
-        Free_Params(params);
-        storage::Zap_Tok_List(body);
-        storage::ZAPSTR(comment);
-        return;
-    }
-
-    const uint32_t m = Entry_Macro(entry);
-    if (m != 0) {
-        Macro_Rec& r = Macro(m);
-        if (base::Opt().Push_Macros) {
-            const uint32_t pd = New_Pushed();
-            Pushed_Def& d = Pushed(pd);
-            d.Params = r.Params;
-            d.Body = r.Body;
-            d.Next = r.Pushed;
-            d.Has_Params = r.Has_Params;
-            r.Is_Const = r.Is_Const && r.Has_Params == has_params &&
-                         Same_Macro_Params(r.Params, params) && Same_Macro_Body(r.Body, body);
-            r.Pushed = pd;
-            r.Params = params;
-            r.Body = body;
-            r.Has_Params = has_params;
-            storage::ZAPSTR(r.Comment);
-            storage::ZAPSTR(comment);
-            return;
-        }
-        if (r.Orig_Kind == storage::Kind_Predefined) {
-            base::Report_Warning("Attempt to redefine a predefined macro");
-            Free_Params(params);
-            storage::Zap_Tok_List(body);
-            storage::ZAPSTR(comment);
-            return;
-        }
-        if (r.Has_Params == has_params && Same_Macro_Params(r.Params, params)) {
-            if (!Same_Macro_Body(r.Body, body))
-                base::Report_Warning("Attempt to redefine macro with different body");
-        } else {
-            base::Report_Warning("Attempt to redefine macro with different arguments");
-        }
-        Free_Params(params);
-        storage::Zap_Tok_List(body);
+// A definition of a name that is already a macro: pushed with /p, otherwise the old
+// definition stays (with the warning that says how the two differ).
+void Redefine(Macro_Rec& r, Macro_Def& d) {
+    if (base::Opt().Push_Macros) {
+        const uint32_t pd = New_Pushed();
+        Pushed_Def& p = Pushed(pd);
+        p.Params = r.Params;
+        p.Body = r.Body;
+        p.Next = r.Pushed;
+        p.Has_Params = r.Has_Params;
+        r.Is_Const = r.Is_Const && r.Has_Params == d.Has_Params &&
+                     Same_Macro_Params(r.Params, d.Params) && Same_Macro_Body(r.Body, d.Body);
+        r.Pushed = pd;
+        r.Params = d.Params;
+        r.Body = d.Body;
+        r.Has_Params = d.Has_Params;
         storage::ZAPSTR(r.Comment);
-        r.Comment = comment;
+        storage::ZAPSTR(d.Comment);
         return;
     }
+    if (r.Orig_Kind == storage::Kind_Predefined) {
+        base::Report_Warning("Attempt to redefine a predefined macro");
+        Drop_Def(d);
+        return;
+    }
+    if (r.Has_Params == d.Has_Params && Same_Macro_Params(r.Params, d.Params)) {
+        if (!Same_Macro_Body(r.Body, d.Body))
+            base::Report_Warning("Attempt to redefine macro with different body");
+    } else {
+        base::Report_Warning("Attempt to redefine macro with different arguments");
+    }
+    Free_Params(d.Params);
+    storage::Zap_Tok_List(d.Body);
+    storage::ZAPSTR(r.Comment);
+    r.Comment = d.Comment;
+}
 
-    New_Macro_Entry(entry, storage::Ident(entry).Kind, params, body, has_params);
+// Installs the definition of the name (its identifier entry).
+void Install_Define(uint32_t entry, uint32_t name, Macro_Def& d) {
+    if (const uint32_t m = Entry_Macro(entry)) {
+        Redefine(Macro(m), d);
+        return;
+    }
+    New_Macro_Entry(entry, storage::Ident(entry).Kind, d.Params, d.Body, d.Has_Params);
     Macro_Rec& r = Macro(Entry_Macro(entry));
-    if (!has_params && body != 0 && Tok(body).Next == 0 && Is_Int_Literal(body)) {
+    if (!d.Has_Params && d.Body != 0 && Tok(d.Body).Next == 0 && Is_Int_Literal(d.Body)) {
         r.Is_Const = true;
-        r.Comment = comment;
+        r.Comment = d.Comment;
         semantic::Declare_Const_Macro_Name(name);
     } else {
-        storage::ZAPSTR(comment);
+        storage::ZAPSTR(d.Comment);
     }
+}
+
+} // namespace
+
+void Do_Define(uint32_t cell) {
+    Macro_Def d;
+    d.Comment = Take_Define_Comment();
+    const uint32_t name_tok = Scan_After(cell);
+    if (Cls(name_tok) != Cls_Ident) {
+        storage::ZAPSTR(d.Comment);
+        base::Report_Error(base::Err_PP, "Missing identifier in #define");
+        return;
+    }
+    const uint32_t name = Tok(name_tok).Name;
+    const uint32_t entry = storage::Intern_Str(name);
+    if (storage::Ident(entry).Kind == storage::Kind_Reserved &&
+        storage::Ident(entry).Tok_Class == Cls_Defined) {
+        storage::ZAPSTR(d.Comment);
+        base::Report_Error(base::Err_PP, "Attempt to redefine preprocessor keyword");
+        return;
+    }
+    // Parameters: only with "(" directly after the name.
+    uint32_t cur = name_tok;
+    if (Next_Char() == '(') Define_Params(cur, d);
+    d.Body = Define_Body(cur);
+    if (d.Failed) {
+        Drop_Def(d);
+        return;
+    }
+    Install_Define(entry, name, d);
 }
 
 void Do_Undef(uint32_t cell) {
@@ -488,7 +517,7 @@ void Run_Directive(Link l, uint8_t cls) {
     const Directive_Scope scope;
     switch (cls) {
     case Cls_Eol: break;
-    case Cls_Define: DO_DEFINE(cell); break;
+    case Cls_Define: Do_Define(cell); break;
     case Cls_Undef: Do_Undef(cell); break;
     case Cls_Include: Do_Include(l); break;
     case Cls_Ifdef: Do_Ifdef(l); break;

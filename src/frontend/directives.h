@@ -15,7 +15,7 @@ namespace frontend {
 // finished token or a line end; an empty macro expansion brings the next token up.
 uint32_t Prep_Finished(Link l);
 
-void DO_DEFINE(uint32_t cell);
+void Do_Define(uint32_t cell);
 void Do_Undef(uint32_t cell);
 void Do_Include(Link l);
 void Do_Line(Link l);
