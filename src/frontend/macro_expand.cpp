@@ -490,118 +490,140 @@ void Glue(uint32_t left, uint32_t right) {
     c.Name = storage::Ident(entry).Name;
 }
 
-bool Collect_Args(uint32_t params, uint32_t cell, uint32_t& args) {
-    args = 0;
-    const uint32_t lp = Tok(cell).Next;
-    std::vector<uint32_t> junk{lp};
-    uint32_t cur = lp;
-    int eofs = 0;
-    bool ended = false; // the list ran out before ")"
-    // The next token of the call, line ends dropped; 0 when the list ends.
-    auto next = [&]() -> uint32_t {
-        if (Tok(cur).Next == 0) {
-            ended = true;
-            return 0;
-        }
+namespace {
+
+// Reads the tokens of one macro call after its "(", line ends dropped, and keeps the
+// separators and parentheses it passes for freeing once the call is taken apart.
+class Arg_Scanner {
+  public:
+    explicit Arg_Scanner(uint32_t lp) : Cur(lp), Junk{lp} {}
+
+    // The next token of the call; 0 when the list ends before ")".
+    uint32_t Next() {
+        if (Tok(Cur).Next == 0) return End();
         if (St.In_Directive) {
-            Raw_Token(cur);
-            if (Cls(Tok(cur).Next) == Cls_Eol) {
-                ended = true;
-                return 0;
-            }
+            Raw_Token(Cur);
+            if (Cls(Tok(Cur).Next) == Cls_Eol) return End();
         } else {
-            Next_Skip_Eol(cur);
+            Next_Skip_Eol(Cur);
         }
-        const uint32_t t = Tok(cur).Next;
+        const uint32_t t = Tok(Cur).Next;
         // A call left open at the end of the file: the reader ends the run, but do
         // not rely on it to stop this loop.
-        if (Cls(t) == Cls_Eof && ++eofs > 8) {
-            ended = true;
-            return 0;
-        }
+        if (Cls(t) == Cls_Eof && ++Eofs > 8) return End();
         return t;
-    };
-    // Skips to the ")" at depth 0, collecting the skipped tokens.
-    auto skip_surplus = [&]() -> uint32_t {
+    }
+
+    // One argument: the tokens up to the "," or ")" at parenthesis depth 0, which is
+    // the result (0 when the list ended first). first and last are 0 for an empty one.
+    uint32_t Scan_Arg(uint32_t& first, uint32_t& last) {
+        first = last = 0;
         int depth = 0;
         for (;;) {
-            const uint32_t t = next();
+            const uint32_t t = Next();
             if (t == 0) return 0;
-            junk.push_back(t);
-            cur = t;
+            const uint8_t c = Cls(t);
+            if (depth == 0 && (c == Cls_Comma || c == Cls_Rparen)) {
+                Take(t);
+                return t;
+            }
+            if (first == 0) first = t;
+            if (c == Cls_Lparen) {
+                if (const uint32_t rp = Known_Match(t)) {
+                    last = Cur = rp;
+                    continue;
+                }
+                ++depth;
+                // Only the parentheses of a call can be collected again.
+                Open.push_back(Cls(Cur) == Cls_Ident ? t : 0);
+            }
+            if (c == Cls_Rparen) {
+                --depth;
+                if (Open.back() != 0) Record_Parens(Open.back(), t);
+                Open.pop_back();
+            }
+            last = Cur = t;
+        }
+    }
+
+    // Skips to the ")" at depth 0, which is the result (0 when the list ended first).
+    uint32_t Skip_Surplus() {
+        int depth = 0;
+        for (;;) {
+            const uint32_t t = Next();
+            if (t == 0) return 0;
+            Take(t);
             if (Cls(t) == Cls_Lparen) ++depth;
             if (Cls(t) == Cls_Rparen) {
                 if (depth == 0) return t;
                 --depth;
             }
         }
-    };
+    }
 
+    // A token that is no part of any argument: it is freed with the call.
+    void Take(uint32_t t) {
+        Junk.push_back(t);
+        Cur = t;
+    }
+    bool Ended() const { return Done; }
+    void Free_Junk() {
+        for (uint32_t j : Junk)
+            Zap(j);
+    }
+
+  private:
+    uint32_t End() {
+        Done = true;
+        return 0;
+    }
+    uint32_t Cur;
+    std::vector<uint32_t> Junk;
+    std::vector<uint32_t> Open; // the "(" met and not yet closed; 0 for one not of a call
+    int Eofs = 0;
+    bool Done = false; // the list ran out before ")"
+};
+
+} // namespace
+
+bool Collect_Args(uint32_t params, uint32_t cell, uint32_t& args) {
+    args = 0;
+    const uint32_t lp = Tok(cell).Next;
+    Arg_Scanner scan(lp);
     uint32_t rp = 0;
-    uint32_t nparams = 0, nargs = 0;
-    std::vector<uint32_t> open; // the "(" met and not yet closed; 0 for one not of a call
-    for (uint32_t p = params; p != 0; p = Param(p).Next)
-        ++nparams;
-    if (nparams == 0) {
-        const uint32_t t = next();
+    if (params == 0) {
+        const uint32_t t = scan.Next();
         if (t != 0 && Cls(t) == Cls_Rparen) {
             rp = t;
-            junk.push_back(t);
+            scan.Take(t);
         } else if (t != 0) {
-            cur = lp;
-            rp = skip_surplus();
+            rp = scan.Skip_Surplus();
             if (rp != 0) base::Report_Warning("Ignoring surplus arguments in macro call");
         }
     } else {
         uint32_t sep = 0;
-        for (uint32_t p = params; p != 0 && !ended; p = Param(p).Next) {
+        bool all = false; // every parameter has its argument
+        for (uint32_t p = params; p != 0; p = Param(p).Next) {
             uint32_t first = 0, last = 0;
-            int depth = 0;
-            uint32_t t = 0;
-            for (;;) {
-                t = next();
-                if (t == 0) break;
-                const uint8_t c = Cls(t);
-                if (depth == 0 && (c == Cls_Comma || c == Cls_Rparen)) break;
-                if (first == 0) first = t;
-                if (c == Cls_Lparen) {
-                    if (const uint32_t rp = Known_Match(t)) {
-                        last = cur = rp;
-                        continue;
-                    }
-                    ++depth;
-                    // Only the parentheses of a call can be collected again.
-                    open.push_back(Cls(cur) == Cls_Ident ? t : 0);
-                }
-                if (c == Cls_Rparen) {
-                    --depth;
-                    if (open.back() != 0) Record_Parens(open.back(), t);
-                    open.pop_back();
-                }
-                last = t;
-                cur = t;
-            }
-            if (t == 0) break;
+            sep = scan.Scan_Arg(first, last);
+            if (sep == 0) break;
             const uint32_t a = New_Arg();
             Arg(a).Param = Param(p).Name;
             Arg(a).First = first;
             Arg(a).Last = last;
             Arg(a).Next = args;
             args = a;
-            ++nargs;
-            junk.push_back(t);
-            cur = t;
-            sep = t;
-            if (Cls(t) == Cls_Rparen) break;
+            all = Param(p).Next == 0;
+            if (Cls(sep) == Cls_Rparen) break;
         }
-        if (!ended && nargs == nparams && Cls(sep) == Cls_Comma) {
-            rp = skip_surplus();
+        if (all && Cls(sep) == Cls_Comma) {
+            rp = scan.Skip_Surplus();
             if (rp != 0) base::Report_Warning("Ignoring surplus arguments in macro call");
-        } else if (!ended && nargs == nparams) {
+        } else if (all) {
             rp = sep;
         }
     }
-    if (rp == 0 || ended) {
+    if (rp == 0 || scan.Ended()) {
         base::Report_Error(base::Err_PP, "Missing arguments in macro call");
         Drop_Arg_Recs(args);
         args = 0;
@@ -618,8 +640,7 @@ bool Collect_Args(uint32_t params, uint32_t cell, uint32_t& args) {
         Tok(Arg(a).First).White = false;
     }
     Tok(cell).Next = after;
-    for (uint32_t j : junk)
-        Zap(j);
+    scan.Free_Junk();
     return true;
 }
 
