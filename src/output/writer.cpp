@@ -81,22 +81,78 @@ void Emit_Padded(int32_t w, std::string_view text, bool zero_blank = false) {
     if (St.File_Buf.size() >= File_Block) Flush_File();
 }
 
-// Searches l from column min(len, 76) leftwards for a break character outside a
-// string literal; 0 when there is none. Whether a column lies inside a literal is
-// counted from the start of the line, so a literal that runs past column 76 is
-// never broken (a doubled quote inside it leaves it and enters it again).
-size_t Break_Position(const std::string& l, std::string_view breaks) {
-    size_t last = std::min(l.size(), static_cast<size_t>(Fold_Limit));
-    bool in_lit = false;
-    size_t found = 0;
-    for (size_t i = 1; i <= last; ++i) {
-        char c = l[i - 1];
-        if (c == '\'')
-            in_lit = !in_lit;
-        else if (!in_lit && breaks.find(c) != std::string_view::npos)
-            found = i;
+// What each character of a line is for folding: a string literal, with the control
+// characters (^J) and character codes (#$1b) chained to it, is one constant that
+// fpc reads only when its pieces follow each other directly.
+struct Line_Scan {
+    std::vector<bool> In_Constant; // the character belongs to a literal or a chain
+    std::vector<bool> Piece_End;   // a piece of a chain ends here and another follows
+};
+
+bool Ends_Operand(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+           c == '_' || c == ')' || c == ']';
+}
+
+bool Is_Code_Digit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == '$';
+}
+
+// A caret after an operand dereferences it; anywhere else, and always right after
+// another piece of a chain, it starts a control character.
+Line_Scan Scan_Line(const std::string& l) {
+    const size_t n = l.size();
+    Line_Scan s{std::vector<bool>(n, false), std::vector<bool>(n, false)};
+    bool in_chain = false;
+    bool operand = false;
+    size_t i = 0;
+    while (i < n) {
+        const size_t start = i;
+        const char c = l[i];
+        if (c == '\'') {
+            // A doubled quote inside the literal is a quote character of it.
+            do {
+                i = l.find('\'', i + 1);
+                i = i == std::string::npos ? n : i + 1;
+            } while (i < n && l[i] == '\'');
+        } else if (c == '^' && (in_chain || !operand)) {
+            i = std::min(n, i + 2);
+        } else if (c == '#') {
+            ++i;
+            while (i < n && Is_Code_Digit(l[i]))
+                ++i;
+        } else {
+            operand = Ends_Operand(c) || c == '^';
+            in_chain = false;
+            ++i;
+            continue;
+        }
+        if (in_chain) s.Piece_End[start - 1] = true;
+        for (size_t k = start; k < i; ++k)
+            s.In_Constant[k] = true;
+        in_chain = true;
+        operand = false;
     }
-    return found;
+    return s;
+}
+
+// The rightmost column at or before min(len, 76) holding a break character outside
+// a constant, 0 when there is none; a literal that runs past column 76 is never
+// broken.
+size_t Break_Position(const std::string& l, const Line_Scan& scan, std::string_view breaks) {
+    const size_t last = std::min(l.size(), static_cast<size_t>(Fold_Limit));
+    for (size_t i = last; i >= 1; --i)
+        if (!scan.In_Constant[i - 1] && breaks.find(l[i - 1]) != std::string_view::npos) return i;
+    return 0;
+}
+
+// The rightmost column between two pieces of a chain where the head, with the "+"
+// that joins the pieces again, ends at or before column 76; 0 when there is none.
+size_t Chain_Break(const Line_Scan& scan) {
+    const size_t last = std::min(scan.Piece_End.size(), static_cast<size_t>(Fold_Limit - 1));
+    for (size_t i = last; i >= 1; --i)
+        if (scan.Piece_End[i - 1]) return i;
+    return 0;
 }
 
 // Writes Out_Line, folded, and then the delayed line.
@@ -188,12 +244,16 @@ void Init_Writer() {
 }
 
 Break_Split Find_Break(const std::string& l) {
+    const Line_Scan scan = Scan_Line(l);
     std::string_view first = l.size() < 114 ? " =[" : " ,;=[";
-    size_t k = Break_Position(l, first);
-    if (k == 0) k = Break_Position(l, std::string(first) + "(,;<>");
-    if (k == 0) k = Break_Position(l, std::string(first) + "(,;<>*/^");
+    size_t k = Break_Position(l, scan, first);
+    if (k == 0) k = Break_Position(l, scan, std::string(first) + "(,;<>");
+    if (k == 0) k = Break_Position(l, scan, std::string(first) + "(,;<>*/^");
+    if (k != 0) return {l.substr(0, k), l.substr(k)};
+    // A chain of literal pieces is split between two of them, joined again by "+".
+    k = Chain_Break(scan);
     if (k == 0) return {l, {}};
-    return {l.substr(0, k), l.substr(k)};
+    return {l.substr(0, k) + "+", l.substr(k)};
 }
 
 void Out_P_Str(std::string_view s) {

@@ -129,6 +129,9 @@ TEST(Writer_Break, SearchesInTurn) {
         {std::string(20, 'a') + "(" + a70 + " " + "c", 21}, // blank beyond 76 is not seen
         {a70 + "^" + std::string(10, 'b'), 71},
         {std::string(100, 'a') + "," + std::string(20, 'b'), 0}, // nothing at or before 76
+        // A caret that starts a control character belongs to its constant.
+        {"(" + a70 + "=^J" + std::string(10, 'b'), 72},
+        {"p^^.f'" + a70 + "'", 3}, // a caret after an operand dereferences it
     };
     for (const auto& c : cases) {
         output::Break_Split s = output::Find_Break(c.Line);
@@ -139,6 +142,23 @@ TEST(Writer_Break, SearchesInTurn) {
             EXPECT_EQ(s.Head, c.Line.substr(0, c.Head)) << c.Line;
             EXPECT_EQ(s.Rest, c.Line.substr(c.Head)) << c.Line;
         }
+    }
+    // A chain of literal pieces with no other break is split between two pieces,
+    // which "+" joins again; a doubled quote is inside its piece.
+    struct Chain_Case {
+        std::string Line, Head, Rest;
+    };
+    const std::string q72(72, 'q');
+    const Chain_Case chains[] = {
+        {"'" + a70 + "'^J'b'", "'" + a70 + "'^J+", "'b'"},
+        {"'" + a70 + "'^I^J#$1b'b'", "'" + a70 + "'^I+", "^J#$1b'b'"},
+        {"'" + q72 + "''x'^J", "'" + q72 + "''x'^J", ""},
+        {"'" + q72 + "qq'^J'b'", "'" + q72 + "qq'^J'b'", ""}, // "+" would pass column 76
+    };
+    for (const auto& c : chains) {
+        output::Break_Split s = output::Find_Break(c.Line);
+        EXPECT_EQ(s.Head, c.Head) << c.Line;
+        EXPECT_EQ(s.Rest, c.Rest) << c.Line;
     }
     // From 114 characters on, "," and ";" join the first search.
     std::string l = std::string(40, 'a') + " " + std::string(20, 'b') + "," + std::string(60, 'c');
