@@ -226,6 +226,9 @@ void Read_Options(const std::vector<std::string>& params) {
         // A parameter that is not a switch is the file name, whole: on this system
         // "/" also separates directories, so it is not split into switches. A
         // parameter starting with "/" that names an existing file is a file name too.
+        // The help and version forms POSIX tools take; the version line is already out.
+        if (p == "--help" || p == "-h") Handle('?', "", include_dirs, have_dirs);
+        if (p == "--version") End_Run(Exit_Ok);
         bool is_switch = !p.empty() && (p[0] == '/' || p[0] == '-');
         if (!is_switch || (p[0] == '/' && Names_File(p))) {
             if (p == "?") {
@@ -302,13 +305,8 @@ void Print_Usage() {
         "/7        Disable 8087 Turbo Pascal floating point types",
     };
     platform::Con_Line();
-    constexpr size_t n = sizeof Lines / sizeof Lines[0];
-    for (size_t i = 0; i < n; ++i) {
-        if (i + 1 < n)
-            platform::Con_Line(Lines[i]);
-        else
-            platform::Con_Write(Lines[i]);
-    }
+    for (const char* line : Lines)
+        platform::Con_Line(line);
 }
 
 void Print_Version() {

@@ -75,8 +75,10 @@ Options& Edit_Opt();
 void Set_Defaults(); // every setting to its default; "include" read from the environment
 
 // Reads the parameters (argv without the program name) in order. Ends the run through
-// Run_End for "/?" (exit code 0) and for a missing file name (exit code 1). An
-// include path naming no folder at the end becomes Bundled_Include.
+// Run_End for "/?", "?", "--help" and "-h" after the usage text and for "--version"
+// (exit code 0; the version line is written at start-up, before the command line is
+// read), and for a missing file name (exit code 1). An include path naming no folder
+// at the end becomes Bundled_Include.
 void Read_Options(const std::vector<std::string>& params);
 void Print_Usage();
 void Print_Version();

@@ -89,6 +89,9 @@ TEST(Options, NumbersForHeapAndNodes) {
     Read({"/m0", "/k31", "x"});
     EXPECT_EQ(Opt().Max_Nodes, 0);
     EXPECT_EQ(Opt().Significant_Chars, 31);
+    // "-h" alone asks for help; with a number it is still the heap size.
+    Read({"-h1200", "x"});
+    EXPECT_EQ(Opt().Heap_Words, 1200);
 }
 
 TEST(Options, DefinesAreNewestFirstWithAndWithoutValue) {

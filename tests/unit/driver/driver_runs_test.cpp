@@ -46,15 +46,23 @@ const std::string Usage = "\n"
                           "/t        Provide standard typedefs\n"
                           "/v<name>  Specify source C compiler vendor\n"
                           "/_        Underscore not considered significant in target compiler\n"
-                          "/7        Disable 8087 Turbo Pascal floating point types";
+                          "/7        Disable 8087 Turbo Pascal floating point types\n";
 
 TEST(Driver, HelpShowsVersionThenUsageAndEndsWithZero) {
     Temp_Dir t;
-    for (const char* p : {"/?", "?", "-?"}) {
-        auto r = Run_In_Process({p});
+    for (const char* p : {"/?", "?", "-?", "--help", "-h"}) {
+        auto r = Run_Program({p, "prog.c"});
         EXPECT_EQ(r.Code, 0) << p;
         EXPECT_EQ(r.Out, Version + Usage) << p;
     }
+}
+
+TEST(Driver, VersionShowsTheVersionLineAndEndsWithZero) {
+    Temp_Dir t;
+    auto r = Run_Program({"--version", "prog.c"});
+    EXPECT_EQ(r.Code, 0);
+    EXPECT_EQ(r.Out, Version);
+    EXPECT_TRUE(t.Files().empty());
 }
 
 TEST(Driver, NoFileNameShowsUsageAndEndsWithOne) {
