@@ -142,7 +142,7 @@ int Translate(const std::vector<std::string>& params) {
     {
         platform::Text_Reader check;
         if (!check.Open(name)) {
-            platform::Con_Line("Error Opening File " + name);
+            platform::Con_Line("Error Opening File " + name + ": " + check.Open_Failure());
             return base::Exit_Usage_Or_Store;
         }
     }

@@ -162,7 +162,7 @@ Text_Reader::~Text_Reader() {
 }
 
 Text_Reader::Text_Reader(Text_Reader&& o) noexcept
-    : Fd(o.Fd), Buf(std::move(o.Buf)), Pos(o.Pos), End(o.End) {
+    : Fd(o.Fd), Buf(std::move(o.Buf)), Failure(std::move(o.Failure)), Pos(o.Pos), End(o.End) {
     o.Fd = -1;
     o.Pos = o.End = 0;
 }
@@ -172,6 +172,7 @@ Text_Reader& Text_Reader::operator=(Text_Reader&& o) noexcept {
         Close();
         Fd = o.Fd;
         Buf = std::move(o.Buf);
+        Failure = std::move(o.Failure);
         Pos = o.Pos;
         End = o.End;
         o.Fd = -1;
@@ -180,13 +181,47 @@ Text_Reader& Text_Reader::operator=(Text_Reader&& o) noexcept {
     return *this;
 }
 
+namespace {
+// The reason of a failed open, written out rather than asked of the C library, whose
+// texts follow the locale.
+std::string Errno_Text(int err) {
+    switch (err) {
+    case ENOENT: return "No such file or directory";
+    case EACCES:
+    case EPERM: return "Permission denied";
+    case EISDIR: return "Is a directory";
+    case ENOTDIR: return "A part of the path is not a directory";
+    case ELOOP: return "Too many levels of symbolic links";
+    case ENAMETOOLONG: return "File name too long";
+    case EMFILE:
+    case ENFILE: return "Too many open files";
+    default: return "Cannot be read (error " + std::to_string(err) + ")";
+    }
+}
+} // namespace
+
 bool Text_Reader::Open(const std::string& name) {
     Close();
+    Failure.clear();
     std::string p = Resolve_Path(name);
     struct stat sb;
-    if (::stat(p.c_str(), &sb) != 0 || !S_ISREG(sb.st_mode)) return false;
+    if (::stat(p.c_str(), &sb) != 0) {
+        Failure = Errno_Text(errno);
+        return false;
+    }
+    if (S_ISDIR(sb.st_mode)) {
+        Failure = Errno_Text(EISDIR);
+        return false;
+    }
+    if (!S_ISREG(sb.st_mode)) {
+        Failure = "Not a regular file";
+        return false;
+    }
     Fd = ::open(p.c_str(), O_RDONLY);
-    if (Fd < 0) return false;
+    if (Fd < 0) {
+        Failure = Errno_Text(errno);
+        return false;
+    }
     if (!Buf) Buf = std::make_unique_for_overwrite<char[]>(Block_Size);
     Pos = End = 0;
     return true;

@@ -45,6 +45,9 @@ class Text_Reader {
     bool Open(const std::string& name);
     void Close();
     bool Is_Open() const { return Fd >= 0; }
+    // Why the last Open failed, as a user reads it ("No such file or directory",
+    // "Is a directory", "Permission denied", ...); empty after a successful Open.
+    const std::string& Open_Failure() const { return Failure; }
     // The next line without its line end; false at the end of the file.
     bool Read_Line(std::string& line);
     bool At_Eof();
@@ -56,6 +59,7 @@ class Text_Reader {
 
     int Fd = -1;
     std::unique_ptr<char[]> Buf;
+    std::string Failure;
     int32_t Pos = 0; // next unread byte in Buf
     int32_t End = 0; // bytes in Buf
 };

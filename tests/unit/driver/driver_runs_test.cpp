@@ -75,12 +75,31 @@ TEST(Driver, NoFileNameShowsUsageAndEndsWithOne) {
     EXPECT_EQ(r.Out, Version + "Unknown option /x - type Zarv /? for help.\n" + Usage);
 }
 
-TEST(Driver, MissingMainFileGivesVersionAndErrorOnly) {
-    Temp_Dir t;
-    auto r = Run_In_Process({"nothere"});
-    EXPECT_EQ(r.Code, 1);
-    EXPECT_EQ(r.Out, Version + "Error Opening File nothere.c\n");
-    EXPECT_TRUE(t.Files().empty());
+// The message names the reason on its line; nothing is left in the folder.
+TEST(Driver, UnreadableMainFileGivesVersionAndErrorWithItsReasonOnly) {
+    struct Open_Case {
+        const char* Name;
+        const char* Reason;
+    };
+    const Open_Case cases[] = {
+        {"nothere", "nothere.c: No such file or directory"},
+        {"folder.c", "folder.c: Is a directory"},
+        {"plain.c/x.c", "plain.c/x.c: A part of the path is not a directory"},
+        {"locked.c", "locked.c: Permission denied"},
+    };
+    for (const auto& c : cases) {
+        Temp_Dir t;
+        ::mkdir("folder.c", 0755);
+        t.Write("plain.c", "int a;\n");
+        t.Write("locked.c", "int a;\n");
+        ::chmod("locked.c", 0);
+        if (std::string(c.Name) == "locked.c" && ::access("locked.c", R_OK) == 0) continue; // root
+        const auto before = t.Files();
+        auto r = Run_In_Process({c.Name});
+        EXPECT_EQ(r.Code, 1) << c.Name;
+        EXPECT_EQ(r.Out, Version + "Error Opening File " + c.Reason + "\n");
+        EXPECT_EQ(t.Files(), before) << c.Name;
+    }
 }
 
 struct Quiet_Case {
