@@ -114,7 +114,15 @@ void If_Then_Else(uint32_t n, std::string& text, Expr_Type& e) {
 
     Branch_Kind kind = Branch_Kind::Integer;
     Expr_Type target = Integer_Target();
-    if (ae.E_Type == S::Ty_Floating || be.E_Type == S::Ty_Floating) {
+    const bool procs = Is_Proc_Value(ae) || Is_Proc_Value(be);
+    if (procs) {
+        // Procedure values go as their addresses (f ? add : sub); the result is the
+        // Pointer, which a call or a parameter casts to its procedure type.
+        kind = Branch_Kind::Pointer;
+        target = ae.E_Type == S::Ty_Fn_Pointer || !Is_Proc_Value(be) ? ae : be;
+        if (Is_Null_Constant(a_node)) a = "Nil";
+        if (Is_Null_Constant(b_node)) b = "Nil";
+    } else if (ae.E_Type == S::Ty_Floating || be.E_Type == S::Ty_Floating) {
         kind = Branch_Kind::Real;
         target = ae.E_Type == S::Ty_Floating ? ae : be;
     } else if (Is_Pointer(ae) || Is_Pointer(be)) {
@@ -123,8 +131,10 @@ void If_Then_Else(uint32_t n, std::string& text, Expr_Type& e) {
     }
     target.Has_Side_Effect = false;
     target.Is_Bool_Like = false;
-    Mk_Type_Match(a, ae, target);
-    Mk_Type_Match(b, be, target);
+    if (!procs) {
+        Mk_Type_Match(a, ae, target);
+        Mk_Type_Match(b, be, target);
+    }
 
     const bool side = ae.Has_Side_Effect || be.Has_Side_Effect;
     const std::string suffix = kind == Branch_Kind::Real      ? "_Double"
@@ -138,7 +148,8 @@ void If_Then_Else(uint32_t n, std::string& text, Expr_Type& e) {
     } else {
         text = Fixed_Name("If_Then_Else") + "(" + c + ", " + a + ", " + b + ")";
     }
-    if (kind == Branch_Kind::Pointer) text = Typecast_Name(target.Full_Type) + "(" + text + ")";
+    if (kind == Branch_Kind::Pointer && !procs)
+        text = Typecast_Name(target.Full_Type) + "(" + text + ")";
     e = target;
     e.Is_Bool_Like = kind == Branch_Kind::Integer && ae.Is_Bool_Like && be.Is_Bool_Like;
     e.Has_Side_Effect = side || ce.Has_Side_Effect;

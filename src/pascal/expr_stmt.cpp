@@ -175,10 +175,13 @@ void Assign_Stmt(uint32_t target, uint32_t value) {
     std::string target_text = Strip_Parens(l.Text);
     if (Is_Proc_Value(l.E)) {
         target_text = "@" + Without_At(target_text);
-        if (Is_Proc_Value(r.E))
-            r.Text = "@" + Without_At(Strip_Parens(r.Text));
+        if (Is_Proc_Value(r.E) && !Is_Address_Form(r.Text))
+            target_text.erase(0, 1); // fp:=pick(k), of the procedure type itself
+        else if (Is_Proc_Value(r.E))
+            r.Text = Strip_Parens(r.Text);
         else
             Mk_Type_Match(r.Text, r.E, l.E);
+        Null_As_Nil(r.Text, value, l.E);
     } else {
         Mk_Type_Match(r.Text, r.E, l.E);
         Null_As_Nil(r.Text, value, l.E);
@@ -316,9 +319,10 @@ void Param_Recur(int16_t callee, int16_t fn_type, uint32_t n, bool io, int& pos,
         // A function passed for a procedure parameter goes as its address cast to
         // the parameter's type, which keeps no parameter list: fpc -Mtp refuses "@f"
         // there, and "f" when f has parameters.
-        if (Is_Proc_Value(target) && Is_Proc_Value(a.E))
-            a.Text = Typecast_Name(target.Full_Type) + "(@" + Without_At(Strip_Parens(a.Text)) + ")";
-        else if (Is_Proc_Value(target))
+        if (Is_Proc_Value(target) && Is_Proc_Value(a.E)) {
+            if (Is_Address_Form(a.Text))
+                a.Text = Typecast_Name(target.Full_Type) + "(" + Strip_Parens(a.Text) + ")";
+        } else if (Is_Proc_Value(target))
             Mk_Type_Match(a.Text, a.E, target);
         else if (target.E_Type != E_No_Type && target.E_Type != E_Extra_Arg)
             Mk_Type_Match(a.Text, a.E, target);

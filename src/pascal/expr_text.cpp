@@ -472,6 +472,12 @@ void And_Or(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
 
 // ---- Access ----
 
+// A designator of a procedure variable (member, element, dereference) is written as
+// its address, as a name is: fpc would call the procedure variable itself.
+void Address_Of_Proc_Var(std::string& text, const Expr_Type& e) {
+    if (e.E_Type == S::Ty_Fn_Pointer && !Starts_With_At(text)) text.insert(text.begin(), '@');
+}
+
 void Member(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Operand l = Tr(nd.Left);
     std::string s = Strip_Parens(l.Text);
@@ -494,6 +500,7 @@ void Member(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Join(text, s, ".", name);
     Set_Type(e, ft);
     e.Has_Side_Effect = l.E.Has_Side_Effect;
+    Address_Of_Proc_Var(text, e);
 }
 
 void Subscript(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
@@ -527,6 +534,7 @@ void Subscript(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     }
     Set_Type(e, elem);
     e.Has_Side_Effect = l.E.Has_Side_Effect || r.E.Has_Side_Effect;
+    Address_Of_Proc_Var(text, e);
 }
 
 // The result type of calling a value of the type t, without the messages the
@@ -569,8 +577,14 @@ void Io_Arguments(uint32_t args, std::vector<Io_Arg>& out) {
 void Raw_Call(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Operand l = Tr(nd.Left);
     // A procedure or procedure variable is called by its name: f(x), fp(x), and
-    // (*fp)(x) as fp(x).
-    if (Is_Proc_Value(l.E)) l.Text = Without_At(Strip_Parens(l.Text));
+    // (*fp)(x) as fp(x); the Pointer of a conditional through its procedure type.
+    if (Is_Proc_Value(l.E)) {
+        l.Text = Strip_Parens(l.Text);
+        if (Starts_With_At(l.Text))
+            l.Text.erase(0, 1);
+        else if (Is_Address_Form(l.Text) && l.E.E_Type == S::Ty_Fn_Pointer)
+            l.Text = Typecast_Name(l.E.Full_Type) + "(" + l.Text + ")";
+    }
     if (nd.Right == Nil_Node) {
         text = l.Text + "{}";
     } else {
@@ -763,7 +777,9 @@ void Step(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
 void Address_Of(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Operand l = Tr(nd.Left);
     e = l.E;
-    if (l.E.E_Type == S::Ty_Function || Starts_With_At(l.Text)) {
+    // A procedure variable's own address is @@fp: @fp is the address it holds.
+    const bool proc_var = l.E.E_Type == S::Ty_Fn_Pointer && Starts_With_At(l.Text);
+    if (l.E.E_Type == S::Ty_Function || (Starts_With_At(l.Text) && !proc_var)) {
         text = l.Text;
         return;
     }
@@ -776,6 +792,12 @@ void Dereference(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) 
     std::string s = Strip_Parens(l.Text);
     e = l.E;
     e.Is_Bool_Like = false;
+    if (l.E.E_Type == S::Ty_Fn_Pointer) {
+        // *fp is the function fp points to, called as fp is: (*o.fn)(x) is o.fn(x).
+        text = s;
+        Retype(e, Target_Of(l.E));
+        return;
+    }
     if (Starts_With_At(s))
         s.erase(0, 1);
     else if (Is_Pointer(l.E))
@@ -795,6 +817,7 @@ void Dereference(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) 
         Retype(e, Elem_Of(l.E));
     }
     text = s;
+    Address_Of_Proc_Var(text, e);
 }
 
 void Cast(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
@@ -808,6 +831,14 @@ void Cast(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Operand l = Tr(nd.Left);
     const int16_t target = Nd(nd.Left).N_Type;
     const uint8_t tc = S::Type_Class(target);
+    if (tc == S::Ty_Fn_Pointer && Is_Proc_Value(r.E) && Is_Address_Form(r.Text)) {
+        // A procedure's address is the same whatever its Pascal type says, and
+        // written as a cast fpc would call it.
+        text = r.Text;
+        Set_Type(e, target);
+        e.Has_Side_Effect = r.E.Has_Side_Effect;
+        return;
+    }
     const bool integral = tc == S::Ty_Char || tc == S::Ty_Integer || tc == S::Ty_Int_Const;
     std::string name;
     if (r.E.E_Type == S::Ty_Floating && integral)
@@ -988,6 +1019,12 @@ bool Is_Boolean_Var(int16_t v) {
 
 std::string Without_At(const std::string& text) {
     return Starts_With_At(text) ? text.substr(1) : text;
+}
+
+bool Is_Address_Form(const std::string& text) {
+    const std::string s = Strip_Parens(text);
+    const std::string ite = Fixed_Name("ITE_Bool_Pointer") + "(";
+    return Starts_With_At(s) || s == "Nil" || s.compare(0, ite.size(), ite) == 0;
 }
 
 std::string Init_Value_Text(int16_t v) {

@@ -63,4 +63,10 @@ std::string Init_Value_Text(int16_t v);
 // the "@" that a function name carries elsewhere.
 std::string Without_At(const std::string& text);
 
+// A procedure value is written as an address where it is a designator: "@f",
+// "@o.fn", "@ops[2]" (so fpc does not call it), or as the Pointer that the
+// conditional's helpers give; any other one (a call that returns a function
+// pointer, a cast) has the procedure type itself.
+bool Is_Address_Form(const std::string& text);
+
 } // namespace pascal

@@ -368,7 +368,11 @@ void Return_Value(int16_t fn, uint32_t value) {
         if (f.Class == semantic::Ty_Function) {
             Expr_Type target;
             Set_Type(target, f.Ret_Type());
-            Mk_Type_Match(text, e, target);
+            if (target.E_Type == semantic::Ty_Fn_Pointer && Is_Proc_Value(e) &&
+                Is_Address_Form(text))
+                text = Typecast_Name(target.Full_Type) + "(" + Strip_Parens(text) + ")";
+            else
+                Mk_Type_Match(text, e, target);
             Null_As_Nil(text, value, target);
         }
         Out_P_Str(semantic::Name2String(fn));
