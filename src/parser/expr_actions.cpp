@@ -390,9 +390,9 @@ void Expr_Action(int16_t p) {
     }
     case P_Assign_Expr_Op: {
         const uint8_t op = Rhs(2).Tok_Class;
-        if (pass2)
-            Mark_Not_Bool_Unless(y, op == base::Op_Amp_Asg || op == base::Op_Bar_Asg ||
-                                        op == base::Op_Caret_Asg);
+        // Every assignment makes its target a number, &=, |= and ^= too: x |= c
+        // computes with x's bits, which a Boolean x has not.
+        if (pass2) Mark_Not_Bool(y);
         y.Tree_Ptr = Mk_Tree(Rhs(1).Tree_Ptr, Rhs(3).Tree_Ptr, op);
         y.Is_Var = 0;
         break;

@@ -122,6 +122,10 @@ void Compound_Stmt(const storage::Expr_Node& nd) {
         if (Is_Char(r.E)) {
             r.Text = "Integer(" + r.Text + ")";
             re = Integer_Target();
+        } else if (r.E.E_Type == E_Boolean) {
+            // flag |= (i == 2): the comparison is the int 0 or 1.
+            Mk_Type_Match(r.Text, r.E, Integer_Target());
+            re = Integer_Target();
         } else if (Binding(Nd(nd.Right).Op) <= c.Level && !Is_One_Group(r.Text)) {
             // R is one operand of the operator: "n *= a + c" is n:=n*(a+c).
             r.Text = "(" + r.Text + ")";

@@ -447,7 +447,7 @@ TEST_F(Expr_Actions, PassTwoMarksHowEachVariableIsUsed) {
          "b", false, false, false, false},
         {"b = 1", [] { Bin(P_Assign_Expr_Op, Id("b"), 71, Lit("1", 2)); }, "b", false, false, false,
          false},
-        {"b |= 1", [] { Bin(P_Assign_Expr_Op, Id("b"), 80, Lit("1", 2)); }, "b", true, false, false,
+        {"b |= 1", [] { Bin(P_Assign_Expr_Op, Id("b"), 80, Lit("1", 2)); }, "b", false, false, false,
          false},
         {"&b", [] { Unary(P_Unary_Expr_Address, Tok(44), Id("b")); }, "b", true, false, true,
          false},
