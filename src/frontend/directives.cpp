@@ -122,6 +122,11 @@ Class_Set Skip_Set(bool stop_at_ident) {
     return s;
 }
 
+// The name a "..." parameter goes by in the body.
+uint32_t Va_Args_Name() {
+    return storage::Ident(storage::Intern_Text("__VA_ARGS__")).Name;
+}
+
 void New_Macro_Entry(uint32_t entry, uint8_t orig, uint32_t params, uint32_t body,
                      bool has_params) {
     const uint32_t m = New_Macro();
@@ -150,6 +155,7 @@ namespace {
 // A definition as read from its line: the parameters, the body and the comment.
 struct Macro_Def {
     bool Has_Params = false;
+    bool Variadic = false;
     bool Failed = false; // a malformed parameter list: the definition is dropped
     uint32_t Params = 0, Params_Tail = 0;
     uint32_t Body = 0;
@@ -182,21 +188,28 @@ void Define_Params(uint32_t& cur, Macro_Def& d) {
     for (;;) {
         const uint32_t t = Scan_After(cur);
         const uint8_t c = Cls(t);
-        if (c == Cls_Ident) {
-            const uint32_t pname = Tok(t).Name;
+        if (c == Cls_Ident || c == Cls_Ellipsis) {
+            // "..." is the parameter __VA_ARGS__; "name..." names it.
+            const uint32_t pname = c == Cls_Ident ? Tok(t).Name : Va_Args_Name();
             if (!seen.insert(pname).second) base::Report_Warning("Duplicate macro parameter");
             Add_Param(d, pname);
             cur = t;
-            const uint32_t sep = Scan_After(cur);
+            uint32_t sep = Scan_After(cur);
+            if (c == Cls_Ident && Cls(sep) == Cls_Ellipsis) {
+                cur = sep;
+                sep = Scan_After(cur);
+            }
+            d.Variadic = Cls(cur) == Cls_Ellipsis;
             if (Cls(sep) == Cls_Rparen) {
                 cur = sep;
                 return;
             }
-            if (Cls(sep) == Cls_Comma) {
+            if (Cls(sep) == Cls_Comma && !d.Variadic) {
                 cur = sep;
                 continue;
             }
-            base::Report_Error(base::Err_PP, "Missing , in macro argument list");
+            base::Report_Error(base::Err_PP, d.Variadic ? "Missing ) after ... in macro argument list"
+                                                        : "Missing , in macro argument list");
             d.Failed = true;
             Skip_To(cur, Skip_Set(false));
         } else if (c == Cls_Rparen && cur == lp && d.Params == 0) {
@@ -248,12 +261,14 @@ void Redefine(Macro_Rec& r, Macro_Def& d) {
         p.Body = r.Body;
         p.Next = r.Pushed;
         p.Has_Params = r.Has_Params;
+        p.Variadic = r.Variadic;
         r.Is_Const = r.Is_Const && r.Has_Params == d.Has_Params &&
                      Same_Macro_Params(r.Params, d.Params) && Same_Macro_Body(r.Body, d.Body);
         r.Pushed = pd;
         r.Params = d.Params;
         r.Body = d.Body;
         r.Has_Params = d.Has_Params;
+        r.Variadic = d.Variadic;
         storage::ZAPSTR(r.Comment);
         storage::ZAPSTR(d.Comment);
         return;
@@ -263,7 +278,8 @@ void Redefine(Macro_Rec& r, Macro_Def& d) {
         Drop_Def(d);
         return;
     }
-    if (r.Has_Params == d.Has_Params && Same_Macro_Params(r.Params, d.Params)) {
+    if (r.Has_Params == d.Has_Params && r.Variadic == d.Variadic &&
+        Same_Macro_Params(r.Params, d.Params)) {
         if (!Same_Macro_Body(r.Body, d.Body))
             base::Report_Warning("Attempt to redefine macro with different body");
     } else {
@@ -283,6 +299,7 @@ void Install_Define(uint32_t entry, uint32_t name, Macro_Def& d) {
     }
     New_Macro_Entry(entry, storage::Ident(entry).Kind, d.Params, d.Body, d.Has_Params);
     Macro_Rec& r = Macro(Entry_Macro(entry));
+    r.Variadic = d.Variadic;
     if (!d.Has_Params && d.Body != 0 && Tok(d.Body).Next == 0 && Is_Int_Literal(d.Body)) {
         r.Is_Const = true;
         r.Comment = d.Comment;
@@ -344,6 +361,7 @@ void Do_Undef(uint32_t cell) {
         r.Params = d.Params;
         r.Body = d.Body;
         r.Has_Params = d.Has_Params;
+        r.Variadic = d.Variadic;
         r.Pushed = d.Next;
         Free_Pushed(pd);
         return;

@@ -514,16 +514,17 @@ class Arg_Scanner {
         return t;
     }
 
-    // One argument: the tokens up to the "," or ")" at parenthesis depth 0, which is
-    // the result (0 when the list ended first). first and last are 0 for an empty one.
-    uint32_t Scan_Arg(uint32_t& first, uint32_t& last) {
+    // One argument: the tokens up to the "," or ")" at parenthesis depth 0 (with rest,
+    // the ")" only), which is the result (0 when the list ended first). first and
+    // last are 0 for an empty one.
+    uint32_t Scan_Arg(uint32_t& first, uint32_t& last, bool rest = false) {
         first = last = 0;
         int depth = 0;
         for (;;) {
             const uint32_t t = Next();
             if (t == 0) return 0;
             const uint8_t c = Cls(t);
-            if (depth == 0 && (c == Cls_Comma || c == Cls_Rparen)) {
+            if (depth == 0 && ((c == Cls_Comma && !rest) || c == Cls_Rparen)) {
                 Take(t);
                 return t;
             }
@@ -586,7 +587,7 @@ class Arg_Scanner {
 
 } // namespace
 
-bool Collect_Args(uint32_t params, uint32_t cell, uint32_t& args) {
+bool Collect_Args(uint32_t params, uint32_t cell, uint32_t& args, bool variadic) {
     args = 0;
     const uint32_t lp = Tok(cell).Next;
     Arg_Scanner scan(lp);
@@ -603,18 +604,31 @@ bool Collect_Args(uint32_t params, uint32_t cell, uint32_t& args) {
     } else {
         uint32_t sep = 0;
         bool all = false; // every parameter has its argument
-        for (uint32_t p = params; p != 0; p = Param(p).Next) {
-            uint32_t first = 0, last = 0;
-            sep = scan.Scan_Arg(first, last);
-            if (sep == 0) break;
+        auto add = [&](uint32_t p, uint32_t first, uint32_t last) {
             const uint32_t a = New_Arg();
             Arg(a).Param = Param(p).Name;
             Arg(a).First = first;
             Arg(a).Last = last;
             Arg(a).Next = args;
+            Arg(a).Variadic = variadic && Param(p).Next == 0;
             args = a;
+        };
+        for (uint32_t p = params; p != 0; p = Param(p).Next) {
+            const bool rest = variadic && Param(p).Next == 0;
+            uint32_t first = 0, last = 0;
+            sep = scan.Scan_Arg(first, last, rest);
+            if (sep == 0) break;
+            add(p, first, last);
             all = Param(p).Next == 0;
-            if (Cls(sep) == Cls_Rparen) break;
+            if (Cls(sep) == Cls_Rparen) {
+                // The arguments of "..." may be left out altogether.
+                const uint32_t q = Param(p).Next;
+                if (variadic && q != 0 && Param(q).Next == 0) {
+                    add(q, 0, 0);
+                    all = true;
+                }
+                break;
+            }
         }
         if (all && Cls(sep) == Cls_Comma) {
             rp = scan.Skip_Surplus();
@@ -633,7 +647,7 @@ bool Collect_Args(uint32_t params, uint32_t cell, uint32_t& args) {
     const uint32_t after = Tok(rp).Next;
     for (uint32_t a = args; a != 0; a = Arg(a).Next) {
         if (Arg(a).First == 0) {
-            base::Report_Warning("Null macro argument");
+            if (!Arg(a).Variadic) base::Report_Warning("Null macro argument");
             continue;
         }
         Tok(Arg(a).Last).Next = 0;
@@ -713,6 +727,26 @@ Co Substitute_Co(uint32_t list, uint32_t args, Span_List* spans) {
             Zap(gone);
             link = x;
             continue;
+        }
+        if (c == Cls_Comma && nx != 0 && Cls(nx) == Cls_Body_Hash_Hash) {
+            // ", ## __VA_ARGS__": the comma goes when the variable arguments are
+            // empty, and nothing is pasted when they are not.
+            const uint32_t va = Tok(nx).Next;
+            const uint32_t a = index.Arg_Of(va);
+            if (a != 0 && Arg(a).Variadic) {
+                uint32_t paste = nx;
+                Zap(paste);
+                if (Arg(a).First == 0) {
+                    Tok(link).Next = Tok(va).Next;
+                    uint32_t comma = x, param = va;
+                    Zap(comma);
+                    Zap(param);
+                } else {
+                    Tok(x).Next = va;
+                    link = x;
+                }
+                continue;
+            }
         }
         if (c == Cls_Body_Hash_Hash && index.Arg_Of(nx)) {
             const uint32_t rest = Tok(nx).Next;
@@ -910,7 +944,7 @@ Co Expand_Co(uint32_t t, uint32_t& cont) {
         cont = Tok(t).Next;
         if (cont == 0 || Cls(cont) != Cls_Lparen) co_return 0;
         uint32_t args = 0;
-        if (!Collect_Args(Macro(m).Params, t, args)) {
+        if (!Collect_Args(Macro(m).Params, t, args, Macro(m).Variadic)) {
             St.Collect_Failed = true;
             cont = Tok(t).Next;
             co_return 0;

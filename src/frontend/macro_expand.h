@@ -14,15 +14,17 @@ struct Arg_Rec {
     uint32_t Param = 0; // string handle of the parameter's name
     uint32_t First = 0; // nil-terminated token list, nil when empty
     uint32_t Last = 0;
+    bool Variadic = false; // the rest of the arguments, for a "..." parameter
 };
 Arg_Rec& Arg(uint32_t a);
 // Frees the records of the list with their token lists; args becomes nil.
 void Free_Args(uint32_t& args);
 
 // Collects the arguments of the call whose name is the cell (its successor is "(")
-// and unlinks "(" ... ")" from the list. False, with the tokens left in place, when
-// arguments are missing.
-bool Collect_Args(uint32_t params, uint32_t cell, uint32_t& args);
+// and unlinks "(" ... ")" from the list. With variadic, the last parameter takes the
+// rest of the arguments, commas and all, and may be left out. False, with the tokens
+// left in place, when arguments are missing.
+bool Collect_Args(uint32_t params, uint32_t cell, uint32_t& args, bool variadic = false);
 // Replaces the parameters of a body copy; returns the new head (0 when empty).
 uint32_t Substitute(uint32_t list, uint32_t args);
 // Expands, pastes and marks the list and links rest behind it; returns the head.

@@ -11,6 +11,7 @@ namespace frontend {
 struct Macro_Rec {
     uint8_t Orig_Kind = 0;   // the entry's kind before the definition; 2 predefined
     bool Has_Params = false; // function-like, even with an empty parameter list
+    bool Variadic = false;   // its last parameter takes the rest of the arguments
     bool Is_Const = false;   // no parameter list, one integer literal as body
     bool Busy = false;       // being expanded
     uint32_t Comment = 0;    // string handle: the #define line's comment in braces
@@ -29,6 +30,7 @@ struct Pushed_Def {
     uint32_t Body = 0;
     uint32_t Next = 0; // the older pushed definition
     bool Has_Params = false;
+    bool Variadic = false;
 };
 
 // Empties the three stores.

@@ -68,6 +68,20 @@ const Expand_Case Expand_Cases[] = {
     {"MacroInArgOfSameMacro", "#define f(x) (x)\nf(f(1))", "32w ( | 32 ( | 82.2 1 | 59 ) | 59 )",
      ""},
     {"OperatorsTouchAfterExpansion", "#define m -\na m= b", "83w a | 73w -= | 83w b", ""},
+    // Variadic macros: "..." takes the rest of the arguments, commas and all.
+    {"VaArgsTakeTheRest", "#define f(a, ...) [__VA_ARGS__] a\nf(1, 2, (3, 4))",
+     "69w [ | 82.2 2 | 64 , | 32w ( | 82.2 3 | 64 , | 82.2w 4 | 59 ) | 70 ] | 82.2w 1", ""},
+    {"VaArgsLeftOut", "#define f(a, ...) a __VA_ARGS__;\nf(1)", "82.2w 1 | 65 ;", ""},
+    {"VaArgsEmpty", "#define f(...) [__VA_ARGS__]\nf()", "69w [ | 70 ]", ""},
+    {"VaArgsStringized", "#define s(...) #__VA_ARGS__\ns(a,b, c)", "82.7w a,b, c", ""},
+    {"VaArgsNamed", "#define f(x, rest...) rest x\nf(1, 2, 3)", "82.2w 2 | 64 , | 82.2w 3 | 82.2w 1",
+     ""},
+    {"CommaPasteDropsCommaBeforeEmptyVaArgs", "#define f(a, ...) g(a, ## __VA_ARGS__)\nf(1)",
+     "83w g | 32 ( | 82.2 1 | 59 )", ""},
+    {"CommaPasteKeepsVaArgs", "#define f(a, ...) g(a,##__VA_ARGS__)\nf(1,x y)",
+     "83w g | 32 ( | 82.2 1 | 64 , | 83 x | 83w y | 59 )", ""},
+    {"VaArgsStillNeedTheNamedOnes", "#define f(a, b, ...) a\nf(1)",
+     "83w f | 32 ( | 82.2 1 | 59 )", "E Missing arguments in macro call"},
 };
 
 class Expand_Table : public Lexer_Test, public ::testing::WithParamInterface<Expand_Case> {};
