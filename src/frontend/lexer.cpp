@@ -156,6 +156,24 @@ void Install_Dialect_Keywords() {
     if (d.Interrupt) add("interrupt", Cls_Interrupt);
 }
 
+// The function specifiers and the restrict qualifier, which change nothing in the
+// translation: reserved spellings in every dialect, the plain words "inline" and
+// "restrict" except for the DOS compiler vendors, whose programs may use them as
+// names.
+void Install_Dropped_Keywords() {
+    auto add = [](const char* text) {
+        Install(text, Cls_Dropped);
+        St.Keyword_Set.set(Cls_Dropped);
+    };
+    for (const char* w : {"_Noreturn", "__inline", "__inline__", "__restrict", "__restrict__"})
+        add(w);
+    const uint8_t v = base::Opt().Vendor;
+    if (v == base::V_None || v == base::V_Unix || v == base::V_Ansi || base::Opt().Ansi_Mode) {
+        add("inline");
+        add("restrict");
+    }
+}
+
 bool Is_Directive(uint8_t cls) {
     return cls == Cls_If || cls == Cls_Else || cls == Cls_Define ||
            (cls >= Cls_Undef && cls <= Cls_Pragma) || cls == Cls_Exit || cls == Cls_Message;
@@ -596,6 +614,7 @@ void RealPreInit() {
     for (int c = 0; c <= Cls_Sizeof; ++c)
         St.Keyword_Set.set(static_cast<size_t>(c));
     Install_Dialect_Keywords();
+    Install_Dropped_Keywords();
     for (const Word& w : Operators) {
         uint32_t e = Install(w.Text, w.Cls);
         // The two-operand forms inside #if share the text of their operator.
@@ -783,6 +802,7 @@ uint32_t Get_Token() {
                 const storage::Ident_Entry& ent = storage::Ident(e);
                 if (Is_Reserved(ent) && St.Keyword_Set.test(ent.Tok_Class)) t.Class = ent.Tok_Class;
             }
+            if (t.Class == Cls_Dropped) continue;
             break;
         }
         case Cls_Illegal:

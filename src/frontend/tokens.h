@@ -146,6 +146,9 @@ constexpr uint8_t Cls_Message = 137; // directive
 constexpr uint8_t Cls_Vendor_1 = 138;
 constexpr uint8_t Cls_Vendor_2 = 139;
 constexpr uint8_t Cls_Vendor_3 = 140;
+// Specifiers that say nothing Pascal can use (inline, restrict, _Noreturn): the
+// lexer drops them.
+constexpr uint8_t Cls_Dropped = 141;
 
 constexpr int Tok_Table_Size = 142;
 

@@ -10,6 +10,7 @@
 #include "parser/lr_tables.h"
 #include "parser/recovery.h"
 #include "semantic/typedef_lookup.h"
+#include "semantic/variables.h"
 #include "storage/ident_table.h"
 #include "storage/node_store.h"
 #include "storage/string_store.h"
@@ -111,12 +112,30 @@ int16_t Reduction_Of(int16_t state) {
     return Lookahead_Reduction(state, St.Lookahead);
 }
 
+namespace {
+
+// The identifier is __func__ and stands inside a function body.
+bool Is_Func_Name(uint32_t name) {
+    if (St.Cur_Function == -1 || semantic::Block_Level() <= 2) return false;
+    if (St.Func_Name == 0) St.Func_Name = storage::Ident(storage::Intern_Text("__func__")).Name;
+    return name == St.Func_Name;
+}
+
+} // namespace
+
 int16_t Get_Parse_Token(Parse_Value& v) {
     const uint32_t cell = frontend::Get_Token();
     Token_Was_Read();
     storage::Tok_Cell& t = storage::Tok(cell);
     v.Tok_Cell = cell;
     v.Tok_Class = t.Class;
+    if (t.Class == frontend::Cls_Ident && Is_Func_Name(t.Name)) {
+        // Inside a function body __func__ is the string of the function's name.
+        const std::string name = storage::Str_To_Text(storage::Get_Var(St.Cur_Function).Name);
+        t.Class = frontend::Cls_Literal;
+        t.Subkind = frontend::Lit_String;
+        t.Name = storage::MKSTRPTR(name.data(), static_cast<uint32_t>(name.size()));
+    }
     if (t.Class == frontend::Cls_Ident) {
         v.V_Name = t.Name;
         if (St.Typedef_Lookup && !St.After_Member_Op) {
@@ -138,8 +157,10 @@ int16_t Get_Parse_Token(Parse_Value& v) {
 bool Parse() {
     if (St.Filler == 0) storage::Text_To_Str(St.Filler, "Filler");
     const uint32_t filler = St.Filler;
+    const uint32_t func_name = St.Func_Name;
     St = Parser_State{};
     St.Filler = filler;
+    St.Func_Name = func_name;
     St.Yyval.V_Type = -1;
     St.Yyval.V_Name = static_cast<uint32_t>(-1);
     St.Lval = St.Yyval;

@@ -51,6 +51,7 @@ struct Parser_State {
 
     // State of the declaration actions, shared with the statement actions.
     int16_t Cur_Function = -1;    // the record of the function being defined
+    uint32_t Func_Name = 0;       // the interned name __func__, once looked up
     bool No_Return_Value = false; // no "return" with a value since the function head
     int16_t Func_Label_Count = 0; // labels counted in the current function
     int32_t Enum_Value = -1;      // the value of the last enumerator
