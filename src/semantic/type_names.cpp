@@ -6,6 +6,7 @@
 #include "base/options.h"
 #include "semantic/declarations.h"
 #include "semantic/model_hooks.h"
+#include "semantic/param_names.h"
 #include "semantic/types.h"
 #include "semantic/variables.h"
 #include "storage/ident_table.h"
@@ -266,6 +267,9 @@ void Do_Typedefs() {
         }
         v = r.Chain;
     }
+    // Pascal takes only type identifiers there: the pointers that parameter lists and
+    // results would write out, also under a qualifier (const int *), get names.
+    Name_Parameter_Pointers(TYPEID);
     // The names are stored as globals of their own scope, apart from the file scope.
     Progress_Mark();
     Store_Globals_Detached();
