@@ -4,7 +4,9 @@
 # compiled with Free Pascal (fpc -Mtp) against the support unit and run, the same C
 # program built with gcc and run, and the two standard outputs and exit codes are
 # compared. A program may have an input file <name>.in, fed to both, and a file
-# <name>.args with the switches it is translated with (such as /l).
+# <name>.args with the switches it is translated with (such as /l), and a file
+# <name>.std with the C standard gcc builds it under (default gnu89; c99 for the
+# programs of the later habits).
 # zarv must end with exit code 0 and show no ERROR line, unless the program has a file
 # <name>.errors: then it must end with exit code 3 (completed with errors) and its
 # distinct ERROR lines must be those of the file.
@@ -82,7 +84,9 @@ while read -r name; do
     echo "[$name] FAIL: the Pascal does not compile with fpc -Mtp"; grep -i 'error\|fatal' "$dir/fpc.log" | head -20
     fail=$((fail + 1)); continue
   fi
-  if ! gcc -std=gnu89 -w -o "$dir/c_prog" "$dir/$name.c" >"$dir/gcc.log" 2>&1; then
+  std=gnu89
+  [ -f "$src.std" ] && std=$(cat "$src.std")
+  if ! gcc -std="$std" -w -o "$dir/c_prog" "$dir/$name.c" >"$dir/gcc.log" 2>&1; then
     echo "[$name] FAIL: the C program does not build"; cat "$dir/gcc.log"; fail=$((fail + 1)); continue
   fi
   (cd "$dir" && ./pas_prog <"$input" >pas.out 2>/dev/null); prc=$?
