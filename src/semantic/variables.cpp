@@ -52,6 +52,14 @@ struct Vars_State {
     std::unordered_map<uint32_t, std::vector<int16_t>> File_Names;
     uint32_t File_Names_Serial = 0;
     bool File_Names_Valid = false;
+    // The Pascal spellings of the file scope's names, for the locals of inner blocks;
+    // valid while File_Version stays at File_Keys_Version (it counts every change of
+    // the file scope's chain) in the file scope of File_Keys_Serial.
+    std::unordered_set<std::string> File_Keys;
+    uint32_t File_Version = 0;
+    uint32_t File_Keys_Version = 0;
+    uint32_t File_Keys_Serial = 0;
+    bool File_Keys_Valid = false;
 };
 Vars_State Vs;
 
@@ -184,6 +192,43 @@ void Unique_Against_Function_Scope(int16_t list) {
     }
 }
 
+// The spellings of the file scope's names as they are stored (so with their final
+// renaming numbers outside Pass I), made again only after the file scope changed.
+const std::unordered_set<std::string>& File_Keys() {
+    const uint32_t serial = Vs.Serials.empty() ? 0 : Vs.Serials.front();
+    if (Vs.File_Keys_Valid && Vs.File_Keys_Version == Vs.File_Version &&
+        Vs.File_Keys_Serial == serial)
+        return Vs.File_Keys;
+    Vs.File_Keys.clear();
+    for (int16_t w = Vs.Scopes.empty() ? int16_t{-1} : Vs.Scopes.front(); w != -1;) {
+        Var_Rec r;
+        Get_Glob_Perm(w, r);
+        if (r.Name != 0 && r.No_Decl != No_Decl_Label)
+            Vs.File_Keys.insert(Final_Key(r.Name, r.Clash_No));
+        w = Get_Var(w).Chain;
+    }
+    Vs.File_Keys_Valid = true;
+    Vs.File_Keys_Version = Vs.File_Version;
+    Vs.File_Keys_Serial = serial;
+    return Vs.File_Keys;
+}
+
+// A local of a block inside a function body is declared for the whole routine in
+// Pascal, where it would hide a file-level name spelled alike also outside its
+// block: it takes a renaming number that no file-level name is spelled with.
+void Unhide_File_Name(int16_t h) {
+    Var_Rec v = Get_Var(h);
+    if (v.Name == 0 || v.No_Decl == No_Decl_Label) return;
+    const std::unordered_set<std::string>& taken = File_Keys();
+    if (!taken.contains(Final_Key(v.Name, v.Clash_No))) return;
+    for (int n = 0; n < 255; ++n) {
+        ++v.Clash_No;
+        const std::string k = Final_Key(v.Name, v.Clash_No);
+        if (!taken.contains(k) && !Is_Reserved_Word(k)) break;
+    }
+    Put_Var(h, v);
+}
+
 } // namespace
 
 Name_Entry& Name_Table(int index) {
@@ -272,6 +317,7 @@ int16_t Variable_Decl(int16_t h) {
             v.Needs_Forward = o.Needs_Forward;
         }
     }
+    if (Cur_Level() == 1) ++Vs.File_Version;
     if (Cur_Level() == 1 && File_Names_Ready()) {
         std::vector<int16_t>& same = Vs.File_Names[uint32_t{v.Name}];
         same.insert(same.begin(), h);
@@ -325,6 +371,7 @@ int16_t& Scope_Vars(int level) {
     if (level == 1) {
         Vs.File_Tail = -1;
         Vs.File_Names_Valid = false;
+        ++Vs.File_Version;
     }
     return Vs.Scopes[level - 1];
 }
@@ -388,6 +435,8 @@ void Block_Exit() {
         v.Hash_Chain = f.Perm_Head;
         f.Perm_Head = h;
         Put_Var(h, v);
+        // Levels: the file scope, a function's parameters, its body, inner blocks.
+        if (Cur_Level() > 3) Unhide_File_Name(h);
         if (Cur_Level() > 1) Mk_Unique(false, true, h, Vs.L.Glob_List);
         v = Get_Var(h);
         v.Chain = Vs.L.Glob_List;
@@ -539,6 +588,7 @@ bool Move_To_Global(int16_t h, int scope_level) {
     }
     Vs.File_Tail = h;
     Vs.File_Tail_Serial = Vs.Serials.front();
+    ++Vs.File_Version;
     if (File_Names_Ready()) Vs.File_Names[uint32_t{v.Name}].push_back(h);
     if (Is_Storage_Kind(v.Vtype, Qk_Static)) Vs.Moved_Statics.insert(h);
     int16_t l = h;

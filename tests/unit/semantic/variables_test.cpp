@@ -182,6 +182,25 @@ TEST_F(Model, ParameterAndLocalOfAnInnerBlockGetDistinctSpellings) {
     EXPECT_EQ(Name2String(l3), "n_1");
 }
 
+// A local of an inner block of a function is a local of the whole routine in
+// Pascal: one spelled like a file-level name (in any case) takes a number that no
+// file-level name has, while a local of the function's body hides the name as in C.
+TEST_F(Model, LocalOfAnInnerBlockNeverHidesAFileLevelName) {
+    Decl("X");
+    Decl("x_1");
+    Block_Entry(); // parameters
+    Block_Entry(); // body
+    int16_t body_x = Decl("x");
+    Block_Entry(); // an inner block
+    int16_t inner = Decl("x");
+    int16_t other = Decl("y");
+    Block_Exit();
+    Block_Exit();
+    EXPECT_EQ(Name2String(inner), "x_2");
+    EXPECT_EQ(Name2String(other), "y");
+    EXPECT_EQ(Name2String(body_x), "x");
+}
+
 TEST_F(Model, LabelAndVariableOfOneNameStaySeparate) {
     Block_Entry();
     int16_t var = Decl("done");
