@@ -35,10 +35,31 @@ type
   { The integer as wide as an address, through which pointers are stepped and
     compared (Longint on a 16-bit target). }
   PtrInt   = System.PtrInt;
-  { C's FILE, opaque: the routines take FILE pointers as Pointer. }
+  { C's FILE. Programs use it only through pointers, which the routines take as
+    Pointer. A disk file is read and written through Buf; the standard streams are
+    the program's Input, Output and ErrOutput. }
   FILE_1   = record
-    Kind: Integer
+    Kind: Integer;            { File_In, File_Out, File_Err or File_Disk }
+    Handle: File;             { a disk file, in records of one byte }
+    Readable, Writable, Appending: Boolean;
+    At_End, Failed: Boolean;  { C's end-of-file and error indicators }
+    Pushed: Integer;          { the character ungetc gave back, -1 for none }
+    Writing: Boolean;         { Buf holds bytes not yet written }
+    Base: Int64;              { the file position of Buf[0] }
+    Buf_Len, Buf_Pos: Longint;
+    Temp_Name: String;        { a tmpfile's name, removed when it is closed }
+    Next: Pointer;            { the next open disk file }
+    Buf: array[0..4095] of Byte
   end;
+  { div and ldiv's results; the fields are Longint whatever the size of int. }
+  div_t    = record
+    quot, rem: Longint
+  end;
+  ldiv_t   = record
+    quot, rem: Longint
+  end;
+  { setjmp and longjmp are the System unit's, which keep C's meaning. }
+  jmp_buf  = System.jmp_buf;
 
 const
   Char_Size = 1;        { sizeof(char) }
@@ -66,8 +87,12 @@ var
   Dummy_Boolean: Boolean;
   { The condition of the original lazy ?: form; the forms below do not need it. }
   ITE_Cnd: Boolean;
-  { The standard streams; getc, putc, fgets, fputs and fputc take them. }
+  { The standard streams. }
   stdin, stdout, stderr: Pointer;
+  { C's errno: 0 at start, set by the routines where C sets it. }
+  errno: Longint;
+  { HUGE_VAL: positive infinity. }
+  _Huge_Val: Double;
 
 { Conversions and literals }
 { An integer (or real) as a real. }
@@ -475,19 +500,44 @@ function ITE_T_Pointer(a: Pointer): Boolean;
 function ITE_E_Pointer(b: Pointer): Boolean;
 function ITE_Bool_Pointer(b: Boolean): Pointer;
 
-{ The C library. Pointers are passed as Pointer, characters as integers (Integer(c)),
-  sizes as Longint; the results are C's. }
+{ The C library. Pointers are passed as Pointer, characters and other integers as
+  Longint, sizes as Longint; the results are C's. A function pointer is passed as
+  its address (@f). Where C sets errno on a failure these set errno. }
 
-{ stdio.h; stdin is the program's Input, stdout its Output, stderr ErrOutput. }
-function puts(s: Pointer): Integer;
-function putchar(c: Longint): Integer;
-function getchar: Integer;
-function gets(s: Pointer): Pointer;
+{ stdio.h. stdin reads the program's Input, stdout writes its Output, stderr
+  ErrOutput; other streams are disk files opened by fopen or tmpfile. }
+function fopen(name, mode: Pointer): Pointer;
+function freopen(name, mode, f: Pointer): Pointer;
+function fclose(f: Pointer): Integer;
+function fflush(f: Pointer): Integer;
+procedure setbuf(f, buf: Pointer);
+function setvbuf(f, buf: Pointer; mode, size: Longint): Integer;
+function fgetc(f: Pointer): Integer;
 function getc(f: Pointer): Integer;
-function putc(c: Longint; f: Pointer): Integer;
+function getchar: Integer;
+function ungetc(c: Longint; f: Pointer): Integer;
 function fputc(c: Longint; f: Pointer): Integer;
+function putc(c: Longint; f: Pointer): Integer;
+function putchar(c: Longint): Integer;
 function fgets(s: Pointer; n: Longint; f: Pointer): Pointer;
+function gets(s: Pointer): Pointer;
 function fputs(s: Pointer; f: Pointer): Integer;
+function puts(s: Pointer): Integer;
+function fread(p: Pointer; size, n: Longint; f: Pointer): Longint;
+function fwrite(p: Pointer; size, n: Longint; f: Pointer): Longint;
+function fseek(f: Pointer; offset, whence: Longint): Integer;
+function ftell(f: Pointer): Longint;
+procedure rewind(f: Pointer);
+function fgetpos(f, pos: Pointer): Integer;
+function fsetpos(f, pos: Pointer): Integer;
+function feof(f: Pointer): Integer;
+function ferror(f: Pointer): Integer;
+procedure clearerr(f: Pointer);
+function remove(name: Pointer): Integer;
+function rename_1(old_name, new_name: Pointer): Integer;
+function tmpfile: Pointer;
+function tmpnam(s: Pointer): Pointer;
+procedure perror(s: Pointer);
 { scanf in value position: reads standard input by the C format fmt into the
   variables at args (sizes: the byte size of each) as C does; the number of items
   assigned, or -1 when the input ends before the first conversion. }
@@ -531,52 +581,137 @@ function Scan_Double(var x: Double): Boolean;
 function Scan_Str(s: Pointer): Boolean;
 function Scan_Count(b: Boolean): Integer;
 
+{ fprintf to any stream, and fscanf and sscanf, in statement and value position:
+  as Printf_Value and Scanf_Value, reading and writing the stream f or the string s. }
+function Fprintf_Value(f: Pointer; fmt: Pointer; const nums: array of Double;
+  const ptrs: array of Pointer): Integer;
+function Fscanf_Value(f: Pointer; fmt: Pointer; const args: array of Pointer;
+  const sizes: array of Integer): Integer;
+function Sscanf_Value(s: Pointer; fmt: Pointer; const args: array of Pointer;
+  const sizes: array of Integer): Integer;
+
 { string.h }
+function memcpy(d, s: Pointer; n: Longint): Pointer;
+function memmove(d, s: Pointer; n: Longint): Pointer;
+function memcmp(a, b: Pointer; n: Longint): Integer;
+function memchr(p: Pointer; c, n: Longint): Pointer;
+function memset(p: Pointer; c: Longint; n: Longint): Pointer;
 function strlen(s: Pointer): Longint;
 function strcpy(d, s: Pointer): Pointer;
 function strncpy(d, s: Pointer; n: Longint): Pointer;
 function strcat(d, s: Pointer): Pointer;
+function strncat(d, s: Pointer; n: Longint): Pointer;
 function strcmp(a, b: Pointer): Integer;
 function strncmp(a, b: Pointer; n: Longint): Integer;
+function strcoll(a, b: Pointer): Integer;
+function strxfrm(d, s: Pointer; n: Longint): Longint;
 function strchr(s: Pointer; c: Longint): Pointer;
-function memset(p: Pointer; c: Longint; n: Longint): Pointer;
-function memcpy(d, s: Pointer; n: Longint): Pointer;
+function strrchr(s: Pointer; c: Longint): Pointer;
+function strspn(s, accept: Pointer): Longint;
+function strcspn(s, reject: Pointer): Longint;
+function strpbrk(s, accept: Pointer): Pointer;
+function strstr(s, sub: Pointer): Pointer;
+function strtok(s, delim: Pointer): Pointer;
+{ glibc's message for the error number n. }
+function strerror(n: Longint): Pointer;
 
-{ ctype.h, in the C locale; EOF (-1) is in no class. }
-function isalpha(c: Longint): Integer;
-function isdigit(c: Longint): Integer;
+{ ctype.h, in the C locale; EOF (-1) and the bytes above 127 are in no class. }
 function isalnum(c: Longint): Integer;
+function isalpha(c: Longint): Integer;
+function iscntrl(c: Longint): Integer;
+function isdigit(c: Longint): Integer;
+function isgraph(c: Longint): Integer;
+function islower(c: Longint): Integer;
+function isprint(c: Longint): Integer;
+function ispunct(c: Longint): Integer;
 function isspace(c: Longint): Integer;
 function isupper(c: Longint): Integer;
-function islower(c: Longint): Integer;
-function toupper(c: Longint): Integer;
+function isxdigit(c: Longint): Integer;
 function tolower(c: Longint): Integer;
+function toupper(c: Longint): Integer;
 
 { stdlib.h }
-function abs_1(n: Longint): Longint;
-function labs(n: Longint): Longint;
+function atof(s: Pointer): Double;
 function atoi(s: Pointer): Longint;
 function atol(s: Pointer): Longint;
-function atof(s: Pointer): Double;
+{ endp, when not nil, receives the address of the first character not converted. }
+function strtod(s, endp: Pointer): Double;
+function strtol(s, endp: Pointer; base: Longint): Longint;
+function strtoul(s, endp: Pointer; base: Longint): Ulongint;
 { The generator of the C standard's example: results 0..32767, seed 1 at start. }
 function rand: Integer;
 procedure srand(seed: Longint);
-procedure exit_1(status: Longint);
 function malloc(n: Longint): Pointer;
 function calloc(n, size: Longint): Pointer;
+function realloc(p: Pointer; n: Longint): Pointer;
 procedure free(p: Pointer);
+{ Ends the program as C's abort does: no atexit routine runs, no stream is flushed,
+  and the exit status is that of the signal SIGABRT (134). }
+procedure abort;
+{ f: the address of a procedure without parameters, run at the program's end. }
+function atexit(f: Pointer): Integer;
+procedure exit_1(status: Longint);
+function getenv(name: Pointer): Pointer;
+{ There is no command processor: 0 for NULL, otherwise -1. }
+function system_1(cmd: Pointer): Integer;
+{ cmp: the address of a function of two pointers giving an int. }
+function bsearch(key, base: Pointer; n, size: Longint; cmp: Pointer): Pointer;
+procedure qsort(base: Pointer; n, size: Longint; cmp: Pointer);
+function abs_1(n: Longint): Longint;
+function labs(n: Longint): Longint;
+function div_1(n, d: Longint): div_t;
+function ldiv(n, d: Longint): ldiv_t;
+{ Multibyte characters of the C locale: one byte each, 0..127. }
+function mblen(s: Pointer; n: Longint): Integer;
+function mbtowc(pwc, s: Pointer; n: Longint): Integer;
+function wctomb(s: Pointer; wc: Longint): Integer;
+function mbstowcs(d, s: Pointer; n: Longint): Longint;
+function wcstombs(d, s: Pointer; n: Longint): Longint;
 
-{ math.h, as the System unit serves it. sin, cos, exp, log and sqrt are Pascal
-  names, so the C names are spelt with _1. Outside their domains (log of 0 or less,
-  sqrt of a negative number) they end the program with a run-time error where C
-  gives a NaN or an infinity. }
-function sin_1(x: Double): Double;
-function cos_1(x: Double): Double;
+{ math.h. sin, cos, exp, log and sqrt are Pascal names, so the C names are spelt
+  with _1. Outside their domains they give C's NaN or infinity and set errno to
+  EDOM or ERANGE. frexp stores its exponent in an int of two bytes, frexp_L in one
+  of four (int under /l). }
+function acos(x: Double): Double;
+function asin(x: Double): Double;
 function atan(x: Double): Double;
+function atan2(y, x: Double): Double;
+function cos_1(x: Double): Double;
+function sin_1(x: Double): Double;
+function tan(x: Double): Double;
+function cosh(x: Double): Double;
+function sinh(x: Double): Double;
+function tanh(x: Double): Double;
 function exp_1(x: Double): Double;
+function frexp(x: Double; e: Pointer): Double;
+function frexp_L(x: Double; e: Pointer): Double;
+function ldexp(x: Double; e: Longint): Double;
 function log_1(x: Double): Double;
+function log10(x: Double): Double;
+function modf(x: Double; ip: Pointer): Double;
+function pow(x, y: Double): Double;
 function sqrt_1(x: Double): Double;
+function ceil(x: Double): Double;
 function fabs(x: Double): Double;
+function floor(x: Double): Double;
+function fmod(x, y: Double): Double;
+
+{ time.h. time_t counts seconds since 1970 (UTC), clock_t microseconds of processor
+  time; struct tm's fields are four bytes each. The local time is UTC. }
+function clock: Longint;
+function difftime(t1, t0: Longint): Double;
+function mktime(tp: Pointer): Longint;
+function time(tp: Pointer): Longint;
+function asctime(tp: Pointer): Pointer;
+function ctime(tp: Pointer): Pointer;
+function gmtime(tp: Pointer): Pointer;
+function localtime(tp: Pointer): Pointer;
+function strftime(s: Pointer; n: Longint; fmt, tp: Pointer): Longint;
+
+{ signal.h. A handler set by signal runs when raise raises its signal; signals from
+  outside the program keep their default action. }
+function signal(sig: Longint; handler: Pointer): Pointer;
+function raise(sig: Longint): Integer;
 
 Implementation
 
@@ -590,11 +725,38 @@ type
     Addr: PChar;   { the copy handed out, which the program may write into }
   end;
 
+  PFile = ^FILE_1;
+  { A comparison function of qsort and bsearch: its int result, of either size,
+    comes sign-extended. }
+  Compare_Func = function(a, b: Pointer): Longint;
+  Exit_Proc = procedure;
+  Signal_Proc = procedure(sig: Longint);
+
 const
   Str_Buckets = 1024;
   File_In = 0;
   File_Out = 1;
   File_Err = 2;
+  File_Disk = 3;
+  Max_Exits = 32;           { atexit registers at least 32, as C requires }
+  Max_Signal = 64;
+  { errno values and the signal numbers, as glibc's. }
+  E_NOENT = 2;
+  E_BADF = 9;
+  E_NOMEM = 12;
+  E_ACCES = 13;
+  E_EXIST = 17;
+  E_NOTDIR = 20;
+  E_ISDIR = 21;
+  E_INVAL = 22;
+  E_MFILE = 24;
+  E_NOSPC = 28;
+  E_SPIPE = 29;
+  E_DOM = 33;
+  E_RANGE = 34;
+  E_NOSYS = 38;
+  E_ILSEQ = 84;
+  Sig_Abrt = 6;
 
 var
   { All of the unit's own state, cleared at start-up. }
@@ -613,6 +775,20 @@ var
     Print_Done: Longint;
     Scan_Done: Integer;     { items assigned by a scanf whose result is used }
     Scan_Ended: Boolean;    { its input ended before the first item }
+    Scan_File: PFile;       { what scanf reads: a stream, or the string Scan_Text }
+    Scan_Text: PChar;
+    Open_Files: PFile;      { the disk files fopen and tmpfile opened }
+    Temp_Count: Longint;    { the names tmpfile and tmpnam tried }
+    Exits: array[1..Max_Exits] of Exit_Proc;
+    Exit_Count: Integer;
+    Saved_Exit: Pointer;    { the exit procedure before the unit's own }
+    Tok_Next: PChar;        { where strtok goes on }
+    Handlers: array[1..Max_Signal] of Pointer;
+    Clock_Start: Int64;     { processor time at start, in microseconds }
+    Tm: array[0..10] of Longint;   { the struct tm of gmtime and localtime }
+    Time_Text: array[0..31] of Char;
+    Error_Text: array[0..63] of Char;
+    Name_Text: array[0..31] of Char;
   end;
 
 { p moved by n bytes; unsigned arithmetic wraps the same way and draws no warning. }
@@ -634,19 +810,38 @@ end;
 {$I zarvunit/scanf.inc}
 {$I zarvunit/strings.inc}
 {$I zarvunit/ctype.inc}
+{$I zarvunit/signal.inc}
 {$I zarvunit/stdlib.inc}
 {$I zarvunit/math.inc}
+{$I zarvunit/time.inc}
+
+var
+  k: Integer;
 
 begin
   FillChar(Zarv_State, SizeOf(Zarv_State), 0);
   Zarv_State.Rand_Next := 1;
-  Zarv_State.Files[File_In].Kind := File_In;
-  Zarv_State.Files[File_Out].Kind := File_Out;
-  Zarv_State.Files[File_Err].Kind := File_Err;
+  for k := File_In to File_Err do
+    with Zarv_State.Files[k] do
+    begin
+      Kind := k;
+      Pushed := -1;
+      Readable := k = File_In;
+      Writable := k <> File_In
+    end;
   stdin := @Zarv_State.Files[File_In];
   stdout := @Zarv_State.Files[File_Out];
   stderr := @Zarv_State.Files[File_Err];
   ITE_Cnd := False;
+  errno := 0;
+  { Floating-point faults give C's infinities and NaNs, not run-time errors. }
+  SetMXCSR(GetMXCSR or $1F80);
+  Set8087CW(Get8087CW or $3F);
+  _Huge_Val := 1.0;
+  _Huge_Val := _Huge_Val / 0.0;
   { malloc and calloc give nil when memory runs out, as C's do. }
-  ReturnNilIfGrowHeapFails := True
+  ReturnNilIfGrowHeapFails := True;
+  { At the end the atexit routines run and the streams are flushed. }
+  Zarv_State.Saved_Exit := ExitProc;
+  ExitProc := @Zarv_Exit
 end.

@@ -308,6 +308,12 @@ bool Callee_Function(int16_t fn_type, storage::Type_Rec& f) {
 }
 
 
+// setjmp and longjmp, whose first argument is the jump buffer.
+bool Takes_Jump_Buffer(int16_t callee) {
+    const std::string name = S::Name2String(callee);
+    return name == "setjmp" || name == "longjmp";
+}
+
 void Param_Recur(int16_t callee, int16_t fn_type, uint32_t n, bool io, int& pos,
                  std::string& list) {
     uint32_t arg = n;
@@ -319,11 +325,24 @@ void Param_Recur(int16_t callee, int16_t fn_type, uint32_t n, bool io, int& pos,
     Operand a = Tr(arg);
     Expr_Type target;
     const bool extra = Get_Param_Type(callee, pos, target, fn_type);
+    const bool library = callee != -1 && S::Is_Library(callee);
+    if (library && pos == 1 && Takes_Jump_Buffer(callee)) {
+        // setjmp and longjmp are the System unit's, whose jmp_buf is a variable
+        // parameter: the buffer goes as it is.
+        if (!list.empty()) list += ", ";
+        list += a.Text;
+        return;
+    }
     if (!extra || io) {
-        // A function passed for a procedure parameter goes as its address cast to
-        // the parameter's type, which keeps no parameter list: fpc -Mtp refuses "@f"
-        // there, and "f" when f has parameters.
-        if (Is_Proc_Value(target) && Is_Proc_Value(a.E)) {
+        // A function passed to a routine of the support unit goes as its address
+        // (the unit takes it as a Pointer and calls it with its own type); to the
+        // program's own procedure parameters as its address cast to the parameter's
+        // type, which keeps no parameter list: fpc -Mtp refuses "@f" there, and "f"
+        // when f has parameters.
+        if (library && Is_Proc_Value(target) && Is_Proc_Value(a.E)) {
+            a.Text = Strip_Parens(a.Text);
+            if (!Is_Address_Form(a.Text)) a.Text = "@" + a.Text;
+        } else if (Is_Proc_Value(target) && Is_Proc_Value(a.E)) {
             if (Is_Address_Form(a.Text))
                 a.Text = Typecast_Name(target.Full_Type) + "(" + Strip_Parens(a.Text) + ")";
         } else if (Is_Proc_Value(target))

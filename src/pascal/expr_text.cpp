@@ -585,6 +585,10 @@ void Raw_Call(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
         else if (Is_Address_Form(l.Text) && l.E.E_Type == S::Ty_Fn_Pointer)
             l.Text = Typecast_Name(l.E.Full_Type) + "(" + l.Text + ")";
     }
+    // frexp stores an int: the unit's frexp_L stores one of four bytes.
+    if (base::Opt().Int_Size == 4 && l.Text == "frexp" && nd.Left != Nil_Node &&
+        Nd(nd.Left).Op == B::Op_Var_Leaf && S::Is_Library(Nd(nd.Left).Leaf_Var()))
+        l.Text += "_L";
     if (nd.Right == Nil_Node) {
         text = l.Text + "{}";
     } else {
@@ -608,17 +612,14 @@ void Call_Args(uint32_t n, std::vector<uint32_t>& out) {
     }
 }
 
-// scanf in value position, as in while (scanf("%d", &n) == 1): the support unit's
-// Scanf_Value reads by the format at run time and gives C's result. Each variable's
-// address goes with the size of what it points to, so %d fills an Integer or, under
-// /l, a Longint.
-std::string Scanf_Value_Text(uint32_t args) {
-    std::vector<uint32_t> a;
-    Call_Args(args, a);
+// The format and the variables of the run-time reader, from the argument nodes
+// a[first..]: each variable's address goes with the size of what it points to, so
+// %d fills an Integer or, under /l, a Longint.
+std::string Scan_Lists(const std::vector<uint32_t>& a, size_t first) {
     Expr_Type ptr;
     Set_Type(ptr, S::Known().Void_Ptr_Type);
     std::string fmt = "Nil", addrs, sizes;
-    for (size_t i = 0; i < a.size(); ++i) {
+    for (size_t i = first; i < a.size(); ++i) {
         Operand o = Tr(a[i]);
         int32_t size = 1;
         const int16_t t = o.E.Full_Type;
@@ -629,18 +630,26 @@ std::string Scanf_Value_Text(uint32_t args) {
                 if (!S::Known_Size(target, size)) size = 1;
         }
         if (!Is_Pointer(o.E)) Mk_Type_Match(o.Text, o.E, ptr);
-        if (i == 0) {
+        if (i == first) {
             fmt = o.Text;
             continue;
         }
-        if (i > 1) {
+        if (i > first + 1) {
             addrs += ", ";
             sizes += ", ";
         }
         addrs += o.Text;
         sizes += std::to_string(size);
     }
-    return Fixed_Name("Scanf_Value") + "(" + fmt + ", [" + addrs + "], [" + sizes + "])";
+    return fmt + ", [" + addrs + "], [" + sizes + "]";
+}
+
+// scanf in value position, as in while (scanf("%d", &n) == 1): the support unit's
+// Scanf_Value reads by the format at run time and gives C's result.
+std::string Scanf_Value_Text(uint32_t args) {
+    std::vector<uint32_t> a;
+    Call_Args(args, a);
+    return Fixed_Name("Scanf_Value") + "(" + Scan_Lists(a, 0) + ")";
 }
 
 // The format and the argument lists of the run-time formatter, from the argument
@@ -684,44 +693,39 @@ std::string Printf_Value_Text(uint32_t args) {
     return Fixed_Name("Printf_Value") + "(" + Format_Lists(a, 0) + ")";
 }
 
-// sprintf formats with the same run-time formatter into the buffer, NUL-terminated,
-// and gives the number of characters; as a statement its result goes to Dummy_.
-std::string Sprintf_Value_Text(uint32_t args) {
+// True when the argument node is the plain name stdout or stderr, which fprintf's
+// Write form writes to.
+bool Standard_Stream(uint32_t n) {
+    if (n == Nil_Node || Nd(n).Op != B::Op_Var_Leaf) return false;
+    const std::string name = S::Name2String(Nd(n).Leaf_Var());
+    return name == "stdout" || name == "stderr";
+}
+
+// sprintf, fprintf to a stream other than stdout and stderr, fscanf and sscanf: the
+// unit's run-time formatter and reader with the buffer, stream or string in front,
+// in statement and value position. sprintf ends its text with a NUL; each gives
+// C's result.
+bool Run_Time_Io_Text(const std::string& name, uint32_t args, std::string& text) {
+    const char* routine = name == "sprintf"   ? "Sprintf_Value"
+                          : name == "fprintf" ? "Fprintf_Value"
+                          : name == "fscanf"  ? "Fscanf_Value"
+                          : name == "sscanf"  ? "Sscanf_Value"
+                                              : nullptr;
+    if (!routine) return false;
     std::vector<uint32_t> a;
     Call_Args(args, a);
-    std::string buf = "Nil";
+    if (name == "fprintf" && (a.empty() || Standard_Stream(a[0]))) return false;
+    std::string lead = "Nil";
     if (!a.empty()) {
         Operand o = Tr(a[0]);
         Expr_Type ptr;
         Set_Type(ptr, S::Known().Void_Ptr_Type);
         if (!Is_Pointer(o.E)) Mk_Type_Match(o.Text, o.E, ptr);
-        buf = o.Text;
+        lead = o.Text;
     }
-    return Fixed_Name("Sprintf_Value") + "(" + buf + ", " + Format_Lists(a, 1) + ")";
-}
-
-// FILE routines the support unit does not provide (files other than the standard
-// streams): their calls are kept in a comment with a warning.
-bool Is_Untranslated_File_Routine(const std::string& name) {
-    static const char* const names[] = {
-        "fopen", "fclose", "freopen", "fflush", "fread",  "fwrite",  "fseek", "ftell",
-        "rewind", "feof", "ferror",   "clearerr", "fscanf", "fgetc", "ungetc", "fgetpos",
-        "fsetpos", "setbuf", "setvbuf", "tmpfile", "remove", "rename"};
-    for (const char* n : names)
-        if (name == n) return true;
-    return false;
-}
-
-// Reports the call of a routine that has no translation and gives it as a comment
-// (braces inside become parentheses, which would otherwise end the comment).
-std::string Untranslated_Comment(const std::string& name, std::string call) {
-    const std::string why = name + " is not translated";
-    base::Report_Warning(why);
-    for (char& ch : call) {
-        if (ch == '{') ch = '(';
-        if (ch == '}') ch = ')';
-    }
-    return "{ " + call + ": " + why + " }";
+    const bool out = name == "sprintf" || name == "fprintf";
+    text = Fixed_Name(routine) + "(" + lead + ", " + (out ? Format_Lists(a, 1) : Scan_Lists(a, 1)) + ")";
+    return true;
 }
 
 // A call in value position; printf, fprintf and scanf take the form that gives C's result.
@@ -736,16 +740,9 @@ void Call(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
         e.Has_Side_Effect = true;
         return;
     }
-    if (name == "sprintf") {
-        text = Sprintf_Value_Text(nd.Right);
+    if (Run_Time_Io_Text(name, nd.Right, text)) {
         Set_Type(e, S::Known().Int_Type);
         e.Has_Side_Effect = true;
-        return;
-    }
-    if (Is_Untranslated_File_Routine(name)) {
-        // A value takes the place of the call so that the program still compiles:
-        // Nil where a pointer is returned, else 0.
-        text = std::string(Is_Pointer(e) ? "Nil " : "0 ") + Untranslated_Comment(name, text);
         return;
     }
     if (name != "fprintf") return;
@@ -1049,14 +1046,9 @@ void Mk_Call_Str(uint32_t n, std::string& text, Expr_Type& e) {
     const storage::Expr_Node nd = Nd(n);
     Raw_Call(nd, text, e);
     const std::string name = Callee_Name(nd);
-    if (name == "sprintf") {
-        text = Sprintf_Value_Text(nd.Right);
+    if (Run_Time_Io_Text(name, nd.Right, text)) {
         Set_Type(e, S::Known().Int_Type);
         e.Has_Side_Effect = true;
-    } else if (Is_Untranslated_File_Routine(name)) {
-        // Only the comment is written: the statement is empty.
-        text = Untranslated_Comment(name, text);
-        Set_Type(e, S::Known().Void_Type);
     }
 }
 

@@ -10,8 +10,10 @@
 #include "output/writer.h"
 #include "pascal/print_decl.h"
 #include "semantic/identifiers.h"
+#include "semantic/support_names.h"
 #include "semantic/types.h"
 #include "semantic/variables.h"
+#include "semantic/xref.h"
 #include "storage/node_records.h"
 
 namespace pascal {
@@ -285,12 +287,26 @@ bool Order_Types() {
     return false;
 }
 
+namespace {
+
+// A typedef of the bundled headers whose type the support unit declares under the
+// same name (FILE, div_t, jmp_buf ...): the program takes the unit's, so that the
+// values the unit's routines give and take have the program's types.
+bool Unit_Type(int16_t tdefname) {
+    if (!semantic::Is_Library(tdefname)) return false;
+    semantic::Support_Name n;
+    return semantic::Find_Support_Name(semantic::Name2String(tdefname), n) && n.Kind == semantic::Support_Kind::Type &&
+           n.Family == semantic::Support_Family::Library;
+}
+
+} // namespace
+
 void Print_Type_Section() {
     bool any = false;
     for (int16_t h = semantic::Class_Head(semantic::Ty_Storage); h != Nil_Type;) {
         const Type_Rec r = Get_Type(h);
         if (Is_Typedef_Entry(r) && r.Tdefname != -1 && r.Q_Type() != Nil_Type &&
-            Get_Type(r.Q_Type()).Class != semantic::Ty_Function) {
+            Get_Type(r.Q_Type()).Class != semantic::Ty_Function && !Unit_Type(r.Tdefname)) {
             if (!any) {
                 Out_P_Str("Type");
                 Out_P_Newline();

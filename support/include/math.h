@@ -1,14 +1,32 @@
-/* Mathematical functions for translated programs: those the Turbo Pascal System
-   unit serves, as the support unit Zarvunit provides them. */
+/* Mathematical functions for translated programs, as the support unit Zarvunit
+   provides them. */
 #ifndef _MATH_H
 #define _MATH_H
 
-double sin(double x);
-double cos(double x);
+extern const double _Huge_Val;
+#define HUGE_VAL _Huge_Val
+
+double acos(double x);
+double asin(double x);
 double atan(double x);
+double atan2(double y, double x);
+double cos(double x);
+double sin(double x);
+double tan(double x);
+double cosh(double x);
+double sinh(double x);
+double tanh(double x);
 double exp(double x);
+double frexp(double x, int *e);
+double ldexp(double x, int e);
 double log(double x);
+double log10(double x);
+double modf(double x, double *ip);
+double pow(double x, double y);
 double sqrt(double x);
+double ceil(double x);
 double fabs(double x);
+double floor(double x);
+double fmod(double x, double y);
 
 #endif

@@ -1,39 +1,76 @@
-/* Standard input and output for translated programs: what the support unit
-   Zarvunit provides, and printf, scanf, sprintf and fprintf, which the translator
-   turns into Write, Writeln and Read or calls of the unit's run-time formatter. */
+/* Standard input and output for translated programs, as the support unit Zarvunit
+   provides it. printf, scanf and the other formatted routines are turned by the
+   translator into Write, Writeln and Read or calls of the unit's run-time
+   formatter. */
 #ifndef _STDIO_H
 #define _STDIO_H
 
-#define EOF (-1)
-#ifndef NULL
-#define NULL 0
-#endif
+#include "_stddefs.h"
 
-/* Opaque: programs use it only through pointers (stdin, stdout, stderr). */
+#define EOF (-1)
+#define BUFSIZ 4096
+#define FILENAME_MAX 4096
+#define FOPEN_MAX 16
+#define L_tmpnam 20
+#define TMP_MAX 238328
+#define SEEK_SET 0
+#define SEEK_CUR 1
+#define SEEK_END 2
+#define _IOFBF 0
+#define _IOLBF 1
+#define _IONBF 2
+
+/* Opaque: programs use it only through pointers. */
 typedef struct { int Kind; } FILE;
+typedef long fpos_t;
 
 extern FILE *stdin;
 extern FILE *stdout;
 extern FILE *stderr;
 
+int remove(const char *name);
+int rename(const char *old_name, const char *new_name);
+FILE *tmpfile(void);
+char *tmpnam(char *s);
+
+int fclose(FILE *f);
+int fflush(FILE *f);
+FILE *fopen(const char *name, const char *mode);
+FILE *freopen(const char *name, const char *mode, FILE *f);
+void setbuf(FILE *f, char *buf);
+int setvbuf(FILE *f, char *buf, int mode, size_t size);
+
+int fprintf(FILE *f, const char *format, ...);
+int fscanf(FILE *f, const char *format, ...);
 int printf(const char *format, ...);
 int scanf(const char *format, ...);
 int sprintf(char *buffer, const char *format, ...);
-int fprintf(FILE *f, const char *format, ...);
+int sscanf(const char *s, const char *format, ...);
 
-int puts(const char *s);
-int putchar(int c);
+int fgetc(FILE *f);
+char *fgets(char *s, int n, FILE *f);
+int fputc(int c, FILE *f);
+int fputs(const char *s, FILE *f);
+int getc(FILE *f);
 int getchar(void);
 char *gets(char *s);
-int getc(FILE *f);
 int putc(int c, FILE *f);
-int fputc(int c, FILE *f);
-char *fgets(char *s, int n, FILE *f);
-int fputs(const char *s, FILE *f);
+int putchar(int c);
+int puts(const char *s);
+int ungetc(int c, FILE *f);
 
-/* Declared so that programs using them translate; their calls are reported as not
-   translated and kept in comments. */
-FILE *fopen(const char *name, const char *mode);
-int fclose(FILE *f);
+size_t fread(void *p, size_t size, size_t n, FILE *f);
+size_t fwrite(const void *p, size_t size, size_t n, FILE *f);
+
+int fgetpos(FILE *f, fpos_t *pos);
+int fseek(FILE *f, long offset, int whence);
+int fsetpos(FILE *f, const fpos_t *pos);
+long ftell(FILE *f);
+void rewind(FILE *f);
+
+void clearerr(FILE *f);
+int feof(FILE *f);
+int ferror(FILE *f);
+void perror(const char *s);
 
 #endif

@@ -3,18 +3,29 @@
 #ifndef _STRING_H
 #define _STRING_H
 
-#ifndef NULL
-#define NULL 0
-#endif
+#include "_stddefs.h"
 
-unsigned strlen(const char *s);
+void *memcpy(void *dst, const void *src, size_t n);
+void *memmove(void *dst, const void *src, size_t n);
 char *strcpy(char *dst, const char *src);
-char *strncpy(char *dst, const char *src, unsigned n);
+char *strncpy(char *dst, const char *src, size_t n);
 char *strcat(char *dst, const char *src);
+char *strncat(char *dst, const char *src, size_t n);
+int memcmp(const void *a, const void *b, size_t n);
 int strcmp(const char *a, const char *b);
-int strncmp(const char *a, const char *b, unsigned n);
+int strcoll(const char *a, const char *b);
+int strncmp(const char *a, const char *b, size_t n);
+size_t strxfrm(char *dst, const char *src, size_t n);
+void *memchr(const void *p, int c, size_t n);
 char *strchr(const char *s, int c);
-void *memset(void *p, int c, unsigned n);
-void *memcpy(void *dst, const void *src, unsigned n);
+size_t strcspn(const char *s, const char *reject);
+char *strpbrk(const char *s, const char *accept);
+char *strrchr(const char *s, int c);
+size_t strspn(const char *s, const char *accept);
+char *strstr(const char *s, const char *sub);
+char *strtok(char *s, const char *delim);
+void *memset(void *p, int c, size_t n);
+char *strerror(int n);
+size_t strlen(const char *s);
 
 #endif

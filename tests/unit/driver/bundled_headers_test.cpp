@@ -101,9 +101,9 @@ TEST(Bundled_Headers, AnInstalledProgramUsesTheHeadersBesideIt) {
     fs::create_directories(t.Path() + "/share/zarv/include");
     fs::copy_file(ZARV_BINARY, t.Path() + "/bin/zarv");
     fs::permissions(t.Path() + "/bin/zarv", fs::perms::owner_all);
-    for (const char* h : {"stdio.h", "string.h"})
-        fs::copy_file(zarv_test::Source_Dir() + "/support/include/" + h,
-                      t.Path() + "/share/zarv/include/" + h);
+    // The whole folder, as the install rule copies it: the headers include each other.
+    for (const auto& h : fs::directory_iterator(zarv_test::Source_Dir() + "/support/include"))
+        fs::copy_file(h.path(), t.Path() + "/share/zarv/include/" + h.path().filename().string());
     t.Write("prog.c", "#include <string.h>\nint main()\n{\n    return 0;\n}\n");
     const std::string cmd = "cd '" + t.Path() + "' && include= INCLUDE= bin/zarv prog.c /q 2>&1";
     FILE* p = ::popen(cmd.c_str(), "r");

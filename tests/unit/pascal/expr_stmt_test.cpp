@@ -136,10 +136,13 @@ INSTANTIATE_TEST_SUITE_P(Conditional, Ex_Stmt, ::testing::ValuesIn(Conditionals)
 
 namespace {
 
-// fprintf to stdout or stderr is printf's Write to Output or ErrOutput; to another
-// file it stays in a comment.
-TEST_F(Xlate_Test, FprintfWritesToTheStandardFiles) {
+// fprintf to stdout or stderr is printf's Write to Output or ErrOutput; to any other
+// stream, and fscanf and sscanf, go to the unit's run-time formatter and reader with
+// the stream or string in front, in statement and value position.
+TEST_F(Xlate_Test, FprintfWritesToTheStandardFilesAndStreamsGoToTheRunTimeFormatter) {
     const int16_t fprintf = Declare("fprintf", semantic::Mk_Func_Type(K().Int_Type));
+    const int16_t fscanf = Declare("fscanf", semantic::Mk_Func_Type(K().Int_Type));
+    const int16_t sscanf = Declare("sscanf", semantic::Mk_Func_Type(K().Int_Type));
     const int16_t out = Declare("stdout", K().Char_Ptr_Type);
     const int16_t err = Declare("stderr", K().Char_Ptr_Type);
     const int16_t other = Declare("other", K().Char_Ptr_Type);
@@ -149,14 +152,18 @@ TEST_F(Xlate_Test, FprintfWritesToTheStandardFiles) {
     EXPECT_EQ(Stmt_Text(Call(fprintf, {Id(out), Str("%d"), T(Id(I), Op_Lt, Id(J))})),
               "{ fprintf(stdout, StrAddr('%d'), Ord(i<j)) }\nWrite(Ord(i<j))");
     EXPECT_EQ(Stmt_Text(Call(fprintf, {Id(other), Str("{%d}"), Id(I)})),
-              "fprintf(other, StrAddr('{%d}'), i) { fprintf to a file other than stdout or \n"
-              "   stderr is not translated }");
+              "Dummy_Integer:=Fprintf_Value(other, StrAddr('{%d}'), [i], [Nil])");
+    EXPECT_EQ(Stmt_Text(T(Id(I), Op_Assign, Call(fprintf, {Id(other), Str("%s"), Id(S)}))),
+              "i:=Fprintf_Value(other, StrAddr('%s'), [0], [s])");
+    EXPECT_EQ(Stmt_Text(Call(fscanf, {Id(other), Str("%d"), T(Id(I), Op_Addr)})),
+              "Dummy_Integer:=Fscanf_Value(other, StrAddr('%d'), [@i], [2])");
+    EXPECT_EQ(Stmt_Text(T(Id(J), Op_Assign, Call(sscanf, {Id(S), Str("%c"), T(Id(C), Op_Addr)}))),
+              "j:=Sscanf_Value(s, StrAddr('%c'), [@c], [1])");
 }
 
-// sprintf formats into its buffer through the support unit in either position; a
-// FILE routine the unit lacks is reported and kept in a comment, with Nil or 0 in
-// its place where its value is used.
-TEST_F(Xlate_Test, SprintfFormatsIntoTheBufferAndFileRoutinesAreReported) {
+// sprintf formats into its buffer through the support unit in either position; the
+// other library routines are called as they are.
+TEST_F(Xlate_Test, SprintfFormatsIntoTheBufferAndFileRoutinesAreCalled) {
     const int16_t sprintf = Declare("sprintf", semantic::Mk_Func_Type(K().Int_Type));
     const int16_t names = semantic::Append_Chain(semantic::New_Var(Name("n"), K().Char_Ptr_Type),
                                                  semantic::New_Var(Name("m"), K().Char_Ptr_Type));
@@ -171,19 +178,9 @@ TEST_F(Xlate_Test, SprintfFormatsIntoTheBufferAndFileRoutinesAreReported) {
               "i:=Sprintf_Value(@buf, StrAddr('%c'), [Ord(c)], [Nil])");
     EXPECT_EQ(Stmt_Text(Call(sprintf, {Id(buf), Str("x")})),
               "Dummy_Integer:=Sprintf_Value(@buf, StrAddr('x'), [], [])");
-
-    platform::Con_Capture_End();
-    platform::Con_Capture_Begin();
     EXPECT_EQ(Stmt_Text(T(Id(S), Op_Assign, Call(fopen, {Str("a"), Str("r")}))),
-              "s:=Nil { fopen(StrAddr('a'), StrAddr('r')): fopen is not translated }");
-    EXPECT_EQ(Stmt_Text(T(Id(I), Op_Assign, Call(fclose, {Id(S)}))),
-              "i:=0 { fclose(s): fclose is not translated }");
-    // As a statement only the comment is left; braces in it become parentheses.
-    EXPECT_EQ(Stmt_Text(Call(fclose, {Call(G)})), "{ fclose(Pointer(g())): fclose is not translated }");
-    const std::string out = platform::Con_Capture_End();
-    EXPECT_NE(out.find("fopen is not translated"), std::string::npos) << out;
-    EXPECT_NE(out.find("fclose is not translated"), std::string::npos) << out;
-    platform::Con_Capture_Begin();
+              "s:=fopen(StrAddr('a'), StrAddr('r'))");
+    EXPECT_EQ(Stmt_Text(Call(fclose, {Id(S)})), "Dummy_Integer:=fclose(s)");
 }
 
 } // namespace
