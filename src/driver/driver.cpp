@@ -36,7 +36,9 @@ namespace driver {
 namespace {
 
 struct Driver_State {
-    bool Translation_Ok = true;
+    // The exit handler writes "Translation failed." while this is set: from the
+    // "Translating" line until Pass III completes (never at quiet level 5).
+    bool Failure_Pending = false;
     uint8_t File_No = 1;
     int Turn_Index = 0;
     bool Work_File_Made = false;
@@ -53,12 +55,12 @@ uint32_t Scan_Const(const std::string& text, uint8_t subkind) {
     return frontend::STR_2_NUM(text, subkind, false);
 }
 
-// Step 1 of start-up: every subsystem clears its own state, in this order.
 // The label counts of the function just translated, for its cross-reference.
 semantic::Jump_Counts Stmt_Counts() {
     return {pascal::Continue_Labels(), pascal::Break_Labels(), pascal::Fall_Through_Labels()};
 }
 
+// Step 1 of start-up: every subsystem clears its own state, in this order.
 void Start_Subsystems() {
     platform::Init_Console();
     platform::Init_Memory();
@@ -90,7 +92,7 @@ void Exit_Handler(const platform::Fault& fault) {
         platform::Con_Line();
         platform::Con_Line(base::Fault_Report(fault));
     }
-    if (!St.Translation_Ok) platform::Con_Line("Translation failed.");
+    if (St.Failure_Pending) platform::Con_Line("Translation failed.");
     output::Abandon_P_File(); // a Pascal file left unfinished never takes its name
     storage::Stop_Memman(false); // the page file is closed and deleted
     St.Page_Claim.Release(storage::Memman_Kept_Page().empty());
@@ -124,6 +126,9 @@ bool Claim_Work_Files() {
     return true;
 }
 
+// The three passes over the main file, by the numerals of their messages.
+constexpr const char* Pass_Numerals[3] = {"I", "II", "III"};
+
 // One pass over the main file; false when its parse failed.
 bool Run_Pass() {
     St.File_No = 1;
@@ -149,7 +154,7 @@ int Translate(const std::vector<std::string>& params) {
     if (base::Opt().Quiet_Level < 5) {
         platform::Con_Line();
         platform::Con_Line("Translating " + name);
-        St.Translation_Ok = false;
+        St.Failure_Pending = true;
     }
     if (!Claim_Work_Files()) return base::Exit_Usage_Or_Store;
     storage::Start_Memman(St.Page_Claim.Name(), base::Opt().Max_Nodes, base::Opt().Heap_Words);
@@ -163,29 +168,21 @@ int Translate(const std::vector<std::string>& params) {
         return base::Exit_Usage_Or_Store;
     }
 
-    const bool quiet5 = base::Opt().Quiet_Level >= 5;
-    // Pass I. The names of the units the Pascal files use are reserved, so that no C
-    // name is spelt like one; the program's own name gives way to the C names instead.
+    // Before Pass I: the names of the units the Pascal files use are reserved, so that
+    // no C name is spelt like one; the program's own name gives way to the C names instead.
     pascal::Reserve_Unit_Names();
-    if (!Run_Pass()) {
-        if (!quiet5) platform::Con_Line("Error In Parsing - Pass I " + name);
-        output::Abandon_P_File();
-        return base::Exit_Failed;
+    for (int i = 0; i < 3; ++i) {
+        if (!Run_Pass()) {
+            // Only Pass I's message names the file.
+            if (base::Opt().Quiet_Level < 5)
+                platform::Con_Line(std::string("Error In Parsing - Pass ") + Pass_Numerals[i] +
+                                   (i == 0 ? " " + name : ""));
+            output::Abandon_P_File();
+            return base::Exit_Failed;
+        }
+        Pass_Completed(Pass_Numerals[i], i == 2);
     }
-    Pass_Completed("I", false);
-    if (!Run_Pass()) {
-        if (!quiet5) platform::Con_Line("Error In Parsing - Pass II");
-        output::Abandon_P_File();
-        return base::Exit_Failed;
-    }
-    Pass_Completed("II", false);
-    if (!Run_Pass()) {
-        if (!quiet5) platform::Con_Line("Error In Parsing - Pass III");
-        output::Abandon_P_File();
-        return base::Exit_Failed;
-    }
-    Pass_Completed("III", true);
-    if (!quiet5) St.Translation_Ok = true;
+    St.Failure_Pending = false;
     output::Close_P_File();
     // Both files are written; errors in the source still make the run's end not a success.
     const int32_t errors = base::Error_Count();
@@ -196,9 +193,6 @@ int Translate(const std::vector<std::string>& params) {
     return base::Exit_Errors;
 }
 
-} // namespace
-
-namespace {
 base::Source_Place Reader_Place() {
     return {frontend::Line_Buf(), frontend::Col(), frontend::Src_Line()};
 }
@@ -219,9 +213,6 @@ void Init_Driver() {
     St = Driver_State{};
 }
 
-bool Translation_Ok() {
-    return St.Translation_Ok;
-}
 uint8_t Current_File_No() {
     return St.File_No;
 }
@@ -251,6 +242,9 @@ int Zarv_Main(const std::vector<std::string>& params, const std::string& argv0) 
     platform::Install_Fault_Traps();
     int code = base::Exit_Ok;
     platform::Fault fault;
+    // The one non-local jump: a fault signal (a bad address, a stack overflow) cannot
+    // become an exception, so its handler jumps back here and the exit handler still
+    // reports it and cleans up; every other way out is the Run_End exception.
     if (sigsetjmp(platform::Fault_Jump(), 1) == 0) {
         platform::Arm_Fault_Jump();
         try {

@@ -23,7 +23,6 @@ void Install_Hooks();
 void Progress_Turn();
 void Progress_Star();
 
-bool Translation_Ok();
 uint8_t Current_File_No();
 
 } // namespace driver
