@@ -21,7 +21,7 @@ struct Unsupported_Case {
 };
 
 const Unsupported_Case Cases[] = {
-    {"header not bundled", "#include <wchar.h>\nint a;\n", "ERROR(PP) Cannot find include file",
+    {"header not bundled", "#include <no_such_header.h>\nint a;\n", "ERROR(PP) Cannot find include file",
      base::Exit_Errors},
     {"_Static_assert", "_Static_assert(1, \"x\");\nint a;\n", "ERROR(G) Syntax error",
      base::Exit_Errors},
