@@ -459,6 +459,7 @@ void Do_Line(Link l) {
     const int32_t old = Line_Count();
     // The line after the directive is line n, as in C.
     Set_Line_Count(static_cast<int32_t>(n) - 1);
+    Set_C_Line(static_cast<int32_t>(n));
     const uint32_t f = Prep_After(t);
     const std::string head =
         Right5(old) + "  ===" + Right5(Src_Line()) + "  ===     " + " #line " + std::to_string(n);

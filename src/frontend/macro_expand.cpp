@@ -979,7 +979,7 @@ Co Expand_Co(uint32_t t, uint32_t& cont) {
             const uint8_t cls =
                 Tok(Macro(m).Body).Name == 0 ? storage::Ident(entry).Tok_Class : Cls_Ident;
             if (cls == Cls_Line_Macro) {
-                const int16_t n = static_cast<int16_t>(static_cast<uint16_t>(Line_Count()));
+                const int16_t n = static_cast<int16_t>(static_cast<uint16_t>(C_Line()));
                 Tok(result).Name = Interned(std::to_string(n));
             } else if (cls == Cls_File_Macro) {
                 std::string s = "\"";

@@ -26,6 +26,7 @@ struct Source_File {
     bool Ended = false;     // a Ctrl-Z has ended the file
     bool Charged = false;   // its bytes were taken from the memory budget
     bool Library = false;   // it lies in the folder of the bundled headers
+    int32_t Line_Offset = 0; // what #line adds to Src_Line for __LINE__
 };
 
 Reader_State Reader_St;
@@ -455,6 +456,15 @@ void Dot_Line_Break() {
 
 int32_t Src_Line() {
     return St.Src_Line;
+}
+int32_t C_Line() {
+    const Source_File* f = Cur_File();
+    return St.Src_Line + (f ? f->Line_Offset : 0);
+}
+void Set_C_Line(int32_t n) {
+    if (Source_File* f = Cur_File())
+        f->Line_Offset = static_cast<int32_t>(static_cast<uint32_t>(n) -
+                                              static_cast<uint32_t>(St.Src_Line) - 1u);
 }
 void Put_Line_Char(int32_t col, char c) {
     if (col >= 1 && col <= Len()) St.Line_Buf[col - 1] = c;

@@ -137,7 +137,13 @@ inline void Set_Next_Char(char c) {
 bool Raw_Mode();
 void Set_Raw_Mode(bool on);
 
-// Running line counter of the whole translation unit (__LINE__, #line).
+// The line number C gives the current line (__LINE__): its line within its file, as
+// #line renumbers it. Set_C_Line makes the next line n.
+int32_t C_Line();
+void Set_C_Line(int32_t n);
+
+// Running line counter of the whole translation unit (#line sets it; the console's
+// #include and #line reports show it).
 int32_t Line_Count();
 void Set_Line_Count(int32_t n);
 

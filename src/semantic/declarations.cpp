@@ -110,6 +110,16 @@ void Partial_Declare(int16_t v) {
     Finish_Declare(v, Mk_Int_Const(0));
 }
 
+namespace {
+
+bool Library_Scalar_Typedef(int16_t t) {
+    if (!Reading_Library()) return false;
+    const uint8_t cls = storage::Get_Type(Unclassify(t)).Class;
+    return cls != Ty_Struct && cls != Ty_Union && cls != Ty_Enum;
+}
+
+} // namespace
+
 void Walk_Var_List(uint32_t list, int16_t t, bool build) {
     // Two objects declared with one anonymous type share a Pascal type name. The
     // mark goes on the type itself, not on a qualifier or storage class around it.
@@ -149,7 +159,9 @@ void Walk_Var_List(uint32_t list, int16_t t, bool build) {
         // The first typedef name given to a type becomes its Pascal name, on the
         // shared typedef wrapper and on the type it wraps, so that an object
         // declared with the typedef name (`flags g;`) is written with that name.
-        if (typedef_spec && r.Vtype != Nil_Type) {
+        // The bundled headers' typedefs of other than aggregates (size_t, int32_t)
+        // name nothing: their types are written as they are, whatever the int size.
+        if (typedef_spec && r.Vtype != Nil_Type && !Library_Scalar_Typedef(r.Vtype)) {
             Type_Rec w = storage::Get_Type(r.Vtype);
             if (w.Tdefname == Nil_Type) {
                 w.Tdefname = v;

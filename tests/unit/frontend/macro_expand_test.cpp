@@ -95,10 +95,11 @@ TEST_P(Expand_Table, TokensAfterExpansion) {
 INSTANTIATE_TEST_SUITE_P(Macro, Expand_Table, ::testing::ValuesIn(Expand_Cases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// __LINE__ is the line within its file, as C counts it, also after an include.
 TEST_F(Lexer_Test, LineAndFileAreMadeAtEachUse) {
-    Dir.Write("inc.h", "__LINE__ __FILE__\n");
+    Dir.Write("inc.h", "\n__LINE__ __FILE__\n#line 20\n__LINE__\n");
     EXPECT_EQ(Tokens("a\n#include \"inc.h\"\n__LINE__\n"),
-              "83 a | 82.2w 3 | 82.7w inc.h | 82.2w 4");
+              "83 a | 82.2w 2 | 82.7w inc.h | 82.2w 20 | 82.2w 3");
 }
 
 TEST_F(Lexer_Test, FileNameHasBackslashesDoubledAndIsNotCut) {
