@@ -104,6 +104,9 @@ void Install_Predefined_Macros() {
     case base::V_Unix: list = {{"unix", "1"}, {"UNIX", "1"}}; break;
     default: break;
     }
+    // The sizes in force, for the bundled <limits.h> and for programs that ask.
+    list.push_back({"__SIZEOF_INT__", o.Int_Size == 4 ? "4" : "2"});
+    if (!o.Char_Signed) list.push_back({"__CHAR_UNSIGNED__", "1"});
     uint8_t slot = Cls_Vendor_1;
     for (const Vendor_Macro& v : list) {
         const std::string value = v.Value;

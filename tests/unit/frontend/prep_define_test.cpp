@@ -122,6 +122,17 @@ TEST_F(Lexer_Test, DefineCommentRunningOnKeepsTheReaderInTheComment) {
     EXPECT_EQ(Messages(Console()), "");
 }
 
+// The sizes in force are predefined, for <limits.h> and for programs that ask.
+TEST_F(Lexer_Test, IntSizeAndCharSignednessArePredefined) {
+    EXPECT_EQ(Tokens("__SIZEOF_INT__ __CHAR_UNSIGNED__"), "82.2 2 | 83w __CHAR_UNSIGNED__");
+}
+
+TEST_F(Lexer_Test, IntSizeOfSlashLAndUnsignedCharOfSlashJ) {
+    base::Edit_Opt().Int_Size = 4;
+    base::Edit_Opt().Char_Signed = false;
+    EXPECT_EQ(Tokens("__SIZEOF_INT__ __CHAR_UNSIGNED__"), "82.2 4 | 82.2w 1");
+}
+
 TEST_F(Lexer_Test, ConstMacroBecomesNamedLiteralInLaterPasses) {
     Start("#define N 10\nN\n");
     EXPECT_EQ(zarv_test::Show_Token(Get_Token()), "82.2w 10");

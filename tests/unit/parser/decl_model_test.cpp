@@ -213,6 +213,23 @@ TEST_F(Decl_Model, StandardTypedefsOfSlashT) {
     EXPECT_EQ(j.Elem_Count(), 8);
 }
 
+// The bundled headers' typedefs of scalars give no Pascal name to their types (which
+// stay Word, Longint ... whatever the int size), while a struct's typedef still does.
+TEST_F(Decl_Model, BundledScalarTypedefsNameNothing) {
+    Dir.Write("lib/defs.h", "typedef unsigned size_t;\ntypedef int *iptr;\n"
+                            "typedef struct { int k; } FILE;\n");
+    base::Edit_Opt().Bundled_Include = Dir.Path() + "/lib";
+    Model_Hooks hooks;
+    hooks.In_Library_File = frontend::In_Library_File;
+    Install_Model_Hooks(hooks);
+    Run("#include \"lib/defs.h\"\nsize_t n;\nunsigned u;\niptr p;\nFILE *f;\n");
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(Name_Of_Type(Mk_Class(Qk_Typedef, K().Uint_Type)), "");
+    EXPECT_EQ(Name_Of_Type(Unclassify(Type_Of("p"))), "");
+    EXPECT_EQ(Unclassify(Type_Of("n")), K().Uint_Type);
+    EXPECT_EQ(Name_Of_Type(Get_Type(Unclassify(Type_Of("f"))).Ptr_To()), "FILE");
+}
+
 // ---- Parameters ----
 
 TEST_F(Decl_Model, VoidListIsEmptyAndEmptyListUnknown) {
