@@ -78,8 +78,11 @@ uint32_t Type_Name_Leaf(int16_t t) {
     const Known_Types& k = Known();
     if (t == Nil_Type) return Type_Leaf(base::Op_Int_Type_Name, k.Int_Type);
     const storage::Type_Rec r = storage::Get_Type(t);
-    if (r.Tdefname != Nil_Type) return Varleaf(r.Tdefname);
+    // void is never named, even when the types unit has a Void for P_Void: (void)
+    // casts get a leaf of their own.
     const int16_t u = Unclassify(t);
+    if (Type_Class(u) == Ty_Void) return Type_Leaf(base::Op_Void_Type_Name, k.Void_Type);
+    if (r.Tdefname != Nil_Type) return Varleaf(r.Tdefname);
     switch (Type_Class(u)) {
     case Ty_Integer: return Type_Leaf(base::Op_Int_Type_Name, u);
     case Ty_Floating: return Type_Leaf(base::Op_Float_Type_Name, u);
@@ -92,8 +95,6 @@ uint32_t Type_Name_Leaf(int16_t t) {
         return Type_Leaf(base::Op_Ptr_Type_Name, k.Void_Ptr_Type);
     case Ty_Fn_Pointer: return Type_Leaf(base::Op_Ptr_Type_Name, k.Void_Ptr_Type);
     case Ty_Function: return Type_Leaf(base::Op_Ptr_Type_Name, k.Fn_Ptr_Type);
-    // void is never named: (void) casts get a leaf of their own.
-    case Ty_Void: return Type_Leaf(base::Op_Void_Type_Name, k.Void_Type);
     default: break;
     }
     int16_t named = Find_Named_Type(t);
