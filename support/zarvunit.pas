@@ -648,6 +648,10 @@ procedure free(p: Pointer);
 { Ends the program as C's abort does: no atexit routine runs, no stream is flushed,
   and the exit status is that of the signal SIGABRT (134). }
 procedure abort;
+{ assert.h: when holds is 0, writes glibc's line "prog: file:line: func: Assertion
+  `expr' failed." to standard error and ends the program as abort does. }
+procedure _Assert_Check(holds: Longint; expr, file_name: Pointer; line: Longint;
+  func: Pointer);
 { f: the address of a procedure without parameters, run at the program's end. }
 function atexit(f: Pointer): Integer;
 procedure exit_1(status: Longint);
@@ -814,6 +818,7 @@ end;
 {$I zarvunit/stdlib.inc}
 {$I zarvunit/math.inc}
 {$I zarvunit/time.inc}
+{$I zarvunit/assert.inc}
 
 var
   k: Integer;

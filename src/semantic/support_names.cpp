@@ -211,6 +211,7 @@ const Fixed_Support_Name Fixed_Support_Names[] = {
     {"realloc", K::Function, F::Library, true, "realloc"},
     {"free", K::Procedure, F::Library, true, "free"},
     {"abort", K::Procedure, F::Library, true, "abort"},
+    {"_Assert_Check", K::Procedure, F::Library, true, "_Assert_Check"},
     {"atexit", K::Function, F::Library, true, "atexit"},
     {"exit_1", K::Procedure, F::Library, true, "exit"},
     {"getenv", K::Function, F::Library, true, "getenv"},

@@ -3,13 +3,8 @@
 #ifndef _STDDEF_H
 #define _STDDEF_H
 
-#ifndef NULL
-#define NULL 0
-#endif
-#ifndef _SIZE_T
-#define _SIZE_T
-typedef unsigned size_t;
-#endif
+#include "_stddefs.h"
+
 typedef int ptrdiff_t;
 
 #ifndef offsetof
