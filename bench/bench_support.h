@@ -86,8 +86,8 @@ inline void Start_Store(int32_t nodes, int32_t words, uint8_t quiet = 0) {
 // cross-references), in Pass I.
 inline void Start_Symbols(int32_t nodes, int32_t words, uint8_t quiet) {
     Start_Store(nodes, words, quiet);
-    storage::STR_INIT();
-    storage::HASH_INIT();
+    storage::Str_Init();
+    storage::Hash_Init();
     storage::Init_Expr_Nodes();
     base::Init_Pass();
     semantic::Init_Xref();
@@ -107,7 +107,7 @@ inline void Start_Front_End(const std::string& name) {
     frontend::Init_Reader();
     storage::Init_Expr_Nodes();
     frontend::Init_Lexer();
-    frontend::PreInit();
+    frontend::Pre_Init();
     frontend::Open_Source(name);
 }
 

@@ -33,8 +33,8 @@ std::string Declarations(int64_t n, bool with_init) {
 void Intern_Distinct_Names(benchmark::State& state) {
     const int64_t n = state.range(0);
     for (auto _ : state) {
-        storage::STR_INIT();
-        storage::HASH_INIT();
+        storage::Str_Init();
+        storage::Hash_Init();
         for (int64_t i = 0; i < n; ++i)
             benchmark::DoNotOptimize(storage::Intern_Text("v" + std::to_string(i)));
         for (int64_t i = 0; i < n; ++i)

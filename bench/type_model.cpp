@@ -28,7 +28,7 @@ void BM_Shared_Types(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         zarv_bench::Start_Store(20000, words);
-        storage::STR_INIT();
+        storage::Str_Init();
         Init_Types();
         Init_Types_Late();
         std::vector<uint32_t> tags(n);
@@ -62,7 +62,7 @@ void BM_Untagged_Structs(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         zarv_bench::Start_Store(20000, 120000);
-        storage::STR_INIT();
+        storage::Str_Init();
         Init_Types();
         Init_Types_Late();
         std::vector<uint32_t> names(n);

@@ -257,10 +257,6 @@ void Read_Options(const std::vector<std::string>& params) {
         Print_Usage();
         End_Run(Exit_Usage_Or_Store);
     }
-    St.Int_Is_16 = St.Int_Size == 2;
-    St.Int_Is_32 = St.Int_Size == 4;
-    St.Int_Bits = static_cast<uint8_t>(8 * St.Int_Size);
-    St.Int_Bits_M1 = static_cast<uint8_t>(St.Int_Bits - 1);
     if (have_dirs) St.Include_Path = include_dirs + ";" + St.Include_Path;
     // With no folder to search, the standard headers bundled with the translator
     // are found, so a program including <stdio.h> translates without settings.

@@ -55,12 +55,6 @@ struct Options {
     uint8_t Vendor = V_None;
     bool Use_8087 = true;
 
-    // Derived after the command line.
-    bool Int_Is_16 = true;
-    bool Int_Is_32 = false;
-    uint8_t Int_Bits = 16;
-    uint8_t Int_Bits_M1 = 15;
-
     // Switches the translator accepts and records without further effect yet:
     // /k<n> (significant identifier length), /n (numeric labels), /_ (underscore
     // not significant in the target compiler).
@@ -72,6 +66,10 @@ struct Options {
 // The settings, read-only; Edit_Opt for the command line and tests that set them.
 const Options& Opt();
 Options& Edit_Opt();
+// Plain int has 4 bytes (/l or a vendor of 4-byte int); otherwise 2.
+inline bool Int_Is_Long() {
+    return Opt().Int_Size == 4;
+}
 void Set_Defaults(); // every setting to its default; "include" read from the environment
 
 // Reads the parameters (argv without the program name) in order. Ends the run through

@@ -3,7 +3,7 @@
 namespace base {
 namespace {
 struct Pass_Record {
-    uint8_t Pass_State = 0;
+    Pass Current = Pass::I;
 };
 Pass_Record St;
 } // namespace
@@ -11,11 +11,17 @@ Pass_Record St;
 void Init_Pass() {
     St = Pass_Record{};
 }
-uint8_t Pass_State() {
-    return St.Pass_State;
+Pass Current_Pass() {
+    return St.Current;
+}
+bool In_Pass(Pass p) {
+    return St.Current == p;
+}
+uint8_t Pass_Mark() {
+    return static_cast<uint8_t>(St.Current);
 }
 void Next_Pass() {
-    if (St.Pass_State < 2) ++St.Pass_State;
+    if (St.Current != Pass::III) St.Current = static_cast<Pass>(static_cast<uint8_t>(St.Current) + 1);
 }
 
 } // namespace base

@@ -52,7 +52,7 @@ Driver_State St;
 
 // The number scanner, for the named constants of expression trees.
 uint32_t Scan_Const(const std::string& text, uint8_t subkind) {
-    return frontend::STR_2_NUM(text, subkind, false);
+    return frontend::Str_2_Num(text, subkind, false);
 }
 
 // The label counts of the function just translated, for its cross-reference.
@@ -69,8 +69,8 @@ void Start_Subsystems() {
     base::Init_Diagnostics();
     Install_Hooks();
     base::Set_Defaults();
-    storage::STR_INIT();
-    storage::HASH_INIT();
+    storage::Str_Init();
+    storage::Hash_Init();
     storage::Init_Expr_Nodes();
     output::Init_Writer();
     frontend::Init_Reader();
@@ -158,8 +158,8 @@ int Translate(const std::vector<std::string>& params) {
     }
     if (!Claim_Work_Files()) return base::Exit_Usage_Or_Store;
     storage::Start_Memman(St.Page_Claim.Name(), base::Opt().Max_Nodes, base::Opt().Heap_Words);
-    // PreInit: reserved words, dialect keywords, predefined and command-line macros.
-    frontend::PreInit();
+    // Pre_Init: reserved words, dialect keywords, predefined and command-line macros.
+    frontend::Pre_Init();
     // Init_Make: the semantic model and its well-known types.
     semantic::Init_Make();
     St.Work_File_Made = output::Create_Work_File(St.Work_Claim.Name());

@@ -371,7 +371,7 @@ uint8_t Directive_Class(uint32_t t) {
 
 // The marker lines around skipped text copied with /a in pass III.
 void Copy_Begin() {
-    if (!(base::Opt().Skip_Echo && base::Pass_State() == 2)) return;
+    if (!(base::Opt().Skip_Echo && base::In_Pass(base::Pass::III))) return;
     if (!output::Out_Line().empty()) output::Out_P_Newline();
     output::Out_P_Str("{ ** Start of skipped input **");
     output::Out_P_Newline();

@@ -150,7 +150,7 @@ uint8_t Scan_Number(char first, std::string& text, uint8_t& cls) {
     return n.Sub;
 }
 
-uint8_t DO_LET(uint8_t t, char letter) {
+uint8_t Do_Let(uint8_t t, char letter) {
     static const uint8_t With_L[4] = {Const_Long, Const_Ulong, Const_Long, Const_Ulong};
     static const uint8_t With_U[4] = {Const_Uint, Const_Uint, Const_Ulong, Const_Ulong};
     if (t > 3) t = Const_Int;
@@ -161,10 +161,6 @@ uint8_t DO_LET(uint8_t t, char letter) {
 }
 
 namespace {
-
-bool Int_Is_Long() {
-    return base::Opt().Int_Size == 4;
-}
 
 // The value of a character constant's text: quote, characters and escapes, quote.
 Int_Const Char_Const(const std::string& text, bool force_long) {
@@ -231,7 +227,7 @@ Int_Const Char_Const(const std::string& text, bool force_long) {
     if (count > base::Opt().Int_Size) base::Report_Warning("Too many characters in char constant");
     if (count == 0) base::Report_Warning("Illegal char constant");
     Int_Const r;
-    if (Int_Is_Long() || force_long) {
+    if (base::Int_Is_Long() || force_long) {
         r.Size = Const_Long;
         r.Value = static_cast<int32_t>(acc);
     } else {
@@ -263,7 +259,7 @@ Int_Const Convert_Const(const std::string& text, uint8_t subkind, bool force_lon
         char c = text[i];
         bool suffix = base == 16 ? Upper(c) >= 'G' : c > '9';
         if (suffix) {
-            t = DO_LET(t, Upper(c));
+            t = Do_Let(t, Upper(c));
             continue;
         }
         if (c < '0') continue;
@@ -278,14 +274,14 @@ Int_Const Convert_Const(const std::string& text, uint8_t subkind, bool force_lon
     if (static_cast<int32_t>(v) < 0) {
         t = Const_Ulong;
     } else if (v > 65535) {
-        t = DO_LET(t, 'L');
+        t = Do_Let(t, 'L');
     } else if (v > 32767) {
         if (subkind == Lit_Decimal)
-            t = DO_LET(t, 'L');
+            t = Do_Let(t, 'L');
         else if (t == Const_Int)
             t = Const_Uint;
     }
-    if (Int_Is_Long() || force_long) t = DO_LET(t, 'L');
+    if (base::Int_Is_Long() || force_long) t = Do_Let(t, 'L');
     Int_Const r;
     r.Size = t;
     if (t == Const_Int)
@@ -297,7 +293,7 @@ Int_Const Convert_Const(const std::string& text, uint8_t subkind, bool force_lon
     return r;
 }
 
-uint32_t STR_2_NUM(const std::string& text, uint8_t subkind, bool force_long) {
+uint32_t Str_2_Num(const std::string& text, uint8_t subkind, bool force_long) {
     uint32_t n = storage::Get_Node();
     Int_Const c = Convert_Const(text, subkind, force_long);
     const semantic::Known_Types& k = semantic::Known();
@@ -309,7 +305,7 @@ uint32_t STR_2_NUM(const std::string& text, uint8_t subkind, bool force_long) {
     return n;
 }
 
-void CONVERT_STR(std::string& text) {
+void Convert_Str(std::string& text) {
     if (text.empty() || text[0] != '"') return;
     std::string out;
     const size_t n = text.size();

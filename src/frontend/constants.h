@@ -23,7 +23,7 @@ uint8_t Scan_Number(char first, std::string& text, uint8_t& cls);
 
 // The type code after the suffix letter "U" or "L"; any other letter is an internal
 // error.
-uint8_t DO_LET(uint8_t t, char letter);
+uint8_t Do_Let(uint8_t t, char letter);
 
 // Value and type code of an integer or character literal text (subkind Lit_Char,
 // Lit_Decimal, Lit_Hex, anything else octal), with the warnings of the conversion.
@@ -35,10 +35,10 @@ struct Int_Const {
 Int_Const Convert_Const(const std::string& text, uint8_t subkind, bool force_long);
 
 // The integer-constant leaf (Op_Int_Const) for a literal text; force_long is set by #if.
-uint32_t STR_2_NUM(const std::string& text, uint8_t subkind, bool force_long);
+uint32_t Str_2_Num(const std::string& text, uint8_t subkind, bool force_long);
 
 // Replaces a string literal's text (quotes, raw escapes) by the bytes it denotes,
 // without the quotes. A text that does not start with a double quote is unchanged.
-void CONVERT_STR(std::string& text);
+void Convert_Str(std::string& text);
 
 } // namespace frontend

@@ -174,7 +174,7 @@ void Add_Param(Macro_Def& d, uint32_t name) {
 void Drop_Def(Macro_Def& d) {
     Free_Params(d.Params);
     storage::Zap_Tok_List(d.Body);
-    storage::ZAPSTR(d.Comment);
+    storage::Zap_Str(d.Comment);
 }
 
 // The parameter list of a function-like definition, read from the "(" after cur;
@@ -269,8 +269,8 @@ void Redefine(Macro_Rec& r, Macro_Def& d) {
         r.Body = d.Body;
         r.Has_Params = d.Has_Params;
         r.Variadic = d.Variadic;
-        storage::ZAPSTR(r.Comment);
-        storage::ZAPSTR(d.Comment);
+        storage::Zap_Str(r.Comment);
+        storage::Zap_Str(d.Comment);
         return;
     }
     if (r.Orig_Kind == storage::Kind_Predefined) {
@@ -287,7 +287,7 @@ void Redefine(Macro_Rec& r, Macro_Def& d) {
     }
     Free_Params(d.Params);
     storage::Zap_Tok_List(d.Body);
-    storage::ZAPSTR(r.Comment);
+    storage::Zap_Str(r.Comment);
     r.Comment = d.Comment;
 }
 
@@ -305,7 +305,7 @@ void Install_Define(uint32_t entry, uint32_t name, Macro_Def& d) {
         r.Comment = d.Comment;
         semantic::Declare_Const_Macro_Name(name);
     } else {
-        storage::ZAPSTR(d.Comment);
+        storage::Zap_Str(d.Comment);
     }
 }
 
@@ -316,7 +316,7 @@ void Do_Define(uint32_t cell) {
     d.Comment = Take_Define_Comment();
     const uint32_t name_tok = Scan_After(cell);
     if (Cls(name_tok) != Cls_Ident) {
-        storage::ZAPSTR(d.Comment);
+        storage::Zap_Str(d.Comment);
         base::Report_Error(base::Err_PP, "Missing identifier in #define");
         return;
     }
@@ -324,7 +324,7 @@ void Do_Define(uint32_t cell) {
     const uint32_t entry = storage::Intern_Str(name);
     if (storage::Ident(entry).Kind == storage::Kind_Reserved &&
         storage::Ident(entry).Tok_Class == Cls_Defined) {
-        storage::ZAPSTR(d.Comment);
+        storage::Zap_Str(d.Comment);
         base::Report_Error(base::Err_PP, "Attempt to redefine preprocessor keyword");
         return;
     }
@@ -385,7 +385,7 @@ void Do_Include(Link l) {
         std::string name;
         bool closed = false;
         for (;;) {
-            const char ch = Get0Char();
+            const char ch = Get_0_Char();
             if (ch == close) {
                 closed = true;
                 break;

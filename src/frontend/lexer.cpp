@@ -220,9 +220,9 @@ void Scan_Literal(storage::Tok_Cell& t, char quote) {
     // The opening quote is Next_Char: the reader stands right after it.
     char end = 0;
     for (;;) {
-        char c = Get0Char();
+        char c = Get_0_Char();
         if (c == '\\') {
-            char d = Get0Char();
+            char d = Get_0_Char();
             if (d != Eol_Char && d != Eof_Char) {
                 text += c;
                 text += d;
@@ -515,16 +515,16 @@ void Merge_Operators(uint32_t r) {
 
 void Join_Strings(uint32_t r) {
     std::string text = storage::Str_To_Text(C(r).Name);
-    CONVERT_STR(text);
+    Convert_Str(text);
     for (;;) {
         uint32_t n = Next_Ready(r);
         if (C(n).Class != Cls_Literal || C(n).Subkind != Lit_String) break;
         std::string more = storage::Str_To_Text(C(n).Name);
-        CONVERT_STR(more);
+        Convert_Str(more);
         text += more;
         Remove_Tok(r);
     }
-    C(r).Name = storage::MKSTRPTR(text.data(), static_cast<uint32_t>(text.size()));
+    C(r).Name = storage::Mk_Str_Ptr(text.data(), static_cast<uint32_t>(text.size()));
 }
 
 } // namespace
@@ -573,8 +573,8 @@ void Init_Lexer() {
     St.Id_Char = St.Id_Start;
     for (int c = '0'; c <= '9'; ++c)
         St.Id_Char.set(static_cast<size_t>(c));
-    storage::HASH_INIT();
-    storage::STR_INIT();
+    storage::Hash_Init();
+    storage::Str_Init();
     storage::New_Tok(St.Tok_End);
     storage::Tok_Cell& e = C(St.Tok_End);
     e.Class = Cls_End;
@@ -602,7 +602,11 @@ std::string Tok_Class_Text(uint8_t cls) {
     return storage::Str_To_Text(Tok_Name(cls));
 }
 
-void RealPreInit() {
+namespace {
+
+// The token classes' texts: Tok_Table and the entries of every reserved word,
+// operator, directive, predefined macro and class name, then the /d macros.
+void Install_Words() {
     // "$" belongs to identifiers except under /s.
     St.Id_Start.set('$', !base::Opt().Ansi_Mode);
     St.Id_Char.set('$', !base::Opt().Ansi_Mode);
@@ -632,8 +636,10 @@ void RealPreInit() {
     Define_Cmdline_Macros();
 }
 
-void PreInit() {
-    RealPreInit();
+} // namespace
+
+void Pre_Init() {
+    Install_Words();
     St.Defined_Str = Tok_Name(Cls_Defined);
     Init_If_Tables();
     if (St.Tok_Head == 0) storage::New_Tok(St.Tok_Head);
@@ -656,7 +662,7 @@ void Remove_Tok(Link l) {
     uint32_t t = C(l).Next;
     if (t == St.Tok_End || t == storage::Nil_Tok) return;
     C(l).Next = C(t).Next;
-    storage::ZAP_TOK(t);
+    storage::Zap_Tok(t);
 }
 
 namespace {
@@ -735,7 +741,7 @@ uint32_t Prep_Ready(Link l, bool keep_eol) {
         const storage::Ident_Entry* ent = e != 0 ? &storage::Ident(e) : nullptr;
         if (ent && ent->Kind == storage::Kind_Macro) {
             const uint32_t m = ent->Macro;
-            if (Is_Const_Macro(m) && base::Pass_State() >= 1) {
+            if (Is_Const_Macro(m) && !base::In_Pass(base::Pass::I)) {
                 cell.Class = Cls_Literal;
                 cell.Subkind = Lit_Named;
                 cell.Ready = true;
@@ -785,7 +791,7 @@ uint32_t Get_Token() {
             if (St.Spare_Cell == storage::Nil_Tok && storage::Tok_Live(old))
                 St.Spare_Cell = old;
             else
-                storage::ZAP_TOK(old);
+                storage::Zap_Tok(old);
         }
         C(St.Tok_Head).Next = r;
         St.Tok_Cursor = r;

@@ -46,14 +46,12 @@ struct Lexer_State {
 const Lexer_State& Lex();
 Lexer_State& Edit_Lex();
 
-// Start-up, before the command line: character sets, HASH_INIT, STR_INIT, Tok_End.
+// Start-up, before the command line: character sets, Hash_Init, Str_Init, Tok_End.
 void Init_Lexer();
-// After the command line: RealPreInit, then Tok_Head, Tok_Cursor, At_Line_Start,
-// If_Depth and the #if tables.
-void PreInit();
-// Tok_Table, reserved words, dialect keywords, operators, directive names,
-// predefined macros, class names, the /d macros.
-void RealPreInit();
+// After the command line: Tok_Table, reserved words, dialect keywords, operators,
+// directive names, predefined macros, class names, the /d macros; then Tok_Head,
+// Tok_Cursor, At_Line_Start, If_Depth and the #if tables.
+void Pre_Init();
 // Interns text as a reserved entry of class cls and makes it the class's slot.
 uint32_t Install(const std::string& text, uint8_t cls);
 // The text of a class as Tok_Table holds it (string handle, 0 when the slot is empty).
@@ -97,13 +95,13 @@ bool Is_Const_Macro(uint32_t macro);
 // goes on; when it is the cell itself the expansion was empty and the lexer removes
 // the cell. True when a body was substituted.
 bool Expand_Macro(uint32_t cell, uint32_t& cont);
-// RealPreInit step 5: standard predefined macros, the /t macros, the vendor macros.
+// Pre_Init step 5: standard predefined macros, the /t macros, the vendor macros.
 void Install_Predefined_Macros();
-// RealPreInit: the tables of "##" and the empty Arg_Rec free list.
+// Pre_Init: the tables of "##" and the empty Arg_Rec free list.
 void Init_Glue_Tables();
-// RealPreInit last step: the /d macros (Define_Cmdline_Macro).
+// Pre_Init last step: the /d macros (Define_Cmdline_Macro).
 void Define_Cmdline_Macros();
-// PreInit: the operator sets and the precedence table of #if.
+// Pre_Init: the operator sets and the precedence table of #if.
 void Init_If_Tables();
 
 } // namespace frontend

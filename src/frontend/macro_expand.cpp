@@ -115,7 +115,7 @@ void Forget_Paren(uint32_t t) {
 
 void Zap(uint32_t& t) {
     if (!St.Parens.empty()) Forget_Paren(t);
-    storage::ZAP_TOK(t);
+    storage::Zap_Tok(t);
 }
 
 void Forget_Parens() {

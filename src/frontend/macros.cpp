@@ -43,7 +43,7 @@ void Free_Macro(uint32_t m) {
     }
     Free_Params(r.Params);
     storage::Zap_Tok_List(r.Body);
-    storage::ZAPSTR(r.Comment);
+    storage::Zap_Str(r.Comment);
     r = Macro_Rec{};
     St.Macros.Drop(m);
 }

@@ -1,6 +1,6 @@
 // Predefined macros: __LINE__, __FILE__, __DATE__, __TIME__, __STDC__, the /t
 // definitions va_arg and offsetof, and the macros of the chosen compiler vendor.
-// Install_Predefined_Macros (lexer.h) makes them inside RealPreInit.
+// Install_Predefined_Macros (lexer.h) makes them inside Pre_Init.
 #pragma once
 #include <string>
 

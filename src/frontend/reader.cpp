@@ -241,7 +241,7 @@ void Close_Source() {
 
 namespace {
 
-char Get0Char_Slow() {
+char Get_0_Char_Slow() {
     if (St.Files.empty()) return Eof_Char;
     bool spliced = false; // the line being read continues the one before
     for (;;) {
@@ -301,8 +301,8 @@ char Get0Char_Slow() {
 
 } // namespace
 
-char Get0Char_Full() {
-    return Get0Char_Slow();
+char Get_0_Char_Full() {
+    return Get_0_Char_Slow();
 }
 
 namespace {
@@ -310,7 +310,7 @@ namespace {
 // Comments of the main file are copied into the Pascal output in pass III.
 // Comments in skipped text are already in the copy of their lines.
 bool Copying_Comments() {
-    return base::Pass_State() == 2 && Nest() == 1 && !St.Copy_Skipped;
+    return base::In_Pass(base::Pass::III) && Nest() == 1 && !St.Copy_Skipped;
 }
 
 // Writes comment text; text right after "{" that begins with "$" would make a
@@ -335,7 +335,7 @@ char Line_Comment() {
     copy("{");
     char c = ' ';
     while (St.Col < Len()) {
-        const char d = Get0Char();
+        const char d = Get_0_Char();
         if (d == Eol_Char || d == Eof_Char) {
             c = d;
             break;
@@ -352,7 +352,7 @@ char Line_Comment() {
 
 char Get_Char_Full() {
     const char result = St.Next_Char;
-    char c = Get0Char_Slow();
+    char c = Get_0_Char_Slow();
     if (c == '/' && St.Col < Len() && St.Line_Buf[St.Col] == '/') {
         St.Next_Char = Line_Comment();
         return result;
@@ -366,7 +366,7 @@ char Get_Char_Full() {
         ++St.Comment_Depth;
         bool slash = false, star = false;
         while (St.In_Comment) {
-            c = Get0Char();
+            c = Get_0_Char();
             if (c == '/') {
                 slash = true;
                 if (star) {

@@ -64,8 +64,8 @@ bool Open_Source(const std::string& name);
 // Closes the current file and returns to the file that included it.
 void Close_Source();
 
-// The full paths of Get0Char and Get_Char: line ends, splices, trigraphs, comments.
-char Get0Char_Full();
+// The full paths of Get_0_Char and Get_Char: line ends, splices, trigraphs, comments.
+char Get_0_Char_Full();
 char Get_Char_Full();
 
 // The character after Col when it is a plain one inside the line, which needs no
@@ -78,14 +78,14 @@ inline char Plain_Next() {
 }
 
 // The next character or control code, reading lines as needed.
-inline char Get0Char() {
+inline char Get_0_Char() {
     // The common case first; a NUL in the line takes the full path, which delivers
     // it all the same.
     if (const char c = Plain_Next()) {
         ++Reader_St.Col;
         return c;
     }
-    return Get0Char_Full();
+    return Get_0_Char_Full();
 }
 // The lookahead character; the next one is loaded, with each comment as one blank.
 inline char Get_Char() {

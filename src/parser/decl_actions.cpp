@@ -27,6 +27,8 @@ namespace {
 using namespace semantic;
 using storage::Get_Var;
 using storage::Put_Var;
+using base::In_Pass;
+using base::Pass;
 
 // A nonterminal's V_Name holding a 16-bit handle, and back (-1 stays -1).
 int16_t H(uint32_t v) {
@@ -34,10 +36,6 @@ int16_t H(uint32_t v) {
 }
 uint32_t Of(int16_t h) {
     return static_cast<uint32_t>(static_cast<int32_t>(h));
-}
-
-bool Pass_III() {
-    return base::Pass_State() == 2;
 }
 
 const Known_Types& K() {
@@ -134,7 +132,7 @@ void Decl_Action(int16_t p) {
         Pop_Decl_Spec();
         break;
     case P_Declaration_Init_Declarators:
-        if (!Pass_III()) Walk_Var_List(Rhs(2).V_Name, Cur_Type(), false);
+        if (!In_Pass(Pass::III)) Walk_Var_List(Rhs(2).V_Name, Cur_Type(), false);
         Pop_Decl_Spec();
         Unlink_Copy(Rhs(2).V_Name);
         break;
@@ -158,13 +156,13 @@ void Decl_Action(int16_t p) {
         y.V_Name = 0;
         break;
     case P_Kr_Param_Decls_Append:
-        if (!Pass_III()) y.V_Name = Append_Vlist(Rhs(2).V_Name, Rhs(1).V_Name);
+        if (!In_Pass(Pass::III)) y.V_Name = Append_Vlist(Rhs(2).V_Name, Rhs(1).V_Name);
         break;
     case P_Function_Head: {
         int16_t f = Rhs(2).V_Type;
-        if (Pass_III()) p3_Fixup_Function(f);
+        if (In_Pass(Pass::III)) Fixup_Function_Unique_Id(f);
         General_Declare(f);
-        if (Pass_III()) {
+        if (In_Pass(Pass::III)) {
             f = Get_Glob(Get_Perm(f));
             s.Cur_Function = f;
             pascal::Print_Decl(f); // the heading, its labels and its locals
@@ -182,7 +180,7 @@ void Decl_Action(int16_t p) {
         Walk_Params(Rhs(2).V_Name, s.Cur_Function);
         Unlink_Copy(Rhs(2).V_Name);
         Fixup_Params(s.Cur_Function);
-        if (Pass_III()) {
+        if (In_Pass(Pass::III)) {
             output::Out_P_Str(";");
             output::Out_P_Newline();
             output::Out_P_Str("Begin");
@@ -190,7 +188,7 @@ void Decl_Action(int16_t p) {
         }
         break;
     case P_Function_Def:
-        if (Pass_III()) {
+        if (In_Pass(Pass::III)) {
             output::Out_P_Str("End; { ");
             Print_Name(s.Cur_Function);
             s.Cur_Function = -1;
@@ -209,10 +207,10 @@ void Decl_Action(int16_t p) {
         s.Typedef_Lookup = true;
         break;
     case P_Kr_Param_Decl_Declarators:
-        if (!Pass_III()) Walk_Var_List(Rhs(2).V_Name, Cur_Type(), true);
+        if (!In_Pass(Pass::III)) Walk_Var_List(Rhs(2).V_Name, Cur_Type(), true);
         y = Rhs(2);
         // Pass III builds no declarator lists.
-        if (Pass_III()) y.V_Name = 0;
+        if (In_Pass(Pass::III)) y.V_Name = 0;
         Pop_Decl_Spec();
         s.Typedef_Lookup = true;
         break;
@@ -234,7 +232,7 @@ void Decl_Action(int16_t p) {
             storage::Edit_Rec<Type_Rec>(semantic::Unclassify(t),
                                         [](Type_Rec& r) { r.Needs_Name = 1; });
         // Outside Pass I the tree is the type-name leaf that casts and sizeof use.
-        if (base::Pass_State() != 0) {
+        if (!In_Pass(Pass::I)) {
             semantic::Leaf_Source src;
             src.Type = t;
             y.Tree_Ptr = semantic::Mk_Leaf(src, base::Op_Type_Name_Tag);
@@ -252,7 +250,7 @@ void Decl_Action(int16_t p) {
         Scope_Vars(Block_Level()) = -1;
         break;
     case P_Param_Decl_Declarator:
-        if (!Pass_III()) Build_Record_Type(Rhs(2).V_Type, Cur_Type());
+        if (!In_Pass(Pass::III)) Build_Record_Type(Rhs(2).V_Type, Cur_Type());
         y = Rhs(2);
         Pop_Decl_Spec();
         s.Typedef_Lookup = true;
@@ -329,7 +327,7 @@ void Decl_Action(int16_t p) {
         y.V_Name = Of(-1);
         break;
     case P_Member_Decl_List_Append:
-        if (!Pass_III()) y.V_Name = Of(Append_Fields(H(y.V_Name), H(Rhs(2).V_Name)));
+        if (!In_Pass(Pass::III)) y.V_Name = Of(Append_Fields(H(y.V_Name), H(Rhs(2).V_Name)));
         break;
     case P_Member_Decl_List_Error:
         base::Report_Warning("Skipped to here after error in structure");
@@ -347,7 +345,7 @@ void Decl_Action(int16_t p) {
     case P_Member_Declarator_Declarator:
     case P_Member_Declarator_Bits: {
         s.Typedef_Lookup = true;
-        if (Pass_III()) break;
+        if (In_Pass(Pass::III)) break;
         const Var_Rec r = Get_Var(Rhs(1).V_Type);
         const int16_t f = Mk_Field(r.Name, r.Vtype);
         if (p == P_Member_Declarator_Bits) Set_Width(f, Rhs(3));
@@ -355,21 +353,21 @@ void Decl_Action(int16_t p) {
         break;
     }
     case P_Member_Declarator_Unnamed_Bits: {
-        if (Pass_III()) break;
+        if (In_Pass(Pass::III)) break;
         const int16_t f = Mk_Field(s.Filler, K().Int_Type);
         Set_Width(f, Rhs(2));
         y.V_Name = Of(f);
         break;
     }
     case P_Member_Declarator_List_Append:
-        if (!Pass_III()) y.V_Name = Of(Append_Fields(H(y.V_Name), H(Rhs(3).V_Name)));
+        if (!In_Pass(Pass::III)) y.V_Name = Of(Append_Fields(H(y.V_Name), H(Rhs(3).V_Name)));
         break;
-    case P_Enumerator_Seq_First: y.V_Name = Pass_III() ? 0 : Mk_Vlist(0, y.V_Type); break;
+    case P_Enumerator_Seq_First: y.V_Name = In_Pass(Pass::III) ? 0 : Mk_Vlist(0, y.V_Type); break;
     case P_Enumerator_Seq_Append_No_Comma:
-        if (!Pass_III()) y.V_Name = Mk_Vlist(y.V_Name, Rhs(2).V_Type);
+        if (!In_Pass(Pass::III)) y.V_Name = Mk_Vlist(y.V_Name, Rhs(2).V_Type);
         break;
     case P_Enumerator_Seq_Append:
-        if (!Pass_III()) y.V_Name = Mk_Vlist(y.V_Name, Rhs(3).V_Type);
+        if (!In_Pass(Pass::III)) y.V_Name = Mk_Vlist(y.V_Name, Rhs(3).V_Type);
         break;
     case P_Enumerator_List_Enumerator_Seq:
     case P_Enumerator_List_Trailing_Comma: s.Enum_Value = -1; break;
@@ -423,14 +421,14 @@ void Decl_Action(int16_t p) {
     case P_Func_Direct_Declarator_Kr_Params:
     case P_Func_Direct_Declarator_Proto_Params:
         if (p != P_Func_Direct_Declarator_Proto_Params) Scope_Vars(Block_Level()) = -1;
-        SetUpParams(Rhs(1).V_Type,
+        Set_Up_Params(Rhs(1).V_Type,
                     p == P_Func_Direct_Declarator_No_Params ? int16_t{-1} : Rhs(2).V_Type);
         Block_Ignore(true);
         Params_Closed(s);
         break;
     case P_Direct_Declarator_Unsized_Array: Build_Record_Type(y.V_Type, K().Any_Array_Type); break;
     case P_Direct_Declarator_Array: {
-        if (Pass_III()) pascal::Array_Bound_Check(Rhs(3).Tree_Ptr);
+        if (In_Pass(Pass::III)) pascal::Array_Bound_Check(Rhs(3).Tree_Ptr);
         const int16_t a = Sized_Array(Rhs(3));
         y.V_Name = Of(a);
         Build_Record_Type(y.V_Type, a);
@@ -455,10 +453,10 @@ void Decl_Action(int16_t p) {
     case P_Init_Declarator_List_First: y.V_Name = Mk_Vlist(0, y.V_Type); break;
     case P_Init_Declarator_List_Append: y.V_Name = Mk_Vlist(y.V_Name, Rhs(3).V_Type); break;
     case P_Declarator_List_First:
-        if (!Pass_III()) y.V_Name = Mk_Vlist(0, y.V_Type);
+        if (!In_Pass(Pass::III)) y.V_Name = Mk_Vlist(0, y.V_Type);
         break;
     case P_Declarator_List_Append:
-        if (!Pass_III()) y.V_Name = Mk_Vlist(y.V_Name, Rhs(3).V_Type);
+        if (!In_Pass(Pass::III)) y.V_Name = Mk_Vlist(y.V_Name, Rhs(3).V_Type);
         break;
 
     // ---- Abstract declarators ----
@@ -484,11 +482,11 @@ void Decl_Action(int16_t p) {
         break;
     case P_Direct_Abstract_Array:
         y.V_Name =
-            Of(Build_Type(H(y.V_Name), Pass_III() ? K().Any_Array_Type : Sized_Array(Rhs(3))));
+            Of(Build_Type(H(y.V_Name), In_Pass(Pass::III) ? K().Any_Array_Type : Sized_Array(Rhs(3))));
         break;
     case P_Direct_Abstract_Bare_Unsized_Array: y.V_Name = Of(K().Any_Array_Type); break;
     case P_Direct_Abstract_Bare_Array:
-        y.V_Name = Of(Pass_III() ? K().Any_Array_Type : Sized_Array(Rhs(3)));
+        y.V_Name = Of(In_Pass(Pass::III) ? K().Any_Array_Type : Sized_Array(Rhs(3)));
         break;
     case P_Abstract_Declarator_Pointer:
         y.V_Name = Of(Build_Type(H(Rhs(2).V_Name), H(Rhs(1).V_Name)));

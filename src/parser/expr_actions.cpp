@@ -64,10 +64,8 @@ namespace {
 
 using semantic::Mk_Tree;
 using storage::Nil_Node;
-
-bool Pass_II() {
-    return base::Pass_State() == 1;
-}
+using base::In_Pass;
+using base::Pass;
 
 // The value ends as a computed expression: no variable, no designated pointer.
 void Not_Var(Parse_Value& v) {
@@ -100,7 +98,7 @@ void Identifier(Parse_Value& y) {
     y.Tree_Ptr = semantic::Mk_Leaf(src, base::Op_Var_Leaf);
     y.Is_Var = 1;
     y.Ptr_Var = -1;
-    if (Pass_II()) Set_Ptr(y);
+    if (In_Pass(Pass::II)) Set_Ptr(y);
 }
 
 // 213: a literal, by the subkind the lexer gave it.
@@ -127,10 +125,10 @@ void Literal(Parse_Value& y) {
     case frontend::Lit_Decimal:
     case frontend::Lit_Hex:
     case frontend::Lit_Char: {
-        y.Tree_Ptr = frontend::STR_2_NUM(storage::Str_To_Text(text), sub, false);
+        y.Tree_Ptr = frontend::Str_2_Num(storage::Str_To_Text(text), sub, false);
         Set_Value_Type(y, semantic::Mk_Iconst(semantic::Const_Value(y.Tree_Ptr, 0), 0));
         // Pass III keeps the radix and the character form for the Pascal text.
-        if (base::Pass_State() == 2 && sub != frontend::Lit_Decimal)
+        if (In_Pass(Pass::III) && sub != frontend::Lit_Decimal)
             storage::Node(y.Tree_Ptr).Op =
                 sub == frontend::Lit_Char ? base::Op_Char_Const : base::Op_Radix_Const;
         break;
@@ -151,7 +149,7 @@ void Member(Parse_Value& y, bool arrow) {
     uint32_t left = Rhs(1).Tree_Ptr;
     uint8_t op = base::Op_Dot;
     if (arrow) {
-        if (base::Pass_State() == 0) semantic::Name_Deref_Operand(left, t);
+        if (In_Pass(Pass::I)) semantic::Name_Deref_Operand(left, t);
         semantic::Deref(t);
         op = base::Op_Arrow;
         // An array name stands for its address: a->x is written as a[0].x.
@@ -166,7 +164,7 @@ void Member(Parse_Value& y, bool arrow) {
     }
     Set_Value_Type(y, semantic::Dot_Exp(t, name));
     y.Tree_Ptr = Mk_Tree(left, semantic::Fieldleaf(name, t), op);
-    if (Pass_II()) Mark_Not_Bool(y);
+    if (In_Pass(Pass::II)) Mark_Not_Bool(y);
     Not_Var(y);
 }
 
@@ -174,7 +172,7 @@ void Member(Parse_Value& y, bool arrow) {
 void Sizeof(Parse_Value& y, bool type_name) {
     const Parse_Value& operand = Rhs(type_name ? 3 : 2);
     const int16_t t = Value_Type(operand);
-    if (base::Pass_State() == 0) {
+    if (In_Pass(Pass::I)) {
         if (!type_name && t != semantic::Nil_Type)
             storage::Edit_Rec<storage::Type_Rec>(t, [](storage::Type_Rec& r) { r.Needs_Name = 1; });
         // An array bound folds sizeof of a type whose size is already known, as the
@@ -199,7 +197,7 @@ void Sizeof(Parse_Value& y, bool type_name) {
 void Cast(Parse_Value& y) {
     const int16_t t = Value_Type(Rhs(2));
     const uint32_t operand = Rhs(4).Tree_Ptr;
-    if (base::Pass_State() == 0) {
+    if (In_Pass(Pass::I)) {
         if (operand != Nil_Node) storage::Node(operand).N_Type = t;
         y.Tree_Ptr = operand;
     } else {
@@ -235,7 +233,7 @@ void Unary(Parse_Value& y, uint8_t op) {
 void Binary(Parse_Value& y, int16_t t, uint8_t op, bool numeric) {
     const Parse_Value& l = Rhs(1);
     const Parse_Value& r = Rhs(3);
-    if (Pass_II() && numeric) {
+    if (In_Pass(Pass::II) && numeric) {
         Mark_Not_Bool(l);
         Mark_Not_Bool(r);
     }
@@ -258,7 +256,7 @@ void Additive(Parse_Value& y) {
         t = semantic::Arith_Type(semantic::Promote_Type(Value_Type(r)), t);
     y.Tree_Ptr = Mk_Tree(l.Tree_Ptr, r.Tree_Ptr, Rhs(2).Tok_Class);
     Set_Value_Type(y, t);
-    if (Pass_II()) {
+    if (In_Pass(Pass::II)) {
         Mark_Not_Bool(l);
         Mark_Not_Bool(r);
         if (y.Ptr_Var == -1) y.Ptr_Var = r.Ptr_Var;
@@ -272,7 +270,7 @@ void Additive(Parse_Value& y) {
 void Expr_Action(int16_t p) {
     Parser_State& s = Edit_Par();
     Parse_Value& y = s.Yyval;
-    const bool pass2 = Pass_II();
+    const bool pass2 = In_Pass(Pass::II);
     switch (p) {
     case P_Paren_Expr:
         y = Rhs(2);
@@ -282,7 +280,7 @@ void Expr_Action(int16_t p) {
     case P_Primary_Expr_Literal: Literal(y); break;
 
     case P_Postfix_Expr_Index: {
-        if (base::Pass_State() == 0) semantic::Name_Subscript(Value_Type(Rhs(1)), Rhs(3).Tree_Ptr);
+        if (In_Pass(Pass::I)) semantic::Name_Subscript(Value_Type(Rhs(1)), Rhs(3).Tree_Ptr);
         int16_t t = Value_Type(y);
         semantic::Index_Exp(t);
         Set_Value_Type(y, t);
@@ -334,7 +332,7 @@ void Expr_Action(int16_t p) {
         break;
     }
     case P_Unary_Expr_Deref: {
-        if (base::Pass_State() == 0) semantic::Name_Deref_Operand(Rhs(2).Tree_Ptr, Value_Type(Rhs(2)));
+        if (In_Pass(Pass::I)) semantic::Name_Deref_Operand(Rhs(2).Tree_Ptr, Value_Type(Rhs(2)));
         Unary(y, base::Op_Deref);
         int16_t t = Value_Type(y);
         semantic::Deref(t);

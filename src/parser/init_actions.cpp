@@ -24,7 +24,7 @@ void Init_Action(int16_t p) {
         break;
     case P_Init_Declarator_Initialized: {
         const int16_t r = semantic::Finish_Declare(y.V_Type, Rhs(2).Tree_Ptr);
-        if (base::Pass_State() == 2) pascal::DO_LOCAL_INIT(r);
+        if (base::In_Pass(base::Pass::III)) pascal::Do_Local_Init(r);
         break;
     }
     // The list grows with the newest element on the right and is turned around at

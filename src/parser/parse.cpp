@@ -134,7 +134,7 @@ int16_t Get_Parse_Token(Parse_Value& v) {
         const std::string name = storage::Str_To_Text(storage::Get_Var(St.Cur_Function).Name);
         t.Class = frontend::Cls_Literal;
         t.Subkind = frontend::Lit_String;
-        t.Name = storage::MKSTRPTR(name.data(), static_cast<uint32_t>(name.size()));
+        t.Name = storage::Mk_Str_Ptr(name.data(), static_cast<uint32_t>(name.size()));
     }
     if (t.Class == frontend::Cls_Ident) {
         v.V_Name = t.Name;

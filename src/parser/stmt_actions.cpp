@@ -23,13 +23,8 @@ namespace {
 
 using output::Out_P_Newline;
 using output::Out_P_Str;
-
-bool Pass2() {
-    return base::Pass_State() == 1;
-}
-bool Pass3() {
-    return base::Pass_State() == 2;
-}
+using base::In_Pass;
+using base::Pass;
 
 void End_Stmt() {
     Out_P_Str(";");
@@ -89,7 +84,7 @@ void Stmt_Action(int16_t p) {
         s.Last_Was_Break = false;
         break;
     case P_Closed_Body_Simple:
-        if (Pass3() && !s.Last_Was_Empty) End_Stmt();
+        if (In_Pass(Pass::III) && !s.Last_Was_Empty) End_Stmt();
         break;
     case P_Closed_Body_While:
     case P_Closed_Body_For:
@@ -100,26 +95,26 @@ void Stmt_Action(int16_t p) {
     case P_Open_Body_If:
     case P_Open_Body_If_Else:
     case P_Open_Body_Switch:
-        if (Pass3()) End_Stmt();
+        if (In_Pass(Pass::III)) End_Stmt();
         s.Last_Was_Break = false;
         break;
     case P_Statement_Open: s.Last_Was_Break = false; break;
 
     // Jumps.
     case P_Simple_Stmt_Break:
-        if (Pass2()) pascal::Count_Break();
-        if (Pass3()) pascal::Break_Stmt();
+        if (In_Pass(Pass::II)) pascal::Count_Break();
+        if (In_Pass(Pass::III)) pascal::Break_Stmt();
         s.Last_Was_Empty = false;
         s.Last_Was_Break = true;
         break;
     case P_Simple_Stmt_Continue:
-        if (Pass2()) pascal::Count_Continue();
-        if (Pass3()) pascal::Continue_Stmt();
+        if (In_Pass(Pass::II)) pascal::Count_Continue();
+        if (In_Pass(Pass::III)) pascal::Continue_Stmt();
         s.Last_Was_Empty = false;
         s.Last_Was_Break = false;
         break;
     case P_Simple_Stmt_Goto:
-        if (Pass3()) {
+        if (In_Pass(Pass::III)) {
             semantic::Lookup_Label(Rhs(2).V_Name, s.Cur_Function);
             Out_P_Str("Goto " + storage::Str_To_Text(Rhs(2).V_Name));
         }
@@ -127,10 +122,10 @@ void Stmt_Action(int16_t p) {
         s.Last_Was_Break = false;
         break;
     case P_Return_Stmt_Bare:
-        if (Pass3()) Out_P_Str("Exit");
+        if (In_Pass(Pass::III)) Out_P_Str("Exit");
         break;
     case P_Return_Stmt_Value:
-        if (Pass3())
+        if (In_Pass(Pass::III))
             pascal::Return_Value(s.Cur_Function, Rhs(2).Tree_Ptr);
         else
             s.No_Return_Value = false;
@@ -138,9 +133,9 @@ void Stmt_Action(int16_t p) {
 
     // If statements.
     case P_If_Head:
-        if (Pass2()) Could_Be_Bool(Rhs(3));
+        if (In_Pass(Pass::II)) Could_Be_Bool(Rhs(3));
         pascal::Nest_If(true);
-        if (Pass3()) {
+        if (In_Pass(Pass::III)) {
             std::string cond;
             pascal::Expr_Type e;
             pascal::Mk_Bool_Expr_Str(Rhs(3).Tree_Ptr, cond, e);
@@ -151,7 +146,7 @@ void Stmt_Action(int16_t p) {
         }
         break;
     case P_If_Else_Head:
-        if (Pass3()) {
+        if (In_Pass(Pass::III)) {
             Out_P_Str("End { If }");
             Out_P_Newline();
             output::Outdent();
@@ -164,14 +159,14 @@ void Stmt_Action(int16_t p) {
     case P_If_Else_Closed:
     case P_If_Else_Open:
         pascal::Nest_If(false);
-        if (Pass3()) {
+        if (In_Pass(Pass::III)) {
             Out_P_Str("End { Else }");
             output::Outdent();
         }
         break;
     case P_If_Open:
         pascal::Nest_If(false);
-        if (Pass3()) {
+        if (In_Pass(Pass::III)) {
             Out_P_Str("End { If }");
             output::Outdent();
         }
@@ -179,28 +174,28 @@ void Stmt_Action(int16_t p) {
 
     // Loops.
     case P_Expr_Stmt:
-        if (Pass3()) pascal::Mk_Ex_Stmt(Rhs(1).Tree_Ptr);
+        if (In_Pass(Pass::III)) pascal::Mk_Ex_Stmt(Rhs(1).Tree_Ptr);
         break;
     case P_While_Head:
-        if (Pass2()) {
+        if (In_Pass(Pass::II)) {
             Could_Be_Bool(Rhs(3));
             pascal::Count_Push(pascal::Ctx_While);
         }
-        if (Pass3()) While_Head(Rhs(3).Tree_Ptr, storage::Nil_Node, false);
+        if (In_Pass(Pass::III)) While_Head(Rhs(3).Tree_Ptr, storage::Nil_Node, false);
         break;
     case P_While_Closed:
     case P_While_Open:
     case P_For_Closed:
     case P_For_Open:
-        if (Pass2()) pascal::Count_Close();
-        if (Pass3()) {
+        if (In_Pass(Pass::II)) pascal::Count_Close();
+        if (In_Pass(Pass::III)) {
             pascal::Close_Loop(storage::Nil_Node);
             output::Outdent();
         }
         break;
     case P_Do_Head:
-        if (Pass2()) pascal::Count_Push(pascal::Ctx_Do);
-        if (Pass3()) {
+        if (In_Pass(Pass::II)) pascal::Count_Push(pascal::Ctx_Do);
+        if (In_Pass(Pass::III)) {
             pascal::Push_Do();
             Out_P_Str("Repeat");
             Out_P_Newline();
@@ -208,11 +203,11 @@ void Stmt_Action(int16_t p) {
         }
         break;
     case P_Do_Stmt:
-        if (Pass2()) {
+        if (In_Pass(Pass::II)) {
             Could_Be_Bool(Rhs(5));
             pascal::Count_Close();
         }
-        if (Pass3()) {
+        if (In_Pass(Pass::III)) {
             output::Outdent();
             pascal::Close_Loop(Rhs(5).Tree_Ptr);
         }
@@ -220,23 +215,23 @@ void Stmt_Action(int16_t p) {
     case P_For_Tail_No_Step: s.Yyval.Tree_Ptr = storage::Nil_Node; break;
     case P_For_Tail_Step: s.Yyval.Tree_Ptr = Rhs(2).Tree_Ptr; break;
     case P_For_Head_Bare:
-        if (Pass2()) pascal::Count_Push(pascal::Ctx_For);
-        if (Pass3()) While_True(Rhs(4).Tree_Ptr);
+        if (In_Pass(Pass::II)) pascal::Count_Push(pascal::Ctx_For);
+        if (In_Pass(Pass::III)) While_True(Rhs(4).Tree_Ptr);
         break;
     case P_For_Head_Cond:
-        if (Pass2()) pascal::Count_Push(pascal::Ctx_For);
-        if (Pass3()) While_Head(Rhs(4).Tree_Ptr, Rhs(5).Tree_Ptr, true);
+        if (In_Pass(Pass::II)) pascal::Count_Push(pascal::Ctx_For);
+        if (In_Pass(Pass::III)) While_Head(Rhs(4).Tree_Ptr, Rhs(5).Tree_Ptr, true);
         break;
     case P_For_Head_Init:
-        if (Pass2()) pascal::Count_Push(pascal::Ctx_For);
-        if (Pass3()) {
+        if (In_Pass(Pass::II)) pascal::Count_Push(pascal::Ctx_For);
+        if (In_Pass(Pass::III)) {
             For_Init(Rhs(3).Tree_Ptr);
             While_True(Rhs(5).Tree_Ptr);
         }
         break;
     case P_For_Head_Init_Cond:
-        if (Pass2()) pascal::Count_Push(pascal::Ctx_For);
-        if (Pass3()) {
+        if (In_Pass(Pass::II)) pascal::Count_Push(pascal::Ctx_For);
+        if (In_Pass(Pass::III)) {
             For_Init(Rhs(3).Tree_Ptr);
             While_Head(Rhs(5).Tree_Ptr, Rhs(6).Tree_Ptr, true);
         }
@@ -244,12 +239,12 @@ void Stmt_Action(int16_t p) {
 
     // Switch statements.
     case P_Switch_Head:
-        if (Pass2()) {
+        if (In_Pass(Pass::II)) {
             Mark_Not_Bool(Rhs(3));
             pascal::Count_Push(pascal::Ctx_Switch);
             s.Last_Was_Break = false;
         }
-        if (Pass3()) {
+        if (In_Pass(Pass::III)) {
             pascal::Push_Switch(Rhs(3).Tree_Ptr);
             output::Indent();
             s.Last_Was_Break = true;
@@ -259,8 +254,8 @@ void Stmt_Action(int16_t p) {
         break;
     case P_Switch_Closed:
     case P_Switch_Open:
-        if (Pass2()) pascal::Count_Close();
-        if (Pass3()) {
+        if (In_Pass(Pass::II)) pascal::Count_Close();
+        if (In_Pass(Pass::III)) {
             pascal::End_Switch_Arms();
             pascal::Close_Loop(storage::Nil_Node);
             output::Outdent();
@@ -269,9 +264,9 @@ void Stmt_Action(int16_t p) {
         }
         break;
     case P_Label_Case:
-        if (Pass2())
+        if (In_Pass(Pass::II))
             pascal::Count_Case_Label(s.Arm_Open, s.After_Case_Label, s.Last_Was_Break, false);
-        if (Pass3()) {
+        if (In_Pass(Pass::III)) {
             pascal::Case_Label(s.Arm_Open, s.After_Case_Label, s.Last_Was_Break, false);
             output::Delay(pascal::Case_Value_Text(Rhs(2).Tree_Ptr));
         }
@@ -280,9 +275,9 @@ void Stmt_Action(int16_t p) {
         s.Last_Was_Break = false;
         break;
     case P_Label_Default:
-        if (Pass2())
+        if (In_Pass(Pass::II))
             pascal::Count_Case_Label(s.Arm_Open, s.After_Case_Label, s.Last_Was_Break, true);
-        if (Pass3()) {
+        if (In_Pass(Pass::III)) {
             s.In_Default = true;
             pascal::Case_Label(s.Arm_Open, s.After_Case_Label, s.Last_Was_Break, true);
             s.In_Default = false;
@@ -293,9 +288,9 @@ void Stmt_Action(int16_t p) {
         break;
     case P_Label_Name: {
         const uint32_t name = Rhs(1).V_Name;
-        if (base::Pass_State() == 0) {
+        if (In_Pass(Pass::I)) {
             semantic::Declare_Label(name, -1, 0);
-        } else if (Pass2()) {
+        } else if (In_Pass(Pass::II)) {
             ++s.Func_Label_Count;
             semantic::Declare_Label(name, s.Cur_Function, s.Func_Label_Count);
         } else {

@@ -310,7 +310,7 @@ bool Callee_Function(int16_t fn_type, storage::Type_Rec& f) {
 
 // setjmp and longjmp, whose first argument is the jump buffer.
 bool Takes_Jump_Buffer(int16_t callee) {
-    const std::string name = S::Name2String(callee);
+    const std::string name = S::Name_2_String(callee);
     return name == "setjmp" || name == "longjmp";
 }
 
@@ -436,7 +436,7 @@ bool Get_Param_Type(int16_t callee, int pos, Expr_Type& out, int16_t fn_type) {
 
 std::string Mk_Param_List(int16_t callee, uint32_t args, bool io, int16_t fn_type) {
     if (callee != -1) {
-        const std::string name = S::Name2String(callee);
+        const std::string name = S::Name_2_String(callee);
         io = io || name == "printf" || name == "fprintf" || name == "scanf";
     }
     std::string list;

@@ -148,7 +148,7 @@ void Join(std::string& text, std::string& l, std::string_view op, const std::str
 
 std::string Int_Type_Leaf_Text(int16_t t) {
     const storage::Type_Rec r = storage::Get_Type(S::Unclassify(t));
-    const bool two = B::Opt().Int_Size == 2;
+    const bool two = !B::Int_Is_Long();
     switch (r.Size_Code()) {
     case 0: return r.Signed() ? "Integer" : "Word";
     case 1:
@@ -217,7 +217,7 @@ std::string Float_Text(std::string s) {
 
 void Identifier(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     const int16_t v = nd.Leaf_Var();
-    text = S::Name2String(v);
+    text = S::Name_2_String(v);
     if (v == -1) {
         Set_Type(e, S::Nil_Type);
         return;
@@ -553,7 +553,7 @@ int16_t Result_Type(int16_t t) {
 // The name of a plain callee, empty for any other.
 std::string Callee_Name(const storage::Expr_Node& nd) {
     if (nd.Left == Nil_Node || Nd(nd.Left).Op != B::Op_Var_Leaf) return {};
-    return S::Name2String(Nd(nd.Left).Leaf_Var());
+    return S::Name_2_String(Nd(nd.Left).Leaf_Var());
 }
 
 // What the value form of printf and scanf needs of the arguments after the first.
@@ -697,7 +697,7 @@ std::string Printf_Value_Text(uint32_t args) {
 // Write form writes to.
 bool Standard_Stream(uint32_t n) {
     if (n == Nil_Node || Nd(n).Op != B::Op_Var_Leaf) return false;
-    const std::string name = S::Name2String(Nd(n).Leaf_Var());
+    const std::string name = S::Name_2_String(Nd(n).Leaf_Var());
     return name == "stdout" || name == "stderr";
 }
 

@@ -74,7 +74,7 @@ void Print_Macro_Consts(const Name_Spelling& spelling) {
             uint32_t& comment = frontend::Macro(m).Comment;
             if (comment != 0) {
                 output::Out_P_Str("    " + storage::Str_To_Text(comment));
-                storage::ZAPSTR(comment);
+                storage::Zap_Str(comment);
             }
             output::Out_P_Newline();
         }

@@ -45,7 +45,7 @@ bool Constant_Root(uint32_t init, int16_t t) {
 // An initializer that Pascal can take where the variable is declared: only global
 // declarations written after Pass I, once the file scope is closed.
 bool Global_Init(const Var_Rec& r) {
-    return base::Pass_State() != 0 && semantic::Block_Level() == 0 &&
+    return !base::In_Pass(base::Pass::I) && semantic::Block_Level() == 0 &&
            semantic::Has_Init(r.Init_Code);
 }
 
@@ -277,7 +277,7 @@ void Print_Decl(int16_t v) {
             Print_Declarator(v, t.Q_Type(), r.Vtype);
     }
     if (assign && St.Hooks.Init_Value_Text)
-        output::Out_Work_Line(semantic::Name2String(v) + " := " + St.Hooks.Init_Value_Text(v) +
+        output::Out_Work_Line(semantic::Name_2_String(v) + " := " + St.Hooks.Init_Value_Text(v) +
                               ";");
     if (St.Typed_Const) {
         Out_P_Newline();

@@ -196,7 +196,7 @@ void Print_Enum(const Type_Rec& r) {
     for (auto it = names.rbegin(); it != names.rend(); ++it) {
         if (it != names.rbegin()) Out_P_Str(",");
         Out_P_Str(" ");
-        Out_P_Str(semantic::Name2String(*it));
+        Out_P_Str(semantic::Name_2_String(*it));
         const int16_t et = storage::Get_Var(*it).Vtype;
         if (et != Nil_Type && Get_Type(et).Class == semantic::Ty_Enum_Const) {
             Out_P_Str(" = ");
@@ -245,7 +245,7 @@ void Print_Array(const Type_Rec& r) {
 }
 
 const char* Integer_Name(const Type_Rec& r) {
-    const bool int4 = base::Opt().Int_Size == 4;
+    const bool int4 = base::Int_Is_Long();
     switch (r.Size_Code()) {
     case 0: return r.Signed() ? "Integer" : "Word";
     case 1: return r.Signed() ? (int4 ? "Longint" : "Integer") : (int4 ? "Ulongint" : "Word");
@@ -295,7 +295,7 @@ namespace {
 bool Unit_Type(int16_t tdefname) {
     if (!semantic::Is_Library(tdefname)) return false;
     semantic::Support_Name n;
-    return semantic::Find_Support_Name(semantic::Name2String(tdefname), n) && n.Kind == semantic::Support_Kind::Type &&
+    return semantic::Find_Support_Name(semantic::Name_2_String(tdefname), n) && n.Kind == semantic::Support_Kind::Type &&
            n.Family == semantic::Support_Family::Library;
 }
 
@@ -335,7 +335,7 @@ std::string Bit_Field_Text(int w) {
 }
 
 std::string Enum_Base_Name() {
-    return base::Opt().Int_Size == 4 ? "Longint" : "Integer";
+    return base::Int_Is_Long() ? "Longint" : "Integer";
 }
 
 void Print_Ft(int16_t t) {

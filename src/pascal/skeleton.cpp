@@ -156,7 +156,7 @@ void Print_Implementation_Decls(const std::vector<int16_t>& in_interface) {
 bool Same_Name_In(int16_t head, const std::string& lc) {
     for (int16_t h = head; h != -1;) {
         const Var_Rec r = Get_Var(h);
-        if (r.Name != 0 && platform::Lower_Ascii(semantic::Name2String(h)) == lc) return true;
+        if (r.Name != 0 && platform::Lower_Ascii(semantic::Name_2_String(h)) == lc) return true;
         h = r.Hash_Chain;
     }
     return false;
@@ -211,15 +211,15 @@ void Pass_End() {
         return;
     }
     St.Names = Make_File_Names(base::Opt().Main_File_Name);
-    switch (base::Pass_State()) {
-    case 0: Pass1_End(); break;
-    case 1:
+    switch (base::Current_Pass()) {
+    case base::Pass::I: Pass1_End(); break;
+    case base::Pass::II:
         // The name is made once the whole file has been seen twice; Pass III keeps it.
         St.Ident = Program_Name(St.Names, Name_In_Use);
         St.Out_File = Output_File_Name(St.Names, L().Program_Flag, St.Ident);
         Print_Program_Head();
         break;
-    default: Print_Main_Body(); break;
+    case base::Pass::III: Print_Main_Body(); break;
     }
     // Every pass sees the same token stream: user macros go, the preprocessor restarts.
     frontend::Reset_Preprocessor();
@@ -315,7 +315,7 @@ void Print_Program_Head() {
     semantic::Block_Exit();
     Star();
     Line("");
-    DO_GLOBALS();
+    Do_Globals();
     Line("");
     Line("");
     Star();
@@ -329,7 +329,7 @@ void Print_Program_Head() {
     L().Next_Unique = St.Pass2_Start;
 }
 
-void DO_GLOBALS() {
+void Do_Globals() {
     const bool unit = !L().Program_Flag;
     Line("");
     if (unit) Line("Interface");
@@ -420,8 +420,8 @@ void Print_Main_Body() {
         }
         std::string call = "Main";
         // A C name that took "main" first leaves main a renamed Pascal name.
-        if (fn != -1 && platform::Lower_Ascii(semantic::Name2String(fn)) != "main")
-            call = semantic::Name2String(fn);
+        if (fn != -1 && platform::Lower_Ascii(semantic::Name_2_String(fn)) != "main")
+            call = semantic::Name_2_String(fn);
         // A main that returns its int gives the program's exit code, as in C.
         bool result = false;
         if (fn != -1) {

@@ -35,7 +35,7 @@ void Print_Types(int16_t head);
 void Print_Externals(int16_t head);
 void Print_Program_Head();
 // The Interface/Uses/declarations/Implementation/forward part of the program or unit.
-void DO_GLOBALS();
+void Do_Globals();
 void Print_Main_Body();
 
 // The names the current translation writes: file names from the main file, the

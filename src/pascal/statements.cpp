@@ -71,7 +71,7 @@ struct Stmt_State {
 Stmt_State St;
 
 uint8_t Pass_Tag() {
-    return base::Pass_State() == 1 ? base::Err_II : base::Err_III;
+    return base::In_Pass(base::Pass::II) ? base::Err_II : base::Err_III;
 }
 
 bool Push(uint8_t kind) {
@@ -105,10 +105,10 @@ Ctx_Entry* Innermost_Loop() {
 
 // A switch's ordinal among the switches of the file in this pass.
 size_t Next_Switch_No() {
-    if (St.Switch_Pass != base::Pass_State()) {
-        St.Switch_Pass = base::Pass_State();
+    if (St.Switch_Pass != base::Pass_Mark()) {
+        St.Switch_Pass = base::Pass_Mark();
         St.Next_Switch = 0;
-        if (base::Pass_State() == 1) St.Switches.clear();
+        if (base::In_Pass(base::Pass::II)) St.Switches.clear();
     }
     return St.Next_Switch++;
 }
@@ -375,7 +375,7 @@ void Return_Value(int16_t fn, uint32_t value) {
                 Mk_Type_Match(text, e, target);
             Null_As_Nil(text, value, target);
         }
-        Out_P_Str(semantic::Name2String(fn));
+        Out_P_Str(semantic::Name_2_String(fn));
     }
     Out_P_Str(" := ");
     Out_P_Str(text);
@@ -456,7 +456,7 @@ void New_Function(int16_t fn) {
         frontend::Dot_Line_Break();
         char mem[16];
         std::snprintf(mem, sizeof mem, "%7ld", static_cast<long>(platform::Mem_Avail()));
-        platform::Con_Line(std::string("[") + mem + "] Processing " + semantic::Name2String(fn) +
+        platform::Con_Line(std::string("[") + mem + "] Processing " + semantic::Name_2_String(fn) +
                            "()");
     }
     St.Label_Count = 0;

@@ -136,7 +136,7 @@ std::string Strip_Parens(const std::string& s) {
 
 std::string Type_Name(int16_t t) {
     const base::Options& o = base::Opt();
-    const bool two = o.Int_Size == 2;
+    const bool two = !base::Int_Is_Long();
     const int16_t s = semantic::Strip_Wrappers(t);
     if (s == Nil_Type) return two ? "Integer" : "Longint";
     const storage::Type_Rec r = storage::Get_Type(s);

@@ -220,7 +220,7 @@ void Pout_Comma_List(uint32_t& cursor, int16_t t, int level) {
     }
 }
 
-void DO_LOCAL_INIT(int16_t v) {
+void Do_Local_Init(int16_t v) {
     if (v == -1 || semantic::Block_Level() <= 1) return;
     if (semantic::Get_Glob(semantic::Get_Perm(v)) != v) return;
     const storage::Var_Rec r = Get_Var(v);

@@ -27,7 +27,7 @@ void Pout_Comma_List(uint32_t& cursor, int16_t t, int level);
 
 // Pass III: the assignment of a local's initializer as a statement of the function
 // body, "x:=5;".
-void DO_LOCAL_INIT(int16_t v);
+void Do_Local_Init(int16_t v);
 // Pass III: a bound that is not a plain constant is marked with a comment (and is
 // an error when it cannot be folded to a constant).
 void Array_Bound_Check(uint32_t bound);

@@ -9,9 +9,6 @@
 namespace semantic {
 namespace {
 
-bool Wide_Int() {
-    return base::Opt().Int_Size == 4;
-}
 bool Is_32(uint8_t k) {
     return k >= Const_Long;
 }
@@ -20,7 +17,7 @@ bool Is_Unsigned(uint8_t k) {
 }
 
 void Promote_Or_Widen(Const_Leaf& l) {
-    if (Wide_Int())
+    if (base::Int_Is_Long())
         Widen(l);
     else
         Promote(l);
@@ -28,7 +25,7 @@ void Promote_Or_Widen(Const_Leaf& l) {
 
 // The kind of a comparison or logical result.
 uint8_t Truth_Kind() {
-    return Wide_Int() ? Const_Long : Const_Int;
+    return base::Int_Is_Long() ? Const_Long : Const_Int;
 }
 
 } // namespace
@@ -60,7 +57,7 @@ void Promote(Const_Leaf& l) {
     if (!l.Is_Char) return;
     l.Is_Char = false;
     const bool sign = base::Opt().Char_Signed;
-    if (Wide_Int())
+    if (base::Int_Is_Long())
         l = Mk_Const_Leaf(sign ? Const_Long : Const_Ulong, Leaf_Value(l));
     else
         l = Mk_Const_Leaf(sign ? Const_Int : Const_Uint, Leaf_Value(l));
@@ -73,7 +70,7 @@ void Widen(Const_Leaf& l) {
 }
 
 void Make_Match(Const_Leaf& a, Const_Leaf& b) {
-    if (Wide_Int()) {
+    if (base::Int_Is_Long()) {
         Widen(a);
         Widen(b);
         if (a.Kind != b.Kind) a.Kind = b.Kind = Const_Ulong;

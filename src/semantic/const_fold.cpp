@@ -109,7 +109,7 @@ bool Fold(uint32_t n, Const_Leaf& out, int depth) {
     case base::Op_Sizeof: {
         int32_t s = 0;
         if (!Size_Of(Node(e.Left).N_Type, s, 0)) return false;
-        out = Mk_Const_Leaf(base::Opt().Int_Size == 2 ? Const_Uint : Const_Ulong, s);
+        out = Mk_Const_Leaf(base::Int_Is_Long() ? Const_Ulong : Const_Uint, s);
         return true;
     }
     case base::Op_Cond: {

@@ -80,7 +80,7 @@ int16_t General_Declare(int16_t v) {
     const Spec_Facts f = Examine_Specifiers(cur);
     Var_Rec r = Get_Var(v);
     r.File_No = Cur_File_No();
-    if (r.Vtype != Nil_Type || f.Typedef_Seen || base::Pass_State() == 2) {
+    if (r.Vtype != Nil_Type || f.Typedef_Seen || base::In_Pass(base::Pass::III)) {
         r.Vtype = Build_Type(r.Vtype, cur);
     } else if (f.Is_Void) {
         base::Report_Warning("Object has type void - Type int assumed");

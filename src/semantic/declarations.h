@@ -35,7 +35,7 @@ void Walk_Var_List(uint32_t list, int16_t t, bool build);
 
 // Attaches a prototype's (or identifier list's) parameter chain to the function
 // record fn; a single unnamed void parameter counts as none.
-void SetUpParams(int16_t fn, int16_t params);
+void Set_Up_Params(int16_t fn, int16_t params);
 // Merges the declarations between an old-style heading and its body into fn's
 // parameter records.
 void Walk_Params(uint32_t decls, int16_t fn);

@@ -181,7 +181,7 @@ uint32_t Mk_Long_Const(int32_t v) {
 }
 
 uint32_t Mk_Int_Const(int32_t v) {
-    const bool two = base::Opt().Int_Size == 2;
+    const bool two = !base::Int_Is_Long();
     return Const_Leaf_Node(two ? base::Const_Int : base::Const_Long, v, Known().Int_Type);
 }
 
@@ -340,7 +340,7 @@ void Call_Type(int16_t& t, int16_t v) {
     } else if (c == Ty_Fn_Pointer) {
         const int16_t fn = storage::Get_Type(Unclassify(t)).Ptr_To();
         t = fn == Nil_Type ? Nil_Type : storage::Get_Type(Unclassify(fn)).Ret_Type();
-        if (base::Pass_State() == 2 && v != -1) Mk_Xline(Xpfcall, v, -1);
+        if (base::In_Pass(base::Pass::III) && v != -1) Mk_Xline(Xpfcall, v, -1);
     } else {
         base::Report_Warning("Non-function applied");
         t = Nil_Type;

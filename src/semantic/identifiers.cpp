@@ -383,7 +383,7 @@ uint32_t Canon_Name(uint32_t& lc, uint32_t name) {
     if (storage::Ident(k).Kind == storage::Kind_New)
         storage::Ident(k).Kind = storage::Kind_Ordinary;
     if (storage::Ident(k).Name != key) {
-        storage::ZAPSTR(key);
+        storage::Zap_Str(key);
         key = storage::Ident(k).Name;
     }
     lc = key;
@@ -485,7 +485,7 @@ std::string Final_Key(uint32_t name, uint8_t no) {
     return Key_With_Number(Key_Stem(name), no);
 }
 
-std::string Name2String(int16_t v) {
+std::string Name_2_String(int16_t v) {
     if (v == -1) return "...";
     Var_Rec r;
     Get_Glob_Perm(v, r);
@@ -500,7 +500,7 @@ std::string Name2String(int16_t v) {
 }
 
 void Print_Name(int16_t v) {
-    output::Out_P_Str(Name2String(v));
+    output::Out_P_Str(Name_2_String(v));
 }
 
 std::string Glob_Name(uint32_t name) {
@@ -508,7 +508,7 @@ std::string Glob_Name(uint32_t name) {
     for (int16_t head : {e.Glob_Head, e.Perm_Head}) {
         for (int16_t h = head; h != -1;) {
             Var_Rec r = storage::Get_Var(h);
-            if (r.Name == name) return Name2String(h);
+            if (r.Name == name) return Name_2_String(h);
             h = r.Hash_Chain;
         }
     }
@@ -516,11 +516,11 @@ std::string Glob_Name(uint32_t name) {
 }
 
 int16_t Lookup_Var(uint32_t name) {
-    const uint8_t pass = base::Pass_State();
+    const base::Pass pass = base::Current_Pass();
     for (int16_t h = Name_Table(storage::Str_Hash(name)).Var_Head; h != -1;) {
         Var_Rec v = storage::Get_Var(h);
         if (v.Name == name && v.No_Decl != No_Decl_Label) {
-            if (pass != 0) {
+            if (pass != base::Pass::I) {
                 if (v.Unique_Id == Lists().Next_Unique) ++Lists().Next_Unique;
                 return Get_Glob_Perm(h);
             }
@@ -539,8 +539,8 @@ int16_t Lookup_Var(uint32_t name) {
         }
         h = v.Hash_Chain;
     }
-    if (pass == 0 && !base::Opt().Default_Decls) base::Report_Warning("Identifier not declared");
-    if (pass == 2) {
+    if (pass == base::Pass::I && !base::Opt().Default_Decls) base::Report_Warning("Identifier not declared");
+    if (pass == base::Pass::III) {
         int16_t v = New_Var(name, -1);
         Push_Decl_Spec(-1);
         General_Declare(v);
@@ -568,15 +568,15 @@ bool Call_Implicit(int16_t v) {
         const uint8_t c = Type_Class(storage::Get_Var(v).Vtype);
         if (c == Ty_Function || c == Ty_Fn_Pointer) return true;
         const int16_t fn = Mk_Func_Type(Known().Int_Type);
-        const int16_t t = base::Pass_State() == 2 ? fn : Mk_Class(Qk_Extern, fn);
+        const int16_t t = base::In_Pass(base::Pass::III) ? fn : Mk_Class(Qk_Extern, fn);
         storage::Edit_Rec<Var_Rec>(v, [t](Var_Rec& r) { r.Vtype = t; });
         return true;
     }
     return false;
 }
 
-void p3_Fixup_Function(int16_t v) {
-    if (v == -1 || base::Pass_State() != 2) return;
+void Fixup_Function_Unique_Id(int16_t v) {
+    if (v == -1 || !base::In_Pass(base::Pass::III)) return;
     Var_Rec r = storage::Get_Var(v);
     for (int16_t h = Name_Table(r.Hash_No).Var_Head; h != -1;) {
         Var_Rec o = storage::Get_Var(h);

@@ -51,8 +51,8 @@ void Mk_Fields_Unique(int16_t f);
 // The Pascal spelling of a name with renaming number no.
 std::string Tag_To_String(uint32_t name, uint8_t no);
 // The Pascal spelling of a record ("..." for -1; Param0001 ... for unnamed ones).
-std::string Name2String(int16_t v);
-// Writes Name2String(v) to the Pascal output.
+std::string Name_2_String(int16_t v);
+// Writes Name_2_String(v) to the Pascal output.
 void Print_Name(int16_t v);
 // The Pascal spelling of the stored record of that name: a global, else a stored
 // local; the plain spelling of the name when there is none.
@@ -72,7 +72,7 @@ int16_t Lookup_Var(uint32_t name);
 bool Call_Implicit(int16_t v);
 // In Pass III, before a function heading is declared: v takes the Unique_Id of the
 // visible earlier declaration of its name.
-void p3_Fixup_Function(int16_t v);
+void Fixup_Function_Unique_Id(int16_t v);
 
 // Start-up: no reserved words, the unnamed-parameter counter 1; then the reserved
 // words and the support unit's names are entered.

@@ -23,14 +23,12 @@ using storage::Get_Type;
 using storage::Get_Var;
 using storage::Node;
 using storage::Put_Var;
+using base::In_Pass;
+using base::Pass;
 
 // Types nest only as deep as the source writes them; a self-containing struct of a
 // broken source must not recurse for ever.
 constexpr int Max_Depth = 64;
-
-bool Pass_III() {
-    return base::Pass_State() == 2;
-}
 
 // Arrays, structs and unions get an Init record: a brace list is no value an
 // assignment can take, so a local union needs one as much as a struct does.
@@ -91,7 +89,7 @@ uint32_t Use_Up(int16_t t, uint32_t cell, uint32_t& last, int depth) {
 // Declares v as the declaration's own declarator. Outside Pass III Init_Declare has
 // completed its type already, so the specifiers are not put around it twice.
 void Declare_Declarator(int16_t v) {
-    if (Pass_III()) {
+    if (In_Pass(Pass::III)) {
         General_Declare(v);
         return;
     }
@@ -116,7 +114,7 @@ void Set_Init_Code(int16_t v, uint32_t code) {
 // no stored record (a broken source) is completed as its declaration will complete
 // it, so the Init records are made as in the earlier passes and the numbering stays.
 int16_t Declared_Type(int16_t v, int16_t r) {
-    if (Pass_III() && r == v) return Build_Type(Get_Var(v).Vtype, Cur_Type());
+    if (In_Pass(Pass::III) && r == v) return Build_Type(Get_Var(v).Vtype, Cur_Type());
     return Get_Var(r).Vtype;
 }
 
@@ -134,7 +132,7 @@ void Init_Declare(int16_t v) {
     if (v == -1) return;
     int16_t u = Get_Var(v).Unique_Id;
     int16_t r = v;
-    if (Pass_III()) {
+    if (In_Pass(Pass::III)) {
         // A name declared again in the same scope is the same object.
         Var_Rec d = Get_Var(v);
         for (int16_t w = Scope_Vars(Block_Level()); w != -1;) {
@@ -163,7 +161,7 @@ void Init_Declare(int16_t v) {
     if (Has_Init_Record(Declared_Type(v, r))) {
         const int16_t k = Mk_Init_Var(u);
         Set_Init_Code(r, Varleaf(k));
-    } else if (!Pass_III()) {
+    } else if (!In_Pass(Pass::III)) {
         Set_Init_Code(r, No_Init);
     }
 }
@@ -182,7 +180,7 @@ int16_t Mk_Init_Var(int16_t n) {
 
 int16_t Finish_Declare(int16_t v, uint32_t init) {
     if (v == -1) return -1;
-    const int16_t r = Pass_III() ? Get_Glob_Perm(v) : v;
+    const int16_t r = In_Pass(Pass::III) ? Get_Glob_Perm(v) : v;
     const int16_t rtype = Declared_Type(v, r);
     int16_t k = r;
     bool is_array = false;
@@ -197,16 +195,16 @@ int16_t Finish_Declare(int16_t v, uint32_t init) {
         Pop_Decl_Spec();
         Declare_Declarator(v);
         // In Pass III the leaf names the stored record, with its final spelling.
-        const int16_t named = Pass_III() ? Get_Glob_Perm(k) : k;
+        const int16_t named = In_Pass(Pass::III) ? Get_Glob_Perm(k) : k;
         const uint32_t leaf = Varleaf(named);
         Set_Init_Code(r, leaf);
-        if (base::Pass_State() == 1) Set_Init_Code(v, leaf);
+        if (In_Pass(Pass::II)) Set_Init_Code(v, leaf);
     } else {
         Declare_Declarator(v);
     }
     Set_Init_Code(k, init);
-    if (!Pass_III() && is_array) Set_Up_Init(k, v, init);
-    if (base::Pass_State() == 1) {
+    if (!In_Pass(Pass::III) && is_array) Set_Up_Init(k, v, init);
+    if (In_Pass(Pass::II)) {
         Set_Init_Code(Get_Glob_Perm(k), init);
         // The trees stay until the declarations are written at the end of the pass.
         storage::Set_Release_Mark();

@@ -102,8 +102,8 @@ int16_t Plist_Of(int16_t fn) {
     return f.Class == Ty_Function ? f.PList() : int16_t{-1};
 }
 
-void SetUpParams(int16_t fn, int16_t params) {
-    if (base::Pass_State() == 2 || fn == -1) return;
+void Set_Up_Params(int16_t fn, int16_t params) {
+    if (base::In_Pass(base::Pass::III) || fn == -1) return;
     // f(void) has no parameters.
     if (params != -1) {
         const Var_Rec p = Get_Var(params);

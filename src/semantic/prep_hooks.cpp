@@ -26,7 +26,7 @@ bool Symbol_Known(uint32_t name) {
     }
     for (int16_t h = e.Tag_Head; h != -1;) {
         const Var_Rec v = storage::Get_Var(h);
-        if (v.File_No == base::Pass_State() && storage::Str_Equal(v.Name, name)) return true;
+        if (v.File_No == base::Pass_Mark() && storage::Str_Equal(v.Name, name)) return true;
         h = v.Hash_Chain;
     }
     return false;

@@ -30,7 +30,7 @@ int16_t& Tag_Head_Of(uint32_t name) {
 bool Renamed_Elsewhere(const Var_Rec& r) {
     auto it = Decls().Renamed_Tags.find(int16_t{r.Unique_Id});
     if (it == Decls().Renamed_Tags.end()) return false;
-    if (r.File_No != base::Pass_State()) return true;
+    if (r.File_No != base::Pass_Mark()) return true;
     const Renamed_Tag& t = it->second;
     return Block_Level() < t.Level || Scope_Serial(t.Level) != t.Serial;
 }
@@ -59,7 +59,7 @@ uint32_t New_Tag_Text(uint32_t name) {
 uint32_t Tag_Text_For_Next(uint32_t name, uint32_t chosen, bool redefinition) {
     Decl_State& d = Decls();
     const int16_t u = Lists().Next_Unique;
-    if (base::Pass_State() != 0) {
+    if (!base::In_Pass(base::Pass::I)) {
         auto it = d.Renamed_Tags.find(u);
         if (it == d.Renamed_Tags.end()) return name;
         it->second.Level = Block_Level();
@@ -85,7 +85,7 @@ int16_t New_Tag_Rec(uint32_t name, uint32_t tag, uint8_t kind, int16_t fields) {
     const int16_t h = New_Var(name, -1);
     int16_t& head = Tag_Head_Of(name);
     Var_Rec r = Get_Var(h);
-    r.File_No = base::Pass_State();
+    r.File_No = base::Pass_Mark();
     r.Hash_Chain = head;
     head = h;
     Put_Var(h, r);
@@ -101,7 +101,7 @@ int16_t Declare_Tag(uint32_t name, uint8_t kind) {
     // tag of another kind only (`union s` after `struct s`) both types would get
     // one Pascal name, so the new one is renamed.
     uint32_t chosen = name;
-    if (base::Pass_State() == 0) {
+    if (base::In_Pass(base::Pass::I)) {
         int16_t same = -1;
         bool other_kind = false;
         for (int16_t h = Tag_Head_Of(name); h != -1;) {
@@ -140,7 +140,7 @@ int16_t Lookup_Tag(uint32_t name, uint8_t kind) {
 int16_t Complete_Tag(int16_t tag_rec, int16_t fields) {
     if (tag_rec == -1) return Nil_Type;
     Var_Rec r = Get_Var(tag_rec);
-    r.File_No = base::Pass_State();
+    r.File_No = base::Pass_Mark();
     Put_Var(tag_rec, r);
     if (r.Vtype == Nil_Type) return Nil_Type;
     const Type_Rec t = storage::Get_Type(r.Vtype);
@@ -154,16 +154,16 @@ int16_t Complete_Tag(int16_t tag_rec, int16_t fields) {
     // new definition is a type of its own under a name of its own. Pass I decides;
     // the later passes repeat its decision at the same place.
     bool redefined = false;
-    if (base::Pass_State() == 0)
+    if (base::In_Pass(base::Pass::I))
         redefined = fields != Nil_Type && !Same_Fields(fields, t.Fields());
     else {
         auto it = Decls().Renamed_Tags.find(Lists().Next_Unique);
         redefined = it != Decls().Renamed_Tags.end() && it->second.Redefinition;
     }
     if (!redefined) return r.Vtype;
-    if (base::Pass_State() == 0) base::Report_Warning("Tag redefined with different members");
+    if (base::In_Pass(base::Pass::I)) base::Report_Warning("Tag redefined with different members");
     const uint32_t tag =
-        Tag_Text_For_Next(r.Name, base::Pass_State() == 0 ? New_Tag_Text(r.Name) : r.Name, true);
+        Tag_Text_For_Next(r.Name, base::In_Pass(base::Pass::I) ? New_Tag_Text(r.Name) : r.Name, true);
     const int16_t h = New_Tag_Rec(r.Name, tag, kind, fields);
     return Get_Var(h).Vtype;
 }

@@ -29,7 +29,7 @@ struct Spelling {
 // Full name and short code of void and the base types under the current settings.
 Spelling Base_Spelling(const Type_Rec& r) {
     const base::Options& o = base::Opt();
-    const bool int16 = o.Int_Size == 2;
+    const bool int16 = !base::Int_Is_Long();
     switch (r.Class) {
     case Ty_Char:
         if (r.Signed()) return o.Char_Signed ? Spelling{"Char", "C"} : Spelling{"SgnChar", "sC"};
@@ -194,7 +194,7 @@ bool Is_Function(int16_t t) {
 
 } // namespace
 
-void TYPEID(int16_t t) {
+void Type_Id(int16_t t) {
     if (t == Nil_Type) return;
     const int16_t w = Mk_Class(Qk_Typedef, t);
     Type_Rec tr = storage::Get_Type(t);
@@ -235,8 +235,8 @@ void Do_Typedefs() {
     // Pointer targets, and the pointers that are shared.
     for (int16_t p = Class_Head(Ty_Pointer); p != Nil_Type;) {
         const Type_Rec r = storage::Get_Type(p);
-        TYPEID(r.Ptr_To());
-        if (storage::Get_Type(p).Needs_Name) TYPEID(p);
+        Type_Id(r.Ptr_To());
+        if (storage::Get_Type(p).Needs_Name) Type_Id(p);
         p = r.Chain;
     }
     // Shared anonymous types and the tagged aggregates.
@@ -245,7 +245,7 @@ void Do_Typedefs() {
         for (int16_t h = Class_Head(cls); h != Nil_Type;) {
             const Type_Rec r = storage::Get_Type(h);
             const bool tagged = cls != Ty_Array && storage::Str_Len(r.Tag()) != 0;
-            if (r.Needs_Name || tagged) TYPEID(h);
+            if (r.Needs_Name || tagged) Type_Id(h);
             h = r.Chain;
         }
     }
@@ -260,16 +260,16 @@ void Do_Typedefs() {
             const Type_Rec fr = storage::Get_Type(f);
             for (int16_t p = fr.PList(); p != -1;) {
                 const Var_Rec pr = storage::Get_Var(p);
-                TYPEID(pr.Vtype);
+                Type_Id(pr.Vtype);
                 p = pr.Chain;
             }
-            TYPEID(fr.Ret_Type());
+            Type_Id(fr.Ret_Type());
         }
         v = r.Chain;
     }
     // Pascal takes only type identifiers there: the pointers that parameter lists and
     // results would write out, also under a qualifier (const int *), get names.
-    Name_Parameter_Pointers(TYPEID);
+    Name_Parameter_Pointers(Type_Id);
     // The names are stored as globals of their own scope, apart from the file scope.
     Progress_Mark();
     Store_Globals_Detached();

@@ -28,7 +28,7 @@ void Type_Spell_Composite(Name_Buffer& buf, int16_t t);
 // one either already has, else a name spelled from t's structure. A spelling that
 // already names another type gets "_" and a number from 1. Types that cannot be
 // spelled, wrappers and base types get none.
-void TYPEID(int16_t t);
+void Type_Id(int16_t t);
 // At the end of Pass I: names every type that needs a Pascal type identifier
 // (pointer targets, shared anonymous types, tagged aggregates, the parameter and
 // return types of file-level functions) and stores the names on Tname_List.

@@ -11,7 +11,7 @@
 namespace semantic {
 
 int16_t Lookup_Type(uint32_t name) {
-    const bool later = base::Pass_State() != 0;
+    const bool later = !base::In_Pass(base::Pass::I);
     for (int16_t h = Name_Table(storage::Str_Hash(name)).Var_Head; h != -1;) {
         const Var_Rec v = storage::Get_Var(h);
         const int16_t next = v.Hash_Chain;

@@ -409,7 +409,7 @@ int16_t Merge_Specs(int16_t a, int16_t b) {
         if (br.Class != Ty_Integer) return Nil_Type;
         // int, signed and unsigned carry the size code of plain int: the other
         // specifier decides the size.
-        const uint8_t plain = base::Opt().Int_Size == 2 ? 0 : 2;
+        const uint8_t plain = base::Int_Is_Long() ? 2 : 0;
         const uint8_t size = ar.Size_Code() == plain ? br.Size_Code() : ar.Size_Code();
         return Base_Type(Ty_Integer, size, ar.Signed() && br.Signed());
     }
@@ -460,7 +460,7 @@ void Init_Types() {
     }
     // Plain int and unsigned are the short or the long nodes, by the int size; the
     // nodes made for size code 1 stay on the class list only.
-    const int int_size = base::Opt().Int_Size == 2 ? 0 : 2;
+    const int int_size = base::Int_Is_Long() ? 2 : 0;
     for (int sign = 0; sign <= 1; ++sign)
         St.Base_Table[Ty_Integer][1][sign] = St.Base_Table[Ty_Integer][int_size][sign];
 }

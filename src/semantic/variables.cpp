@@ -333,12 +333,12 @@ int16_t Variable_Decl(int16_t h) {
     // provides it.
     if (v.Name != 0 && v.No_Decl != No_Decl_Label && Cur_Level() == 1 && Reading_Library())
         Mark_Library(h);
-    if (base::Pass_State() == 2) return Get_Glob_Perm(h);
+    if (base::In_Pass(base::Pass::III)) return Get_Glob_Perm(h);
     return h;
 }
 
 int16_t Declare_Name(uint32_t name) {
-    if (base::Pass_State() == 2 && Block_Level() == 1) return Lookup_Var(name);
+    if (base::In_Pass(base::Pass::III) && Block_Level() == 1) return Lookup_Var(name);
     return Variable_Decl(New_Var(name, -1));
 }
 
@@ -394,7 +394,7 @@ void Block_Ignore(bool keep) {
 }
 
 void Block_Exit() {
-    if (base::Pass_State() == 2) {
+    if (base::In_Pass(base::Pass::III)) {
         Block_Ignore(false);
         return;
     }
@@ -537,7 +537,7 @@ void Store_Globals_Detached() {
 }
 
 bool Ext_Or_Static(int16_t h) {
-    int16_t r = base::Pass_State() == 2 ? Get_Glob_Perm(h) : h;
+    int16_t r = base::In_Pass(base::Pass::III) ? Get_Glob_Perm(h) : h;
     int16_t t = Get_Var(r).Vtype;
     if (t == -1) return false;
     Type_Rec tr = storage::Get_Type(t);
@@ -660,7 +660,7 @@ void Process_Func_Body(int16_t fn, bool no_return_value, int16_t label_count) {
     if (fn == -1) {
         // No record for the function: its scope still closes.
         Vs.L.Glob_List = -1;
-        if (base::Pass_State() == 0)
+        if (base::In_Pass(base::Pass::I))
             Store_Globals();
         else
             Block_Ignore(true);
@@ -671,7 +671,7 @@ void Process_Func_Body(int16_t fn, bool no_return_value, int16_t label_count) {
     storage::Edit_Rec<Var_Rec>(fn, [](Var_Rec& v) { v.Defined = 1; });
     int16_t x = Mk_Xref(Xfunc, fn);
     storage::Xfunc_Rec r = storage::Get_Xfunc(x);
-    if (base::Pass_State() == 0) {
+    if (base::In_Pass(base::Pass::I)) {
         int16_t t = Get_Var(fn).Vtype;
         int16_t ret = -1;
         if (t != -1) {

@@ -73,7 +73,7 @@ uint32_t Add_Entry(std::string_view t, uint32_t s) {
 
 } // namespace
 
-void HASH_INIT() {
+void Hash_Init() {
     Ident_St = Ident_Table{};
 }
 
@@ -86,7 +86,7 @@ uint32_t Intern_Str(uint32_t s) {
 uint32_t Intern_Chars(const char* chars, uint32_t n) {
     const std::string_view t(chars, n);
     const uint32_t e = Lookup(t);
-    return e != Nil_Ident ? e : Add_Entry(t, MKSTRPTR(chars, n));
+    return e != Nil_Ident ? e : Add_Entry(t, Mk_Str_Ptr(chars, n));
 }
 
 uint32_t Intern_Text(std::string_view t) {
@@ -128,7 +128,7 @@ uint32_t Mk_Tok(uint8_t cls, uint8_t subkind, uint32_t name, bool white, uint32_
     return t;
 }
 
-void ZAP_TOK(uint32_t& t) {
+void Zap_Tok(uint32_t& t) {
     if (Tok_Live(t)) St.Cells.Drop(t);
     t = Nil_Tok;
 }
@@ -139,7 +139,7 @@ void Zap_Tok_List(uint32_t& l) {
     uint32_t t = l;
     while (Tok_Live(t)) {
         uint32_t next = St.Cells.At(t).Next;
-        ZAP_TOK(t);
+        Zap_Tok(t);
         t = next;
     }
     l = Nil_Tok;

@@ -47,7 +47,7 @@ struct Tok_Cell {
 
 // Empties all 521 buckets and the token-cell free list; every entry and cell made
 // before is invalid.
-void HASH_INIT();
+void Hash_Init();
 
 // The entry whose text equals s; else a new entry that keeps s itself as its name.
 uint32_t Intern_Str(uint32_t s);
@@ -96,7 +96,7 @@ uint32_t Bucket_Head(int b);
 void New_Tok(uint32_t& t);
 // A new cell with every field given (Ready false).
 uint32_t Mk_Tok(uint8_t cls, uint8_t subkind, uint32_t name, bool white, uint32_t next = Nil_Tok);
-void ZAP_TOK(uint32_t& t); // frees t (nothing for nil or a cell already free)
+void Zap_Tok(uint32_t& t); // frees t (nothing for nil or a cell already free)
 // Frees every cell of the list, following Next up to nil (or a cell already free);
 // l becomes nil.
 void Zap_Tok_List(uint32_t& l);

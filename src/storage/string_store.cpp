@@ -32,36 +32,36 @@ uint32_t New_Str() {
 
 } // namespace
 
-void STR_INIT() {
+void Str_Init() {
     St = String_Store{};
 }
 
-void INITSTR(uint32_t& s) {
+void Init_Str(uint32_t& s) {
     s = New_Str();
 }
 
-void INITSTRCH(uint32_t& s, char ch) {
+void Init_Str_Ch(uint32_t& s, char ch) {
     s = New_Str();
     St.Recs.At(s).push_back(ch);
 }
 
-uint32_t MKSTRPTR(const char* chars, uint32_t n) {
+uint32_t Mk_Str_Ptr(const char* chars, uint32_t n) {
     uint32_t s = New_Str();
     if (n > 0) St.Recs.At(s).assign(chars, n);
     return s;
 }
 
 void Text_To_Str(uint32_t& s, std::string_view t) {
-    s = MKSTRPTR(t.data(), static_cast<uint32_t>(t.size()));
+    s = Mk_Str_Ptr(t.data(), static_cast<uint32_t>(t.size()));
 }
 
-void CLONESTR(uint32_t src, uint32_t& dst) {
+void Clone_Str(uint32_t src, uint32_t& dst) {
     std::string copy = Str_To_Text(src);
     dst = New_Str();
     St.Recs.At(dst) = std::move(copy);
 }
 
-void ZAPSTR(uint32_t& s) {
+void Zap_Str(uint32_t& s) {
     if (Text_Of(s) != nullptr) {
         St.Recs.At(s).clear();
         St.Recs.Drop(s);
@@ -69,11 +69,11 @@ void ZAPSTR(uint32_t& s) {
     s = Nil_Str;
 }
 
-void CATCHAR(uint32_t s, char ch) {
+void Cat_Char(uint32_t s, char ch) {
     if (std::string* t = Text_For_Write(s)) t->push_back(ch);
 }
 
-void CATSTR(uint32_t s, uint32_t t) {
+void Cat_Str(uint32_t s, uint32_t t) {
     std::string* dst = Text_For_Write(s);
     const std::string* src = Text_Of(t);
     if (dst == nullptr || src == nullptr) return;

@@ -13,19 +13,19 @@ constexpr uint32_t Nil_Str = 0;
 constexpr int Hash_Buckets = 521;
 
 // Empties the store and resets the cursor. Every handle made before is invalid.
-void STR_INIT();
+void Str_Init();
 
 // Making and freeing.
-void INITSTR(uint32_t& s);            // a new empty string
-void INITSTRCH(uint32_t& s, char ch); // a new string of the one character
-uint32_t MKSTRPTR(const char* chars, uint32_t n);
+void Init_Str(uint32_t& s);            // a new empty string
+void Init_Str_Ch(uint32_t& s, char ch); // a new string of the one character
+uint32_t Mk_Str_Ptr(const char* chars, uint32_t n);
 void Text_To_Str(uint32_t& s, std::string_view t);
-void CLONESTR(uint32_t src, uint32_t& dst);
-void ZAPSTR(uint32_t& s); // frees s (nothing for nil); s becomes nil
+void Clone_Str(uint32_t src, uint32_t& dst);
+void Zap_Str(uint32_t& s); // frees s (nothing for nil); s becomes nil
 
 // Changing. Appending to nil or to a freed handle does nothing.
-void CATCHAR(uint32_t s, char ch);
-void CATSTR(uint32_t s, uint32_t t); // leaves the read cursor as it was
+void Cat_Char(uint32_t s, char ch);
+void Cat_Str(uint32_t s, uint32_t t); // leaves the read cursor as it was
 void Cat_Text(uint32_t s, std::string_view t);
 
 // Reading. Nil and freed handles read as the empty string; a handle the store never

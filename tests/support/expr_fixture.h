@@ -52,12 +52,11 @@ struct Expr_Model : Fresh_Store {
         Start();
     }
     static uint32_t Scan(const std::string& text, uint8_t subkind) {
-        return frontend::STR_2_NUM(text, subkind, false);
+        return frontend::Str_2_Num(text, subkind, false);
     }
-    // Passes are counted from 0 (Pass I) to 2 (Pass III).
-    static void Set_Pass(int pass) {
+    static void Set_Pass(base::Pass pass) {
         base::Init_Pass();
-        for (int i = 0; i < pass; ++i)
+        while (!base::In_Pass(pass))
             base::Next_Pass();
     }
 

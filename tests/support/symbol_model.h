@@ -23,8 +23,8 @@ namespace zarv_test {
 // options set so far. False when the store does not start.
 [[nodiscard]] inline bool Start_Symbols() {
     if (!storage::Start_Memman("Zarv_Sw", 4500, 32000)) return false;
-    storage::STR_INIT();
-    storage::HASH_INIT();
+    storage::Str_Init();
+    storage::Hash_Init();
     base::Init_Pass();
     semantic::Init_Xref();
     semantic::Init_Make();

@@ -54,20 +54,17 @@ TEST(Options, EachLetterSetsItsFlag) {
     }
 }
 
-TEST(Options, DefaultsAndDerivedIntSettings) {
+TEST(Options, DefaultsAndIntSize) {
     Read({"x"});
     EXPECT_EQ(Opt().Int_Size, 2);
-    EXPECT_TRUE(Opt().Int_Is_16);
-    EXPECT_EQ(Opt().Int_Bits, 16);
-    EXPECT_EQ(Opt().Int_Bits_M1, 15);
+    EXPECT_FALSE(base::Int_Is_Long());
     EXPECT_EQ(Opt().Max_Nodes, 4500);
     EXPECT_EQ(Opt().Heap_Words, 32000);
     EXPECT_EQ(Opt().Page_File_Name, "Zarv_Sw");
     EXPECT_EQ(Opt().Vendor, base::V_None);
     Read({"/l", "x"});
-    EXPECT_TRUE(Opt().Int_Is_32);
-    EXPECT_EQ(Opt().Int_Bits, 32);
-    EXPECT_EQ(Opt().Int_Bits_M1, 31);
+    EXPECT_EQ(Opt().Int_Size, 4);
+    EXPECT_TRUE(base::Int_Is_Long());
 }
 
 TEST(Options, CombinedItemsAndQuietCount) {
@@ -153,7 +150,6 @@ TEST(Options, VendorProfiles) {
     ::setenv("path", "/bin:/usr/bin", 1);
     Read({"/vunix", "x"});
     EXPECT_EQ(Opt().Int_Size, 4);
-    EXPECT_TRUE(Opt().Int_Is_32);
     Read({"/vlattice", "x"});
     EXPECT_TRUE(Opt().Push_Macros);
     Read({"/va", "x"});

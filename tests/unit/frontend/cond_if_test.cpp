@@ -230,7 +230,7 @@ TEST_F(Lexer_Test, SkippedInputCopiedWithAInPassThree) {
     base::Edit_Opt().Skip_Echo = true;
     zarv_test::Next_Pass();
     zarv_test::Next_Pass();
-    ASSERT_EQ(base::Pass_State(), 2);
+    ASSERT_TRUE(base::In_Pass(base::Pass::III));
     ASSERT_TRUE(output::Open_P_File("out.pas"));
     EXPECT_EQ(Tokens("a\n#if 0\n  skipped {x} }\n#else\nb\n#endif\nc\n"), "83 a | 83w b | 83w c");
     output::Close_P_File();

@@ -161,10 +161,10 @@ TEST_F(Lexer_Test, DoLetWidens) {
     const uint8_t with_l[4] = {2, 3, 2, 3};
     const uint8_t with_u[4] = {1, 1, 3, 3};
     for (uint8_t t = 0; t < 4; ++t) {
-        EXPECT_EQ(DO_LET(t, 'L'), with_l[t]);
-        EXPECT_EQ(DO_LET(t, 'U'), with_u[t]);
+        EXPECT_EQ(Do_Let(t, 'L'), with_l[t]);
+        EXPECT_EQ(Do_Let(t, 'U'), with_u[t]);
     }
-    EXPECT_THROW(DO_LET(0, 'F'), base::Run_End);
+    EXPECT_THROW(Do_Let(0, 'F'), base::Run_End);
     EXPECT_NE(Console().find("DO_LET"), std::string::npos);
 }
 
@@ -195,7 +195,7 @@ class String_Table : public Lexer_Test, public ::testing::WithParamInterface<Str
 TEST_P(String_Table, EscapesResolved) {
     const String_Case& c = GetParam();
     std::string s = c.Text;
-    CONVERT_STR(s);
+    Convert_Str(s);
     EXPECT_EQ(s, c.Expect);
     std::string out = Console();
     if (*c.Message == 0) {
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Constants, String_Table, ::testing::ValuesIn(String_Cas
 
 TEST_F(Lexer_Test, StringWithoutClosingQuoteIsAnInternalError) {
     std::string s = "\"abc";
-    EXPECT_THROW(CONVERT_STR(s), base::Run_End);
+    EXPECT_THROW(Convert_Str(s), base::Run_End);
     EXPECT_NE(Console().find("CONVERT_STR"), std::string::npos);
 }
 

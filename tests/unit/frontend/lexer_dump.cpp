@@ -37,7 +37,7 @@ std::string Show_Token(uint32_t cell) {
 
 void Lexer_Test::Start(const std::string& text) {
     frontend::Init_Lexer();
-    frontend::PreInit();
+    frontend::Pre_Init();
     Dir.Write("t.c", text);
     ASSERT_TRUE(frontend::Open_Source("t.c"));
 }

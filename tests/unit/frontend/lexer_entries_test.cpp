@@ -36,8 +36,8 @@ std::vector<uint32_t> Names(const std::string& text, Lexer_Test& t) {
 TEST_F(Lexer_Entries, EntryOfANameAgreesWithFindName) {
     const std::vector<uint32_t> names = Names("alpha while beta alpha", *this);
     ASSERT_EQ(names.size(), 4u);
-    const uint32_t same_text = storage::MKSTRPTR("beta", 4);
-    const uint32_t never_interned = storage::MKSTRPTR("gamma", 5);
+    const uint32_t same_text = storage::Mk_Str_Ptr("beta", 4);
+    const uint32_t never_interned = storage::Mk_Str_Ptr("gamma", 5);
     const struct {
         const char* What;
         uint32_t Name;
@@ -64,15 +64,15 @@ TEST_F(Lexer_Entries, EntryOfANameAgreesWithFindName) {
 TEST_F(Lexer_Entries, RememberedEntryIsNotTrustedAfterTheTableIsEmptied) {
     const std::vector<uint32_t> names = Names("first second third", *this);
     ASSERT_EQ(names.size(), 3u);
-    storage::HASH_INIT();
-    storage::STR_INIT();
+    storage::Hash_Init();
+    storage::Str_Init();
     // Plain strings take the old handles again, with other texts, and as many
     // entries as before are made after them, so every old entry index is in use.
     uint32_t highest = 0;
     for (const uint32_t s : names)
         highest = std::max(highest, s);
     for (uint32_t s = 0; s < highest;)
-        s = storage::MKSTRPTR("p", 1);
+        s = storage::Mk_Str_Ptr("p", 1);
     for (uint32_t i = 0; i <= highest; ++i)
         storage::Intern_Text("n" + std::to_string(i));
     for (const uint32_t s : names) {

@@ -26,11 +26,11 @@ std::string Show(char c) {
     }
 }
 
-// Every character Get0Char delivers up to the first Eof_Char.
+// Every character Get_0_Char delivers up to the first Eof_Char.
 std::string Read0(const std::string& name) {
     EXPECT_TRUE(frontend::Open_Source(name));
     std::string out;
-    for (char c; (c = frontend::Get0Char()) != frontend::Eof_Char;)
+    for (char c; (c = frontend::Get_0_Char()) != frontend::Eof_Char;)
         out += Show(c);
     frontend::Close_Source();
     return out;
@@ -55,7 +55,7 @@ TEST_F(Reader, EmptyLineGivesEolThenPause) {
 TEST_F(Reader, LeadingBlanksAreSkippedAndShownAsSpaces) {
     Dir.Write("a.c", "\t \fab  \n");
     EXPECT_TRUE(frontend::Open_Source("a.c"));
-    EXPECT_EQ(frontend::Get0Char(), 'a');
+    EXPECT_EQ(frontend::Get_0_Char(), 'a');
     EXPECT_EQ(frontend::Col(), 4);
     EXPECT_EQ(frontend::Line_Buf(), "   ab  ");
     EXPECT_EQ(frontend::Src_Line(), 1);
@@ -65,7 +65,7 @@ TEST_F(Reader, RawModeDeliversLeadingBlanks) {
     Dir.Write("a.c", "  ab\n");
     EXPECT_TRUE(frontend::Open_Source("a.c"));
     frontend::Set_Raw_Mode(true);
-    EXPECT_EQ(frontend::Get0Char(), ' ');
+    EXPECT_EQ(frontend::Get_0_Char(), ' ');
     EXPECT_EQ(frontend::Line_Buf(), "  ab");
 }
 
@@ -87,7 +87,7 @@ TEST_F(Reader, LineCountWrapsAfterTheLargestLineNumber) {
     Dir.Write("a.c", "a\nb\n");
     ASSERT_TRUE(frontend::Open_Source("a.c"));
     frontend::Set_Line_Count(2147483647);
-    EXPECT_EQ(frontend::Get0Char(), 'a');
+    EXPECT_EQ(frontend::Get_0_Char(), 'a');
     EXPECT_EQ(frontend::Line_Count(), -2147483647 - 1);
 }
 
@@ -140,10 +140,10 @@ TEST_F(Reader, BackslashAtTheVeryEndSplicesLines) {
 TEST_F(Reader, SpliceInRawModeKeepsTheLeadingBlanks) {
     Dir.Write("a.c", "\"ab\\\n  cd\"\n");
     EXPECT_TRUE(frontend::Open_Source("a.c"));
-    EXPECT_EQ(frontend::Get0Char(), '"');
+    EXPECT_EQ(frontend::Get_0_Char(), '"');
     frontend::Set_Raw_Mode(true);
     std::string lit;
-    for (char c; (c = frontend::Get0Char()) != '"';)
+    for (char c; (c = frontend::Get_0_Char()) != '"';)
         lit += c;
     EXPECT_EQ(lit, "ab  cd");
     EXPECT_EQ(frontend::Src_Line(), 2);
@@ -232,7 +232,7 @@ TEST_F(Reader, SixthEndOfFileIsPremature) {
     int eofs = 0;
     try {
         for (int i = 0; i < 20; ++i)
-            if (frontend::Get0Char() == frontend::Eof_Char) ++eofs;
+            if (frontend::Get_0_Char() == frontend::Eof_Char) ++eofs;
         ADD_FAILURE() << "the reader went on";
     } catch (const base::Run_End& e) {
         EXPECT_EQ(e.Code, base::Exit_Failed);

@@ -23,14 +23,14 @@ struct Reader_Files : zarv_test::Front_End_Test {
     }
 };
 
-// Reads name with Get0Char up to its end and traces it: each character with its
+// Reads name with Get_0_Char up to its end and traces it: each character with its
 // (Src_Line,Line_Count), "|" for Eol_Char. A line "#include <f>" or "#include "f""
 // opens f at its "#", as the directive does once it has read the file name.
 std::string Trace(const std::string& name) {
     EXPECT_TRUE(frontend::Open_Source(name));
     std::string out;
     for (int guard = 0; guard < 100000; ++guard) {
-        char c = frontend::Get0Char();
+        char c = frontend::Get_0_Char();
         if (c == frontend::Eof_Char) break;
         if (c == frontend::Pause_Char) continue;
         if (c == frontend::Eol_Char) {
@@ -75,17 +75,17 @@ TEST_F(Reader_Files, DiagnosticsShowThePositionInTheIncludedFile) {
     Dir.Write("m.c", "#include \"b.h\"\nafter\n");
     Dir.Write("b.h", "one\n  two\n");
     ASSERT_TRUE(frontend::Open_Source("m.c"));
-    EXPECT_EQ(frontend::Get0Char(), '#');
+    EXPECT_EQ(frontend::Get_0_Char(), '#');
     frontend::Set_Col(frontend::Line_Len());
     ASSERT_TRUE(frontend::Include_File("b.h", true));
     EXPECT_EQ(frontend::Nest(), 2);
     EXPECT_EQ(frontend::Cur_File_Name(), "b.h");
     Console();
-    while (frontend::Get0Char() != 't') {
+    while (frontend::Get_0_Char() != 't') {
     }
     base::Report_Warning("w");
     EXPECT_EQ(Console(), "\nWARNING w at or near line 2:\n   two\n  ^\n");
-    while (frontend::Get0Char() != 'a') {
+    while (frontend::Get_0_Char() != 'a') {
     }
     base::Report_Error(base::Err_G, "e");
     EXPECT_EQ(Console(), "\nERROR(G) e at or near line 2:\n after\n^\n");
@@ -235,11 +235,11 @@ TEST_F(Reader_Files, SkippedLinesAreCopiedWhole) {
     ASSERT_TRUE(output::Open_P_File("out.pas"));
     Dir.Write("m.c", "#if 0\n  keep  this \n#endif\n");
     ASSERT_TRUE(frontend::Open_Source("m.c"));
-    EXPECT_EQ(frontend::Get0Char(), '#');
+    EXPECT_EQ(frontend::Get_0_Char(), '#');
     frontend::Set_Copy_Skipped(true);
-    while (frontend::Get0Char() != 'k') {
+    while (frontend::Get_0_Char() != 'k') {
     }
-    while (frontend::Get0Char() != '#') {
+    while (frontend::Get_0_Char() != '#') {
     }
     frontend::Set_Copy_Skipped(false);
     frontend::Close_Source();
@@ -261,7 +261,7 @@ TEST_F(Reader_Files, CommentsOfTheMainFileAreCopiedInPassThree) {
     Read_Through("m.c"); // pass I: nothing copied
     zarv_test::Next_Pass();
     zarv_test::Next_Pass();
-    ASSERT_EQ(base::Pass_State(), 2);
+    ASSERT_TRUE(base::In_Pass(base::Pass::III));
     output::Set_Delayed_Line(": Begin");
     Read_Through("m.c");
     EXPECT_EQ(output::Out_Line(), "");

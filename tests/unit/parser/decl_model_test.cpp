@@ -37,8 +37,8 @@ struct Decl_Model : zarv_test::Front_End_Test {
     void SetUp() override {
         Front_End_Test::SetUp();
         storage::Init_Memman();
-        storage::STR_INIT();
-        storage::HASH_INIT();
+        storage::Str_Init();
+        storage::Hash_Init();
         Init_Xref();
         Init_Model_Hooks();
         frontend::Init_Lexer();
@@ -54,7 +54,7 @@ struct Decl_Model : zarv_test::Front_End_Test {
         Dir.Write("t.c", source);
         ASSERT_TRUE(storage::Start_Memman("Zarv_Sw", 4500, 32000));
         Started = true;
-        frontend::PreInit();
+        frontend::Pre_Init();
         Init_Make();
         for (int i = 0; i < passes; ++i) {
             ASSERT_TRUE(frontend::Open_Source("t.c"));

@@ -267,7 +267,7 @@ TEST_F(Expr_Actions, TreesAndTypesOfEveryKindInEachPass) {
     };
     for (int pass : {0, 1, 2}) {
         Restart();
-        Set_Pass(pass);
+        Set_Pass(static_cast<base::Pass>(pass));
         Declare_All();
         Console();
         for (const Expr_Case& c : cases) {
@@ -281,7 +281,7 @@ TEST_F(Expr_Actions, TreesAndTypesOfEveryKindInEachPass) {
 }
 
 TEST_F(Expr_Actions, ShapesOfTheSpecialForms) {
-    Set_Pass(1);
+    Set_Pass(base::Pass::II);
     Declare_All();
 
     // x = c ? x : y is the conditional of two assignments.
@@ -344,7 +344,7 @@ TEST_F(Expr_Actions, NamedConstantsReadTheirMacroBody) {
     storage::Ident_Entry& e = storage::Ident(storage::Intern_Text("MASK"));
     e.Kind = storage::Kind_Macro;
     e.Macro = m;
-    for (int pass : {1, 2}) {
+    for (base::Pass pass : {base::Pass::II, base::Pass::III}) {
         Set_Pass(pass);
         const Val v = Lit("MASK", frontend::Lit_Named);
         EXPECT_EQ(N(v.Tree_Ptr).Op, base::Op_Named_Const);
@@ -393,7 +393,7 @@ TEST_F(Expr_Actions, TypeErrorsWarnAndGoOnWithNoType) {
 }
 
 TEST_F(Expr_Actions, ACalledUndeclaredNameIsImplicitlyAFunctionReturningInt) {
-    Set_Pass(0);
+    Set_Pass(base::Pass::I);
     const Val call = Call(Id("later"));
     EXPECT_EQ(Value_Type(call), K().Int_Type);
     EXPECT_EQ(Count(Console(), "WARNING Identifier not declared"), 1);
@@ -466,7 +466,7 @@ TEST_F(Expr_Actions, PassTwoMarksHowEachVariableIsUsed) {
     for (const Case& c : cases) {
         for (int pass : {0, 1, 2}) {
             Restart();
-            Set_Pass(pass);
+            Set_Pass(static_cast<base::Pass>(pass));
             Declare("b", K().Int_Type);
             Declare("x", K().Int_Type);
             Declare("e", semantic::Mk_Class(Qk_Extern, K().Int_Type));
@@ -486,7 +486,7 @@ TEST_F(Expr_Actions, PassTwoMarksHowEachVariableIsUsed) {
 }
 
 TEST_F(Expr_Actions, IdentifierValuesNameTheirVariableAndItsPointer) {
-    Set_Pass(1);
+    Set_Pass(base::Pass::II);
     Declare_All();
     const Val p = Id("p");
     EXPECT_EQ(p.Is_Var, 1);

@@ -23,7 +23,7 @@ struct Token_Adapter : zarv_test::Front_End_Test {
     void SetUp() override {
         Front_End_Test::SetUp();
         frontend::Init_Lexer();
-        frontend::PreInit();
+        frontend::Pre_Init();
         parser::Init_Parser();
     }
     void TearDown() override {

@@ -413,7 +413,7 @@ TEST_F(Xlate_Test, DereferencesAndSubscriptsThroughPointersUseTheirGeneratedName
 }
 
 TEST_F(Xlate_Test, PassOneNamesThePointerTypesThatTheTextReachesThrough) {
-    Set_Pass(0);
+    Set_Pass(base::Pass::I);
     const int16_t ulong_ptr = semantic::Mk_Ptr(K().Ulong_Type);
     const int16_t w = Declare("w", ulong_ptr);
     auto needs_name = [](int16_t t) { return storage::Get_Type(t).Needs_Name != 0; };
@@ -488,13 +488,13 @@ namespace {
 
 // What Pass I makes or marks is named at its end, and Pass III casts through it.
 TEST_F(Xlate_Test, TheGeneratedTypeNamesOfPassOneReachTheText) {
-    Set_Pass(0);
+    Set_Pass(base::Pass::I);
     const int16_t ulong_ptr = semantic::Mk_Ptr(K().Ulong_Type);
     const int16_t w = Declare("w", ulong_ptr);
     semantic::Name_Deref_Operand(T(Id(w), Op_Post_Inc), ulong_ptr);
     semantic::Name_Subscript(ulong_ptr, Id(I));
     semantic::Do_Typedefs();
-    Set_Pass(2);
+    Set_Pass(base::Pass::III);
     EXPECT_EQ(Text(T(T(Id(w), Op_Post_Inc), Op_Deref)),
               "P_UnsLongint(PoI_Pointer(w, Sizeof(Longint)))^");
     EXPECT_EQ(Text(T(Id(w), Op_Subscript, Id(J))), "P_AUnsLongintIndexSpan(w)^[PtrInt(j)]");

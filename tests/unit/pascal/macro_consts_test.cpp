@@ -48,7 +48,7 @@ TEST(Macro_Const_Value, LiteralsBecomePascalValues) {
 struct Macro_Consts : zarv_test::Front_End_Test {
     std::string Consts(const std::string& source) {
         frontend::Init_Lexer();
-        frontend::PreInit();
+        frontend::Pre_Init();
         Dir.Write("t.c", source);
         EXPECT_TRUE(frontend::Open_Source("t.c"));
         while (storage::Tok(frontend::Get_Token()).Class != frontend::Cls_Eof) {

@@ -215,7 +215,7 @@ std::vector<std::string> Typedef_Order() {
          h = storage::Get_Type(h).Chain) {
         const storage::Type_Rec r = storage::Get_Type(h);
         if (r.Q_Kind() == semantic::Qk_Typedef && r.Tdefname != -1)
-            names.push_back(semantic::Name2String(r.Tdefname));
+            names.push_back(semantic::Name_2_String(r.Tdefname));
     }
     return names;
 }

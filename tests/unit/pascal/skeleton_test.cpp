@@ -164,7 +164,7 @@ TEST_F(Skeleton, PassOneEndRewindsTheIdentitiesAndOpensAFreshFileScope) {
     Decl("x", K().Int_Type);
     semantic::Lists().Program_Flag = true;
     pascal::Pass_End();
-    EXPECT_EQ(base::Pass_State(), 1);
+    EXPECT_TRUE(base::In_Pass(base::Pass::II));
     EXPECT_EQ(semantic::Lists().Next_Unique, semantic::Lists().Base_Unique);
     EXPECT_EQ(semantic::Lists().Glob_List, -1);
     EXPECT_EQ(semantic::Block_Level(), 1);
@@ -189,7 +189,7 @@ TEST_P(Program_Frame, MainIsCalledWithArgumentsOnlyWhenItHasParameters) {
         const int16_t params = c.With_Params ? Param("argc", K().Int_Type) : int16_t{-1};
         const int16_t m = Decl("main", semantic::Mk_Funcp(K().Int_Type, params));
         Defined(m);
-        if (base::Pass_State() == 1) semantic::Lists().Program_Flag = true;
+        if (base::In_Pass(base::Pass::II)) semantic::Lists().Program_Flag = true;
     };
     Three_Passes(declare, [](int pass) {
         if (pass == 1) output::Out_Work_Line("a := 1;");
@@ -233,7 +233,7 @@ TEST_F(Skeleton, UnitHasInterfaceHeadingsImplementationVariablesAndForwards) {
         Defined(Decl("f", semantic::Mk_Func_Type(K().Int_Type)));
         const int16_t s = Decl("s", Mk_Class(Qk_Static, semantic::Mk_Func_Type(K().Int_Type)));
         Defined(s);
-        if (base::Pass_State() == 0) Set(s, [](Var_Rec& r) { r.Needs_Forward = 1; });
+        if (base::In_Pass(base::Pass::I)) Set(s, [](Var_Rec& r) { r.Needs_Forward = 1; });
     };
     Three_Passes(declare);
     EXPECT_EQ(Dir.Read("lib.pas"), Head("lib.pas") + "Unit lib;\n"
@@ -267,7 +267,7 @@ TEST_F(Skeleton, ExportedVariableIsDeclaredInTheInterfaceOnce) {
     Main_File("lib.c");
     auto declare = [] {
         const int16_t n = Decl("n", K().Int_Type);
-        if (base::Pass_State() == 1) {
+        if (base::In_Pass(base::Pass::II)) {
             storage::Edit_Rec<storage::Xother_Rec>(semantic::Mk_Xref(semantic::Xother, n),
                                                    [](storage::Xother_Rec& x) { x.Exported = 1; });
         }
@@ -304,7 +304,7 @@ TEST_F(Skeleton, ExternWithInitializerIsDeclaredAsADefinition) {
         const int16_t k = Decl("k", Ext(K().Int_Type));
         const int16_t e = Decl("e", Ext(K().Int_Type));
         Decl("none", Ext(K().Int_Type));
-        if (base::Pass_State() == 1) {
+        if (base::In_Pass(base::Pass::II)) {
             Give_Init(k, base::Op_Int_Const);
             Give_Init(e, base::Op_Add);
         }
@@ -361,7 +361,7 @@ TEST_F(Skeleton, OutputThatCannotBeOpenedIsReportedAndTheRunGoesOn) {
         platform::Con_Capture_End().find("WARNING Couldn't open nodir/qu.pas at or near line"),
         std::string::npos);
     platform::Con_Capture_Begin();
-    EXPECT_EQ(base::Pass_State(), 1);
+    EXPECT_TRUE(base::In_Pass(base::Pass::II));
 }
 
 struct Name_Case {

@@ -123,7 +123,7 @@ TEST_F(Statements, LabelsAreNumberedAfreshInEveryFunction) {
 }
 
 TEST_F(Statements, PassTwoCountsWhatPassThreeNumbers) {
-    Set_Pass(1);
+    Set_Pass(base::Pass::II);
     pascal::New_Function(F);
     pascal::Count_Push(pascal::Ctx_While);
     pascal::Count_Continue();
@@ -206,12 +206,12 @@ TEST_F(Statements, ABreakInsideAnIfOfAnArmJumpsPastTheCase) {
 
 TEST_F(Statements, ADefaultBeforeOtherArmsIsWrittenLast) {
     // Pass II sees where the default stands.
-    Set_Pass(1);
+    Set_Pass(base::Pass::II);
     pascal::Count_Push(pascal::Ctx_Switch);
     pascal::Count_Case_Label(false, false, false, true);
     pascal::Count_Case_Label(true, false, true, false);
     pascal::Count_Close();
-    Set_Pass(2);
+    Set_Pass(base::Pass::III);
     Switch_Head(I);
     Default();
     Stmt("j:=3");
@@ -236,13 +236,13 @@ TEST_F(Statements, ADefaultBeforeOtherArmsIsWrittenLast) {
 
 TEST_F(Statements, ASwitchWithoutCaseLabelsEvaluatesItsExpressionOnceInABlock) {
     // Pass II: an empty switch, then one with only a default arm.
-    Set_Pass(1);
+    Set_Pass(base::Pass::II);
     pascal::Count_Push(pascal::Ctx_Switch);
     pascal::Count_Close();
     pascal::Count_Push(pascal::Ctx_Switch);
     pascal::Count_Case_Label(false, false, false, true);
     pascal::Count_Close();
-    Set_Pass(2);
+    Set_Pass(base::Pass::III);
     Switch_Head(I);
     Close_Switch();
     Switch_Head(C);
@@ -264,12 +264,12 @@ TEST_F(Statements, ASwitchWithoutCaseLabelsEvaluatesItsExpressionOnceInABlock) {
 }
 
 TEST_F(Statements, ADefaultThatArmsFallIntoCannotMoveAndIsReported) {
-    Set_Pass(1);
+    Set_Pass(base::Pass::II);
     pascal::Count_Push(pascal::Ctx_Switch);
     pascal::Count_Case_Label(false, false, false, true);
     pascal::Count_Case_Label(true, false, false, false);
     pascal::Count_Close();
-    Set_Pass(2);
+    Set_Pass(base::Pass::III);
     platform::Con_Capture_Begin();
     Switch_Head(I);
     Default();

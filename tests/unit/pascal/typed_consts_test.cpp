@@ -33,7 +33,7 @@ struct Typed_Consts : Printer {
         zarv_test::Take_Console();
     }
     static uint32_t Scan(const std::string& text, uint8_t subkind) {
-        return frontend::STR_2_NUM(text, subkind, false);
+        return frontend::Str_2_Num(text, subkind, false);
     }
     static uint32_t List(std::initializer_list<uint32_t> elems) {
         std::vector<uint32_t> e(elems);
@@ -50,7 +50,7 @@ struct Typed_Consts : Printer {
         return next;
     }
     static uint32_t Str(const std::string& bytes) {
-        return semantic::Leaf(storage::MKSTRPTR(bytes.data(), static_cast<uint32_t>(bytes.size())));
+        return semantic::Leaf(storage::Mk_Str_Ptr(bytes.data(), static_cast<uint32_t>(bytes.size())));
     }
     static uint32_t Real(const std::string& text) {
         semantic::Leaf_Source src;
@@ -203,7 +203,7 @@ TEST_F(Typed_Consts, LocalsAreAssignedAtTheStartOfTheBody) {
     const int16_t b = Decl("b", K().Int_Type);
     storage::Edit_Rec<storage::Var_Rec>(b, [](storage::Var_Rec& r) { r.Init_Code = Ints({3}); });
     for (int16_t v : {x, a, k, n, b})
-        pascal::DO_LOCAL_INIT(v);
+        pascal::Do_Local_Init(v);
     // A static keeps its value from call to call: no assignment.
     EXPECT_EQ(Written(), "x:=5;\na:=Init0007;\nb:=3;\n");
 }
@@ -214,7 +214,7 @@ TEST_F(Typed_Consts, NothingIsAssignedAtFileLevel) {
     const int16_t x = Decl("x", K().Int_Type);
     storage::Edit_Rec<storage::Var_Rec>(x,
                                         [](storage::Var_Rec& r) { r.Init_Code = Mk_Int_Const(5); });
-    pascal::DO_LOCAL_INIT(x);
+    pascal::Do_Local_Init(x);
     EXPECT_EQ(Written(), "");
 }
 

@@ -24,7 +24,7 @@ struct Xlate_Test : Expr_Model {
     void SetUp() override {
         Expr_Model::SetUp();
         Declare_All();
-        Set_Pass(2);
+        Set_Pass(base::Pass::III);
     }
     void Declare_All() {
         const semantic::Known_Types& k = K();
@@ -64,7 +64,7 @@ struct Xlate_Test : Expr_Model {
     static uint32_t Radix(const std::string& text) {
         const bool hex = text.size() > 1 && (text[1] == 'X' || text[1] == 'x');
         const uint32_t n =
-            frontend::STR_2_NUM(text, hex ? frontend::Lit_Hex : frontend::Lit_Octal, false);
+            frontend::Str_2_Num(text, hex ? frontend::Lit_Hex : frontend::Lit_Octal, false);
         storage::Node(n).Op = base::Op_Radix_Const;
         return n;
     }
@@ -76,7 +76,7 @@ struct Xlate_Test : Expr_Model {
         return semantic::Mk_Leaf(src, base::Op_Named_Const);
     }
     static uint32_t Chr(const std::string& quoted) {
-        const uint32_t n = frontend::STR_2_NUM(quoted, frontend::Lit_Char, false);
+        const uint32_t n = frontend::Str_2_Num(quoted, frontend::Lit_Char, false);
         storage::Node(n).Op = base::Op_Char_Const;
         return n;
     }
@@ -87,7 +87,7 @@ struct Xlate_Test : Expr_Model {
     }
     static uint32_t Str(const std::string& bytes) {
         semantic::Leaf_Source src;
-        src.Text = storage::MKSTRPTR(bytes.data(), static_cast<uint32_t>(bytes.size()));
+        src.Text = storage::Mk_Str_Ptr(bytes.data(), static_cast<uint32_t>(bytes.size()));
         return semantic::Mk_Leaf(src, base::Op_String);
     }
     static uint32_t Type_Leaf(int16_t t) {

@@ -352,7 +352,7 @@ TEST_F(Trees, CallTypes) {
 
 TEST_F(Trees, CallsThroughAFunctionPointerAreRecordedInPassThreeOnly) {
     const int16_t fp = Declare("fp", Mk_Ptr(Mk_Func_Type(K().Int_Type)));
-    for (int pass : {0, 1, 2}) {
+    for (base::Pass pass : {base::Pass::I, base::Pass::II, base::Pass::III}) {
         Set_Pass(pass);
         int16_t t = storage::Get_Var(fp).Vtype;
         Call_Type(t, fp);

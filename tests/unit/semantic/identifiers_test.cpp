@@ -37,7 +37,7 @@ TEST_F(Model, ReservedWordsAndSupportNamesAreRenamed) {
         {"counter", "counter"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Name2String(New_Var(Nm(c.C_Name), -1)), c.Pascal) << c.C_Name;
+        EXPECT_EQ(Name_2_String(New_Var(Nm(c.C_Name), -1)), c.Pascal) << c.C_Name;
 }
 
 TEST_F(Model, LowerCaseSpellingIsInternedOnce) {
@@ -70,7 +70,7 @@ TEST_F(Model, FileLevelClashesAreNumberedOnTheFinalSpellings) {
         Lists().Glob_List = -1;
         Store_Globals();
         for (size_t i = 0; i < recs.size(); ++i)
-            EXPECT_EQ(Name2String(recs[i]), c.Pascal[i]) << c.Names.size() << " " << i;
+            EXPECT_EQ(Name_2_String(recs[i]), c.Pascal[i]) << c.Names.size() << " " << i;
         Block_Entry();
     }
 }
@@ -131,11 +131,11 @@ TEST_F(Model, FinalKeysAreTheSignificantCharactersInLowerCase) {
 }
 
 TEST_F(Model, UnnamedRecordsArePrintedAsNumberedParameters) {
-    EXPECT_EQ(Name2String(-1), "...");
+    EXPECT_EQ(Name_2_String(-1), "...");
     int16_t p = New_Var(0, -1);
     EXPECT_EQ(V(p).Unique_Id, -1);
-    EXPECT_EQ(Name2String(p), "Param0001");
-    EXPECT_EQ(Name2String(New_Var(0, -1)), "Param0002");
+    EXPECT_EQ(Name_2_String(p), "Param0001");
+    EXPECT_EQ(Name_2_String(New_Var(0, -1)), "Param0002");
 }
 
 TEST_F(Model, MembersClashingInLowerCaseAreNumberedLaterOnes) {
@@ -227,7 +227,7 @@ TEST_F(Model, PassThreeHeadingTakesTheIdentityOfTheVisibleDeclaration) {
     Next_Pass();
     int16_t heading = New_Var(Nm("f"), -1);
     EXPECT_NE(V(heading).Unique_Id, V(proto).Unique_Id);
-    p3_Fixup_Function(heading);
+    Fixup_Function_Unique_Id(heading);
     EXPECT_EQ(V(heading).Unique_Id, V(proto).Unique_Id);
 }
 

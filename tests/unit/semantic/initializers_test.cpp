@@ -36,7 +36,7 @@ struct Inits : Expr_Model {
         return next;
     }
     static uint32_t Str(const std::string& bytes) {
-        return Leaf(storage::MKSTRPTR(bytes.data(), static_cast<uint32_t>(bytes.size())));
+        return Leaf(storage::Mk_Str_Ptr(bytes.data(), static_cast<uint32_t>(bytes.size())));
     }
     // Declares name with the declarator skeleton d under the specifier type specifiers and
     // the initializer, as the declaration actions do; the declared record.
@@ -229,7 +229,7 @@ TEST_F(Inits, CopyClassReplacesTheTypeUnderTheWrappers) {
 }
 
 TEST_F(Inits, PassTwoKeepsTheTreesPastTheRelease) {
-    Set_Pass(1);
+    Set_Pass(base::Pass::II);
     const uint32_t init = Ints({1, 2});
     const int16_t a = Init_Decl("a", Mk_Array(Nil_Type, 3, 0), K().Int_Type, init);
     const int16_t k = Init_Rec(a);
@@ -244,7 +244,7 @@ TEST_F(Inits, PassThreeAttachesTheTreeToTheStoredRecord) {
     const int16_t x1 = Init_Decl("x", Nil_Type, K().Int_Type, Mk_Int_Const(5));
     Store_Globals();
     Lists().Next_Unique = Get_Var(x1).Unique_Id;
-    Set_Pass(2);
+    Set_Pass(base::Pass::III);
     Block_Entry();
     const int16_t d = New_Var(Name("x"), Nil_Type);
     ASSERT_EQ(Get_Var(d).Unique_Id, Get_Var(x1).Unique_Id);

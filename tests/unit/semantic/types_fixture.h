@@ -19,7 +19,7 @@ struct Type_Model : Fresh_Store {
     void Start(uint8_t int_size = 2, bool char_signed = true) {
         base::Edit_Opt().Int_Size = int_size;
         base::Edit_Opt().Char_Signed = char_signed;
-        storage::STR_INIT();
+        storage::Str_Init();
         ASSERT_TRUE(storage::Start_Memman("Zarv_Sw", 4500, 32000));
         semantic::Init_Types();
         semantic::Init_Types_Late();

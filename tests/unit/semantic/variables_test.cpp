@@ -149,9 +149,9 @@ TEST_F(Model, LocalMeetingAGeneratedTypeNameIsRenumbered) {
     int16_t t = Decl("t");
     int16_t u = Decl("u");
     Block_Exit();
-    EXPECT_EQ(Name2String(t), "t_1");
-    EXPECT_EQ(Name2String(u), "u");
-    EXPECT_EQ(Name2String(Lists().Tname_List), "T");
+    EXPECT_EQ(Name_2_String(t), "t_1");
+    EXPECT_EQ(Name_2_String(u), "u");
+    EXPECT_EQ(Name_2_String(Lists().Tname_List), "T");
 }
 
 // Pass I makes the parameter records, Pass II the locals of the inner block: a local
@@ -165,7 +165,7 @@ TEST_F(Model, ParameterAndLocalOfAnInnerBlockGetDistinctSpellings) {
         Block_Entry();
         local = Decl("n");
         Block_Exit();
-        if (base::Pass_State() < 2)
+        if (!base::In_Pass(base::Pass::III))
             Process_Func_Body(f, true, 0);
         else
             Block_Ignore(false);
@@ -174,12 +174,12 @@ TEST_F(Model, ParameterAndLocalOfAnInnerBlockGetDistinctSpellings) {
     function(p1, l1);
     Next_Pass();
     function(p2, l2);
-    EXPECT_EQ(Name2String(p2), "N");
-    EXPECT_EQ(Name2String(l2), "n_1");
+    EXPECT_EQ(Name_2_String(p2), "N");
+    EXPECT_EQ(Name_2_String(l2), "n_1");
     Next_Pass();
     function(p3, l3);
-    EXPECT_EQ(Name2String(p3), "N");
-    EXPECT_EQ(Name2String(l3), "n_1");
+    EXPECT_EQ(Name_2_String(p3), "N");
+    EXPECT_EQ(Name_2_String(l3), "n_1");
 }
 
 // A local of an inner block of a function is a local of the whole routine in
@@ -196,9 +196,9 @@ TEST_F(Model, LocalOfAnInnerBlockNeverHidesAFileLevelName) {
     int16_t other = Decl("y");
     Block_Exit();
     Block_Exit();
-    EXPECT_EQ(Name2String(inner), "x_2");
-    EXPECT_EQ(Name2String(other), "y");
-    EXPECT_EQ(Name2String(body_x), "x");
+    EXPECT_EQ(Name_2_String(inner), "x_2");
+    EXPECT_EQ(Name_2_String(other), "y");
+    EXPECT_EQ(Name_2_String(body_x), "x");
 }
 
 TEST_F(Model, LabelAndVariableOfOneNameStaySeparate) {
@@ -210,7 +210,7 @@ TEST_F(Model, LabelAndVariableOfOneNameStaySeparate) {
     EXPECT_EQ(Lookup_Var(Nm("done")), var);
     Block_Exit();
     EXPECT_EQ(Glob_List().size(), 2u);
-    EXPECT_NE(Name2String(label), Name2String(var));
+    EXPECT_NE(Name_2_String(label), Name_2_String(var));
 }
 
 TEST_F(Model, MainDefinedSetsProgramFlag) {

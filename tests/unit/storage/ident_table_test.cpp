@@ -15,8 +15,8 @@ using namespace storage;
 
 struct Idents : ::testing::Test {
     void SetUp() override {
-        STR_INIT();
-        HASH_INIT();
+        Str_Init();
+        Hash_Init();
     }
 };
 
@@ -90,14 +90,14 @@ TEST_F(Idents, AnEntryIsFoundByTheTextItWasInternedWithAfterItsStringChanges) {
     uint32_t s;
     Text_To_Str(s, "alpha");
     const uint32_t e = Intern_Str(s); // the entry keeps s itself as its name
-    CATCHAR(s, 'x');
+    Cat_Char(s, 'x');
     EXPECT_EQ(Find_Text("alpha"), e);
     EXPECT_EQ(Find_Text("alphax"), Nil_Ident);
 }
 
 TEST_F(Idents, TheEmptyTextIsOneEntryWhateverItsString) {
     uint32_t empty;
-    INITSTR(empty);
+    Init_Str(empty);
     const uint32_t e = Intern_Str(empty);
     EXPECT_EQ(Intern_Str(Nil_Str), e); // nil counts as the empty string
     EXPECT_EQ(Intern_Chars("", 0), e);
@@ -123,7 +123,7 @@ TEST_F(Idents, FreedTokenCellIsTheNextHandedOut) {
     Tok(a).Ready = true;
     Tok(a).Next = b;
     uint32_t freed = a;
-    ZAP_TOK(a);
+    Zap_Tok(a);
     EXPECT_EQ(a, Nil_Tok);
     New_Tok(c);
     EXPECT_EQ(c, freed);
@@ -151,8 +151,8 @@ TEST_F(Idents, ZapTokListFreesEveryCellOnceEvenInACircle) {
     EXPECT_EQ(again[3], cells[0]);
     EXPECT_EQ(std::set<uint32_t>(again.begin(), again.end()).size(), 5u);
     uint32_t dup = again[0], dup2 = again[0];
-    ZAP_TOK(dup);
-    ZAP_TOK(dup2); // already free: ignored
+    Zap_Tok(dup);
+    Zap_Tok(dup2); // already free: ignored
     uint32_t x, y;
     New_Tok(x);
     New_Tok(y);

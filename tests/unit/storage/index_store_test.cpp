@@ -117,14 +117,14 @@ TEST_F(Index_Stores, AnIndexNeverHandedOutEndsTheRun) {
 
 TEST_F(Index_Stores, FreedSlotsStillReadQuietly) {
     uint32_t t = Mk_Tok(5, 0, Nil_Str, false);
-    uint32_t s = MKSTRPTR("abc", 3);
+    uint32_t s = Mk_Str_Ptr("abc", 3);
     const uint32_t kept_t = t, kept_s = s;
-    ZAP_TOK(t);
-    ZAPSTR(s);
+    Zap_Tok(t);
+    Zap_Str(s);
     EXPECT_FALSE(Tok_Live(kept_t));
     EXPECT_EQ(Str_Len(kept_s), 0u); // a freed string reads as the empty string
     (void)Tok(kept_t).Class;
-    ZAP_TOK(t); // nil now: nothing
+    Zap_Tok(t); // nil now: nothing
     EXPECT_EQ(Console(), "");
 }
 

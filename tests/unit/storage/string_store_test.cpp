@@ -9,16 +9,16 @@ namespace {
 using namespace storage;
 
 struct Strings : ::testing::Test {
-    void SetUp() override { STR_INIT(); }
+    void SetUp() override { Str_Init(); }
 };
 
 TEST_F(Strings, MakingGivesTheTextBack) {
     uint32_t a, b, c, d;
-    INITSTR(a);
-    INITSTRCH(b, 'x');
+    Init_Str(a);
+    Init_Str_Ch(b, 'x');
     Text_To_Str(c, "hello");
-    CLONESTR(c, d);
-    uint32_t e = MKSTRPTR("abcdefgh", 3);
+    Clone_Str(c, d);
+    uint32_t e = Mk_Str_Ptr("abcdefgh", 3);
     EXPECT_NE(a, Nil_Str);
     EXPECT_EQ(Str_Len(a), 0u);
     EXPECT_EQ(Str_To_Text(b), "x");
@@ -30,20 +30,20 @@ TEST_F(Strings, MakingGivesTheTextBack) {
 
 TEST_F(Strings, AppendingAcrossChunkBoundaries) {
     uint32_t s;
-    INITSTR(s);
+    Init_Str(s);
     std::string expect;
     for (int i = 0; i < 40; ++i) {
         char ch = static_cast<char>('a' + i % 26);
-        CATCHAR(s, ch);
+        Cat_Char(s, ch);
         expect.push_back(ch);
         ASSERT_EQ(Str_To_Text(s), expect);
     }
     uint32_t t;
     Text_To_Str(t, "12345678");
-    CATSTR(s, t);
+    Cat_Str(s, t);
     Cat_Text(s, "9");
-    CATSTR(s, Nil_Str);
-    CATSTR(s, s);
+    Cat_Str(s, Nil_Str);
+    Cat_Str(s, s);
     expect += "123456789";
     expect += expect;
     EXPECT_EQ(Str_To_Text(s), expect);
@@ -60,7 +60,7 @@ TEST_F(Strings, LongTextsAreKeptWhole) {
 
 TEST_F(Strings, NilIsTheEmptyString) {
     uint32_t empty, a;
-    INITSTR(empty);
+    Init_Str(empty);
     Text_To_Str(a, "a");
     EXPECT_TRUE(Str_Equal(Nil_Str, Nil_Str));
     EXPECT_TRUE(Str_Equal(Nil_Str, empty));
@@ -69,7 +69,7 @@ TEST_F(Strings, NilIsTheEmptyString) {
     EXPECT_FALSE(Str_Equal(a, Nil_Str));
     EXPECT_EQ(Str_Len(Nil_Str), 0u);
     EXPECT_EQ(Str_To_Text(Nil_Str), "");
-    CATCHAR(Nil_Str, 'x'); // nothing to append to
+    Cat_Char(Nil_Str, 'x'); // nothing to append to
     EXPECT_EQ(Str_Len(Nil_Str), 0u);
 }
 
@@ -93,7 +93,7 @@ TEST_F(Strings, FreedStringsAreReused) {
     Text_To_Str(b, "kept");
     const uint32_t freed = a;
     const uint32_t made = Str_Handles_Made();
-    ZAPSTR(a);
+    Zap_Str(a);
     EXPECT_EQ(a, Nil_Str);
     EXPECT_FALSE(Str_Live(freed));
     uint32_t c;
@@ -104,11 +104,11 @@ TEST_F(Strings, FreedStringsAreReused) {
     EXPECT_EQ(Str_To_Text(b), "kept");
     // A second free of the same handle does not put it on the free list twice.
     uint32_t again = freed, copy = freed;
-    ZAPSTR(again);
-    ZAPSTR(copy);
+    Zap_Str(again);
+    Zap_Str(copy);
     uint32_t d, e;
-    INITSTR(d);
-    INITSTR(e);
+    Init_Str(d);
+    Init_Str(e);
     EXPECT_NE(d, e);
 }
 
@@ -142,7 +142,7 @@ TEST_F(Strings, CatstrAndStrToTextLeaveTheCursorAlone) {
     Text_To_Str(t, "tail");
     Open_Str(s);
     Next_Str_Char();
-    CATSTR(t, s);
+    Cat_Str(t, s);
     Str_To_Text(t);
     EXPECT_EQ(Next_Str_Char(), 'y');
     EXPECT_EQ(Str_To_Text(t), "tailxyz");
@@ -152,12 +152,12 @@ TEST_F(Strings, CursorOfAFreedStringReadsNothing) {
     uint32_t s;
     Text_To_Str(s, "gone");
     Open_Str(s);
-    ZAPSTR(s);
+    Zap_Str(s);
     EXPECT_EQ(Next_Str_Char(), '\0');
 }
 
 TEST(StringHash, KnownValuesAndAgreement) {
-    STR_INIT();
+    Str_Init();
     struct Case {
         std::string Text;
         int Hash;
