@@ -184,6 +184,14 @@ int Translate(const std::vector<std::string>& params) {
     }
     St.Failure_Pending = false;
     output::Close_P_File();
+    // The routines whose bodies the user is to supply, shown as warnings are.
+    const std::vector<std::string>& bodiless = pascal::Routines_Without_Body();
+    if (!bodiless.empty() && base::Opt().Quiet_Level < 2) {
+        std::string line = "No body for:";
+        for (size_t i = 0; i < bodiless.size(); ++i)
+            line += (i == 0 ? " " : ", ") + bodiless[i];
+        platform::Con_Line(line);
+    }
     // Both files are written; errors in the source still make the run's end not a success.
     const int32_t errors = base::Error_Count();
     if (errors == 0) return base::Exit_Ok;

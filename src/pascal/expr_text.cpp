@@ -15,6 +15,7 @@
 #include "semantic/const_fold.h"
 #include "semantic/expr_trees.h"
 #include "semantic/identifiers.h"
+#include "semantic/support_names.h"
 #include "semantic/types.h"
 #include "semantic/variables.h"
 #include "semantic/xref.h"
@@ -574,7 +575,24 @@ void Io_Arguments(uint32_t args, std::vector<Io_Arg>& out) {
     out.push_back(a);
 }
 
+// A call of a routine the file never declares is an error, at its first call: a
+// dummy body would compute nothing. A routine of the C library names its header.
+void Check_Declared(const storage::Expr_Node& nd) {
+    if (nd.Left == Nil_Node || Nd(nd.Left).Op != B::Op_Var_Leaf) return;
+    const uint32_t name = storage::Get_Var(Nd(nd.Left).Leaf_Var()).Name;
+    if (!S::First_Undeclared_Call(name)) return;
+    const std::string c = storage::Str_To_Text(name);
+    S::Support_Name lib;
+    if (S::Find_Library_Name(c, lib))
+        B::Report_Error(B::Err_III, c + " is a C library routine: include <" + lib.Header +
+                                        "> for its declaration");
+    else
+        B::Report_Error(B::Err_III, "Unknown routine " + c +
+                                        ": neither declared in the file nor in the C library");
+}
+
 void Raw_Call(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
+    Check_Declared(nd);
     Operand l = Tr(nd.Left);
     // A procedure or procedure variable is called by its name: f(x), fp(x), and
     // (*fp)(x) as fp(x); the Pointer of a conditional through its procedure type.

@@ -39,6 +39,7 @@ struct Skeleton_State {
     int16_t Pass2_Start = 0; // Next_Unique at the start of Pass II (and Pass III)
     int16_t Pass2_End = 0;   // Next_Unique reached at the end of Pass II
     Skeleton_Hooks Hooks;
+    std::vector<std::string> Bodiless; // the C names of the dummy bodies, in their order
 };
 Skeleton_State St;
 
@@ -179,6 +180,10 @@ void Reserve_Unit_Names() {
     semantic::Reserve("Zarvunit");
 }
 
+const std::vector<std::string>& Routines_Without_Body() {
+    return St.Bodiless;
+}
+
 const File_Names& Cur_File_Names() {
     return St.Names;
 }
@@ -291,6 +296,10 @@ void Print_Externals(int16_t head) {
         for (int16_t f : funcs) {
             Print_Decl(f);
             Line(";");
+            // A routine the file declares but does not define: its body is to come
+            // from elsewhere (one never declared is reported at its call instead).
+            const uint32_t name = Get_Var(f).Name;
+            if (!semantic::Undeclared_Routine(name)) St.Bodiless.push_back(storage::Str_To_Text(name));
         }
         Line("");
     }

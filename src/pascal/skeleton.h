@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "pascal/file_names.h"
 
@@ -40,6 +41,9 @@ void Print_Main_Body();
 
 // The names the current translation writes: file names from the main file, the
 // program or unit name (made at the end of Pass II) and its file.
+// The C names of the routines the file declares and uses but does not define, which
+// have dummy bodies in the types unit (known at the end of Pass I).
+const std::vector<std::string>& Routines_Without_Body();
 const File_Names& Cur_File_Names();
 const std::string& Program_Ident();
 const std::string& Program_File();

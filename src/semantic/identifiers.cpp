@@ -35,6 +35,10 @@ struct Ids_State {
     // Records the lookup declared for undeclared names, with their names, until a
     // call retypes them.
     std::vector<std::pair<int16_t, uint32_t>> Implicit;
+    // Names called without a declaration, and names declared as functions, in Pass I.
+    std::unordered_set<uint32_t> Called_Undeclared;
+    std::unordered_set<uint32_t> Declared_Functions;
+    std::unordered_set<uint32_t> Reported_Undeclared; // in Pass III
     // The generated type names by their Pascal spelling (Final_Key), for the list
     // that starts at Tname_Head. The list is made once, at the end of Pass I, and
     // its records are renumbered no more, so the index stays true to it.
@@ -564,6 +568,7 @@ bool Call_Implicit(int16_t v) {
     for (size_t i = 0; i < Is.Implicit.size(); ++i) {
         if (Is.Implicit[i].first != v || Is.Implicit[i].second != name) continue;
         Is.Implicit.erase(Is.Implicit.begin() + static_cast<std::ptrdiff_t>(i));
+        if (base::In_Pass(base::Pass::I)) Is.Called_Undeclared.insert(name);
         // Pass III's record may already be the function's own, defined later.
         const uint8_t c = Type_Class(storage::Get_Var(v).Vtype);
         if (c == Ty_Function || c == Ty_Fn_Pointer) return true;
@@ -573,6 +578,19 @@ bool Call_Implicit(int16_t v) {
         return true;
     }
     return false;
+}
+
+void Note_Function_Declared(uint32_t name) {
+    if (base::In_Pass(base::Pass::I)) Is.Declared_Functions.insert(name);
+}
+
+bool Undeclared_Routine(uint32_t name) {
+    return Is.Called_Undeclared.count(name) != 0 && Is.Declared_Functions.count(name) == 0;
+}
+
+bool First_Undeclared_Call(uint32_t name) {
+    if (!base::In_Pass(base::Pass::III) || !Undeclared_Routine(name)) return false;
+    return Is.Reported_Undeclared.insert(name).second;
 }
 
 void Fixup_Function_Unique_Id(int16_t v) {

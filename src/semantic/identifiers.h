@@ -70,6 +70,13 @@ int16_t Lookup_Var(uint32_t name);
 // A record the lookup declared for an undeclared name is being called: it becomes
 // a function returning int, as C declares it implicitly. False for other records.
 bool Call_Implicit(int16_t v);
+// A declaration or definition of a function named name (seen in Pass I).
+void Note_Function_Declared(uint32_t name);
+// True when name is called in the file without a declaration and is declared and
+// defined nowhere in it (a function defined after its first call counts as declared).
+bool Undeclared_Routine(uint32_t name);
+// In Pass III: true at the first call of such a routine, so it is reported once.
+bool First_Undeclared_Call(uint32_t name);
 // In Pass III, before a function heading is declared: v takes the Unique_Id of the
 // visible earlier declaration of its name.
 void Fixup_Function_Unique_Id(int16_t v);

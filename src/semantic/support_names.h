@@ -65,6 +65,7 @@ struct Fixed_Support_Name {
     Support_Family Family;
     bool In_Unit;       // declared by Zarvunit
     const char* C_Name; // Library entries: the C name it stands for; otherwise nullptr
+    const char* Header = nullptr; // Library entries: the bundled header declaring it
 };
 extern const Fixed_Support_Name Fixed_Support_Names[];
 extern const size_t Fixed_Support_Name_Count;
@@ -77,6 +78,7 @@ struct Support_Name {
     bool In_Unit;
     bool Reserved;      // a C name must not take this spelling (false for Library names)
     std::string C_Name; // Library entries only
+    std::string Header; // Library entries only
 };
 
 // The whole table in a fixed order: type names, per-type families (type by type in
@@ -85,6 +87,8 @@ std::vector<Support_Name> Support_Name_List();
 
 // The entry whose spelling equals name ignoring case (Pascal's rule), or false.
 bool Find_Support_Name(std::string_view name, Support_Name& out);
+// The library entry for the C name c_name (C's case), or false.
+bool Find_Library_Name(std::string_view c_name, Support_Name& out);
 
 // Display words for kinds and families (tests and listings).
 const char* Support_Kind_Text(Support_Kind k);

@@ -333,6 +333,9 @@ int16_t Variable_Decl(int16_t h) {
     // provides it.
     if (v.Name != 0 && v.No_Decl != No_Decl_Label && Cur_Level() == 1 && Reading_Library())
         Mark_Library(h);
+    Type_Rec t;
+    if (v.Name != 0 && Strip_Wrappers(v.Vtype, t) != Nil_Type && t.Class == Ty_Function)
+        Note_Function_Declared(v.Name);
     if (base::In_Pass(base::Pass::III)) return Get_Glob_Perm(h);
     return h;
 }
