@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the support unit's test program with Free Pascal (fpc -Mtp) and its C
-# counterpart with gcc, runs both on the same standard input, and compares their
-# standard output, error output and exit code.
+# Builds each test program of the support unit (<name>.pas) with Free Pascal
+# (fpc -Mtp) and its C counterpart (<name>.c) with gcc, runs both in a folder of
+# their own on the same standard input (<name>_input.txt, or none), with the
+# environment below, and compares their standard output, error output, exit code
+# and the files they leave.
 # Usage: run_support_unit.sh <folder of zarvunit.pas> <work folder>
 # Exits 77 (skipped) when a compiler is missing, except under CI (CI=true), where
 # a missing compiler fails the test.
@@ -23,41 +25,59 @@ done
 
 rm -rf "$work"
 mkdir -p "$work"
-
-# The unit's objects go to the work folder, never next to the committed source.
-if ! fpc -Mtp -Fu"$support" -FU"$work" -FE"$work" "$here/support_unit_test.pas" >"$work/fpc.log" 2>&1; then
-  cat "$work/fpc.log"
-  echo "FAIL: the support unit or its test program does not compile with fpc -Mtp"
-  exit 1
-fi
-if grep -i '\(zarvunit\.pas\|\.inc\)([0-9,]*) \(warning\|error\)' "$work/fpc.log"; then
-  echo "FAIL: the support unit compiles with warnings"
-  exit 1
-fi
-if ! gcc -std=gnu17 -O1 -fwrapv -w -o "$work/c_test" "$here/support_unit_test.c" -lm >"$work/gcc.log" 2>&1; then
-  cat "$work/gcc.log"
-  echo "FAIL: the C counterpart does not build"
-  exit 1
-fi
-
-input="$here/support_unit_input.txt"
-"$work/support_unit_test" <"$input" >"$work/pascal.out" 2>"$work/pascal.err"
-prc=$?
-"$work/c_test" <"$input" >"$work/c.out" 2>"$work/c.err"
-crc=$?
+# The calendar is UTC in translated programs; the environment gives getenv a value.
+export TZ=UTC ZARV_TEST_VALUE=hello
+unset ZARV_NO_SUCH_VALUE
 
 status=0
-if ! diff -u "$work/c.out" "$work/pascal.out"; then
-  echo "FAIL: standard output differs (- C, + Pascal)"
-  status=1
-fi
-if ! diff -u "$work/c.err" "$work/pascal.err"; then
-  echo "FAIL: error output differs (- C, + Pascal)"
-  status=1
-fi
-if [ "$prc" != "$crc" ]; then
-  echo "FAIL: exit code $prc from Pascal, $crc from C"
-  status=1
-fi
-[ $status = 0 ] && echo "support unit matches C: $(wc -l <"$work/c.out") lines, exit code $crc"
+for pas in "$here"/*.pas; do
+  name=$(basename "$pas" .pas)
+  dir="$work/$name"
+  mkdir -p "$dir/unit" "$dir/pascal" "$dir/c"
+  # The unit's objects go to the work folder, never next to the committed source.
+  if ! fpc -Mtp -Fu"$support" -FU"$dir/unit" -FE"$dir/unit" "$pas" >"$dir/fpc.log" 2>&1; then
+    cat "$dir/fpc.log"
+    echo "FAIL: the support unit or $name.pas does not compile with fpc -Mtp"
+    status=1
+    continue
+  fi
+  if grep -i '\(zarvunit\.pas\|\.inc\)([0-9,]*) \(warning\|error\)' "$dir/fpc.log"; then
+    echo "FAIL: the support unit compiles with warnings"
+    status=1
+  fi
+  if ! gcc -std=gnu17 -O1 -fno-builtin -fwrapv -w -o "$dir/c_prog" "$here/$name.c" -lm >"$dir/gcc.log" 2>&1; then
+    cat "$dir/gcc.log"
+    echo "FAIL: the C counterpart of $name does not build"
+    status=1
+    continue
+  fi
+  input=/dev/null
+  [ -f "$here/${name}_input.txt" ] && input="$here/${name}_input.txt"
+  (cd "$dir/pascal" && "$dir/unit/$name" <"$input" >"$dir/pascal.out" 2>"$dir/pascal.err")
+  prc=$?
+  (cd "$dir/c" && "$dir/c_prog" <"$input" >"$dir/c.out" 2>"$dir/c.err")
+  crc=$?
+  ok=1
+  if ! diff -u "$dir/c.out" "$dir/pascal.out"; then
+    echo "FAIL: $name: standard output differs (- C, + Pascal)"
+    ok=0
+  fi
+  if ! diff -u "$dir/c.err" "$dir/pascal.err"; then
+    echo "FAIL: $name: error output differs (- C, + Pascal)"
+    ok=0
+  fi
+  if [ "$prc" != "$crc" ]; then
+    echo "FAIL: $name: exit code $prc from Pascal, $crc from C"
+    ok=0
+  fi
+  if ! diff -r "$dir/c" "$dir/pascal"; then
+    echo "FAIL: $name: the files left differ (c, pascal)"
+    ok=0
+  fi
+  if [ $ok = 1 ]; then
+    echo "$name matches C: $(wc -l <"$dir/c.out") lines, exit code $crc"
+  else
+    status=1
+  fi
+done
 exit $status

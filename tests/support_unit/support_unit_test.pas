@@ -1,7 +1,7 @@
 { Checks every helper family and library routine of Zarvunit against C: the same
   operations on the same inputs are done by support_unit_test.c (built by gcc, with
   C's 16-bit int modelled by int16_t), and the runner compares the two outputs, the
-  error output and the exit code. It reads support_unit_input.txt on standard input. }
+  error output and the exit code. It reads support_unit_test_input.txt on standard input. }
 Program Support_Unit_Test;
 
 Uses Zarvunit;
