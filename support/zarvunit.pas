@@ -32,6 +32,7 @@ type
   LLongint = Longint;   { long where int has 4 bytes }
   Ulongint = Cardinal;  { unsigned long }
   LDouble  = Double;    { long double }
+  CBool    = Byte;      { _Bool: 0 or 1; every assignment to it stores 0 or 1 }
   { The integer as wide as an address, through which pointers are stepped and
     compared (Longint on a 16-bit target). }
   PtrInt   = System.PtrInt;
@@ -84,6 +85,9 @@ var
   Dummy_Double: Double;
   Dummy_LDouble: LDouble;
   Dummy_Real: Real;
+  Dummy_Int64: Int64;
+  Dummy_QWord: QWord;
+  Dummy_CBool: CBool;
   Dummy_Boolean: Boolean;
   { The condition of the original lazy ?: form; the forms below do not need it. }
   ITE_Cnd: Boolean;
@@ -418,6 +422,86 @@ function PoI_Real(var x: Real): Real;
 function PoD_Real(var x: Real): Real;
 function PrI_Real(var x: Real): Real;
 function PrD_Real(var x: Real): Real;
+{ Int64 }
+function SEq_Int64(var x: Int64; v: Int64): Int64;
+function Add_Eq_Int64(var x: Int64; v: Int64): Int64;
+function Sub_Eq_Int64(var x: Int64; v: Int64): Int64;
+function Mul_Eq_Int64(var x: Int64; v: Int64): Int64;
+function Div_Eq_Int64(var x: Int64; v: Int64): Int64;
+function Mod_Eq_Int64(var x: Int64; v: Int64): Int64;
+function And_Eq_Int64(var x: Int64; v: Int64): Int64;
+function Or_Eq_Int64(var x: Int64; v: Int64): Int64;
+function Xor_Eq_Int64(var x: Int64; v: Int64): Int64;
+function Lsh_Eq_Int64(var x: Int64; v: Int64): Int64;
+function Rsh_Eq_Int64(var x: Int64; v: Int64): Int64;
+procedure Add_SEq_Int64(var x: Int64; v: Int64);
+procedure Sub_SEq_Int64(var x: Int64; v: Int64);
+procedure Mul_SEq_Int64(var x: Int64; v: Int64);
+procedure Div_SEq_Int64(var x: Int64; v: Int64);
+procedure Mod_SEq_Int64(var x: Int64; v: Int64);
+procedure And_SEq_Int64(var x: Int64; v: Int64);
+procedure Or_SEq_Int64(var x: Int64; v: Int64);
+procedure Xor_SEq_Int64(var x: Int64; v: Int64);
+procedure Lsh_SEq_Int64(var x: Int64; v: Int64);
+procedure Rsh_SEq_Int64(var x: Int64; v: Int64);
+function PoI_Int64(var x: Int64): Int64;
+function PoD_Int64(var x: Int64): Int64;
+function PrI_Int64(var x: Int64): Int64;
+function PrD_Int64(var x: Int64): Int64;
+
+{ QWord }
+function SEq_QWord(var x: QWord; v: QWord): QWord;
+function Add_Eq_QWord(var x: QWord; v: Int64): QWord;
+function Sub_Eq_QWord(var x: QWord; v: Int64): QWord;
+function Mul_Eq_QWord(var x: QWord; v: Int64): QWord;
+function Div_Eq_QWord(var x: QWord; v: Int64): QWord;
+function Mod_Eq_QWord(var x: QWord; v: Int64): QWord;
+function And_Eq_QWord(var x: QWord; v: Int64): QWord;
+function Or_Eq_QWord(var x: QWord; v: Int64): QWord;
+function Xor_Eq_QWord(var x: QWord; v: Int64): QWord;
+function Lsh_Eq_QWord(var x: QWord; v: Int64): QWord;
+function Rsh_Eq_QWord(var x: QWord; v: Int64): QWord;
+procedure Add_SEq_QWord(var x: QWord; v: Int64);
+procedure Sub_SEq_QWord(var x: QWord; v: Int64);
+procedure Mul_SEq_QWord(var x: QWord; v: Int64);
+procedure Div_SEq_QWord(var x: QWord; v: Int64);
+procedure Mod_SEq_QWord(var x: QWord; v: Int64);
+procedure And_SEq_QWord(var x: QWord; v: Int64);
+procedure Or_SEq_QWord(var x: QWord; v: Int64);
+procedure Xor_SEq_QWord(var x: QWord; v: Int64);
+procedure Lsh_SEq_QWord(var x: QWord; v: Int64);
+procedure Rsh_SEq_QWord(var x: QWord; v: Int64);
+function PoI_QWord(var x: QWord): QWord;
+function PoD_QWord(var x: QWord): QWord;
+function PrI_QWord(var x: QWord): QWord;
+function PrD_QWord(var x: QWord): QWord;
+
+{ CBool }
+function SEq_CBool(var x: CBool; v: Int64): CBool;
+function Add_Eq_CBool(var x: CBool; v: Int64): CBool;
+function Sub_Eq_CBool(var x: CBool; v: Int64): CBool;
+function Mul_Eq_CBool(var x: CBool; v: Int64): CBool;
+function Div_Eq_CBool(var x: CBool; v: Int64): CBool;
+function Mod_Eq_CBool(var x: CBool; v: Int64): CBool;
+function And_Eq_CBool(var x: CBool; v: Int64): CBool;
+function Or_Eq_CBool(var x: CBool; v: Int64): CBool;
+function Xor_Eq_CBool(var x: CBool; v: Int64): CBool;
+function Lsh_Eq_CBool(var x: CBool; v: Int64): CBool;
+function Rsh_Eq_CBool(var x: CBool; v: Int64): CBool;
+procedure Add_SEq_CBool(var x: CBool; v: Int64);
+procedure Sub_SEq_CBool(var x: CBool; v: Int64);
+procedure Mul_SEq_CBool(var x: CBool; v: Int64);
+procedure Div_SEq_CBool(var x: CBool; v: Int64);
+procedure Mod_SEq_CBool(var x: CBool; v: Int64);
+procedure And_SEq_CBool(var x: CBool; v: Int64);
+procedure Or_SEq_CBool(var x: CBool; v: Int64);
+procedure Xor_SEq_CBool(var x: CBool; v: Int64);
+procedure Lsh_SEq_CBool(var x: CBool; v: Int64);
+procedure Rsh_SEq_CBool(var x: CBool; v: Int64);
+function PoI_CBool(var x: CBool): CBool;
+function PoD_CBool(var x: CBool): CBool;
+function PrI_CBool(var x: CBool): CBool;
+function PrD_CBool(var x: CBool): CBool;
 
 { Boolean }
 function SEq_Boolean(var x: Boolean; v: Boolean): Boolean;
@@ -478,6 +562,15 @@ function Comma_LDouble(b: Boolean): LDouble;
 function Comma_L_Real(v: Real): Boolean;
 function Comma_R_Real(v: Real): Boolean;
 function Comma_Real(b: Boolean): Real;
+function Comma_L_Int64(v: Int64): Boolean;
+function Comma_R_Int64(v: Int64): Boolean;
+function Comma_Int64(b: Boolean): Int64;
+function Comma_L_QWord(v: QWord): Boolean;
+function Comma_R_QWord(v: QWord): Boolean;
+function Comma_QWord(b: Boolean): QWord;
+function Comma_L_CBool(v: CBool): Boolean;
+function Comma_R_CBool(v: CBool): Boolean;
+function Comma_CBool(b: Boolean): CBool;
 function Comma_L_Boolean(v: Boolean): Boolean;
 function Comma_R_Boolean(v: Boolean): Boolean;
 function Comma_Boolean(b: Boolean): Boolean;
@@ -768,6 +861,7 @@ var
     Comma_Int: Longint;     { the kept value of the comma forms, by kind }
     Comma_Real: Double;
     Comma_Ptr: Pointer;
+    Comma_Wide: Int64;      { the 64-bit integers' }
     Comma_Bool: Boolean;
     ITE_Int: Longint;       { the kept value of the lazy ?: forms, by kind }
     ITE_Real: Double;

@@ -31,6 +31,8 @@ constexpr uint8_t Const_Int = 0;   // int, signed 16 bits
 constexpr uint8_t Const_Uint = 1;  // unsigned int, 16 bits
 constexpr uint8_t Const_Long = 2;  // long, signed 32 bits
 constexpr uint8_t Const_Ulong = 3; // unsigned long, 32 bits
+constexpr uint8_t Const_Llong = 4;  // long long, signed 64 bits
+constexpr uint8_t Const_Ullong = 5; // unsigned long long, 64 bits
 
 // Token classes of the operators and punctuation. They are the operator codes of
 // #if expressions, and the operation codes of expression nodes reuse most of them

@@ -81,7 +81,11 @@ bool Is_Name(uint32_t t) {
 // The value of an integer or character literal text, in long arithmetic.
 Const_Leaf Literal_Value(const std::string& text, uint8_t subkind) {
     const Int_Const c = Convert_Const(text, subkind, true);
-    return semantic::Mk_Const_Leaf(c.Size, c.Value);
+    // #if computes in long: a long long constant keeps its low 32 bits.
+    if (c.Size >= Const_Llong)
+        return semantic::Mk_Const_Leaf(c.Size == Const_Llong ? Const_Long : Const_Ulong,
+                                       static_cast<int32_t>(c.Value));
+    return semantic::Mk_Const_Leaf(c.Size, static_cast<int32_t>(c.Value));
 }
 
 // The subkind of a constant macro's body text.

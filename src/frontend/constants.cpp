@@ -75,7 +75,8 @@ struct Number_Scan {
         return false;
     }
 
-    // "u", "l", "ul", "lu" in any case are written "U", "L", "UL", "UL".
+    // "u", "l", "ul", "lu" in any case are written "U", "L", "UL", "UL"; long long's
+    // "ll", "ull", "llu" are written "LL", "ULL", "ULL".
     void Int_Suffix() {
         bool had_u = false;
         if (Next_Char() == 'U' || Next_Char() == 'u') {
@@ -84,12 +85,14 @@ struct Number_Scan {
             had_u = true;
         }
         if (Next_Char() == 'L' || Next_Char() == 'l') {
-            Get_Char();
+            const char l = Get_Char();
+            const bool twice = Next_Char() == l;
+            if (twice) Get_Char();
             if (!had_u && (Next_Char() == 'U' || Next_Char() == 'u')) {
                 Text += 'U';
                 Get_Char();
             }
-            Text += 'L';
+            Text += twice ? "LL" : "L";
         }
     }
 };
@@ -240,10 +243,27 @@ Int_Const Char_Const(const std::string& text, bool force_long) {
 
 } // namespace
 
+namespace {
+
+// A constant beyond 32 bits, or with the suffix LL: long long when it fits one,
+// unsigned long long when it has the suffix U or does not fit.
+Int_Const Long_Long_Const(uint64_t v, bool had_u) {
+    Int_Const r;
+    const bool fits = v <= static_cast<uint64_t>(INT64_MAX);
+    r.Size = had_u || !fits ? Const_Ullong : Const_Llong;
+    r.Value = static_cast<int64_t>(v);
+    return r;
+}
+
+} // namespace
+
 Int_Const Convert_Const(const std::string& text, uint8_t subkind, bool force_long) {
     if (subkind == Lit_Char) return Char_Const(text, force_long);
     uint8_t t = Const_Int;
     uint32_t v = 0;
+    uint64_t wide = 0; // the value in 64 bits
+    int l_count = 0;
+    bool had_u = false, wide_truncated = false;
     bool truncated = false;
     size_t i = 0;
     uint32_t base = 8;
@@ -259,7 +279,10 @@ Int_Const Convert_Const(const std::string& text, uint8_t subkind, bool force_lon
         char c = text[i];
         bool suffix = base == 16 ? Upper(c) >= 'G' : c > '9';
         if (suffix) {
-            t = Do_Let(t, Upper(c));
+            if (Upper(c) == 'L') ++l_count;
+            if (Upper(c) == 'U') had_u = true;
+            // The second L of long long's suffix leaves the type as one L does.
+            if (!(Upper(c) == 'L' && l_count == 2)) t = Do_Let(t, Upper(c));
             continue;
         }
         if (c < '0') continue;
@@ -268,8 +291,13 @@ Int_Const Convert_Const(const std::string& text, uint8_t subkind, bool force_lon
         if (base == 10 ? (v > 429496729u || (v == 429496729u && d > 5))
                        : v > (base == 16 ? 268435455u : 536870911u))
             truncated = true;
+        if (wide > (UINT64_MAX - d) / base) wide_truncated = true;
+        wide = wide * base + d;
         v = v * base + d;
     }
+    // Beyond 32 bits a constant is a long long, as in C99.
+    if ((truncated || l_count == 2) && !wide_truncated)
+        return Long_Long_Const(wide, had_u);
     if (truncated) base::Report_Warning("Constant may be truncated");
     if (static_cast<int32_t>(v) < 0) {
         t = Const_Ulong;
@@ -301,7 +329,8 @@ uint32_t Str_2_Num(const std::string& text, uint8_t subkind, bool force_long) {
     storage::Expr_Node& e = storage::Node(n);
     e.Op = base::Op_Int_Const;
     e.Set_Const(c.Size, c.Value);
-    e.N_Type = types[c.Size & 3];
+    e.N_Type = c.Size >= Const_Llong ? semantic::Long_Long_Type(c.Size == Const_Llong)
+                                     : types[c.Size & 3];
     return n;
 }
 

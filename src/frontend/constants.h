@@ -13,7 +13,9 @@ namespace frontend {
 using base::Const_Int;
 using base::Const_Long;
 using base::Const_Uint;
+using base::Const_Llong;
 using base::Const_Ulong;
+using base::Const_Ullong;
 
 // Reads the rest of a number whose first character (a digit or ".") has been taken
 // with Get_Char. text receives the normal form ("0X" prefix, suffixes "U", "L",
@@ -30,7 +32,7 @@ uint8_t Do_Let(uint8_t t, char letter);
 // The value is the 16-bit value (sign- or zero-extended) for codes 0 and 1.
 struct Int_Const {
     uint8_t Size = Const_Int;
-    int32_t Value = 0;
+    int64_t Value = 0; // 16, 32 or 64 bits by the size
 };
 Int_Const Convert_Const(const std::string& text, uint8_t subkind, bool force_long);
 

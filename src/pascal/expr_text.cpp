@@ -155,6 +155,8 @@ std::string Int_Type_Leaf_Text(int16_t t) {
     case 1:
         if (!two) return "Longint";
         return r.Signed() ? "Integer" : "Word";
+    case S::Size_Long_Long: return r.Signed() ? "Int64" : "QWord";
+    case S::Size_Bool: return "CBool";
     default: return "Longint";
     }
 }
@@ -174,9 +176,28 @@ std::string Hex_Text(uint32_t v) {
     return s;
 }
 
+// A 64-bit constant: in hexadecimal as written in radix, else in decimal (as an
+// unsigned number for unsigned long long).
+std::string Wide_Const_Text(const storage::Expr_Node& nd) {
+    const auto bits = static_cast<uint64_t>(nd.Const_Value());
+    if (nd.Op == B::Op_Radix_Const && bits != 0) {
+        static const char digits[] = "0123456789ABCDEF";
+        std::string s;
+        for (uint64_t b = bits; b != 0; b >>= 4)
+            s.insert(s.begin(), digits[b & 15]);
+        return "$" + s;
+    }
+    if (nd.Const_Size() == B::Const_Ullong) return std::to_string(bits);
+    // The lowest long long has no positive counterpart to negate.
+    if (bits == 0x8000000000000000ull) return "(-9223372036854775807-1)";
+    return std::to_string(static_cast<int64_t>(bits));
+}
+
 void Integer_Const(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     const int64_t v = nd.Const_Value();
-    if (nd.Op == B::Op_Radix_Const && v != 0)
+    if (nd.Const_Size() >= B::Const_Llong)
+        text = Wide_Const_Text(nd);
+    else if (nd.Op == B::Op_Radix_Const && v != 0)
         text = Hex_Text(static_cast<uint32_t>(v));
     else
         text = std::to_string(v);
@@ -184,6 +205,8 @@ void Integer_Const(const storage::Expr_Node& nd, std::string& text, Expr_Type& e
     switch (nd.Const_Size()) {
     case B::Const_Long: Set_Type(e, k.Long_Type); break;
     case B::Const_Ulong: Set_Type(e, k.Ulong_Type); break;
+    case B::Const_Llong: Set_Type(e, S::Long_Long_Type(true)); break;
+    case B::Const_Ullong: Set_Type(e, S::Long_Long_Type(false)); break;
     default: Set_Type(e, k.Int_Type); break;
     }
     e.Is_Bool_Like = v == 0 || v == 1;
@@ -850,6 +873,16 @@ void Cast(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
         // A procedure's address is the same whatever its Pascal type says, and
         // written as a cast fpc would call it.
         text = r.Text;
+        Set_Type(e, target);
+        e.Has_Side_Effect = r.E.Has_Side_Effect;
+        return;
+    }
+    if (S::Is_Bool(target)) {
+        // (_Bool) x is 1 for any x other than zero.
+        Expr_Type b;
+        Set_Type(b, target);
+        text = r.Text;
+        Mk_Type_Match(text, r.E, b);
         Set_Type(e, target);
         e.Has_Side_Effect = r.E.Has_Side_Effect;
         return;

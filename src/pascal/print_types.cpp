@@ -249,6 +249,8 @@ const char* Integer_Name(const Type_Rec& r) {
     switch (r.Size_Code()) {
     case 0: return r.Signed() ? "Integer" : "Word";
     case 1: return r.Signed() ? (int4 ? "Longint" : "Integer") : (int4 ? "Ulongint" : "Word");
+    case semantic::Size_Long_Long: return r.Signed() ? "Int64" : "QWord";
+    case semantic::Size_Bool: return "CBool";
     default: return r.Signed() ? "Longint" : "Ulongint";
     }
 }

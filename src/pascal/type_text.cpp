@@ -148,6 +148,8 @@ std::string Type_Name(int16_t t) {
         // Under 2-byte ints plain int is the short node: it is written Integer, as
         // the helper names and Sizeof of the generated text are.
         switch (r.Size_Code()) {
+        case semantic::Size_Long_Long: return r.Signed() ? "Int64" : "QWord";
+        case semantic::Size_Bool: return "CBool";
         case 0:
             if (two) return r.Signed() ? "Integer" : "Word";
             return r.Signed() ? "SInteger" : "SWord";
@@ -189,6 +191,23 @@ std::string Typecast_Name(int16_t t) {
     return "_Unknown_Typecast_";
 }
 
+namespace {
+
+// A value for a _Bool: C stores 1 for any value other than zero, and 0 for zero.
+void Bool_Match(std::string& text, std::string_view s, const Expr_Type& src) {
+    if (semantic::Is_Bool(src.Full_Type) || s == "0" || s == "1") return;
+    switch (src.E_Type) {
+    case E_Boolean: text = Enclose("Ord(", s, ")"); break;
+    case semantic::Ty_Char: text = Enclose("Ord((", s, ")<>#0)"); break;
+    case semantic::Ty_Pointer:
+    case semantic::Ty_Fn_Pointer:
+    case semantic::Ty_Array: text = Enclose("Ord((", s, ")<>Nil)"); break;
+    default: text = Enclose("Ord((", s, ")<>0)"); break;
+    }
+}
+
+} // namespace
+
 void Mk_Type_Match(std::string& text, const Expr_Type& src, const Expr_Type& target) {
     // Most texts need no conversion: the text without its enclosing parentheses is
     // looked at in place, and copied only into a text that replaces it.
@@ -207,7 +226,14 @@ void Mk_Type_Match(std::string& text, const Expr_Type& src, const Expr_Type& tar
             text = Enclose("Char(", s, ")");
         break;
     case semantic::Ty_Integer:
-        if (from == semantic::Ty_Array)
+        if (semantic::Is_Bool(target.Full_Type)) {
+            Bool_Match(text, s, src);
+            break;
+        }
+        if (semantic::Is_Long_Long(target.Full_Type) &&
+            (from == semantic::Ty_Pointer || from == semantic::Ty_Fn_Pointer))
+            text = Enclose(Type_Name(target.Full_Type) + "(", s, ")");
+        else if (from == semantic::Ty_Array)
             text = Enclose("Longint(@", text, ")");
         else if (from == semantic::Ty_Floating)
             text = Enclose(round ? "Round(" : "Trunc(", s, ")");

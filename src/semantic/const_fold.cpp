@@ -26,7 +26,13 @@ bool Size_Of(int16_t t, int32_t& size, int depth) {
     switch (r.Class) {
     case Ty_Char: size = 1; return true;
     case Ty_Integer:
-        size = r.Size_Code() == 0 ? 2 : r.Size_Code() == 1 ? base::Opt().Int_Size : 4;
+        switch (r.Size_Code()) {
+        case 0: size = 2; break;
+        case 1: size = base::Opt().Int_Size; break;
+        case Size_Long_Long: size = 8; break;
+        case Size_Bool: size = 1; break;
+        default: size = 4; break;
+        }
         return true;
     case Ty_Floating: size = !base::Opt().Use_8087 ? 6 : r.Size_Code() == 0 ? 4 : 8; return true;
     case Ty_Pointer:

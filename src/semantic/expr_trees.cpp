@@ -366,8 +366,17 @@ int16_t Arith_Type(int16_t a, int16_t b) {
     if (ca == Ty_Floating || cb == Ty_Floating) return Known().Double_Type;
     const storage::Type_Rec ra = storage::Get_Type(a);
     const storage::Type_Rec rb = storage::Get_Type(b);
+    // long long holds every value of the narrower types, so it keeps its sign.
+    const bool la = ra.Size_Code() == Size_Long_Long, lb = rb.Size_Code() == Size_Long_Long;
+    if (la || lb) {
+        const bool is_signed = la && lb ? ra.Signed() && rb.Signed() : la ? ra.Signed() : rb.Signed();
+        return Long_Long_Type(is_signed);
+    }
     const uint8_t size = ra.Size_Code() == 2 || rb.Size_Code() == 2 ? 2 : 1;
-    return Base_Type(Ty_Integer, size, ra.Signed() && rb.Signed());
+    // _Bool operands are ints.
+    const bool sa = ra.Signed() || ra.Size_Code() == Size_Bool;
+    const bool sb = rb.Signed() || rb.Size_Code() == Size_Bool;
+    return Base_Type(Ty_Integer, size, sa && sb);
 }
 
 } // namespace semantic

@@ -26,6 +26,8 @@ const Cast_Type_Info Cast_Types[Cast_Type_Count] = {
     {"LLongint", Group_Integral, true},  {"Word", Group_Integral, false},
     {"Single", Group_Float, false},      {"Double", Group_Float, false},
     {"LDouble", Group_Float, true},      {"Real", Group_Float, false},
+    {"Int64", Group_Integral, false},    {"QWord", Group_Integral, false},
+    {"CBool", Group_Integral, true},
 };
 
 // C has no % & | ^ << >> on reals and only + and - on pointers, so those helpers

@@ -45,7 +45,7 @@ struct Cast_Type_Info {
     uint8_t Group;  // exactly one of the Group_ bits
     bool In_Unit;   // declared by Zarvunit (false: a System type)
 };
-constexpr size_t Cast_Type_Count = 14;
+constexpr size_t Cast_Type_Count = 17;
 extern const Cast_Type_Info Cast_Types[Cast_Type_Count];
 
 // A family spelled as Prefix + T for every type name T of the groups in Groups.

@@ -35,6 +35,9 @@ Spelling Base_Spelling(const Type_Rec& r) {
         if (r.Signed()) return o.Char_Signed ? Spelling{"Char", "C"} : Spelling{"SgnChar", "sC"};
         return o.Char_Signed ? Spelling{"UnsChar", "uC"} : Spelling{"Char", "C"};
     case Ty_Integer:
+        if (r.Size_Code() == Size_Bool) return {"CBool", "B"};
+        if (r.Size_Code() == Size_Long_Long)
+            return r.Signed() ? Spelling{"Int64", "Q"} : Spelling{"QWord", "uQ"};
         if (r.Signed()) {
             switch (r.Size_Code()) {
             case 0: return {"SInteger", "sI"};

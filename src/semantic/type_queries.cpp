@@ -49,13 +49,32 @@ bool Is_Void(int16_t t) {
     return Strip_Wrappers(t, r) == Nil_Type || r.Class == Ty_Void;
 }
 
+namespace {
+
+bool Has_Integer_Size(int16_t t, uint8_t size) {
+    Type_Rec r;
+    return Strip_Wrappers(t, r) != Nil_Type && r.Class == Ty_Integer && r.Size_Code() == size;
+}
+
+} // namespace
+
+bool Is_Long_Long(int16_t t) {
+    return Has_Integer_Size(t, Size_Long_Long);
+}
+
+bool Is_Bool(int16_t t) {
+    return Has_Integer_Size(t, Size_Bool);
+}
+
 int16_t Promote_Type(int16_t t) {
     Type_Rec r;
     t = Strip_Wrappers(t, r);
     if (t == Nil_Type) return Known().Int_Type;
     switch (r.Class) {
     case Ty_Char: return Base_Type(Ty_Integer, 1, r.Signed());
-    case Ty_Integer: return r.Size_Code() == 0 ? Base_Type(Ty_Integer, 1, r.Signed()) : t;
+    case Ty_Integer:
+        if (r.Size_Code() == Size_Bool) return Known().Int_Type;
+        return r.Size_Code() == 0 ? Base_Type(Ty_Integer, 1, r.Signed()) : t;
     case Ty_Floating: return Known().Double_Type;
     case Ty_Array: return Mk_Ptr(r.Elem_Type());
     case Ty_Function: return Mk_Ptr(t);

@@ -26,7 +26,7 @@ struct Indexed {
 
 struct Types_State {
     int16_t Class_Head[Class_Lists];
-    int16_t Base_Table[4][3][2]; // [class][size code][signed]
+    int16_t Base_Table[4][5][2]; // [class][size code][signed]
     Known_Types Known;
     std::unordered_map<uint64_t, std::vector<Indexed>> Index;
     std::vector<uint32_t> Seq_Of; // by handle
@@ -208,8 +208,21 @@ int16_t Mk_Class(uint8_t q_kind, int16_t q_type) {
 }
 
 int16_t Base_Type(uint8_t cls, uint8_t size, bool is_signed) {
-    if (cls < Ty_Char || cls > Ty_Floating || size > 2) return Nil_Type;
-    return St.Base_Table[cls][size][is_signed ? 1 : 0];
+    if (cls < Ty_Char || cls > Ty_Floating) return Nil_Type;
+    if (size > 2 && !(cls == Ty_Integer && size <= Size_Bool)) return Nil_Type;
+    // _Bool is unsigned only.
+    if (size == Size_Bool) is_signed = false;
+    int16_t& h = St.Base_Table[cls][size][is_signed ? 1 : 0];
+    // long long and _Bool are made when first asked for, so that a program without
+    // them has the nodes it always had.
+    if (h == Nil_Type) {
+        Type_Rec t;
+        t.Class = cls;
+        t.Set_Base(size, is_signed);
+        t.Needs_Name = 1;
+        h = Push_New(t);
+    }
+    return h;
 }
 
 int16_t Mk_Ptr(int16_t t) {
@@ -407,6 +420,8 @@ int16_t Merge_Specs(int16_t a, int16_t b) {
         if (br.Class == Ty_Char) return Base_Type(Ty_Char, 1, ar.Signed());
         if (br.Class == Ty_Floating) return Base_Type(Ty_Floating, ar.Size_Code(), true);
         if (br.Class != Ty_Integer) return Nil_Type;
+        // _Bool takes no other specifier.
+        if (ar.Size_Code() == Size_Bool || br.Size_Code() == Size_Bool) return Nil_Type;
         // int, signed and unsigned carry the size code of plain int: the other
         // specifier decides the size.
         const uint8_t plain = base::Int_Is_Long() ? 2 : 0;

@@ -69,9 +69,21 @@ int16_t Class_Head(uint8_t cls);
 // A wrapper of the given Q_Kind around q_type; typedef wrappers of a known type are
 // shared.
 int16_t Mk_Class(uint8_t q_kind, int16_t q_type);
-// The base-type table: class 1 char, 2 integer, 3 floating; size code 0 to 2.
-// -1 for anything else.
+// Size codes of the integer class beyond short (0), int (1) and long (2).
+constexpr uint8_t Size_Long_Long = 3;
+constexpr uint8_t Size_Bool = 4; // _Bool, unsigned
+// The base-type table: class 1 char, 2 integer, 3 floating; size code 0 to 2, and
+// for integers also long long and _Bool, made on first use. -1 for anything else.
 int16_t Base_Type(uint8_t cls, uint8_t size, bool is_signed);
+inline int16_t Long_Long_Type(bool is_signed) {
+    return Base_Type(Ty_Integer, Size_Long_Long, is_signed);
+}
+inline int16_t Bool_Type() {
+    return Base_Type(Ty_Integer, Size_Bool, false);
+}
+// An integer type of size code 3 or 4 (t's wrappers looked through).
+bool Is_Long_Long(int16_t t);
+bool Is_Bool(int16_t t);
 // Pointer to t (class 12 when t is a function). A pointer to an object type also
 // makes the open array of that type.
 int16_t Mk_Ptr(int16_t t);

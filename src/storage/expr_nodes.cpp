@@ -20,12 +20,22 @@ int64_t Expr_Node::Const_Value() const {
     case Const_Int: return static_cast<int16_t>(static_cast<uint16_t>(Right));
     case Const_Uint: return static_cast<uint16_t>(Right);
     case Const_Long: return static_cast<int32_t>(Right);
+    case Const_Llong:
+    case Const_Ullong:
+        return Right < St.Wide.size() ? static_cast<int64_t>(St.Wide[Right]) : 0;
     default: return Right;
     }
 }
 
 void Expr_Node::Set_Const(uint8_t size, int64_t value) {
     Left = size;
+    if (size == Const_Llong || size == Const_Ullong) {
+        const auto bits = static_cast<uint64_t>(value);
+        auto [at, fresh] = St.Wide_Index.try_emplace(bits, static_cast<uint32_t>(St.Wide.size()));
+        if (fresh) St.Wide.push_back(bits);
+        Right = at->second;
+        return;
+    }
     const uint32_t bits = static_cast<uint32_t>(static_cast<uint64_t>(value));
     Right = size <= Const_Uint ? (bits & 0xFFFFu) : bits;
 }

@@ -4,6 +4,8 @@
 // nodes are handed out again before new memory is taken.
 #pragma once
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 #include "base/codes.h"
 #include "storage/index_store.h"
@@ -16,7 +18,9 @@ constexpr uint32_t Nil_Node = 0;
 using base::Const_Int;
 using base::Const_Long;
 using base::Const_Uint;
+using base::Const_Llong;
 using base::Const_Ulong;
+using base::Const_Ullong;
 
 struct Expr_Node {
     uint32_t Alloc_Link = Nil_Node; // the node allocated before this one
@@ -37,7 +41,8 @@ struct Expr_Node {
     uint32_t Leaf_Str() const { return Left; }
     void Set_Leaf_Str(uint32_t s) { Left = s; }
     // Integer-constant leaves (Op_Int_Const, Op_Radix_Const, Op_Char_Const): a size code and a
-    // value of 16 bits (sizes 0, 1) or 32 bits (sizes 2, 3), cut to that width when set.
+    // value of 16 bits (sizes 0, 1), 32 bits (sizes 2, 3) or 64 bits (sizes 4, 5: long
+    // long, kept in the arena), cut to that width when set.
     uint8_t Const_Size() const { return static_cast<uint8_t>(Left & 0xFFu); }
     int64_t Const_Value() const;
     void Set_Const(uint8_t size, int64_t value);
@@ -80,6 +85,10 @@ struct Expr_Arena {
     uint32_t Head = Nil_Node;
     uint32_t Mark = Nil_Node;
     int Depth = 0;
+    // The values of 64-bit constants, which a leaf names by their index here; each
+    // distinct value is kept once for the run.
+    std::vector<uint64_t> Wide;
+    std::unordered_map<uint64_t, uint32_t> Wide_Index;
 };
 extern Expr_Arena Expr_St;
 

@@ -45,7 +45,11 @@ const Scan_Case Scan_Cases[] = {
     {"12lu", "82.2 12UL", ""},
     {"12uL", "82.2 12UL", ""},
     {"12l", "82.2 12L", ""},
-    {"12ull", "82.2 12UL | 83 l", "WARNING Number not followed by whitespace/punctuation"},
+    // long long's suffixes, as C99 writes them.
+    {"12ull", "82.2 12ULL", ""},
+    {"12LLu", "82.2 12ULL", ""},
+    {"0x1fll", "82.4 0X1fLL", ""},
+    {"12lll", "82.2 12LL | 83 l", "WARNING Number not followed by whitespace/punctuation"},
     {"12abc", "82.2 12 | 83 abc", "WARNING Number not followed by whitespace/punctuation"},
     {"12_", "82.2 12 | 83 _", "WARNING Number not followed by whitespace/punctuation"},
     {"1.5.", "82.3 1.5 | 60 .", ""},
@@ -75,7 +79,7 @@ struct Convert_Case {
     uint8_t Int_Size; // 2, or 4 for /l
     bool Force_Long;
     uint8_t Size;
-    int32_t Value;
+    int64_t Value;
     const char* Message;
 };
 
@@ -87,17 +91,25 @@ const Convert_Case Convert_Cases[] = {
     {"70000", Lit_Decimal, 2, false, Const_Long, 70000, ""},
     {"3000000000", Lit_Decimal, 2, false, Const_Ulong, -1294967296, ""},
     {"4294967295", Lit_Decimal, 2, false, Const_Ulong, -1, ""},
-    {"4294967296", Lit_Decimal, 2, false, Const_Int, 0, "WARNING Constant may be truncated"},
+    // Beyond 32 bits a constant is a long long, as in C99; beyond 64 bits truncated.
+    {"4294967296", Lit_Decimal, 2, false, Const_Llong, 4294967296, ""},
+    {"9223372036854775807", Lit_Decimal, 2, false, Const_Llong, INT64_MAX, ""},
+    {"18446744073709551615", Lit_Decimal, 2, false, Const_Ullong, -1, ""},
+    {"18446744073709551616", Lit_Decimal, 2, false, Const_Int, 0,
+     "WARNING Constant may be truncated"},
+    {"5LL", Lit_Decimal, 2, false, Const_Llong, 5, ""},
+    {"5ULL", Lit_Decimal, 4, false, Const_Ullong, 5, ""},
     {"0XFFFF", Lit_Hex, 2, false, Const_Uint, 65535, ""},
     {"0X9C40", Lit_Hex, 2, false, Const_Uint, 40000, ""},
     {"0X11170", Lit_Hex, 2, false, Const_Long, 70000, ""},
     {"0XFFFFFFFF", Lit_Hex, 2, false, Const_Ulong, -1, ""},
-    {"0X100000000", Lit_Hex, 2, false, Const_Int, 0, "WARNING Constant may be truncated"},
+    {"0X100000000", Lit_Hex, 2, false, Const_Llong, 4294967296, ""},
+    {"0XFFFFFFFFFFFFFFFF", Lit_Hex, 2, false, Const_Ullong, -1, ""},
     {"0Xff", Lit_Hex, 2, false, Const_Int, 255, ""},
     {"0177777", Lit_Octal, 2, false, Const_Uint, 65535, ""},
     {"017", Lit_Octal, 2, false, Const_Int, 15, ""},
     {"0", Lit_Octal, 2, false, Const_Int, 0, ""},
-    {"040000000000", Lit_Octal, 2, false, Const_Int, 0, "WARNING Constant may be truncated"},
+    {"040000000000", Lit_Octal, 2, false, Const_Llong, 4294967296, ""},
     {"10U", Lit_Decimal, 2, false, Const_Uint, 10, ""},
     {"10L", Lit_Decimal, 2, false, Const_Long, 10, ""},
     {"10UL", Lit_Decimal, 2, false, Const_Ulong, 10, ""},

@@ -38,8 +38,32 @@ TEST_F(Types, BaseNodesForEveryClassSizeAndSign) {
     // The class list holds the newest node first: floating, signed, long double.
     EXPECT_EQ(Class_Head(Ty_Floating), Base_Type(Ty_Floating, 2, true));
     EXPECT_EQ(Base_Type(Ty_Pointer, 0, true), Nil_Type);
-    EXPECT_EQ(Base_Type(Ty_Integer, 3, true), Nil_Type);
+    EXPECT_EQ(Base_Type(Ty_Char, 3, true), Nil_Type);
+    EXPECT_EQ(Base_Type(Ty_Integer, 5, true), Nil_Type);
     EXPECT_EQ(zarv_test::Take_Console(), "");
+}
+
+// long long and _Bool are integer nodes of their own, made on first use (a program
+// without them keeps the nodes it always had); _Bool has no signed form.
+TEST_F(Types, LongLongAndBoolAreMadeOnFirstUse) {
+    Start();
+    const int before = List_Length(Ty_Integer);
+    const int16_t ll = Long_Long_Type(true);
+    EXPECT_EQ(List_Length(Ty_Integer), before + 1);
+    EXPECT_EQ(Long_Long_Type(true), ll);
+    EXPECT_NE(Long_Long_Type(false), ll);
+    EXPECT_EQ(T(ll).Size_Code(), Size_Long_Long);
+    EXPECT_TRUE(T(ll).Signed());
+    EXPECT_EQ(Base_Type(Ty_Integer, Size_Bool, true), Bool_Type());
+    EXPECT_FALSE(T(Bool_Type()).Signed());
+    EXPECT_TRUE(Is_Long_Long(Mk_Class(Qk_Const, ll)));
+    EXPECT_TRUE(Is_Bool(Bool_Type()));
+    EXPECT_FALSE(Is_Bool(K().Uint_Type));
+    // unsigned long long, long long int; _Bool takes no other specifier.
+    EXPECT_EQ(Merge_Specs(K().Uint_Type, ll), Long_Long_Type(false));
+    EXPECT_EQ(Merge_Specs(ll, K().Int_Type), ll);
+    EXPECT_EQ(Merge_Specs(K().Uint_Type, Bool_Type()), Nil_Type);
+    EXPECT_EQ(Promote_Type(Bool_Type()), K().Int_Type);
 }
 
 TEST_F(Types, PlainIntIsShortWithTwoByteIntAndLongWithFour) {
