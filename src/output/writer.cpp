@@ -362,7 +362,7 @@ void Abandon_P_File() {
 
 bool Open_Work_File() {
     St.Work_Buf.clear();
-    St.Work_Made = St.Work.Create(St.Work_Name) || St.Work_Made;
+    St.Work_Made = St.Work.Create_Private(St.Work_Name) || St.Work_Made;
     return St.Work.Is_Open();
 }
 

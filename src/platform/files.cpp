@@ -155,6 +155,57 @@ std::string Own_Program_Path(const std::string& argv0) {
     return std::string();
 }
 
+// ---- Files of the run's own ----
+
+namespace {
+
+bool Same_File(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// A file this run may empty and write as its own: a plain file (no link, directory or
+// device), of one name only (no hard link to a file elsewhere), owned by this user.
+bool Own_Plain_File(const struct stat& sb) {
+    return S_ISREG(sb.st_mode) && sb.st_nlink == 1 && sb.st_uid == ::geteuid();
+}
+
+enum class Takeover : uint8_t { Opened, Refused, Gone };
+
+// Opens a file that exists under a work file's name, when it is one this run may take
+// over; anything else (a link, a directory, another user's file) is left alone and
+// the run uses a name of its own instead.
+Takeover Open_Left_Over(const std::string& name, int& fd) {
+    fd = -1;
+    struct stat before;
+    if (::lstat(name.c_str(), &before) != 0) return errno == ENOENT ? Takeover::Gone : Takeover::Refused;
+    if (!Own_Plain_File(before)) return Takeover::Refused;
+    fd = ::open(name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? Takeover::Gone : Takeover::Refused;
+    struct stat now;
+    // Checked again on what was opened, in case the name changed in between.
+    if (::fstat(fd, &now) != 0 || !Own_Plain_File(now) || !Same_File(before, now)) {
+        ::close(fd);
+        fd = -1;
+        return Takeover::Refused;
+    }
+    return Takeover::Opened;
+}
+
+// Opens a run's own file for writing, emptied, never through a link: a new file, or
+// an existing plain file of one link owned by this user; -1 otherwise.
+int Open_Own_File(const std::string& name, int flags) {
+    const int fd = ::open(name.c_str(), flags | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return -1;
+    struct stat sb;
+    if (::fstat(fd, &sb) != 0 || !Own_Plain_File(sb) || ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
 // ---- Text_Reader ----
 
 Text_Reader::~Text_Reader() {
@@ -217,7 +268,7 @@ bool Text_Reader::Open(const std::string& name) {
         Failure = "Not a regular file";
         return false;
     }
-    Fd = ::open(p.c_str(), O_RDONLY);
+    Fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
     if (Fd < 0) {
         Failure = Errno_Text(errno);
         return false;
@@ -291,6 +342,16 @@ bool Text_Writer::Create(const std::string& name) {
     return F != nullptr;
 }
 
+bool Text_Writer::Create_Private(const std::string& name) {
+    Close();
+    Failed = false;
+    const int fd = Open_Own_File(Resolve_For_Create(name), O_WRONLY);
+    if (fd < 0) return false;
+    F = ::fdopen(fd, "wb");
+    if (!F) ::close(fd);
+    return F != nullptr;
+}
+
 bool Text_Writer::Create_Replacing(const std::string& name) {
     Close();
     Failed = false;
@@ -357,14 +418,6 @@ void Text_Writer::Discard() {
 
 // ---- File_Claim ----
 
-namespace {
-
-bool Same_File(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-} // namespace
-
 File_Claim::~File_Claim() {
     Release(false);
 }
@@ -390,19 +443,12 @@ Claim_Status File_Claim::Claim(const std::string& name) {
     Held_Name = name;
     // A few rounds cover a file that its holder deletes while this run looks at it.
     for (int round = 0; round < 8; ++round) {
-        int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0) {
             if (errno != EEXIST) return Claim_Status::Failed;
-            fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC);
-            if (fd < 0) {
-                if (errno == ENOENT) continue; // deleted in between: try afresh
-                return Claim_Status::Failed;   // a directory, or no permission
-            }
-            struct stat sb;
-            if (::fstat(fd, &sb) != 0 || !S_ISREG(sb.st_mode)) {
-                ::close(fd);
-                return Claim_Status::Failed;
-            }
+            const Takeover t = Open_Left_Over(name, fd);
+            if (t == Takeover::Gone) continue; // deleted in between: try afresh
+            if (t == Takeover::Refused) return Claim_Status::Held;
         }
         // The lock is what tells a live run's file from a file a dead run left: the
         // system gives it up when its holder ends, however it ends.
@@ -413,7 +459,7 @@ Claim_Status File_Claim::Claim(const std::string& name) {
         // The holder before may have deleted the name just before giving the lock up;
         // the claim stands only when the name still names the file that is locked.
         struct stat mine, now;
-        if (::fstat(fd, &mine) == 0 && ::stat(name.c_str(), &now) == 0 && Same_File(mine, now)) {
+        if (::fstat(fd, &mine) == 0 && ::lstat(name.c_str(), &now) == 0 && Same_File(mine, now)) {
             Fd = fd;
             return Claim_Status::Claimed;
         }
@@ -451,7 +497,7 @@ Block_File::~Block_File() {
 
 bool Block_File::Create(const std::string& name) {
     Close();
-    Fd = ::open(Resolve_For_Create(name).c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
+    Fd = Open_Own_File(Resolve_For_Create(name), O_RDWR);
     return Fd >= 0;
 }
 

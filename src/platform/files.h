@@ -73,6 +73,9 @@ class Text_Writer {
     Text_Writer& operator=(const Text_Writer&) = delete;
 
     bool Create(const std::string& name);
+    // A file of the run's own (the work file), emptied: never opened through a link,
+    // and an existing file only when it is a plain file of one link owned by this user.
+    bool Create_Private(const std::string& name);
     // Writes under a temporary name beside the file (made exclusively), so the file of
     // that name changes only when Close puts the finished text in its place. A name
     // that is no plain file (a device such as /dev/stdout) is written directly. False
@@ -100,8 +103,9 @@ class Text_Writer {
 
 // A file name a run holds for its whole life (the page file, the work file). The name
 // is taken only when no live run holds it: the file is made exclusively, or taken over
-// from a run that is gone (no one holds its lock any more), and an advisory lock held
-// on it while the claim lasts tells every other run that it is in use.
+// from a run that is gone (no one holds its lock any more) when it is a plain file of
+// one link owned by this user; an advisory lock held on it while the claim lasts
+// tells every other run that it is in use. Links are never followed.
 enum class Claim_Status : uint8_t { Claimed, Held, Failed };
 
 class File_Claim {
@@ -113,8 +117,9 @@ class File_Claim {
     File_Claim(File_Claim&& o) noexcept;
     File_Claim& operator=(File_Claim&& o) noexcept;
 
-    // Held: a live run has that name; Failed: it cannot be made (a directory of that
-    // name, a folder that may not be written).
+    // Held: the name is taken (a live run's file, or something that is not a file this
+    // run may take over: a link, a directory, another user's file); Failed: it cannot be
+    // made (a folder that may not be written, or that does not exist).
     Claim_Status Claim(const std::string& name);
     // Claims name, or when a live run holds it the per-run variant name + "." + the
     // process number (then + "-1", "-2", ... should a live run hold that too). On
@@ -139,7 +144,8 @@ class Block_File {
     Block_File(const Block_File&) = delete;
     Block_File& operator=(const Block_File&) = delete;
 
-    bool Create(const std::string& name); // empty, open for reading and writing
+    // Empty, open for reading and writing; opened as Text_Writer::Create_Private opens.
+    bool Create(const std::string& name);
     // Return the number of bytes transferred.
     int32_t Write_At(int64_t offset, const void* data, int32_t n);
     int32_t Read_At(int64_t offset, void* data, int32_t n);

@@ -367,18 +367,29 @@ TEST(Driver, InterruptedRunStillRunsTheExitHandler) {
     EXPECT_EQ(t.Files(), std::vector<std::string>{"a.c"});
 }
 
-// A page file or work file that cannot be made ends the run before the translation
-// starts, naming the file; nothing is left behind.
-TEST(Driver, WorkFileThatCannotBeMadeEndsTheStartUp) {
+// Whatever stands under a work file's name and is not a left-over file of this user
+// (a directory, a symbolic or a hard link to another file) is left as it is, and
+// never written through: the run works under names of its own and removes them.
+TEST(Driver, WorkFileNamesInTheWayAreNeverWrittenThrough) {
+    const std::string passes =
+        Version + "\nTranslating prog.c\nCompleted Pass I\nCompleted Pass II\nCompleted Pass III\n";
     for (const std::string in_way : {"Zarv_Sw", "Zarv$$Ia.Pas"}) {
-        Temp_Dir t;
-        t.Write("a.c", "int a;\n");
-        ASSERT_EQ(::mkdir(in_way.c_str(), 0755), 0);
-        auto r = Run_In_Process({"a.c"});
-        EXPECT_EQ(r.Code, 1) << in_way;
-        EXPECT_EQ(r.Out, Version + "\nTranslating a.c\nUnable to create work file " + in_way +
-                             "\nTranslation failed.\n");
-        EXPECT_EQ(t.Files(), (std::vector<std::string>{in_way, "a.c"}));
+        for (const std::string kind : {"directory", "symbolic link", "hard link"}) {
+            Temp_Dir t;
+            t.Write("prog.c", "int a;\n");
+            t.Write("victim", "precious");
+            const int made = kind == "directory"       ? ::mkdir(in_way.c_str(), 0755)
+                             : kind == "symbolic link" ? ::symlink("victim", in_way.c_str())
+                                                       : ::link("victim", in_way.c_str());
+            ASSERT_EQ(made, 0) << in_way << ", " << kind;
+            auto r = Run_In_Process({"prog.c", "/q/q/q"});
+            EXPECT_EQ(r.Code, 0) << in_way << ", " << kind;
+            EXPECT_EQ(r.Out, passes) << in_way << ", " << kind;
+            EXPECT_EQ(t.Read("victim"), "precious") << in_way << ", " << kind;
+            EXPECT_EQ(t.Files(),
+                      (std::vector<std::string>{in_way, "prog.c", "prog.pas", "progu.pas", "victim"}))
+                << in_way << ", " << kind;
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 #include <vector>
 
 #include "platform/clock.h"
@@ -120,11 +122,55 @@ TEST(Files, ClaimsKeepNamesApartAndTakeOverLeftFiles) {
 
 TEST(Files, ClaimFailsWhereTheFileCannotBeMade) {
     zarv_test::Temp_Dir t;
-    ASSERT_EQ(::mkdir("Zarv_Sw", 0755), 0);
     platform::File_Claim c;
-    EXPECT_EQ(c.Claim_For_Run("Zarv_Sw"), platform::Claim_Status::Failed);
-    EXPECT_EQ(c.Name(), "Zarv_Sw");
     EXPECT_EQ(c.Claim("no/such/dir/Zarv_Sw"), platform::Claim_Status::Failed);
+    EXPECT_EQ(c.Name(), "no/such/dir/Zarv_Sw");
+}
+
+// What is under a work file's name and is not a plain file of one link owned by this
+// user is never opened, emptied or written: the claim takes the run's own name.
+TEST(Files, ClaimLeavesLinksDirectoriesAndOtherUsersFilesAlone) {
+    struct Case {
+        const char* What;
+        bool (*Make)(); // puts the thing in the way under "w"; false when it cannot
+    };
+    const Case cases[] = {
+        {"symbolic link", [] { return ::symlink("victim", "w") == 0; }},
+        {"dangling symbolic link", [] { return ::symlink("absent", "w") == 0; }},
+        {"hard link", [] { return ::link("victim", "w") == 0; }},
+        {"directory", [] { return ::mkdir("w", 0755) == 0; }},
+        {"another user's file",
+         [] {
+             // Only the superuser can give a file away.
+             if (::geteuid() != 0) return false;
+             std::FILE* f = std::fopen("w", "w");
+             if (!f) return false;
+             std::fclose(f);
+             return ::chown("w", 65534, 65534) == 0;
+         }},
+    };
+    const std::string pid = std::to_string(::getpid());
+    for (const Case& c : cases) {
+        zarv_test::Temp_Dir t;
+        t.Write("victim", "precious");
+        if (!c.Make()) {
+            std::printf("skipped: %s (cannot be made here)\n", c.What);
+            continue;
+        }
+        platform::File_Claim claim;
+        EXPECT_EQ(claim.Claim("w"), platform::Claim_Status::Held) << c.What;
+        ASSERT_EQ(claim.Claim_For_Run("w"), platform::Claim_Status::Claimed) << c.What;
+        EXPECT_EQ(claim.Name(), "w." + pid) << c.What;
+        // The files of the run are opened the same way: never through the link.
+        platform::Block_File page;
+        EXPECT_FALSE(page.Create("w")) << c.What;
+        platform::Text_Writer work;
+        EXPECT_FALSE(work.Create_Private("w")) << c.What;
+        claim.Release(true);
+        EXPECT_EQ(t.Read("victim"), "precious") << c.What;
+        EXPECT_FALSE(t.Exists("absent")) << c.What;
+        EXPECT_FALSE(t.Exists("w." + pid)) << c.What;
+    }
 }
 
 // A release that deletes removes only the file the claim holds, never one made
