@@ -2,6 +2,7 @@
 
 #include <execinfo.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <unordered_set>
@@ -49,10 +50,19 @@ bool Own_Code(const void* p) {
            a < reinterpret_cast<uintptr_t>(&etext);
 }
 
+// The caret's column once the line is shown with its control characters escaped:
+// still under the same character (under the "^" of an escaped one).
+int32_t Shown_Col(const std::string& text, int32_t col) {
+    if (col <= 1) return col;
+    const size_t before = static_cast<size_t>(col - 1);
+    const size_t in_text = std::min(before, text.size());
+    return platform::Shown_Width(text, in_text) + static_cast<int32_t>(before - in_text) + 1;
+}
+
 void Show_Source_Line(const Source_Place& at) {
     const Source_Echo e = Echo_Line(at.Line, at.Col);
-    platform::Con_Line(" " + e.Text);
-    platform::Con_Line(Caret_Line(e.Col));
+    platform::Con_Line(" " + platform::Shown_Text(e.Text));
+    platform::Con_Line(Caret_Line(Shown_Col(e.Text, e.Col)));
 }
 
 } // namespace

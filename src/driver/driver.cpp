@@ -228,7 +228,7 @@ uint8_t Current_File_No() {
 void Progress_Turn() {
     if (base::Opt().Quiet_Level != 0) return;
     static const char Marks[4] = {'-', '\\', '|', '/'};
-    platform::Con_Write(std::string{Marks[St.Turn_Index], '\b'});
+    platform::Con_Write_Raw(std::string{Marks[St.Turn_Index], '\b'});
     St.Turn_Index = (St.Turn_Index + 1) % 4;
 }
 

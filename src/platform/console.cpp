@@ -21,7 +21,36 @@ void Init_Console() {
     Con_Flush();
 }
 
-void Con_Write(std::string_view s) {
+namespace {
+bool Is_Control(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u < 32 && c != '\t') || u == 127;
+}
+} // namespace
+
+std::string Shown_Text(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s) {
+        if (Is_Control(c)) {
+            out += '^';
+            out += static_cast<char>(static_cast<unsigned char>(c) ^ 0x40);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+int32_t Shown_Width(std::string_view s, size_t n) {
+    if (n > s.size()) n = s.size();
+    int32_t w = 0;
+    for (size_t i = 0; i < n; ++i)
+        w += Is_Control(s[i]) ? 2 : 1;
+    return w;
+}
+
+void Con_Write_Raw(std::string_view s) {
     if (s.empty()) return;
     if (St.Capturing) {
         St.Captured.append(s);
@@ -30,9 +59,15 @@ void Con_Write(std::string_view s) {
     std::fwrite(s.data(), 1, s.size(), stdout);
 }
 
+void Con_Write(std::string_view s) {
+    for (char c : s)
+        if (Is_Control(c)) return Con_Write_Raw(Shown_Text(s));
+    Con_Write_Raw(s);
+}
+
 void Con_Line(std::string_view s) {
     Con_Write(s);
-    Con_Write("\n");
+    Con_Write_Raw("\n");
 }
 
 void Con_Flush() {

@@ -135,6 +135,34 @@ TEST_F(Diag, MessagesOnALongLineShowTheWindow) {
     base::Init_Hooks();
 }
 
+// Control characters of a source line are shown escaped, so none reaches the
+// terminal; the caret stays under its character.
+TEST_F(Diag, ControlCharactersOfTheLineAreShownEscaped) {
+    struct Case {
+        std::string Line;
+        int32_t Col;
+        std::string Shown, Caret;
+    };
+    const Case cases[] = {
+        {"a\x1b]0;t\x07 @", 9, "a^[]0;t^G @", "          ^"},
+        {"\x1b[2Jx", 1, "^[[2Jx", "^"},         // the caret under the "^" of the escape
+        {"x\x1b[2J", 2, "x^[[2J", " ^"},
+        {"\x7f\x01y", 3, "^?^Ay", "    ^"},     // 127 and 1
+        {"\ta\x1b", 5, "\ta^[", "     ^"},    // a tab stays; past the end as before
+    };
+    for (const Case& c : cases) {
+        static Case current;
+        current = c;
+        base::Hooks h;
+        h.Place = [] { return base::Source_Place{current.Line, current.Col, 3}; };
+        base::Install_Hooks(h);
+        base::Report_Warning("w");
+        EXPECT_EQ(Out(), "\nWARNING w at or near line 3:\n " + c.Shown + "\n" + c.Caret + "\n")
+            << c.Shown;
+    }
+    base::Init_Hooks();
+}
+
 TEST_F(Diag, QuietLevelsHideWarningsThenErrors) {
     base::Edit_Opt().Quiet_Level = 2;
     base::Report_Warning("w");

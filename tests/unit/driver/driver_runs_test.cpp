@@ -457,6 +457,24 @@ TEST(Driver, StoppedRunLeavesTheOlderPascalFileUntouched) {
     EXPECT_EQ(t.Files(), (std::vector<std::string>{"prog.c", "prog.pas", "progu.pas"}));
 }
 
+// Control characters in the names of files and in the source (an #error text) reach
+// the console escaped, in every message that shows them.
+TEST(Driver, ControlCharactersOfNamesAndSourceAreShownEscaped) {
+    Temp_Dir t;
+    t.Write("c\x01.c", "#include \"x\x1b[2J.h\"\n#error stop \x1b]0;title\x07 here\n");
+    t.Write("x\x1b[2J.h", "int b;\n");
+    auto r = Run_In_Process({"c\x01.c", "/q/q"});
+    EXPECT_EQ(r.Code, 2);
+    EXPECT_EQ(r.Out, Version + "\nTranslating c^A.c\n"
+                               "[ 321010] Processing \"x^[[2J.h\"\n"
+                               "\nERROR(PP)  stop ^[]0;title^G here at or near line 2:\n"
+                               " #error stop ^[]0;title^G here\n"
+                               "                             ^\n"
+                               "Translation failed.\n");
+    r = Run_In_Process({"no\x1b[2Jfile.c"});
+    EXPECT_EQ(r.Out, Version + "Error Opening File no^[[2jfile.c: No such file or directory\n");
+}
+
 TEST(Driver, TurningMarkCyclesAndIsSilentWhenQuiet) {
     driver::Init_Driver();
     base::Set_Defaults();
