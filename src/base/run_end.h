@@ -23,8 +23,9 @@ struct Run_End {
 // The exit code of a run stopped by a signal, as the shell counts it.
 constexpr int Exit_Signal_Base = 128;
 
-// Called where stopping is safe (each source line, each parse step, a console
-// answer): ends the run when a request to stop has come in.
+// Called where stopping is safe (each source line, each parse step, steps of macro
+// expansion and of the per-record loops, each Pascal line, a console answer): ends
+// the run when a request to stop has come in.
 inline void Check_Interrupt() {
     if (const int sig = platform::Interrupt_Signal()) End_Run(Exit_Signal_Base + sig);
 }

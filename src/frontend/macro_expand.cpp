@@ -8,6 +8,7 @@
 
 #include "base/chars.h"
 #include "base/diagnostics.h"
+#include "base/run_end.h"
 #include "frontend/lexer.h"
 #include "frontend/macros.h"
 #include "frontend/reader.h"
@@ -102,8 +103,39 @@ struct Expand_State {
     };
     std::unordered_map<uint32_t, Paren_Pair> Parens;
     uint32_t Edits = 0;
+    // Tokens made by the expansion met in the text now running (with all it expands
+    // inside), and by all the expansions of the source line Line_Stamp names.
+    uint64_t Made = 0;
+    uint64_t Line_Made = 0;
+    uint64_t Line_Stamp = 0;
 };
 Expand_State St;
+
+// Tokens that expansion may make for one macro met in the source text, and for one
+// source line; a bomb of definitions that double at every level ends there.
+constexpr uint64_t Max_Expansion_Tokens = 2000000;
+constexpr uint64_t Max_Line_Tokens = 4000000;
+
+// An expansion met in the source text starts; its line's count goes on while the
+// reader stays on that line.
+void Start_Budget() {
+    St.Made = 0;
+    if (St.Line_Stamp != Lines_Read()) {
+        St.Line_Stamp = Lines_Read();
+        St.Line_Made = 0;
+    }
+}
+
+// Counts n tokens made; past a limit the translation stops. A request to stop the
+// run is looked at here too, since a long expansion reads no source line.
+void Spend(uint64_t n) {
+    St.Made += n;
+    St.Line_Made += n;
+    if (St.Made > Max_Expansion_Tokens || St.Line_Made > Max_Line_Tokens) {
+        base::Report_Error(base::Err_PP, "Macro expansion too large");
+        base::Abort_Run();
+    }
+}
 
 // Forgets the pair a cell belongs to (the cell is going away).
 void Forget_Paren(uint32_t t) {
@@ -148,9 +180,11 @@ void Co::await_suspend(std::coroutine_handle<>) const {
 uint32_t Run_Co(Co c) {
     std::vector<Co::Handle>& stack = St.Co_Stack;
     const size_t base = stack.size();
+    if (base == 0) Start_Budget();
     stack.push_back(c.H);
     for (;;) {
         const Co::Handle top = stack.back();
+        base::Check_Interrupt(); // ends every frame as an error would
         top.resume();
         if (!top.done()) continue; // it pushed a callee
         if (top.promise().Exc) {
@@ -400,7 +434,12 @@ uint32_t Find_Arg(uint32_t name, uint32_t args) {
 
 uint32_t Copy_Tokens(uint32_t list, uint32_t rest) {
     uint32_t head = 0, tail = 0;
+    uint32_t n = 0;
     for (uint32_t p = list; p != 0; p = Tok(p).Next) {
+        if ((++n & 1023) == 0) {
+            Spend(1024);
+            base::Check_Interrupt();
+        }
         uint32_t c = 0;
         storage::New_Tok(c);
         const storage::Tok_Cell& src = Tok(p);
@@ -417,6 +456,7 @@ uint32_t Copy_Tokens(uint32_t list, uint32_t rest) {
             Tok(tail).Next = c;
         tail = c;
     }
+    Spend(n & 1023);
     if (head == 0) return rest;
     Tok(tail).Next = rest;
     return head;
@@ -825,10 +865,14 @@ Co Rescan_Co(uint32_t list, uint32_t rest, const Span_List* seeds) {
     if (seeds != nullptr)
         for (const auto& [first, settled] : *seeds)
             spans.emplace(first, settled);
+    uint32_t steps = 0;
     for (;;) {
         bool expanded = false;
         uint32_t link = d;
         while (Tok(link).Next != 0) {
+            // A long list takes many passes that make no token: the walk itself looks
+            // for a request to stop.
+            if ((++steps & 4095) == 0) base::Check_Interrupt();
             const uint32_t x = Tok(link).Next;
             if (!spans.empty()) {
                 const auto it = spans.find(x);

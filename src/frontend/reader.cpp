@@ -65,6 +65,7 @@ bool Next_Line(std::string& line) {
     base::Check_Interrupt();
     Source_File* f = Cur_File();
     if (f->Ended || !f->File.Read_Line(line)) return false;
+    ++St.Lines_Read;
     if (const void* z = std::memchr(line.data(), Ctrl_Z, line.size())) {
         f->Ended = true;
         const size_t at = static_cast<size_t>(static_cast<const char*>(z) - line.data());
@@ -480,6 +481,9 @@ int32_t Line_Count() {
 }
 void Set_Line_Count(int32_t n) {
     St.Line_Count = n;
+}
+uint64_t Lines_Read() {
+    return St.Lines_Read;
 }
 int16_t Nest() {
     return static_cast<int16_t>(St.Files.size());

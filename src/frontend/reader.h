@@ -42,6 +42,7 @@ struct Reader_State {
     uint8_t Eof_Count = 0;
     int32_t Src_Line = 0;
     int32_t Line_Count = 0;
+    uint64_t Lines_Read = 0; // physical lines read from any file since start-up
     bool Raw_Mode = false;
     char Next_Char = 0;
     int16_t Dot_Count = 0;
@@ -146,6 +147,9 @@ void Set_C_Line(int32_t n);
 // #include and #line reports show it).
 int32_t Line_Count();
 void Set_Line_Count(int32_t n);
+
+// Physical lines read from any file since start-up; #line does not change it.
+uint64_t Lines_Read();
 
 // Number of open source files (1 while only the main file is open).
 int16_t Nest();

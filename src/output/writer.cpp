@@ -74,6 +74,7 @@ void Emit_Padded(int32_t w, std::string_view text, bool zero_blank = false) {
         return;
     }
     ++St.Cur_P_Line;
+    base::Check_Interrupt(); // once per line written
     if (!St.Output_Open) return;
     St.File_Buf.append(pad, ' ');
     St.File_Buf.append(text);

@@ -7,6 +7,7 @@
 
 #include "base/diagnostics.h"
 #include "base/options.h"
+#include "base/run_end.h"
 #include "output/writer.h"
 #include "pascal/print_decl.h"
 #include "semantic/identifiers.h"
@@ -271,6 +272,7 @@ int Order_Sweep_Bound(int n) {
 bool Order_Types() {
     const int bound = Order_Sweep_Bound(List_Length());
     for (int sweep = 0; sweep < bound; ++sweep) {
+        base::Check_Interrupt(); // the sweeps may take long for many typedefs
         Sweep s;
         Number_List(s.Places);
         for (int16_t cur = semantic::Class_Head(semantic::Ty_Storage); cur != Nil_Type;) {

@@ -4,6 +4,7 @@
 
 #include "base/diagnostics.h"
 #include "base/options.h"
+#include "base/run_end.h"
 #include "base/pass.h"
 #include "frontend/macros.h"
 #include "frontend/reader.h"
@@ -44,6 +45,7 @@ struct Skeleton_State {
 Skeleton_State St;
 
 void Star() {
+    base::Check_Interrupt();
     if (St.Hooks.Progress_Star) St.Hooks.Progress_Star();
 }
 

@@ -26,8 +26,9 @@ Fault_State St;
 const int Stop_Signals[3] = {SIGINT, SIGTERM, SIGHUP};
 const int Fault_Signals[4] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 
-// A request to stop only sets the flag; the reader and the parse loop see it and end
-// the run through the normal way out. A second request before that ends the
+// A request to stop only sets the flag; every loop that can run long (the reader, the
+// parser, macro expansion, the per-record loops, the writer) looks at it and ends the
+// run through the normal way out. A second request before that ends the
 // program at once.
 extern "C" void Interrupt_Handler(int sig) {
     if (St.Interrupt == 0) {

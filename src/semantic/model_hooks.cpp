@@ -1,5 +1,6 @@
 #include "semantic/model_hooks.h"
 
+#include "base/run_end.h"
 #include "semantic/expr_trees.h"
 
 namespace semantic {
@@ -25,6 +26,8 @@ uint8_t Cur_File_No() {
 }
 
 void Progress_Mark() {
+    // The long per-record loops mark their steps here, so a request to stop is seen.
+    base::Check_Interrupt();
     if (Hs.Hooks.Progress_Turn) Hs.Hooks.Progress_Turn();
 }
 

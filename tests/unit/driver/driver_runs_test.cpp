@@ -283,6 +283,52 @@ Child_Run Start_Child(const char* file) {
     return {pid, out[0]};
 }
 
+// The processor time a process has used so far, in clock ticks; -1 when unknown.
+long Cpu_Ticks(pid_t pid) {
+    std::FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+    if (!f) return -1;
+    char line[1024] = {};
+    const size_t n = std::fread(line, 1, sizeof line - 1, f);
+    std::fclose(f);
+    const char* p = n > 0 ? std::strrchr(line, ')') : nullptr;
+    if (!p) return -1;
+    // After the name: state, then fields 4 to 13, then utime and stime.
+    long utime = 0, stime = 0;
+    if (std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %ld %ld", &utime, &stime) != 2)
+        return -1;
+    return utime + stime;
+}
+
+// Sends the signal and waits up to a generous time for the child to end, reading its
+// console; a child still running then is killed and reported as such (-1).
+int Stop_Child_Within(const Child_Run& c, int sig, int seconds, std::string& text) {
+    ::kill(c.Pid, sig);
+    char buf[512];
+    for (int waited = 0; waited < seconds * 10;) {
+        pollfd p{c.Out, POLLIN, 0};
+        if (::poll(&p, 1, 100) > 0) {
+            const ssize_t n = ::read(c.Out, buf, sizeof buf);
+            if (n > 0) {
+                text.append(buf, static_cast<size_t>(n));
+                continue;
+            }
+        } else {
+            ++waited;
+        }
+        int st = 0;
+        if (::waitpid(c.Pid, &st, WNOHANG) == c.Pid) {
+            for (ssize_t n; (n = ::read(c.Out, buf, sizeof buf)) > 0;)
+                text.append(buf, static_cast<size_t>(n));
+            ::close(c.Out);
+            return st;
+        }
+    }
+    ::kill(c.Pid, SIGKILL);
+    ::waitpid(c.Pid, nullptr, 0);
+    ::close(c.Out);
+    return -1;
+}
+
 // Sends the signal, reads the console to its end and gives the wait status.
 int Stop_Child(const Child_Run& c, int sig, std::string& text) {
     ::kill(c.Pid, sig);
@@ -318,6 +364,35 @@ TEST(Driver, TerminateDuringTheParseEndsThroughTheExitHandler) {
     EXPECT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == SIGTERM) << st;
     EXPECT_EQ(text, Version + "\nTranslating a.c\nTranslation failed.\n");
     EXPECT_EQ(t.Files(), std::vector<std::string>{"a.c"});
+}
+
+// A request to stop while the macros of one line expand (a long list rescanned pass
+// after pass, which reads no source line for minutes) ends the run at once, through
+// the exit handler: no work file, no new Pascal file, the older ones untouched.
+TEST(Driver, InterruptDuringMacroExpansionEndsTheRun) {
+    std::string text = "#define X 1\n#define L";
+    for (int i = 0; i < 200000; ++i)
+        text += " X";
+    text += "\nint a[] = {L};\n";
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        Temp_Dir t;
+        t.Write("prog.c", text);
+        t.Write("prog.pas", "older program\n");
+        t.Write("progu.pas", "older unit\n");
+        const Child_Run c = Start_Child("prog.c");
+        ASSERT_GT(c.Pid, 0);
+        // The file is read in a moment; after a second of processor time the list is
+        // expanding.
+        for (int i = 0; i < 6000 && Cpu_Ticks(c.Pid) < ::sysconf(_SC_CLK_TCK); ++i)
+            ::usleep(10000);
+        std::string out;
+        const int st = Stop_Child_Within(c, sig, 30, out);
+        EXPECT_TRUE(st != -1 && WIFSIGNALED(st) && WTERMSIG(st) == sig) << sig << ": " << st;
+        EXPECT_EQ(out, Version + "\nTranslating prog.c\nTranslation failed.\n") << sig;
+        EXPECT_EQ(t.Files(), (std::vector<std::string>{"prog.c", "prog.pas", "progu.pas"}));
+        EXPECT_EQ(t.Read("prog.pas"), "older program\n");
+        EXPECT_EQ(t.Read("progu.pas"), "older unit\n");
+    }
 }
 
 // Ctrl-C while the node store's report waits for RETURN: the exit handler still

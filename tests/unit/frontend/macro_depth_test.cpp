@@ -6,6 +6,8 @@
 #include "base/run_end.h"
 #include "frontend/lexer.h"
 #include "lexer_dump.h"
+#include "frontend/reader.h"
+#include "storage/ident_table.h"
 #include "prep_messages.h"
 
 using zarv_test::Lexer_Test;
@@ -19,6 +21,15 @@ std::string Chain(int n) {
     std::string text = "#define a0 1\n";
     for (int i = 1; i <= n; ++i)
         text += "#define a" + std::to_string(i) + " a" + std::to_string(i - 1) + "\n";
+    return text;
+}
+
+// "#define a0 x" and each ai defined as two ai-1: ai expands to 2^i tokens.
+std::string Doubling(int n) {
+    std::string text = "#define a0 x\n";
+    for (int i = 1; i <= n; ++i)
+        text += "#define a" + std::to_string(i) + " a" + std::to_string(i - 1) + " a" +
+                std::to_string(i - 1) + "\n";
     return text;
 }
 
@@ -82,6 +93,51 @@ TEST_F(Lexer_Test, ExpansionNestedPastTheLimitStopsTheTranslation) {
     }
     EXPECT_EQ(code, base::Exit_Failed);
     EXPECT_EQ(Messages(Console()), "E Macro expansion too deep");
+}
+
+// The tokens of a text, counted to the end of the file; the exit code of the run's
+// end when the translation stopped.
+struct Count {
+    uint64_t Tokens = 0;
+    int Code = 0;
+};
+
+struct Expansion_Budget : Lexer_Test {
+    Count Count_Tokens(const std::string& text) {
+        Count c;
+        Start(text);
+        try {
+            while (storage::Tok(Get_Token()).Class != Cls_Eof)
+                ++c.Tokens;
+        } catch (const base::Run_End& e) {
+            c.Code = e.Code;
+        }
+        Close_Source();
+        return c;
+    }
+};
+
+// Definitions that double at every level stop the translation once the tokens made
+// for one macro of the text, or for one line, pass their budget; the same expansions
+// spread over lines are made in full.
+TEST_F(Expansion_Budget, ExpansionPastItsBudgetStopsTheTranslation) {
+    struct Case {
+        const char* Use;
+        uint64_t Tokens; // counted before the end
+        bool Stops;
+    };
+    const Case cases[] = {
+        {"a30", 0, true},                    // 2^30 tokens
+        {"a20", 0, true},                    // 2^20 tokens, made in over 3 million copies
+        {"a19 a19 a19", 2 << 19, true},      // each within budget, the line past it
+        {"a19 a19\na19 a19", 4 << 19, false}, // the next line starts afresh
+    };
+    for (const Case& c : cases) {
+        const Count n = Count_Tokens(Doubling(30) + c.Use + "\n");
+        EXPECT_EQ(n.Tokens, c.Tokens) << c.Use;
+        EXPECT_EQ(n.Code, c.Stops ? base::Exit_Failed : 0) << c.Use;
+        EXPECT_EQ(Messages(Console()), c.Stops ? "E Macro expansion too large" : "") << c.Use;
+    }
 }
 
 TEST_F(Lexer_Test, LongParameterListFindsEachArgument) {
