@@ -59,8 +59,9 @@ type
   ldiv_t   = record
     quot, rem: Longint
   end;
-  { setjmp and longjmp are the System unit's, which keep C's meaning. }
-  jmp_buf  = System.jmp_buf;
+  { setjmp and longjmp are the System unit's, which keep C's meaning; the program's
+    jmp_buf (an array of the same 64 bytes) is passed as Jmp_Buf_Ptr(@env)^. }
+  Jmp_Buf_Ptr = ^System.jmp_buf;
 
 const
   Char_Size = 1;        { sizeof(char) }
@@ -594,8 +595,9 @@ function ITE_E_Pointer(b: Pointer): Boolean;
 function ITE_Bool_Pointer(b: Boolean): Pointer;
 
 { The C library. Pointers are passed as Pointer, characters and other integers as
-  Longint, sizes as Longint; the results are C's. A function pointer is passed as
-  its address (@f). Where C sets errno on a failure these set errno. }
+  Longint, sizes as Longint; the results are C's, a char * as PChar (so that Write
+  takes it) and any other pointer as Pointer. A function pointer is passed as its
+  address (@f). Where C sets errno on a failure these set errno. }
 
 { stdio.h. stdin reads the program's Input, stdout writes its Output, stderr
   ErrOutput; other streams are disk files opened by fopen or tmpfile. }
@@ -612,8 +614,8 @@ function ungetc(c: Longint; f: Pointer): Integer;
 function fputc(c: Longint; f: Pointer): Integer;
 function putc(c: Longint; f: Pointer): Integer;
 function putchar(c: Longint): Integer;
-function fgets(s: Pointer; n: Longint; f: Pointer): Pointer;
-function gets(s: Pointer): Pointer;
+function fgets(s: Pointer; n: Longint; f: Pointer): PChar;
+function gets(s: Pointer): PChar;
 function fputs(s: Pointer; f: Pointer): Integer;
 function puts(s: Pointer): Integer;
 function fread(p: Pointer; size, n: Longint; f: Pointer): Longint;
@@ -629,7 +631,7 @@ procedure clearerr(f: Pointer);
 function remove(name: Pointer): Integer;
 function rename_1(old_name, new_name: Pointer): Integer;
 function tmpfile: Pointer;
-function tmpnam(s: Pointer): Pointer;
+function tmpnam(s: Pointer): PChar;
 procedure perror(s: Pointer);
 { scanf in value position: reads standard input by the C format fmt into the
   variables at args (sizes: the byte size of each) as C does; the number of items
@@ -690,23 +692,23 @@ function memcmp(a, b: Pointer; n: Longint): Integer;
 function memchr(p: Pointer; c, n: Longint): Pointer;
 function memset(p: Pointer; c: Longint; n: Longint): Pointer;
 function strlen(s: Pointer): Longint;
-function strcpy(d, s: Pointer): Pointer;
-function strncpy(d, s: Pointer; n: Longint): Pointer;
-function strcat(d, s: Pointer): Pointer;
-function strncat(d, s: Pointer; n: Longint): Pointer;
+function strcpy(d, s: Pointer): PChar;
+function strncpy(d, s: Pointer; n: Longint): PChar;
+function strcat(d, s: Pointer): PChar;
+function strncat(d, s: Pointer; n: Longint): PChar;
 function strcmp(a, b: Pointer): Integer;
 function strncmp(a, b: Pointer; n: Longint): Integer;
 function strcoll(a, b: Pointer): Integer;
 function strxfrm(d, s: Pointer; n: Longint): Longint;
-function strchr(s: Pointer; c: Longint): Pointer;
-function strrchr(s: Pointer; c: Longint): Pointer;
+function strchr(s: Pointer; c: Longint): PChar;
+function strrchr(s: Pointer; c: Longint): PChar;
 function strspn(s, accept: Pointer): Longint;
 function strcspn(s, reject: Pointer): Longint;
-function strpbrk(s, accept: Pointer): Pointer;
-function strstr(s, sub: Pointer): Pointer;
-function strtok(s, delim: Pointer): Pointer;
+function strpbrk(s, accept: Pointer): PChar;
+function strstr(s, sub: Pointer): PChar;
+function strtok(s, delim: Pointer): PChar;
 { glibc's message for the error number n. }
-function strerror(n: Longint): Pointer;
+function strerror(n: Longint): PChar;
 
 { ctype.h, in the C locale; EOF (-1) and the bytes above 127 are in no class. }
 function isalnum(c: Longint): Integer;
@@ -748,7 +750,7 @@ procedure _Assert_Check(holds: Longint; expr, file_name: Pointer; line: Longint;
 { f: the address of a procedure without parameters, run at the program's end. }
 function atexit(f: Pointer): Integer;
 procedure exit_1(status: Longint);
-function getenv(name: Pointer): Pointer;
+function getenv(name: Pointer): PChar;
 { There is no command processor: 0 for NULL, otherwise -1. }
 function system_1(cmd: Pointer): Integer;
 { cmp: the address of a function of two pointers giving an int. }
@@ -799,8 +801,8 @@ function clock: Longint;
 function difftime(t1, t0: Longint): Double;
 function mktime(tp: Pointer): Longint;
 function time(tp: Pointer): Longint;
-function asctime(tp: Pointer): Pointer;
-function ctime(tp: Pointer): Pointer;
+function asctime(tp: Pointer): PChar;
+function ctime(tp: Pointer): PChar;
 function gmtime(tp: Pointer): Pointer;
 function localtime(tp: Pointer): Pointer;
 function strftime(s: Pointer; n: Longint; fmt, tp: Pointer): Longint;
@@ -809,6 +811,10 @@ function strftime(s: Pointer; n: Longint; fmt, tp: Pointer): Longint;
   outside the program keep their default action. }
 function signal(sig: Longint; handler: Pointer): Pointer;
 function raise(sig: Longint): Integer;
+{ SIG_DFL, SIG_IGN and SIG_ERR: procedures whose addresses signal takes and gives. }
+procedure _Sig_Dfl(sig: Longint);
+procedure _Sig_Ign(sig: Longint);
+procedure _Sig_Err(sig: Longint);
 
 Implementation
 

@@ -8,6 +8,7 @@
 #include "output/writer.h"
 #include "pascal/conditions.h"
 #include "pascal/expr_text.h"
+#include "pascal/helper_names.h"
 #include "pascal/printf_scanf.h"
 #include "semantic/expr_trees.h"
 #include "semantic/identifiers.h"
@@ -328,9 +329,12 @@ void Param_Recur(int16_t callee, int16_t fn_type, uint32_t n, bool io, int& pos,
     const bool library = callee != -1 && S::Is_Library(callee);
     if (library && pos == 1 && Takes_Jump_Buffer(callee)) {
         // setjmp and longjmp are the System unit's, whose jmp_buf is a variable
-        // parameter: the buffer goes as it is.
+        // parameter: the program's buffer (64 bytes as well) goes through the unit's
+        // pointer type to it.
+        std::string addr = Strip_Parens(a.Text);
+        if (!Is_Pointer(a.E) && !Is_Address_Form(addr)) addr = "@" + addr;
         if (!list.empty()) list += ", ";
-        list += a.Text;
+        list += Fixed_Name("Jmp_Buf_Ptr") + "(" + addr + ")^";
         return;
     }
     if (!extra || io) {

@@ -636,7 +636,10 @@ void Raw_Call(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
         const int16_t callee =
             nd.Left != Nil_Node && Nd(nd.Left).Op == B::Op_Var_Leaf ? Nd(nd.Left).Leaf_Var() : -1;
         const std::string list = Mk_Param_List(callee, nd.Right, false, l.E.Full_Type);
-        text = !list.empty() && list[0] == '{' ? l.Text + list : l.Text + "(" + list + ")";
+        // The list of a call without a declared parameter list is one comment; an
+        // argument may itself begin with one ({Double}Float(i)).
+        const bool commented = list.compare(0, 2, "{ ") == 0 && list.find("**W001**") != std::string::npos;
+        text = commented ? l.Text + list : l.Text + "(" + list + ")";
     }
     Set_Type(e, Result_Type(l.E.Full_Type));
     e.Has_Side_Effect = true;

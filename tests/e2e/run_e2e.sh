@@ -86,7 +86,7 @@ while read -r name; do
   fi
   std=gnu89
   [ -f "$src.std" ] && std=$(cat "$src.std")
-  if ! gcc -std="$std" -w -o "$dir/c_prog" "$dir/$name.c" >"$dir/gcc.log" 2>&1; then
+  if ! gcc -std="$std" -w -o "$dir/c_prog" "$dir/$name.c" -lm >"$dir/gcc.log" 2>&1; then
     echo "[$name] FAIL: the C program does not build"; cat "$dir/gcc.log"; fail=$((fail + 1)); continue
   fi
   (cd "$dir" && ./pas_prog <"$input" >pas.out 2>/dev/null); prc=$?

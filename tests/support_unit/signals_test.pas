@@ -9,9 +9,6 @@ const
   Sig_Int = 2;
   Sig_Abrt = 6;
   Sig_Term = 15;
-  Sig_Dfl = nil;
-  Sig_Ign = Pointer(1);
-  Sig_Err = Pointer(-1);
 
 var
   seen: Integer;
@@ -45,19 +42,19 @@ end;
 
 begin
   old := signal(Sig_Int, @On_Int);
-  Say('first %d'^J'', [Ord(old = Sig_Dfl)]);
+  Say('first %d'^J'', [Ord(old = @_Sig_Dfl)]);
   n := raise(Sig_Int);
   Say('raise %d seen %d'^J'', [n, seen]);
   n := raise(Sig_Int);
   Say('again %d seen %d'^J'', [n, seen]);
-  old := signal(Sig_Int, Sig_Ign);
+  old := signal(Sig_Int, @_Sig_Ign);
   Say('previous %d'^J'', [Ord(old = @On_Int)]);
   n := raise(Sig_Int);
   Say('ignored %d seen %d'^J'', [n, seen]);
   errno := 0;
   old := signal(0, @On_Int);
-  Say('bad signal %d errno %d'^J'', [Ord(old = Sig_Err), errno]);
-  signal(Sig_Term, Sig_Ign);
+  Say('bad signal %d errno %d'^J'', [Ord(old = @_Sig_Err), errno]);
+  signal(Sig_Term, @_Sig_Ign);
   Say('SIGTERM ignored %d'^J'', [raise(Sig_Term)]);
   signal(Sig_Abrt, @On_Abort);
   atexit(@Bye);

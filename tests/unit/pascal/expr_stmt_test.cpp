@@ -161,6 +161,33 @@ TEST_F(Xlate_Test, FprintfWritesToTheStandardFilesAndStreamsGoToTheRunTimeFormat
               "j:=Sscanf_Value(s, StrAddr('%c'), [@c], [1])");
 }
 
+// A routine of the support unit takes a function, or a procedure variable, as its
+// address; setjmp takes the program's jmp_buf through the unit's pointer type to the
+// System unit's; frexp stores an int of four bytes as frexp_L under /l.
+TEST_F(Xlate_Test, LibraryCallsPassFunctionsAsAddressesAndJumpBuffersThroughTheUnitsType) {
+    const int16_t one = semantic::New_Var(Name("x"), K().Int_Type);
+    const int16_t params = semantic::Append_Chain(
+        semantic::New_Var(Name("base"), K().Void_Ptr_Type),
+        semantic::New_Var(Name("cmp"), semantic::Mk_Ptr(semantic::Mk_Funcp(K().Int_Type, one))));
+    const int16_t qsort = Declare("qsort", semantic::Mk_Funcp(K().Void_Type, params));
+    const int16_t buf = semantic::New_Var(Name("env"), semantic::Mk_Ptr(K().Long_Type));
+    const int16_t setjmp = Declare("setjmp", semantic::Mk_Funcp(K().Int_Type, buf));
+    const int16_t jb = Declare("jb", semantic::Mk_Array(K().Long_Type, 16, 0));
+    const int16_t ip = semantic::New_Var(Name("e"), semantic::Mk_Ptr(K().Int_Type));
+    const int16_t frexp = Declare("frexp", semantic::Mk_Funcp(K().Double_Type,
+        semantic::Append_Chain(semantic::New_Var(Name("y"), K().Double_Type), ip)));
+    for (int16_t v : {qsort, setjmp, frexp})
+        semantic::Mark_Library(v);
+    output::Init_Writer();
+    EXPECT_EQ(Stmt_Text(Call(qsort, {Id(P), Id(F)})), "qsort(Pointer(p), @f)");
+    EXPECT_EQ(Stmt_Text(Call(qsort, {Id(P), Id(Fp)})), "qsort(Pointer(p), @fp)");
+    EXPECT_EQ(Stmt_Text(T(Id(I), Op_Assign, Call(setjmp, {Id(jb)}))), "i:=setjmp(Jmp_Buf_Ptr(@jb)^)");
+    base::Edit_Opt().Int_Size = 4;
+    EXPECT_EQ(Stmt_Text(T(Id(D), Op_Assign, Call(frexp, {Id(D), T(Id(I), Op_Addr)}))), "d:=frexp_L(d, @i)");
+    base::Edit_Opt().Int_Size = 2;
+    EXPECT_EQ(Stmt_Text(T(Id(D), Op_Assign, Call(frexp, {Id(D), T(Id(I), Op_Addr)}))), "d:=frexp(d, @i)");
+}
+
 // sprintf formats into its buffer through the support unit in either position; the
 // other library routines are called as they are.
 TEST_F(Xlate_Test, SprintfFormatsIntoTheBufferAndFileRoutinesAreCalled) {
