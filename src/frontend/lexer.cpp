@@ -741,7 +741,7 @@ uint32_t Prep_Ready(Link l, bool keep_eol) {
         const storage::Ident_Entry* ent = e != 0 ? &storage::Ident(e) : nullptr;
         if (ent && ent->Kind == storage::Kind_Macro) {
             const uint32_t m = ent->Macro;
-            if (Is_Const_Macro(m) && !base::In_Pass(base::Pass::I)) {
+            if (Is_Const_Macro(m)) {
                 cell.Class = Cls_Literal;
                 cell.Subkind = Lit_Named;
                 cell.Ready = true;

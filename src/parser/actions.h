@@ -24,10 +24,11 @@ void Decl_Action(int16_t p);
 // Initializers: the init-declarator and the initializer lists (productions 119 and
 // 121 to 127), called by Decl_Action.
 void Init_Action(int16_t p);
-// The element count of an array declarator's bound: the value of its constant, or
-// the value the bound's tree folds to; name is the constant macro it was written
-// as (0 none).
-int32_t Bound_Value(const Parse_Value& bound, uint32_t& name);
+// The value of a constant expression (an array bound, an enumerator's value, a
+// bit field's width): the value of its constant, or the value its tree folds to,
+// dflt when it has none; name is the constant macro it was written as (0 none).
+int32_t Folded_Value(const Parse_Value& v, int32_t dflt, uint32_t& name);
+int32_t Folded_Value(const Parse_Value& v, int32_t dflt);
 // Statements: P_First_Stmt to P_Last_Stmt.
 void Stmt_Action(int16_t p);
 // Expressions: P_First_Expr to P_Last_Expr.

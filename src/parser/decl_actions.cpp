@@ -63,7 +63,7 @@ int16_t Append_Fields(int16_t a, int16_t b) {
 // The width of a bit field from the type of its constant expression; the low 8 bits
 // are kept whatever the value.
 void Set_Width(int16_t field, const Parse_Value& width) {
-    const int32_t w = Get_Val(H(width.V_Name), -1);
+    const int32_t w = Folded_Value(width, -1);
     if (w < 0 || w > 32) base::Report_Warning("Illegal field width");
     storage::Edit_Rec<storage::Field_Rec>(field, [w](storage::Field_Rec& f) {
         f.Bit_Width = static_cast<int8_t>(static_cast<uint8_t>(w & 0xFF));
@@ -75,7 +75,7 @@ void Set_Width(int16_t field, const Parse_Value& width) {
 // its low 16 bits are the size.
 int16_t Sized_Array(const Parse_Value& bound) {
     uint32_t name = 0;
-    const int32_t n = Bound_Value(bound, name);
+    const int32_t n = Folded_Value(bound, 0, name);
     if (n < 0 || n > 32767) base::Report_Warning("Illegal array size");
     return Mk_Array(-1, static_cast<uint16_t>(n & 0xFFFF), name);
 }
@@ -392,7 +392,7 @@ void Decl_Action(int16_t p) {
         y.V_Type = Mk_Enumerator(y.V_Name, s.Enum_Value);
         break;
     case P_Enumerator_Valued:
-        s.Enum_Value = Get_Val(H(Rhs(3).V_Name), s.Enum_Value + 1);
+        s.Enum_Value = Folded_Value(Rhs(3), s.Enum_Value + 1);
         y.V_Type = Mk_Enumerator(y.V_Name, s.Enum_Value);
         break;
 

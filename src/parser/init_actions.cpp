@@ -44,20 +44,18 @@ void Init_Action(int16_t p) {
     }
 }
 
-int32_t Bound_Value(const Parse_Value& bound, uint32_t& name) {
-    const int32_t n = Const_Expr_Value(bound, 0, name);
-    switch (storage::Node(bound.Tree_Ptr).Op) {
-    case base::Op_Int_Const:
-    case base::Op_Radix_Const:
-    case base::Op_Char_Const:
-    case base::Op_Named_Const: return n;
-    default: break;
-    }
-    // N+1, sizeof(T)*2 ...: the value C gives it.
+int32_t Folded_Value(const Parse_Value& v, int32_t dflt, uint32_t& name) {
+    const int32_t n = Const_Expr_Value(v, dflt, name);
+    // A constant macro keeps its name, so the value is written as the constant.
+    if (name != 0) return n;
+    // 4, an enumerator, N+1, sizeof(T)*2 ...: the value C gives it.
     int32_t folded = 0;
-    if (!semantic::Fold_Const_Tree(bound.Tree_Ptr, folded)) return n;
-    name = 0;
-    return folded;
+    return semantic::Fold_Const_Tree(v.Tree_Ptr, folded) ? folded : n;
+}
+
+int32_t Folded_Value(const Parse_Value& v, int32_t dflt) {
+    uint32_t name = 0;
+    return Folded_Value(v, dflt, name);
 }
 
 } // namespace parser

@@ -139,8 +139,8 @@ TEST_F(Lexer_Test, ClassTextsComeFromTheTable) {
 }
 
 TEST_F(Lexer_Test, DirectiveLinesLeaveNoTokens) {
-    // Directive lines leave no tokens of their own; only the expanded X is left.
-    EXPECT_EQ(Tokens("#define X 1\n  # if X\nX\n#endif\n"), "82.2w 1");
+    // Directive lines leave no tokens of their own; only the constant X is left.
+    EXPECT_EQ(Tokens("#define X 1\n  # if X\nX\n#endif\n"), "82.9w X");
     EXPECT_EQ(Console(), "");
 }
 
@@ -164,9 +164,10 @@ TEST_F(Lexer_Test, EmptyExpansionLeavesItsBlankWithTheNextToken) {
     EXPECT_EQ(Tokens("#define E\nx - E= y"), "83w x | 37w - | 71w = | 83w y");
 }
 
-TEST_F(Lexer_Test, ConstantMacroIsANamedLiteralFromPassTwoOn) {
+// Every pass sees the same tokens, so an array bounded by N has one type in all.
+TEST_F(Lexer_Test, ConstantMacroIsANamedLiteralInEveryPass) {
     Start("#define N 0x1F\nx = N;\n");
-    EXPECT_EQ(Rest(), "83w x | 71w = | 82.4w 0X1F | 65 ;");
+    EXPECT_EQ(Rest(), "83w x | 71w = | 82.9w N | 65 ;");
     Close_Source();
     zarv_test::Next_Pass();
     ASSERT_TRUE(Open_Source("t.c"));

@@ -47,7 +47,7 @@ const Expand_Case Expand_Cases[] = {
     {"PasteEmptyAfterBodyToken", "#define v(n) var_##n\nv()", "83w var_", "W Null macro argument"},
     {"PasteEmptyBeforeBodyToken", "#define v(n) n##_t\nv()", "83w _t", "W Null macro argument"},
     {"PasteInBody", "#define v(n) var_##n\nv(2)", "83w var_2", ""},
-    {"PasteArgsNotExpanded", "#define X 9\n#define cat(a,b) a##b\ncat(X,X) X", "83w XX | 82.2w 9",
+    {"PasteArgsNotExpanded", "#define X 9\n#define cat(a,b) a##b\ncat(X,X) X", "83w XX | 82.9w X",
      ""},
     {"ArgumentsExpandedFirst", "#define X 9\n#define id(a) a\nid(X)", "82.2w 9", ""},
     {"NoParenStaysIdent", "#define f(x) x\nf\n\n;", "83w f | 65w ;", ""},

@@ -31,11 +31,11 @@ const Define_Case Define_Cases[] = {
     {"BlankBeforeParen", false, "#define f (x)\nf", "32w ( | 83 x | 59 )", ""},
     {"SameTwiceIsSilent", false, "#define A 1 + 2\n#define A 1 + 2\nA", "82.2w 1 | 35w + | 82.2w 2",
      ""},
-    {"LongerBodyDiffers", false, "#define A 1\n#define A 1 2\nA", "82.2w 1",
+    {"LongerBodyDiffers", false, "#define A 1\n#define A 1 2\nA", "82.9w A",
      "W Attempt to redefine macro with different body"},
     {"OtherParams", false, "#define f(a) a\n#define f(b) b\nf(1)", "82.2w 1",
      "W Attempt to redefine macro with different arguments"},
-    {"ObjectThenFunction", false, "#define f 1\n#define f() 1\nf", "82.2w 1",
+    {"ObjectThenFunction", false, "#define f 1\n#define f() 1\nf", "82.9w f",
      "W Attempt to redefine macro with different arguments"},
     {"DuplicateParam", false, "#define f(a,a) a\nf(1,2)", "82.2w 2", "W Duplicate macro parameter"},
     {"MissingComma", false, "#define f(a b) a\nf", "83w f", "E Missing , in macro argument list"},
@@ -65,8 +65,8 @@ const Define_Case Define_Cases[] = {
     {"EscapedQuoteInString", false, "#define E \"\\\"/*\" 1\nE", "82.7w \"/* | 82.2 1", ""},
     {"CommentAfterString", false, "#define T \"a\" /* c */ 1\nT", "82.7w a | 82.2 1", ""},
     {"LineCommentOpenerInString", false, "#define U \"a//b\" // c\nU", "82.7w a//b", ""},
-    {"LineCommentEndsTheBody", false, "#define L 1 // /* c\nL 2", "82.2w 1 | 82.2w 2", ""},
-    {"SplicedLineCommentEndsTheBody", false, "#define L 1 // c \\\n 3\nL 2", "82.2w 1 | 82.2w 2",
+    {"LineCommentEndsTheBody", false, "#define L 1 // /* c\nL 2", "82.9w L | 82.2w 2", ""},
+    {"SplicedLineCommentEndsTheBody", false, "#define L 1 // c \\\n 3\nL 2", "82.9w L | 82.2w 2",
      ""},
     {"PushThreeDeep", true,
      "#define A 1\n#define A 2\n#define A 3\nA\n#undef A\nA\n#undef A\nA\n#undef A\nA",
@@ -98,7 +98,7 @@ uint32_t Macro_Of(const std::string& name) {
 TEST_F(Lexer_Test, ConstantMacroKeepsItsCommentInPascalForm) {
     EXPECT_EQ(Tokens("#define N 10 /* size {max} */\n#define M 0x1f\n#define F 1.5 /* no */\n"
                      "#define G(x) 1 /* no */\nN M F"),
-              "82.2w 10 | 82.4w 0X1f | 82.3w 1.5");
+              "82.9w N | 82.9w M | 82.3w 1.5");
     const uint32_t n = Macro_Of("N");
     ASSERT_NE(n, 0u);
     EXPECT_TRUE(Macro(n).Is_Const);
@@ -110,7 +110,7 @@ TEST_F(Lexer_Test, ConstantMacroKeepsItsCommentInPascalForm) {
 }
 
 TEST_F(Lexer_Test, ConstantMacroKeepsItsLineComment) {
-    EXPECT_EQ(Tokens("#define N 10 // size }\n#define M 2 //\nN M"), "82.2w 10 | 82.2w 2");
+    EXPECT_EQ(Tokens("#define N 10 // size }\n#define M 2 //\nN M"), "82.9w N | 82.9w M");
     EXPECT_EQ(storage::Str_To_Text(Macro(Macro_Of("N")).Comment), "{ size |}");
     EXPECT_EQ(storage::Str_To_Text(Macro(Macro_Of("M")).Comment), "{}");
 }
@@ -133,9 +133,9 @@ TEST_F(Lexer_Test, IntSizeOfSlashLAndUnsignedCharOfSlashJ) {
     EXPECT_EQ(Tokens("__SIZEOF_INT__ __CHAR_UNSIGNED__"), "82.2 4 | 82.2w 1");
 }
 
-TEST_F(Lexer_Test, ConstMacroBecomesNamedLiteralInLaterPasses) {
+TEST_F(Lexer_Test, PassEndUndefinesAConstantMacro) {
     Start("#define N 10\nN\n");
-    EXPECT_EQ(zarv_test::Show_Token(Get_Token()), "82.2w 10");
+    EXPECT_EQ(zarv_test::Show_Token(Get_Token()), "82.9w N");
     Close_Source();
     Reset_Preprocessor();
     EXPECT_EQ(Macro_Of("N"), 0u);

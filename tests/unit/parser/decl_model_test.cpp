@@ -8,6 +8,7 @@
 
 #include "base/options.h"
 #include "driver/driver.h"
+#include "frontend/constants.h"
 #include "frontend/lexer.h"
 #include "frontend/reader.h"
 #include "parser/parse.h"
@@ -41,6 +42,12 @@ struct Decl_Model : zarv_test::Front_End_Test {
         storage::Hash_Init();
         Init_Xref();
         Init_Model_Hooks();
+        // Constant macros are named literals, valued by the number scanner.
+        Model_Hooks hooks;
+        hooks.Str_2_Num = [](const std::string& text, uint8_t subkind) {
+            return frontend::Str_2_Num(text, subkind, false);
+        };
+        Install_Model_Hooks(hooks);
         frontend::Init_Lexer();
         parser::Init_Parser();
     }
@@ -340,12 +347,13 @@ TEST_F(Decl_Model, BlockExternAndFunctionNameTheFileLevelObject) {
 // ---- Enumerators, statics, constant macros ----
 
 TEST_F(Decl_Model, EnumeratorsCountOnAndStartAgainInTheNextEnum) {
-    Run("enum { A, B = 5, C };\nenum { D, E };\nenum t { F = 'a', G };\nenum { H = -2, I };\n");
+    Run("enum { A, B = 5, C };\nenum { D, E };\nenum t { F = 'a', G };\nenum { H = -2, I };\n"
+        "enum { J = C * 2 + 1, L = J - A };\n");
     const struct {
         const char* Name;
         int32_t Value;
-    } want[] = {{"A", 0},  {"B", 5},  {"C", 6},  {"D", 0}, {"E", 1},
-                {"F", 97}, {"G", 98}, {"H", -2}, {"I", -1}};
+    } want[] = {{"A", 0},  {"B", 5},  {"C", 6},  {"D", 0},  {"E", 1},  {"F", 97},
+                {"G", 98}, {"H", -2}, {"I", -1}, {"J", 13}, {"L", 13}};
     for (const auto& w : want) {
         const int16_t v = Glob(w.Name);
         ASSERT_NE(v, -1) << w.Name;
@@ -431,6 +439,16 @@ const Name_Case Name_Cases[] = {
     {"pointer to a typedef name", "typedef int my_type;\nmy_type *m; my_type *n;\n", "m", false,
      "P_mytype"},
     {"array of 10 as pointer target", "int (*pa)[10];\n", "pa", true, "A_SInteger_10"},
+    // A bound spelt with a constant macro keeps its name, also in the types unit;
+    // an enumerator or an expression gives the count.
+    {"array bounded by a macro", "#define N 4\nint (*pa)[N];\n", "pa", true, "A_SInteger_N"},
+    {"macro-bounded array and its initializer copy",
+     "#define N 4\nint f(void) { int a[N] = {1, 2, 3, 4}; return a[0]; }\n", "a", false,
+     "A_SInteger_N"},
+    {"array bounded by an enumerator", "enum { M = 3 };\nint (*pa)[M];\n", "pa", true,
+     "A_SInteger_3"},
+    {"array bounded by an expression", "#define N 4\nint (*pa)[N + 1];\n", "pa", true,
+     "A_SInteger_5"},
     {"pointer to function as parameter", "int apply(int (*)(char));\n", "apply", false,
      "FC_SInteger", 2, true},
     {"named pointer-to-function parameter", "int apply(int (*f)(char), int x);\n", "apply",
