@@ -4,7 +4,8 @@
 //
 // Each input runs twice in the same process; the two runs must agree in exit code,
 // console text and every file written. State that survives a run shows up as a
-// difference. A run that ends in any other run-time fault than the heap overflow
+// difference. The build without AddressSanitizer, made for throughput, runs each
+// input once. A run that ends in any other run-time fault than the heap overflow
 // (a range fault, a failed write) is a finding too, whatever the report says.
 #include <fcntl.h>
 #include <unistd.h>
@@ -213,7 +214,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Both runs start from the same call site, so that the return addresses a stack
     // backtrace lists are the same.
+#ifdef ZARV_FUZZ_ONE_RUN
+    const int runs = 1;
+#else
     const int runs = std::getenv("ZARV_FUZZ_ONCE") ? 1 : 2;
+#endif
     Run_Result first;
     for (int i = 0; i < runs; ++i) {
         Run_Result r = Run_Once(params, src, n);
