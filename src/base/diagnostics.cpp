@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "base/hooks.h"
 #include "base/options.h"
+#include "base/pass.h"
 #include "base/run_end.h"
 #include "platform/console.h"
 #include "platform/faults.h"
@@ -16,11 +19,56 @@
 namespace base {
 namespace {
 
+// A message repeated in one pass is shown this many times, later ones are counted.
+constexpr int32_t Max_Repeats = 3;
+// Errors a pass may report (repetitions not counted) before it stops.
+constexpr int32_t Max_Pass_Errors = 500;
+
+// A message of the pass under way: how often it came, and where, for its summary.
+struct Repeat {
+    int32_t Seen = 0;
+    int32_t Line = 0;
+    std::string File;    // an included file's name, empty in the main file
+    std::string Subject; // the name a message about a file is counted for
+};
+
 struct Diagnostics_State {
     // One key per distinct error: category, text and place.
     std::unordered_set<std::string> Errors_Seen;
+    // The messages of the pass under way, by kind, text and place (or subject), in
+    // the order they first came.
+    std::unordered_map<std::string, size_t> Repeat_Index;
+    std::vector<Repeat> Repeats;
+    int32_t Pass_Errors = 0;
 };
 Diagnostics_State St;
+
+// Counts a message; true while it is still to be shown.
+bool Count_Repeat(char kind, const std::string& text, const Source_Place& at,
+                  const std::string& subject) {
+    std::string key;
+    key.reserve(text.size() + at.File.size() + subject.size() + 16);
+    key += kind;
+    if (subject.empty()) {
+        key += std::to_string(at.Src_Line);
+        key += ':';
+        key.append(at.File);
+    } else {
+        key += '=';
+        key += subject;
+    }
+    key += '\n';
+    key += text;
+    const auto [it, fresh] = St.Repeat_Index.try_emplace(std::move(key), St.Repeats.size());
+    if (fresh) {
+        Repeat r;
+        r.Line = at.Src_Line;
+        if (at.Included) r.File = at.File;
+        r.Subject = subject;
+        St.Repeats.push_back(std::move(r));
+    }
+    return ++St.Repeats[it->second].Seen <= Max_Repeats;
+}
 
 std::string Error_Key(uint8_t category, const std::string& text, const Source_Place& at) {
     return std::to_string(category) + ' ' + std::to_string(at.Src_Line) + ':' +
@@ -94,6 +142,26 @@ void Init_Diagnostics() {
     St = Diagnostics_State{};
 }
 
+bool Count_Console_Line(const std::string& text) {
+    return Count_Repeat('P', text, Current_Place(), {});
+}
+
+void End_Pass_Messages() {
+    for (const Repeat& r : St.Repeats) {
+        if (r.Seen <= Max_Repeats) continue;
+        std::string line = "... " + std::to_string(r.Seen - Max_Repeats) + " more like this ";
+        if (!r.Subject.empty())
+            line += "for \"" + r.Subject + "\"";
+        else
+            line += "on line " + std::to_string(r.Line) + (r.File.empty() ? "" : " of \"" + r.File + "\"");
+        platform::Con_Line();
+        platform::Con_Line(line);
+    }
+    St.Repeat_Index.clear();
+    St.Repeats.clear();
+    St.Pass_Errors = 0;
+}
+
 int32_t Error_Count() {
     return static_cast<int32_t>(St.Errors_Seen.size());
 }
@@ -102,6 +170,22 @@ void Report_Error(uint8_t category, const std::string& text) {
     const Source_Place at = Current_Place();
     // Counted whatever the quiet level, so the exit code does not depend on it.
     St.Errors_Seen.insert(Error_Key(category, text, at));
+    if (category != Err_Internal) {
+        if (!Count_Repeat(static_cast<char>('0' + category), text, at, {})) return;
+        if (++St.Pass_Errors > Max_Pass_Errors) {
+            // So many errors tell of a file that is no C for this translator; the pass
+            // stops rather than print them all.
+            End_Pass_Messages();
+            if (Opt().Quiet_Level < 5) {
+                static const char* const Numerals[] = {"I", "II", "III"};
+                platform::Con_Line();
+                platform::Con_Line("Too many errors: more than " + std::to_string(Max_Pass_Errors) +
+                                   " in Pass " +
+                                   Numerals[static_cast<int>(Current_Pass())]);
+            }
+            Abort_Run();
+        }
+    }
     if (Opt().Quiet_Level > 3 && category != Err_Internal) return;
     platform::Con_Line();
     platform::Con_Line(std::string("ERROR(") + Category_Tag(category) + ") " + text +
@@ -110,9 +194,10 @@ void Report_Error(uint8_t category, const std::string& text) {
     if (category == Err_Internal) Abort_Run();
 }
 
-void Report_Warning(const std::string& text) {
+void Report_Warning(const std::string& text, const std::string& subject) {
     if (Opt().Quiet_Level > 1) return;
     const Source_Place at = Current_Place();
+    if (!Count_Repeat('W', text, at, subject)) return;
     platform::Con_Line();
     platform::Con_Line("WARNING " + text + " at or near line " + std::to_string(at.Src_Line) + ":");
     Show_Source_Line(at);

@@ -19,12 +19,24 @@ constexpr uint8_t Err_III = 4;
 // Start-up: no errors counted yet.
 void Init_Diagnostics();
 
+// In each pass a message (error or warning) of one text is shown its first three times
+// at one place (file and line); later ones are counted and summed up by
+// End_Pass_Messages ("... N more like this on line L"). A pass that reports more than
+// 500 errors (not counting such repetitions) stops the translation as failed.
 void Report_Error(uint8_t category, const std::string& text);
 // The number of distinct errors reported since start-up, shown or hidden by the quiet
 // level: each pass reads the source again and repeats the errors of its text, and
 // the same category, text and place count once.
 int32_t Error_Count();
-void Report_Warning(const std::string& text);
+// A warning about a file (subject: its name) is counted for the file wherever it
+// comes, not for its place.
+void Report_Warning(const std::string& text, const std::string& subject = {});
+// A console line that tells of the source (a "Processing" line), under the same rule
+// of repetition at the current place; true while it is to be shown.
+bool Count_Console_Line(const std::string& text);
+// The end of a pass (or of the run): the count of each message repeated beyond the
+// few shown, and a fresh start of the counts for the next pass.
+void End_Pass_Messages();
 [[noreturn]] void Out_Of_Nodes();
 // Closes the Pascal output (through the installed hook) and ends the translation as failed.
 [[noreturn]] void Abort_Run();

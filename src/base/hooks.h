@@ -14,6 +14,8 @@ struct Source_Place {
     std::string_view Line;
     int32_t Col = 0;
     int32_t Src_Line = 0;
+    std::string_view File; // the name of the file read
+    bool Included = false; // it is not the main file
 };
 
 struct Hooks {

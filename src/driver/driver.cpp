@@ -88,6 +88,7 @@ void Start_Subsystems() {
 
 // The exit handler: runs once on every way out of the program.
 void Exit_Handler(const platform::Fault& fault) {
+    base::End_Pass_Messages(); // the counts of a pass that ended early
     if (fault.Number != 0) {
         platform::Con_Line();
         platform::Con_Line(base::Fault_Report(fault));
@@ -135,6 +136,7 @@ bool Run_Pass() {
     if (!frontend::Open_Source(base::Opt().Main_File_Name)) return false;
     bool ok = parser::Parse();
     if (ok) frontend::Close_Source();
+    base::End_Pass_Messages();
     return ok;
 }
 
@@ -202,7 +204,8 @@ int Translate(const std::vector<std::string>& params) {
 }
 
 base::Source_Place Reader_Place() {
-    return {frontend::Line_Buf(), frontend::Col(), frontend::Src_Line()};
+    return {frontend::Line_Buf(), frontend::Col(), frontend::Src_Line(), frontend::Cur_File_Name(),
+            frontend::Nest() > 1};
 }
 // A run that ends early leaves its Pascal file unfinished, so it is not kept.
 void Close_Pascal_File() {

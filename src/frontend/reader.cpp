@@ -27,6 +27,9 @@ struct Source_File {
     bool Charged = false;   // its bytes were taken from the memory budget
     bool Library = false;   // it lies in the folder of the bundled headers
     int32_t Line_Offset = 0; // what #line adds to Src_Line for __LINE__
+    // Its "Processing" line was only counted, as one repeated at its #include: its
+    // lines (and those of the files it includes) print no progress dots.
+    bool Silent = false;
 };
 
 Reader_State Reader_St;
@@ -112,12 +115,12 @@ std::string Name_Key(const std::string& name) {
 bool Is_Recursive_Include(const std::string& key) {
     const auto it = St.Open_Keys.find(key);
     if (it == St.Open_Keys.end() || it->second < Max_Same_Name_Open) return false;
-    base::Report_Warning("Probable recursive include");
+    base::Report_Warning("Probable recursive include", key);
     return true;
 }
 
 void Progress_Dot() {
-    if (base::Opt().Quiet_Level > 0) return;
+    if (base::Opt().Quiet_Level > 0 || Cur_File()->Silent) return;
     if (St.Dot_Count == Dots_Per_Line) Dot_Line_Break();
     platform::Con_Write(".");
     ++St.Dot_Count;
@@ -203,8 +206,12 @@ bool Open_Source(const std::string& name) {
     f->Saved_Line = St.Src_Line;
     f->Library = In_Bundled_Folder(name);
     const bool included = !St.Files.empty();
+    // A file included again and again from one place (a file that includes itself)
+    // shows its "Processing" line the first few times only, as repeated messages do.
+    if (included)
+        f->Silent = Cur_File()->Silent || !base::Count_Console_Line("Processing \"" + name + "\"");
     St.Files.push_back(std::move(f));
-    if (included) {
+    if (included && !Cur_File()->Silent) {
         Dot_Line_Break();
         if (base::Opt().Quiet_Level < 3) {
             char mem[16];

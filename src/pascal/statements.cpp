@@ -452,12 +452,14 @@ void Nest_If(bool open) {
 }
 
 void New_Function(int16_t fn) {
-    if (base::Opt().Quiet_Level < 3) {
+    // Under the rule of repeated messages: a definition read again and again at one
+    // place (a file that includes itself) is shown the first few times.
+    const std::string what = "Processing " + semantic::Name_2_String(fn) + "()";
+    if (base::Opt().Quiet_Level < 3 && base::Count_Console_Line(what)) {
         frontend::Dot_Line_Break();
         char mem[16];
         std::snprintf(mem, sizeof mem, "%7ld", static_cast<long>(platform::Mem_Avail()));
-        platform::Con_Line(std::string("[") + mem + "] Processing " + semantic::Name_2_String(fn) +
-                           "()");
+        platform::Con_Line(std::string("[") + mem + "] " + what);
     }
     St.Label_Count = 0;
     St.Continue_Count = 0;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/diagnostics.h"
 #include "base/options.h"
 #include "driver/driver.h"
 #include "base/pass.h"
@@ -142,6 +143,7 @@ std::string Take_Console() {
 void Front_End_Test::SetUp() {
     driver::Install_Hooks();
     base::Set_Defaults();
+    base::Init_Diagnostics(); // no repetition counts of an earlier test
     base::Edit_Opt().Quiet_Level = 1;
     platform::Init_Memory();
     output::Init_Writer();

@@ -22,6 +22,7 @@ namespace {
 struct Diag : ::testing::Test {
     void SetUp() override {
         base::Set_Defaults();
+        base::Init_Diagnostics();
         frontend::Init_Reader();
         platform::Con_Capture_Begin();
     }
@@ -54,7 +55,7 @@ TEST_F(Diag, PlaceAndClosingComeThroughTheHooks) {
     base::Report_Warning("w");
     EXPECT_EQ(Out(), "\nWARNING w at or near line 0:\n \n^\n");
     base::Hooks h;
-    h.Place = [] { return base::Source_Place{"int x;", 5, 12}; };
+    h.Place = [] { return base::Source_Place{"int x;", 5, 12, {}, false}; };
     base::Install_Hooks(h);
     base::Report_Warning("w");
     EXPECT_EQ(Out(), "\nWARNING w at or near line 12:\n int x;\n    ^\n");
@@ -125,7 +126,7 @@ TEST_F(Diag, MessagesOnALongLineShowTheWindow) {
     // 26 * 10 characters; the caret at 150 stands under the 149th, an 's'.
     h.Place = [] {
         static const std::string line = Alphabet_Line(260);
-        return base::Source_Place{line, 150, 1};
+        return base::Source_Place{line, 150, 1, {}, false};
     };
     base::Install_Hooks(h);
     base::Report_Error(base::Err_G, "e");
@@ -154,11 +155,12 @@ TEST_F(Diag, ControlCharactersOfTheLineAreShownEscaped) {
         static Case current;
         current = c;
         base::Hooks h;
-        h.Place = [] { return base::Source_Place{current.Line, current.Col, 3}; };
+        h.Place = [] { return base::Source_Place{current.Line, current.Col, 3, {}, false}; };
         base::Install_Hooks(h);
         base::Report_Warning("w");
         EXPECT_EQ(Out(), "\nWARNING w at or near line 3:\n " + c.Shown + "\n" + c.Caret + "\n")
             << c.Shown;
+        base::End_Pass_Messages(); // each case afresh, as after a pass
     }
     base::Init_Hooks();
 }

@@ -550,6 +550,73 @@ TEST(Driver, ControlCharactersOfNamesAndSourceAreShownEscaped) {
     EXPECT_EQ(r.Out, Version + "Error Opening File no^[[2jfile.c: No such file or directory\n");
 }
 
+// Inputs of a few hundred bytes (or one line) that once printed megabytes: a message
+// is shown its first three times at one place, or for one file, and the rest are
+// counted at the end of the pass, so the console stays within 50 bytes for each byte
+// of the input.
+TEST(Driver, RepeatedMessagesAreCountedSoTheConsoleStaysSmall) {
+    struct Flood {
+        const char* What;
+        std::string Text;
+        std::string First;   // the first message, as ever
+        std::string Summary; // the count at the end of Pass I
+    };
+    std::string tree = "#define b0 @\n";
+    for (int i = 1; i <= 5; ++i) {
+        tree += "#define b" + std::to_string(i);
+        for (int j = 0; j < 10; ++j)
+            tree += " b" + std::to_string(i - 1);
+        tree += "\n";
+    }
+    std::string self;
+    for (int i = 0; i < 40; ++i)
+        self += "#include \"prog.c\"\n";
+    const Flood floods[] = {
+        {"20,000 illegal tokens on one line", std::string(20000, '@') + "\n",
+         "\nERROR(PP) Illegal token at or near line 1:\n " + std::string(160, '@') + "...\n ^\n",
+         "\n... 19997 more like this on line 1\n"},
+        {"a 10-way tree of macros whose leaf is an illegal token", tree + "b5\n",
+         "\nERROR(PP) Illegal token at or near line 7:\n b5\n  ^\n",
+         "\n... 99997 more like this on line 7\n"},
+        // Opened four deep, it reads 1 + 40 + 1,600 + 64,000 copies of itself and
+        // refuses 2,560,000 includes.
+        {"a file that includes itself 40 times around an illegal token", self + "@\n",
+         "\nWARNING Probable recursive include at or near line 1:\n #include \"prog.c\"\n" +
+             std::string(17, ' ') + "^\n",
+         "\n... 2559997 more like this for \"prog.c\"\n"},
+    };
+    for (const Flood& f : floods) {
+        Temp_Dir t;
+        t.Write("prog.c", f.Text);
+        const auto r = Run_In_Process({"prog.c"});
+        EXPECT_EQ(r.Code, 2) << f.What;
+        EXPECT_LE(r.Out.size(), 50 * f.Text.size()) << f.What;
+        EXPECT_NE(r.Out.find(f.Summary), std::string::npos) << f.What << "\n" << r.Out.substr(0, 3000);
+        EXPECT_NE(r.Out.find(f.First), std::string::npos) << f.What;
+        EXPECT_EQ(t.Files(), std::vector<std::string>{"prog.c"}) << f.What;
+    }
+}
+
+// A pass that reports more than 500 errors stops the translation as failed, after
+// showing the first 500.
+TEST(Driver, PassWithTooManyErrorsStops) {
+    Temp_Dir t;
+    std::string text;
+    for (int i = 0; i < 600; ++i)
+        text += "@\n";
+    t.Write("prog.c", text);
+    const auto r = Run_In_Process({"prog.c", "/q"});
+    EXPECT_EQ(r.Code, 2);
+    size_t errors = 0;
+    for (size_t p = 0; (p = r.Out.find("\nERROR(", p)) != std::string::npos; ++p)
+        ++errors;
+    EXPECT_EQ(errors, 500u);
+    const std::string end = "\nToo many errors: more than 500 in Pass I\nTranslation failed.\n";
+    ASSERT_GE(r.Out.size(), end.size());
+    EXPECT_EQ(r.Out.substr(r.Out.size() - end.size()), end);
+    EXPECT_EQ(t.Files(), std::vector<std::string>{"prog.c"});
+}
+
 TEST(Driver, TurningMarkCyclesAndIsSilentWhenQuiet) {
     driver::Init_Driver();
     base::Set_Defaults();

@@ -111,24 +111,30 @@ TEST_F(Reader_Files, SelfIncludeIsOpenedFourTimes) {
 // Five includes of itself in each copy: the copies at depths 1 to 4 are opened
 // (1 + 5 + 25 + 125), and each of the 125 deepest refuses its five includes. A
 // refused name is open again at once after its siblings close, so the count of
-// open names must fall as the chain unwinds.
+// open names must fall as the chain unwinds. The refusals of one file are shown three
+// times and the rest counted; so is the "Processing" line of each #include line of
+// the copies (1 of m.c, 3 for each of the five lines of self.h).
 TEST_F(Reader_Files, EveryRecursiveIncludeOfAWideSelfIncludeIsRefused) {
     Dir.Write("m.c", "#include \"self.h\"\n");
     std::string self;
     for (int i = 0; i < 5; ++i)
         self += "#include \"self.h\"\n";
     Dir.Write("self.h", self);
-    Trace("m.c");
+    const std::string trace = Trace("m.c");
+    base::End_Pass_Messages();
     const std::string out = Console();
-    auto count = [&out](const std::string& what) {
+    auto count = [](const std::string& in, const std::string& what) {
         size_t n = 0;
-        for (size_t p = 0; (p = out.find(what, p)) != std::string::npos; ++p)
+        for (size_t p = 0; (p = in.find(what, p)) != std::string::npos; ++p)
             ++n;
         return n;
     };
-    EXPECT_EQ(count("Processing \"self.h\""), 156u);
-    EXPECT_EQ(count("WARNING Probable recursive include"), 625u);
-    EXPECT_EQ(count("ERROR"), 0u);
+    // Every #include line read: the one of m.c and five of each copy opened.
+    EXPECT_EQ(count(trace, "#("), 1u + 5u * 156u);
+    EXPECT_EQ(count(out, "Processing \"self.h\""), 16u);
+    EXPECT_EQ(count(out, "WARNING Probable recursive include"), 3u);
+    EXPECT_EQ(count(out, "\n... 622 more like this for \"self.h\"\n"), 1u);
+    EXPECT_EQ(count(out, "ERROR"), 0u);
     EXPECT_EQ(frontend::Nest(), 0);
     EXPECT_EQ(platform::Mem_Avail(), platform::Default_Budget_Bytes);
 }

@@ -234,10 +234,11 @@ const Error_Case Fatal[] = {
     {"end of file inside a recovery is unrecoverable",
      "int x = 1 +",
      {"ERROR(G) Syntax error", "ERROR(G) Unrecoverable syntax error"}},
+    // Recovery tries four times on line 2 and twice at the end of the file (line 4);
+    // the fourth pair of line 2 is only counted, as a repetition at one line.
     {"error production at the end of file does not loop",
      "int g();\nint f() { g(1, ]); }\n",
      {"ERROR(G) Syntax error", "WARNING Skipped to here after error in expression",
-      "ERROR(G) Expected ) ,", "WARNING Skipped to here after error in expression",
       "ERROR(G) Expected ) ,", "WARNING Skipped to here after error in expression",
       "ERROR(G) Expected ) ,", "WARNING Skipped to here after error in expression",
       "ERROR(G) Expected ) ,", "WARNING Skipped to here after error in expression",
