@@ -164,6 +164,7 @@ void Init_Declare(int16_t v) {
     } else if (!In_Pass(Pass::III)) {
         Set_Init_Code(r, No_Init);
     }
+    Show_Declarator(v);
 }
 
 int16_t Mk_Init_Var(int16_t n) {
@@ -179,6 +180,7 @@ int16_t Mk_Init_Var(int16_t n) {
 }
 
 int16_t Finish_Declare(int16_t v, uint32_t init) {
+    Hide_Declarator();
     if (v == -1) return -1;
     const int16_t r = In_Pass(Pass::III) ? Get_Glob_Perm(v) : v;
     const int16_t rtype = Declared_Type(v, r);

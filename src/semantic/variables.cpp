@@ -60,6 +60,8 @@ struct Vars_State {
     uint32_t File_Keys_Version = 0;
     uint32_t File_Keys_Serial = 0;
     bool File_Keys_Valid = false;
+    // The declarator visible by name while its initializer is read, -1 none.
+    int16_t Shown = -1;
 };
 Vars_State Vs;
 
@@ -338,6 +340,40 @@ int16_t Variable_Decl(int16_t h) {
         Note_Function_Declared(v.Name);
     if (base::In_Pass(base::Pass::III)) return Get_Glob_Perm(h);
     return h;
+}
+
+void Show_Declarator(int16_t h) {
+    Hide_Declarator();
+    if (h == -1) return;
+    Var_Rec v = Get_Var(h);
+    if (v.Name == 0) return;
+    Name_Entry& e = Entry_Of(v);
+    v.Hash_Chain = e.Var_Head;
+    e.Var_Head = h;
+    Put_Var(h, v);
+    Vs.Shown = h;
+}
+
+void Hide_Declarator() {
+    const int16_t h = Vs.Shown;
+    Vs.Shown = -1;
+    if (h == -1) return;
+    const Var_Rec v = Get_Var(h);
+    Name_Entry& e = Entry_Of(v);
+    if (e.Var_Head == h) {
+        e.Var_Head = v.Hash_Chain;
+        return;
+    }
+    // Names declared since (a broken initializer) lie above it.
+    for (int16_t w = e.Var_Head; w != -1;) {
+        Var_Rec o = Get_Var(w);
+        if (o.Hash_Chain == h) {
+            o.Hash_Chain = v.Hash_Chain;
+            Put_Var(w, o);
+            return;
+        }
+        w = o.Hash_Chain;
+    }
 }
 
 int16_t Declare_Name(uint32_t name) {

@@ -57,6 +57,11 @@ int16_t New_Var(uint32_t name, int16_t t);
 // Enters v into the current scope and the name table. In Pass III the stored record
 // of the declaration is the result.
 int16_t Variable_Decl(int16_t v);
+// A declarator's scope begins where the declarator ends, so its initializer may name
+// it (int *p = malloc(sizeof *p)): Show_Declarator makes h visible by its name until
+// Hide_Declarator, which comes before h is declared (or with the next shown one).
+void Show_Declarator(int16_t h);
+void Hide_Declarator();
 // A name declared without a type: at file scope in Pass III the visible record,
 // otherwise Variable_Decl(New_Var(name, -1)).
 int16_t Declare_Name(uint32_t name);

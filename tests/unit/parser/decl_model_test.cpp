@@ -146,6 +146,9 @@ const Message_Case Message_Cases[] = {
      "void f() { struct s { int a; } x; }\n"
      "void g() { struct s { char c; } y; }\n",
      {"WARNING Tag redefined with different members"}},
+    {"declarator named in its own initializer",
+     "struct n { int v; };\nvoid f(void) { long k = sizeof k; struct n *p = (struct n *)sizeof *p; }\n",
+     {}},
     {"second struct s with the same members",
      "void f() { struct s { int a; } x; }\n"
      "void g() { struct s { int a; } y; }\n",
