@@ -12,6 +12,7 @@
 #include "pascal/macro_consts.h"
 #include "pascal/print_decl.h"
 #include "pascal/print_types.h"
+#include "pascal/typed_consts.h"
 #include "pascal/types_unit.h"
 #include "platform/files.h"
 #include "semantic/identifiers.h"
@@ -340,6 +341,28 @@ void Print_Program_Head() {
     L().Next_Unique = St.Pass2_Start;
 }
 
+namespace {
+
+// "Forward" headings of this file's functions whose stored record g is wanted and
+// whose heading is not yet written.
+template <class Wanted>
+void Print_Forward_Headings(const std::vector<int16_t>& exported, Wanted&& wanted) {
+    Set_Full_Heading(false);
+    Set_Var_Header(true);
+    for (int16_t v : Records_Of(L().Glob_List)) {
+        if (Exported(v) || Contains(exported, v)) continue;
+        const int16_t g = semantic::Get_Glob(semantic::Get_Perm(v));
+        const Var_Rec r = Get_Var(g);
+        if (!Of_This_File(r) || !Is_Function_Type(r.Vtype) || !wanted(g) || !Heading_Pending(g))
+            continue;
+        Print_Decl(v);
+        Line("; Forward;");
+    }
+    Set_Full_Heading(true);
+}
+
+} // namespace
+
 void Do_Globals() {
     const bool unit = !L().Program_Flag;
     Line("");
@@ -388,24 +411,21 @@ void Do_Globals() {
         Line("Implementation");
     }
 
+    // A typed constant that names routines (a table of procedure variables) is
+    // written before their bodies, so they are declared Forward ahead of it.
+    std::vector<int16_t> named;
+    for (int16_t v : Records_Of(L().Glob_List))
+        if (Of_This_File(Get_Var(v)) && Is_Typed_Const(v)) Routines_Named(Get_Var(v).Init_Code, named);
+    for (int16_t& f : named)
+        f = semantic::Get_Glob(semantic::Get_Perm(f));
+    Print_Forward_Headings(exported, [&](int16_t g) { return Contains(named, g); });
+
     Set_Full_Heading(true);
     Set_Var_Header(true);
     Print_Implementation_Decls(exported);
 
     // Forward declarations of the functions called before their definitions.
-    Set_Full_Heading(false);
-    Set_Var_Header(true);
-    for (int16_t v : Records_Of(L().Glob_List)) {
-        if (Exported(v) || Contains(exported, v)) continue;
-        const int16_t g = semantic::Get_Glob(semantic::Get_Perm(v));
-        const Var_Rec r = Get_Var(g);
-        if (!Of_This_File(r) || !Is_Function_Type(r.Vtype) || !r.Needs_Forward ||
-            !Heading_Pending(g))
-            continue;
-        Print_Decl(v);
-        Line("; Forward;");
-    }
-    Set_Full_Heading(true);
+    Print_Forward_Headings(exported, [](int16_t g) { return Get_Var(g).Needs_Forward != 0; });
 }
 
 void Print_Main_Body() {

@@ -1,5 +1,7 @@
 #include "pascal/typed_consts.h"
 
+#include <vector>
+
 #include "base/codes.h"
 #include "base/diagnostics.h"
 #include "frontend/tokens.h"
@@ -117,7 +119,37 @@ void Write_Scalar(uint32_t elem, int16_t t) {
         text = Expr_Text(elem, et);
     }
     Mk_Type_Match(text, et, target);
+    // A typed constant of a procedural type takes the routine itself; its address
+    // would be a Pointer there.
+    if (target.E_Type == semantic::Ty_Fn_Pointer && et.E_Type == semantic::Ty_Function &&
+        text.size() > 1 && text[0] == '@')
+        text.erase(0, 1);
     Out_P_Str(text);
+}
+
+void Collect_Routines(uint32_t n, std::vector<int16_t>& out, int depth) {
+    if (n == Nil_Node || depth > 200) return;
+    const storage::Expr_Node& e = Node(n);
+    switch (e.Op) {
+    case base::Op_Var_Leaf: {
+        const int16_t v = e.Leaf_Var();
+        if (v != -1 && semantic::Type_Class(Get_Var(v).Vtype) == semantic::Ty_Function)
+            out.push_back(v);
+        return;
+    }
+    // The shapes a routine takes in an initializer: f, &f, (f), (T)f, c ? f : g, and
+    // the cells of the braces around them.
+    case base::Op_Init_Cell:
+    case base::Op_Branches:
+        Collect_Routines(e.Left, out, depth + 1);
+        Collect_Routines(e.Right, out, depth + 1);
+        return;
+    case base::Op_Cond: Collect_Routines(e.Right, out, depth + 1); return;
+    case base::Op_Addr:
+    case base::Op_Paren: Collect_Routines(e.Left, out, depth + 1); return;
+    case base::Op_Cast: Collect_Routines(e.Right, out, depth + 1); return;
+    default: return;
+    }
 }
 
 // The zero value of t: 0 converted to it, or an aggregate of zeros.
@@ -187,6 +219,10 @@ void Mk_In_Expr_Str(uint32_t init, int16_t t, int level) {
         Aggregate(level, [&] { Pout_Comma_List(cursor, u, level + 1); });
     }
     St.Bool_Target = was_bool;
+}
+
+void Routines_Named(uint32_t init, std::vector<int16_t>& out) {
+    Collect_Routines(init, out, 0);
 }
 
 void Pout_Comma_List(uint32_t& cursor, int16_t t, int level) {

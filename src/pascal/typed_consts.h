@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "pascal/type_text.h"
 
@@ -24,6 +25,10 @@ void Mk_In_Expr_Str(uint32_t init, int16_t t, int level);
 // values from the cells from cursor on and moving the cursor past them; missing
 // values are written as 0 of their type.
 void Pout_Comma_List(uint32_t& cursor, int16_t t, int level);
+
+// The routines that an initializer names as values (f, &f, (T)f in a table of
+// procedure variables), appended to out.
+void Routines_Named(uint32_t init, std::vector<int16_t>& out);
 
 // Pass III: the assignment of a local's initializer as a statement of the function
 // body, "x:=5;".
