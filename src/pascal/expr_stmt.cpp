@@ -118,10 +118,10 @@ void Compound_Stmt(const storage::Expr_Node& nd) {
     }
     if (!Is_Pointer(l.E)) {
         const std::string lhs = Strip_Parens(l.Text);
-        std::string rhs = Is_Char(l.E) ? "Integer(" + l.Text + ")" : l.Text;
+        std::string rhs = Is_Char(l.E) ? Char_Widening(l.Text, l.E) + "(" + l.Text + ")" : l.Text;
         Expr_Type re = r.E;
         if (Is_Char(r.E)) {
-            r.Text = "Integer(" + r.Text + ")";
+            r.Text = Char_Widening(r.Text, r.E) + "(" + r.Text + ")";
             re = Integer_Target();
         } else if (r.E.E_Type == E_Boolean) {
             // flag |= (i == 2): the comparison is the int 0 or 1.

@@ -345,7 +345,9 @@ void Additive(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     }
     const bool side = l.E.Has_Side_Effect || r.E.Has_Side_Effect;
     if (l.E.E_Type == S::Ty_Char || l.E.E_Type == E_Boolean) {
-        l.Text = "Integer(" + (plus ? l.Text : Strip_Parens(l.Text)) + ")";
+        const std::string cast =
+            l.E.E_Type == S::Ty_Char ? Char_Widening(l.Text, l.E) : std::string("Integer");
+        l.Text = cast + "(" + (plus ? l.Text : Strip_Parens(l.Text)) + ")";
         Retype_Int(l.E);
     }
     Wrap_In(l.Text, l.Op, In_Multiplicative_Set);
@@ -472,6 +474,13 @@ void Comparison(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
             To_Int_Always(l.Text, l.E);
             To_Int_Always(r.Text, r.E);
         }
+    }
+    // Chars compare as Pascal's unsigned characters; C orders a signed one by its
+    // widened value, so both sides are widened then.
+    if (ordered && l.E.E_Type == S::Ty_Char && r.E.E_Type == S::Ty_Char &&
+        (Char_Widening(l.Text, l.E) == "ShortInt" || Char_Widening(r.Text, r.E) == "ShortInt")) {
+        To_Int_Always(l.Text, l.E);
+        To_Int_Always(r.Text, r.E);
     }
     Join(text, l.Text, Comparison_Text(nd.Op), r.Text);
     Set_Type(e, S::Nil_Type);

@@ -208,6 +208,14 @@ void Bool_Match(std::string& text, std::string_view s, const Expr_Type& src) {
 
 } // namespace
 
+std::string Char_Widening(const std::string& text, const Expr_Type& src) {
+    const std::string_view s = Stripped_View(text);
+    const bool constant = !s.empty() && (s[0] == '\'' || s[0] == '#' || s[0] == '^');
+    const int16_t t = semantic::Strip_Wrappers(src.Full_Type);
+    const bool is_signed = t == Nil_Type ? base::Opt().Char_Signed : storage::Get_Type(t).Signed();
+    return is_signed && !constant ? "ShortInt" : "Integer";
+}
+
 void Mk_Type_Match(std::string& text, const Expr_Type& src, const Expr_Type& target) {
     // Most texts need no conversion: the text without its enclosing parentheses is
     // looked at in place, and copied only into a text that replaces it.
@@ -237,6 +245,8 @@ void Mk_Type_Match(std::string& text, const Expr_Type& src, const Expr_Type& tar
             text = Enclose("Longint(@", text, ")");
         else if (from == semantic::Ty_Floating)
             text = Enclose(round ? "Round(" : "Trunc(", s, ")");
+        else if (from == semantic::Ty_Char)
+            text = Enclose(Char_Widening(text, src) + "(", s, ")");
         else if (!from_integral)
             text = Enclose("Integer(", s, ")");
         break;
@@ -244,7 +254,7 @@ void Mk_Type_Match(std::string& text, const Expr_Type& src, const Expr_Type& tar
         if (s == "0")
             text = "0.0";
         else if (from == semantic::Ty_Char)
-            text = Enclose("Float(Longint(Ord(", s, ")))");
+            text = Enclose("Float(Longint(" + Char_Widening(text, src) + "(", s, ")))");
         else if (src.Full_Type != Nil_Type && src.Full_Type == Known().Long_Type)
             text = Enclose("Float(", s, ")");
         else if (from != semantic::Ty_Floating)

@@ -39,6 +39,11 @@ std::string Type_Name(int16_t t);
 // The name to cast a value to the type t.
 std::string Typecast_Name(int16_t t);
 
+// The cast that widens a char text to an integer as C does: ShortInt for a signed
+// char, so that -3 stays -3; Integer for an unsigned one and for a character
+// constant, whose value is never negative.
+std::string Char_Widening(const std::string& text, const Expr_Type& src);
+
 // Rewrites text, of the type src, as a value of the type target.
 void Mk_Type_Match(std::string& text, const Expr_Type& src, const Expr_Type& target);
 

@@ -47,7 +47,7 @@ const Golden Assignments[] = {
          return X::T(X::Id(x.I), Op_Assign, X::Paren(X::T(X::Id(x.J), Op_Comma, X::Num(1))));
      },
      "Dummy_Integer:=j; i:=1"},
-    {"i = c", [](X& x) { return X::T(X::Id(x.I), Op_Assign, X::Id(x.C)); }, "i:=Integer(c)"},
+    {"i = c", [](X& x) { return X::T(X::Id(x.I), Op_Assign, X::Id(x.C)); }, "i:=ShortInt(c)"},
     {"(i) = j", [](X& x) { return X::T(X::Paren(X::Id(x.I)), Op_Assign, X::Id(x.J)); }, "i:=j"},
     {"p = NULL", [](X& x) { return X::T(X::Id(x.P), Op_Assign, X::Macro("NULL", "0")); }, "p:=Nil"},
     {"i = NULL", [](X& x) { return X::T(X::Id(x.I), Op_Assign, X::Macro("NULL", "0")); }, "i:=NULL"},
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Assign, Ex_Stmt, ::testing::ValuesIn(Assignments));
 const Golden Compounds[] = {
     {"i += 2", [](X& x) { return X::T(X::Id(x.I), Cls_Plus_Asg, X::Num(2)); }, "i:=i+2"},
     {"c += 1", [](X& x) { return X::T(X::Id(x.C), Cls_Plus_Asg, X::Num(1)); },
-     "c:=Char(Integer(c)+1)"},
+     "c:=Char(ShortInt(c)+1)"},
     {"i <<= 2", [](X& x) { return X::T(X::Id(x.I), Cls_Shl_Asg, X::Num(2)); }, "i:=i Shl 2"},
     {"i %= j", [](X& x) { return X::T(X::Id(x.I), Cls_Pct_Asg, X::Id(x.J)); }, "i:=i Mod j"},
     {"i /= j", [](X& x) { return X::T(X::Id(x.I), Cls_Slash_Asg, X::Id(x.J)); }, "i:=i Div j"},

@@ -59,9 +59,9 @@ INSTANTIATE_TEST_SUITE_P(Leaves, Expr_Text, ::testing::ValuesIn(Leaves));
 
 const Golden Arithmetic[] = {
     {"(i+1)", [](X& x) { return X::Paren(X::T(X::Id(x.I), Op_Add, X::Num(1))); }, "(i+1)"},
-    {"i + c", [](X& x) { return X::T(X::Id(x.I), Op_Add, X::Id(x.C)); }, "i+Integer(c)"},
-    {"c + 1", [](X& x) { return X::T(X::Id(x.C), Op_Add, X::Num(1)); }, "Integer(c)+1"},
-    {"c - 1", [](X& x) { return X::T(X::Id(x.C), Op_Sub, X::Num(1)); }, "Integer(c)-1"},
+    {"i + c", [](X& x) { return X::T(X::Id(x.I), Op_Add, X::Id(x.C)); }, "i+ShortInt(c)"},
+    {"c + 1", [](X& x) { return X::T(X::Id(x.C), Op_Add, X::Num(1)); }, "ShortInt(c)+1"},
+    {"c - 1", [](X& x) { return X::T(X::Id(x.C), Op_Sub, X::Num(1)); }, "ShortInt(c)-1"},
     {"i + j * 2",
      [](X& x) { return X::T(X::Id(x.I), Op_Add, X::T(X::Id(x.J), Op_Mul, X::Num(2))); }, "i+(j*2)"},
     {"i * (j + 1)",
@@ -72,7 +72,7 @@ const Golden Arithmetic[] = {
     {"i / d", [](X& x) { return X::T(X::Id(x.I), Op_Div, X::Id(x.D)); }, "i / d"},
     {"i % j", [](X& x) { return X::T(X::Id(x.I), Op_Mod, X::Id(x.J)); }, "i Mod j"},
     {"i ^ j", [](X& x) { return X::T(X::Id(x.I), Op_Xor, X::Id(x.J)); }, "i Xor j"},
-    {"i & c", [](X& x) { return X::T(X::Id(x.I), Op_And, X::Id(x.C)); }, "i And Integer(c)"},
+    {"i & c", [](X& x) { return X::T(X::Id(x.I), Op_And, X::Id(x.C)); }, "i And ShortInt(c)"},
     {"i | j + 1", [](X& x) { return X::T(X::Id(x.I), Op_Or, X::T(X::Id(x.J), Op_Add, X::Num(1))); },
      "i Or (j+1)"},
     {"i << 2", [](X& x) { return X::T(X::Id(x.I), Op_Shl, X::Num(2)); }, "i Shl 2"},
@@ -88,12 +88,12 @@ const Golden Arithmetic[] = {
     {"i * j << 1",
      [](X& x) { return X::T(X::T(X::Id(x.I), Op_Mul, X::Id(x.J)), Op_Shl, X::Num(1)); },
      "i*j Shl 1"},
-    {"+c", [](X& x) { return X::T(X::Id(x.C), Op_Plus); }, "Integer(c)"},
+    {"+c", [](X& x) { return X::T(X::Id(x.C), Op_Plus); }, "ShortInt(c)"},
     {"-i", [](X& x) { return X::T(X::Id(x.I), Op_Neg); }, "-i"},
     {"-(i+1)", [](X& x) { return X::T(X::Paren(X::T(X::Id(x.I), Op_Add, X::Num(1))), Op_Neg); },
      "-(i+1)"},
     {"~i", [](X& x) { return X::T(X::Id(x.I), Op_Compl); }, "Not i"},
-    {"~c", [](X& x) { return X::T(X::Id(x.C), Op_Compl); }, "Not Integer(c)"},
+    {"~c", [](X& x) { return X::T(X::Id(x.C), Op_Compl); }, "Not ShortInt(c)"},
     {"~b", [](X& x) { return X::T(X::Id(x.B), Op_Compl); }, "Not Integer(b)"},
     {"~(i+1)", [](X& x) { return X::T(X::Paren(X::T(X::Id(x.I), Op_Add, X::Num(1))), Op_Compl); },
      "Not (i+1)"},
@@ -117,7 +117,7 @@ const Golden Pointers[] = {
      "Pointer(PtrInt(p) + (i)*Sizeof(Integer))"},
     {"s + i", [](X& x) { return X::T(X::Id(x.S), Op_Add, X::Id(x.I)); }, "Pointer(PtrInt(s) + i)"},
     {"p + c", [](X& x) { return X::T(X::Id(x.P), Op_Add, X::Id(x.C)); },
-     "Pointer(PtrInt(p) + (Integer(c))*Sizeof(Integer))"},
+     "Pointer(PtrInt(p) + (ShortInt(c))*Sizeof(Integer))"},
     {"p + (i + 1)",
      [](X& x) { return X::T(X::Id(x.P), Op_Add, X::Paren(X::T(X::Id(x.I), Op_Add, X::Num(1)))); },
      "Pointer(PtrInt(p) + ((i+1))*Sizeof(Integer))"},
@@ -156,7 +156,7 @@ const Golden Pointers[] = {
     {"*&i", [](X& x) { return X::T(X::T(X::Id(x.I), Op_Addr), Op_Deref); }, "i"},
     {"arr[i]", [](X& x) { return X::T(X::Id(x.Arr), Op_Subscript, X::Id(x.I)); }, "arr[i]"},
     {"arr[c]", [](X& x) { return X::T(X::Id(x.Arr), Op_Subscript, X::Id(x.C)); },
-     "arr[Integer(c)]"},
+     "arr[ShortInt(c)]"},
     {"p[0]", [](X& x) { return X::T(X::Id(x.P), Op_Subscript, X::Num(0)); }, "p^"},
     {"v.x", [](X& x) { return X::T(X::Id(x.V), Op_Dot, X::Field("x", x.Pt)); }, "v.x"},
     {"pp->y", [](X& x) { return X::T(X::Id(x.Pp), Op_Arrow, X::Field("y", x.Pt)); }, "pp^.y"},
@@ -169,10 +169,10 @@ INSTANTIATE_TEST_SUITE_P(Pointers, Expr_Text, ::testing::ValuesIn(Pointers));
 const Golden Comparisons[] = {
     {"i < j", [](X& x) { return X::T(X::Id(x.I), Op_Lt, X::Id(x.J)); }, "i<j"},
     {"i != j", [](X& x) { return X::T(X::Id(x.I), Op_Ne, X::Id(x.J)); }, "i<>j"},
-    {"c == 10", [](X& x) { return X::T(X::Id(x.C), Op_Eq, X::Num(10)); }, "Integer(c)=10"},
+    {"c == 10", [](X& x) { return X::T(X::Id(x.C), Op_Eq, X::Num(10)); }, "ShortInt(c)=10"},
     {"c == 'a'", [](X& x) { return X::T(X::Id(x.C), Op_Eq, X::Chr("'a'")); }, "c='a'"},
     {"i >= d", [](X& x) { return X::T(X::Id(x.I), Op_Ge, X::Id(x.D)); }, "Float(Longint(i))>=d"},
-    {"i == c", [](X& x) { return X::T(X::Id(x.I), Op_Eq, X::Id(x.C)); }, "i=Integer(c)"},
+    {"i == c", [](X& x) { return X::T(X::Id(x.I), Op_Eq, X::Id(x.C)); }, "i=ShortInt(c)"},
     {"(i < j) == b",
      [](X& x) { return X::T(X::Paren(X::T(X::Id(x.I), Op_Lt, X::Id(x.J))), Op_Eq, X::Id(x.B)); },
      "(i<j)=b"},
@@ -237,7 +237,7 @@ const Golden Side_Effects[] = {
     {"c -= 1", [](X& x) { return X::T(X::Id(x.C), Cls_Minus_Asg, X::Num(1)); },
      "Sub_Eq_Char(c, 1)"},
     {"i &= c", [](X& x) { return X::T(X::Id(x.I), Cls_Amp_Asg, X::Id(x.C)); },
-     "And_Eq_Integer(i, Integer(c))"},
+     "And_Eq_Integer(i, ShortInt(c))"},
     {"i <<= 1", [](X& x) { return X::T(X::Id(x.I), Cls_Shl_Asg, X::Num(1)); },
      "Lsh_Eq_Integer(i, 1)"},
     {"i %= d", [](X& x) { return X::T(X::Id(x.I), Cls_Pct_Asg, X::Id(x.D)); },
@@ -273,7 +273,7 @@ const Golden Conditionals[] = {
     {"i ? j : 2", [](X& x) { return X::Cond(X::Id(x.I), X::Id(x.J), X::Num(2)); },
      "If_Then_Else((i<>0), j, 2)"},
     {"i ? c : 2", [](X& x) { return X::Cond(X::Id(x.I), X::Id(x.C), X::Num(2)); },
-     "If_Then_Else((i<>0), Integer(c), 2)"},
+     "If_Then_Else((i<>0), ShortInt(c), 2)"},
     {"i ? f(1) : g()",
      [](X& x) { return X::Cond(X::Id(x.I), X::Call(x.F, {X::Num(1)}), X::Call(x.G)); },
      "ITE_Bool(ITE_C((i<>0)) And ITE_T(f(1)) Or ITE_E(g{}))"},
@@ -457,7 +457,7 @@ TEST_F(Xlate_Test, AnInitialValueIsTranslatedAndConvertedToItsVariable) {
     EXPECT_EQ(init(P, Macro("NULL", "0")), "Nil");
     EXPECT_EQ(init(I, Macro("NULL", "0")), "NULL");
     EXPECT_EQ(init(B, Num(1)), "True");
-    EXPECT_EQ(init(I, T(Id(C), base::Op_Add, Num(1))), "Integer(c)+1");
+    EXPECT_EQ(init(I, T(Id(C), base::Op_Add, Num(1))), "ShortInt(c)+1");
 }
 
 } // namespace

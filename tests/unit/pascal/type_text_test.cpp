@@ -156,8 +156,12 @@ TEST_F(Type_Text, ConversionsToEachTarget) {
         {"x", rec(K().Double_Type), rec(K().Char_Type), true, "Char(Round(x))"},
         {"(c)", rec(K().Char_Type), rec(K().Char_Type), false, "(c)"},
         {"(i)", rec(K().Int_Type), rec(K().Char_Type), false, "Char(i)"},
-        // To integer.
-        {"(x)", rec(K().Char_Type), integer, false, "Integer(x)"},
+        // To integer: a signed char widens with its sign, an unsigned one and a
+        // character constant without.
+        {"(x)", rec(K().Char_Type), integer, false, "ShortInt(x)"},
+        {"u", rec(semantic::Base_Type(semantic::Ty_Char, 1, false)), integer, false, "Integer(u)"},
+        {"'a'", rec(K().Char_Type), integer, false, "Integer('a')"},
+        {"^J", rec(K().Char_Type), integer, false, "Integer(^J)"},
         {"(x)", rec(K().Int_Type), integer, false, "(x)"},
         {"(x)", rec(K().Long_Type), integer, false, "(x)"},
         {"3", rec(semantic::Mk_Iconst(3, 0)), integer, false, "3"},
@@ -169,7 +173,7 @@ TEST_F(Type_Text, ConversionsToEachTarget) {
         {"b", boolean, integer, false, "Integer(b)"},
         // To real.
         {"(0)", rec(K().Int_Type), rec(K().Double_Type), false, "0.0"},
-        {"c", rec(K().Char_Type), rec(K().Double_Type), false, "Float(Longint(Ord(c)))"},
+        {"c", rec(K().Char_Type), rec(K().Double_Type), false, "Float(Longint(ShortInt(c)))"},
         {"l", rec(K().Long_Type), rec(K().Double_Type), false, "Float(l)"},
         {"(f)", rec(K().Float_Type), rec(K().Double_Type), false, "(f)"},
         {"i", rec(K().Int_Type), rec(K().Double_Type), false, "Float(Longint(i))"},
