@@ -105,9 +105,6 @@ function Float(x: Double): Double;
 { The address of a NUL-terminated copy of a string constant, of any length, that
   lives for the run; the same constant gives the same address every time. }
 function StrAddr(const s: AnsiString): Pointer;
-{ printf's %x and %X: the value's bits in lower- and upper-case hexadecimal. }
-function Hex_Str(x: Longint): String;
-function Hex_Str_Upper(x: Longint): String;
 
 { Assignments, compound assignments, increments and decrements, per type name.
   SEq_T (x = v), Add_Eq_T (x += v) ... Rsh_Eq_T store into x and return the new
@@ -633,53 +630,34 @@ function rename_1(old_name, new_name: Pointer): Integer;
 function tmpfile: Pointer;
 function tmpnam(s: Pointer): PChar;
 procedure perror(s: Pointer);
-{ scanf in value position: reads standard input by the C format fmt into the
-  variables at args (sizes: the byte size of each) as C does; the number of items
-  assigned, or -1 when the input ends before the first conversion. }
+{ scanf: reads standard input by the C format fmt into the variables at args
+  (sizes: the byte size of each) as C does; the number of items assigned, or -1
+  when the input ends before the first conversion. }
 function Scanf_Value(fmt: Pointer; const args: array of Pointer;
   const sizes: array of Integer): Integer;
-{ printf in value position: writes what C's printf writes for the format fmt, the
-  arguments in order, numbers in nums and pointers (%s, %p) in ptrs at the same
-  places; the number of characters written. }
-function Printf_Value(fmt: Pointer; const nums: array of Double;
-  const ptrs: array of Pointer): Integer;
-{ sprintf: formats as Printf_Value does into the buffer at buf, ends it with a NUL,
-  and gives the number of characters written before the NUL. }
-function Sprintf_Value(buf: Pointer; fmt: Pointer; const nums: array of Double;
-  const ptrs: array of Pointer): Integer;
+{ printf with a constant format: each conversion is one call with the conversion's
+  C specification and its argument, giving the text glibc's printf writes for it;
+  size is the byte size of the argument's C type after the promotions, the width
+  its bits are read in (-1 is 65535 for %u with 2 bytes).
+    Writeln('n=', n, ' ', Format_Int('%-5u', u, 2), Format_Real('%.2f', x))
+    Printf_Out(stderr, 'n=' + Format_Int('%d', n, 2) + ^J'') }
+function Format_Int(const spec: ShortString; v: Int64; size: Integer): AnsiString;
+function Format_Real(const spec: ShortString; x: Double): AnsiString;
+function Format_Str(const spec: ShortString; s: Pointer): AnsiString;
+function Format_Ptr(const spec: ShortString; p: Pointer): AnsiString;
+{ The spec with the values of its * width and precision in place of the stars. }
+function Format_Stars(const spec: ShortString; a, b: Longint): ShortString;
+{ printf and fprintf whose result is used: writes the text to the stream f and gives
+  the number of characters written. }
+function Printf_Out(f: Pointer; const s: AnsiString): Integer;
+{ sprintf: stores the text at buf, ended by a NUL; the number of characters. }
+function Sprintf_Out(buf: Pointer; const s: AnsiString): Integer;
+{ The text printf makes of a format known only at run time: the arguments in
+  order, numbers in nums and pointers (%s, %p) in ptrs at the same places. }
+function Format_Value(fmt: Pointer; const nums: array of Double;
+  const ptrs: array of Pointer): AnsiString;
 
-{ printf and scanf where C uses their result. A call becomes a chain joined by And,
-  which runs left to right and stops at the first False:
-    Print_Count(Print_Start(stdout) And Print_Int(n, 5) And Print_Text('x'^J'', 0))
-    Scan_Count(Scan_Start And Scan_Integer(n) And Scan_Match(',') And Scan_Str(@buf))
-  Print_Count gives the number of characters written; Scan_Count the number of items
-  assigned, or -1 when the input ended before the first one. A width below zero
-  pads on the right (C's "-" flag). }
-function Print_Start(f: Pointer): Boolean;
-function Print_Text(const s: AnsiString; w: Integer): Boolean;
-function Print_Str(s: Pointer; w: Integer): Boolean;
-function Print_Int(x: Longint; w: Integer): Boolean;
-function Print_Char(c: Char; w: Integer): Boolean;
-function Print_Real(x: Double; w: Integer): Boolean;
-function Print_Hex(x: Longint; w: Integer): Boolean;
-function Print_Hex_Upper(x: Longint; w: Integer): Boolean;
-function Print_Count(b: Boolean): Integer;
-function Scan_Start: Boolean;
-function Scan_Blanks: Boolean;
-function Scan_Match(c: Char): Boolean;
-function Scan_Integer(var x: Integer): Boolean;
-function Scan_Word(var x: Word): Boolean;
-function Scan_Longint(var x: Longint): Boolean;
-function Scan_Char(var x: Char): Boolean;
-function Scan_Single(var x: Single): Boolean;
-function Scan_Double(var x: Double): Boolean;
-function Scan_Str(s: Pointer): Boolean;
-function Scan_Count(b: Boolean): Integer;
-
-{ fprintf to any stream, and fscanf and sscanf, in statement and value position:
-  as Printf_Value and Scanf_Value, reading and writing the stream f or the string s. }
-function Fprintf_Value(f: Pointer; fmt: Pointer; const nums: array of Double;
-  const ptrs: array of Pointer): Integer;
+{ fscanf and sscanf: as Scanf_Value, reading the stream f or the string s. }
 function Fscanf_Value(f: Pointer; fmt: Pointer; const args: array of Pointer;
   const sizes: array of Integer): Integer;
 function Sscanf_Value(s: Pointer; fmt: Pointer; const args: array of Pointer;
@@ -724,6 +702,11 @@ function isupper(c: Longint): Integer;
 function isxdigit(c: Longint): Integer;
 function tolower(c: Longint): Integer;
 function toupper(c: Longint): Integer;
+
+{ main(argc, argv) is called with these: the count of the command line's words,
+  the program's name included, and their C strings followed by a null pointer. }
+function Arg_Count: Integer;
+function Arg_Vector: Pointer;
 
 { stdlib.h }
 function atof(s: Pointer): Double;
@@ -875,10 +858,6 @@ var
     Rand_Next: Cardinal;
     Strs: array[0..Str_Buckets - 1] of PStr_Entry;
     Files: array[File_In..File_Err] of FILE_1;
-    Print_File: Pointer;    { the stream and count of a printf whose result is used }
-    Print_Done: Longint;
-    Scan_Done: Integer;     { items assigned by a scanf whose result is used }
-    Scan_Ended: Boolean;    { its input ended before the first item }
     Scan_File: PFile;       { what scanf reads: a stream, or the string Scan_Text }
     Scan_Text: PChar;
     Open_Files: PFile;      { the disk files fopen and tmpfile opened }
@@ -919,6 +898,7 @@ end;
 {$I zarvunit/math.inc}
 {$I zarvunit/time.inc}
 {$I zarvunit/assert.inc}
+{$I zarvunit/arguments.inc}
 
 var
   k: Integer;

@@ -134,7 +134,11 @@ void Compound_Stmt(const storage::Expr_Node& nd) {
         const bool float_result = Is_Float(l.E) || Is_Float(re);
         const char* op = c.Op;
         if (nd.Op == B::Cls_Slash_Asg && float_result) op = " / ";
-        rhs += op + r.Text;
+        const std::string sar = nd.Op == B::Cls_Shr_Asg ? Sign_Shift_Name(l.E, l.Text) : "";
+        if (!sar.empty())
+            rhs = sar + "(" + Strip_Parens(rhs) + ", " + Strip_Parens(r.Text) + ")";
+        else
+            rhs += op + r.Text;
         // The result is converted only when its class is not the target's: a real
         // stays a real, a char target takes its character back.
         const Expr_Type result = Is_Float(l.E) ? l.E : Is_Float(re) ? re : Integer_Target();
@@ -196,12 +200,6 @@ void Assign_Stmt(uint32_t target, uint32_t value) {
     Out_P_Str(target_text);
 }
 
-// The call text names exactly that routine: "printf(" or "printf{", not "printfx(".
-bool Calls(const std::string& t, const std::string& name) {
-    return t.size() > name.size() && t.compare(0, name.size(), name) == 0 &&
-           (t[name.size()] == '(' || t[name.size()] == '{');
-}
-
 bool Is_Procedure_Call(uint32_t callee, const Expr_Type& result) {
     if (result.E_Type == S::Ty_Void) return true;
     if (callee == Nil_Node || Nd(callee).Op != B::Op_Var_Leaf) return false;
@@ -219,32 +217,10 @@ std::string Unbrace(std::string s) {
     return s;
 }
 
-// The type classes of a call's arguments after the first, in source order.
-void Argument_Classes(uint32_t args, std::vector<uint8_t>& out) {
-    if (args == Nil_Node) return;
-    uint32_t arg = args;
-    if (Nd(args).Op == B::Op_Comma) {
-        Argument_Classes(Nd(args).Left, out);
-        arg = Nd(args).Right;
-    }
-    // A character constant is written as a Pascal character, though C types it int.
-    out.push_back(Nd(arg).Op == B::Op_Char_Const ? S::Ty_Char : S::Type_Class(Nd(arg).N_Type));
-}
-
-
 void Call_Stmt(uint32_t n) {
+    if (Io_Call_Stmt(n)) return;
     Operand t;
     Mk_Call_Str(n, t.Text, t.E);
-    const bool out = Calls(t.Text, "printf") || Calls(t.Text, "fprintf");
-    if (out || Calls(t.Text, "scanf")) {
-        std::vector<uint8_t> classes;
-        Argument_Classes(Nd(n).Right, classes);
-        const size_t lead = Calls(t.Text, "fprintf") ? 2 : 1;
-        classes.erase(classes.begin(),
-                      classes.begin() + static_cast<long>(std::min(lead, classes.size())));
-        Translate_Printf(t.Text, out, classes);
-        return;
-    }
     if (Is_Procedure_Call(Nd(n).Left, t.E)) {
         Out_P_Str(t.Text);
         return;

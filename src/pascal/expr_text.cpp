@@ -258,11 +258,117 @@ void Identifier(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
 
 // ---- Arithmetic ----
 
+// A constant stays with Shr, which constant expressions allow.
+bool Is_Constant_Leaf(uint8_t op) {
+    return op == B::Op_Int_Const || op == B::Op_Radix_Const || op == B::Op_Char_Const ||
+           op == B::Op_Named_Const;
+}
+
+// The C integer type of a value after the promotions: its byte size and whether it
+// is unsigned. The records of translated text follow their left operands (u + 1 is
+// signed there), so the tree is asked, as C's usual arithmetic conversions decide.
+struct Int_Kind {
+    int Size = 2;
+    bool Unsigned = false;
+};
+
+Int_Kind Promoted(const Int_Kind& k) {
+    const int int_size = B::Opt().Int_Size;
+    if (k.Size < int_size) return Int_Kind{int_size, false};
+    return k;
+}
+
+Int_Kind Kind_Of_Type(int16_t t) {
+    Int_Kind k{B::Opt().Int_Size, false};
+    const int16_t s = S::Strip_Wrappers(t);
+    if (s == S::Nil_Type) return k;
+    const storage::Type_Rec r = storage::Get_Type(s);
+    if (r.Class != S::Ty_Integer && r.Class != S::Ty_Char) return k;
+    int32_t size = k.Size;
+    if (S::Known_Size(s, size)) k.Size = static_cast<int>(size);
+    k.Unsigned = !r.Signed();
+    return Promoted(k);
+}
+
+int16_t Result_Type(int16_t t);
+
+// The type that reading the tree n gives, where its node knows it.
+int16_t Value_Type_Of(uint32_t n) {
+    const storage::Expr_Node& nd = Nd(n);
+    switch (nd.Op) {
+    case B::Op_Dot:
+    case B::Op_Arrow: return nd.Right != Nil_Node ? Nd(nd.Right).N_Type : S::Nil_Type;
+    case B::Op_Cast: return nd.Left != Nil_Node ? Nd(nd.Left).N_Type : S::Nil_Type;
+    case B::Op_Subscript:
+    case B::Op_Deref:
+    case B::Op_Call: {
+        const int16_t t = nd.Left != Nil_Node ? S::Strip_Wrappers(Nd(nd.Left).N_Type) : S::Nil_Type;
+        if (t == S::Nil_Type) return t;
+        const storage::Type_Rec r = storage::Get_Type(t);
+        if (nd.Op == B::Op_Call) return Result_Type(t);
+        return r.Class == S::Ty_Array ? r.Elem_Type() : r.Ptr_To();
+    }
+    default: return nd.N_Type;
+    }
+}
+
+Int_Kind Int_Kind_Of(uint32_t n) {
+    n = S::Skip_Parens(n);
+    if (n == Nil_Node) return Int_Kind{B::Opt().Int_Size, false};
+    const storage::Expr_Node& nd = Nd(n);
+    switch (nd.Op) {
+    case B::Op_Int_Const:
+    case B::Op_Radix_Const: {
+        const uint8_t c = nd.Const_Size();
+        return Int_Kind{c >= B::Const_Long ? 4 : B::Opt().Int_Size,
+                        c == B::Const_Uint || c == B::Const_Ulong};
+    }
+    case B::Op_Add:
+    case B::Op_Sub:
+    case B::Op_Mul:
+    case B::Op_Div:
+    case B::Op_Mod:
+    case B::Op_And:
+    case B::Op_Or:
+    case B::Op_Xor:
+    case B::Op_Cond: {
+        const uint32_t a = nd.Op == B::Op_Cond ? Nd(nd.Right).Left : nd.Left;
+        const uint32_t b = nd.Op == B::Op_Cond ? Nd(nd.Right).Right : nd.Right;
+        const Int_Kind l = Int_Kind_Of(a), r = Int_Kind_Of(b);
+        // The wider type wins; of one size, the unsigned one.
+        if (l.Size != r.Size) return l.Size > r.Size ? l : r;
+        return Int_Kind{l.Size, l.Unsigned || r.Unsigned};
+    }
+    case B::Op_Shl:
+    case B::Op_Shr:
+    case B::Op_Neg:
+    case B::Op_Plus:
+    case B::Op_Compl: return Int_Kind_Of(nd.Left);
+    case B::Op_Comma: return Int_Kind_Of(nd.Right);
+    default:
+        if (nd.Op >= B::Op_Assign && nd.Op <= B::Op_Caret_Asg) return Int_Kind_Of(nd.Left);
+        return Kind_Of_Type(Value_Type_Of(n));
+    }
+}
+
 void Shift(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Operand l = Tr(nd.Left);
     Operand r = Tr(nd.Right);
     To_Int_Always(l.Text, l.E);
     To_Int_Always(r.Text, r.E);
+    std::string sar;
+    if (nd.Op == B::Op_Shr && !Is_Constant_Leaf(l.Op)) {
+        const Int_Kind k = Int_Kind_Of(nd.Left);
+        if (!k.Unsigned) sar = k.Size == 8 ? "SarInt64" : "SarLongint";
+    }
+    if (!sar.empty()) {
+        text = sar + "(" + Strip_Parens(l.Text) + ", " + Strip_Parens(r.Text) + ")";
+        e = r.E;
+        if (!Is_Integral(e)) Retype_Int(e);
+        e.Has_Side_Effect = l.E.Has_Side_Effect || r.E.Has_Side_Effect;
+        e.Is_Bool_Like = false;
+        return;
+    }
     // Shl and Shr bind as * does in Pascal: an additive left operand, and a right
     // operand that is additive or multiplicative, keep their C grouping in parentheses.
     Wrap_In(l.Text, l.Op, In_Additive_Set);
@@ -583,30 +689,6 @@ int16_t Result_Type(int16_t t) {
     return r.Class == S::Ty_Function ? r.Ret_Type() : S::Nil_Type;
 }
 
-// The name of a plain callee, empty for any other.
-std::string Callee_Name(const storage::Expr_Node& nd) {
-    if (nd.Left == Nil_Node || Nd(nd.Left).Op != B::Op_Var_Leaf) return {};
-    return S::Name_2_String(Nd(nd.Left).Leaf_Var());
-}
-
-// What the value form of printf and scanf needs of the arguments after the first.
-void Io_Arguments(uint32_t args, std::vector<Io_Arg>& out) {
-    if (args == Nil_Node) return;
-    uint32_t arg = args;
-    if (Nd(args).Op == B::Op_Comma) {
-        Io_Arguments(Nd(args).Left, out);
-        arg = Nd(args).Right;
-    }
-    Io_Arg a;
-    // A character constant is written as a Pascal character, though C types it int.
-    a.Class = Nd(arg).Op == B::Op_Char_Const ? S::Ty_Char : S::Type_Class(Nd(arg).N_Type);
-    if (Nd(arg).N_Type != S::Nil_Type) {
-        const storage::Type_Rec r = storage::Get_Type(S::Unclassify(Nd(arg).N_Type));
-        if (r.Class == S::Ty_Pointer) a.Target = Type_Name(r.Ptr_To());
-    }
-    out.push_back(a);
-}
-
 // A call of a routine the file never declares is an error, at its first call: a
 // dummy body would compute nothing. A routine of the C library names its header.
 void Check_Declared(const storage::Expr_Node& nd) {
@@ -654,156 +736,11 @@ void Raw_Call(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     e.Has_Side_Effect = true;
 }
 
-// The argument nodes of a call in source order (a left-leaning chain of commas).
-void Call_Args(uint32_t n, std::vector<uint32_t>& out) {
-    if (n == Nil_Node) return;
-    if (Nd(n).Op == B::Op_Comma) {
-        Call_Args(Nd(n).Left, out);
-        out.push_back(Nd(n).Right);
-    } else {
-        out.push_back(n);
-    }
-}
-
-// The format and the variables of the run-time reader, from the argument nodes
-// a[first..]: each variable's address goes with the size of what it points to, so
-// %d fills an Integer or, under /l, a Longint.
-std::string Scan_Lists(const std::vector<uint32_t>& a, size_t first) {
-    Expr_Type ptr;
-    Set_Type(ptr, S::Known().Void_Ptr_Type);
-    std::string fmt = "Nil", addrs, sizes;
-    for (size_t i = first; i < a.size(); ++i) {
-        Operand o = Tr(a[i]);
-        int32_t size = 1;
-        const int16_t t = o.E.Full_Type;
-        if (t != S::Nil_Type) {
-            const storage::Type_Rec r = storage::Get_Type(S::Unclassify(t));
-            const int16_t target = r.Class == S::Ty_Array ? r.Elem_Type() : r.Ptr_To();
-            if (r.Class == S::Ty_Array || r.Class == S::Ty_Pointer)
-                if (!S::Known_Size(target, size)) size = 1;
-        }
-        if (!Is_Pointer(o.E)) Mk_Type_Match(o.Text, o.E, ptr);
-        if (i == first) {
-            fmt = o.Text;
-            continue;
-        }
-        if (i > first + 1) {
-            addrs += ", ";
-            sizes += ", ";
-        }
-        addrs += o.Text;
-        sizes += std::to_string(size);
-    }
-    return fmt + ", [" + addrs + "], [" + sizes + "]";
-}
-
-// scanf in value position, as in while (scanf("%d", &n) == 1): the support unit's
-// Scanf_Value reads by the format at run time and gives C's result.
-std::string Scanf_Value_Text(uint32_t args) {
-    std::vector<uint32_t> a;
-    Call_Args(args, a);
-    return Fixed_Name("Scanf_Value") + "(" + Scan_Lists(a, 0) + ")";
-}
-
-// The format and the argument lists of the run-time formatter, from the argument
-// nodes a[first..]: the arguments go in order, numbers in the first list and
-// pointers in the second, each with a filler in the other list.
-std::string Format_Lists(const std::vector<uint32_t>& a, size_t first) {
-    Expr_Type ptr;
-    Set_Type(ptr, S::Known().Void_Ptr_Type);
-    std::string fmt = "Nil", nums, ptrs;
-    for (size_t i = first; i < a.size(); ++i) {
-        Operand o = Tr(a[i]);
-        const bool array = o.E.Full_Type != S::Nil_Type &&
-                           S::Type_Class(o.E.Full_Type) == S::Ty_Array;
-        const bool address = Is_Pointer(o.E) || array;
-        if (address && !Is_Pointer(o.E)) Mk_Type_Match(o.Text, o.E, ptr);
-        if (i == first) {
-            fmt = address ? o.Text : "Nil";
-            continue;
-        }
-        if (i > first + 1) {
-            nums += ", ";
-            ptrs += ", ";
-        }
-        if (address) {
-            nums += "0";
-            ptrs += o.Text;
-        } else {
-            const bool ordinal = o.E.E_Type == S::Ty_Char || o.E.E_Type == E_Boolean;
-            nums += ordinal ? "Ord(" + o.Text + ")" : o.Text;
-            ptrs += "Nil";
-        }
-    }
-    return fmt + ", [" + nums + "], [" + ptrs + "]";
-}
-
-// printf in value position, as in n = printf(...): the support unit's Printf_Value
-// formats at run time as C does and gives the number of characters written.
-std::string Printf_Value_Text(uint32_t args) {
-    std::vector<uint32_t> a;
-    Call_Args(args, a);
-    return Fixed_Name("Printf_Value") + "(" + Format_Lists(a, 0) + ")";
-}
-
-// True when the argument node is the plain name stdout or stderr, which fprintf's
-// Write form writes to.
-bool Standard_Stream(uint32_t n) {
-    if (n == Nil_Node || Nd(n).Op != B::Op_Var_Leaf) return false;
-    const std::string name = S::Name_2_String(Nd(n).Leaf_Var());
-    return name == "stdout" || name == "stderr";
-}
-
-// sprintf, fprintf to a stream other than stdout and stderr, fscanf and sscanf: the
-// unit's run-time formatter and reader with the buffer, stream or string in front,
-// in statement and value position. sprintf ends its text with a NUL; each gives
-// C's result.
-bool Run_Time_Io_Text(const std::string& name, uint32_t args, std::string& text) {
-    const char* routine = name == "sprintf"   ? "Sprintf_Value"
-                          : name == "fprintf" ? "Fprintf_Value"
-                          : name == "fscanf"  ? "Fscanf_Value"
-                          : name == "sscanf"  ? "Sscanf_Value"
-                                              : nullptr;
-    if (!routine) return false;
-    std::vector<uint32_t> a;
-    Call_Args(args, a);
-    if (name == "fprintf" && (a.empty() || Standard_Stream(a[0]))) return false;
-    std::string lead = "Nil";
-    if (!a.empty()) {
-        Operand o = Tr(a[0]);
-        Expr_Type ptr;
-        Set_Type(ptr, S::Known().Void_Ptr_Type);
-        if (!Is_Pointer(o.E)) Mk_Type_Match(o.Text, o.E, ptr);
-        lead = o.Text;
-    }
-    const bool out = name == "sprintf" || name == "fprintf";
-    text = Fixed_Name(routine) + "(" + lead + ", " + (out ? Format_Lists(a, 1) : Scan_Lists(a, 1)) + ")";
-    return true;
-}
-
-// A call in value position; printf, fprintf and scanf take the form that gives C's result.
-void Call(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
+// A call in value position; printf, fprintf, sprintf and scanf take the form that
+// gives C's result.
+void Call(uint32_t n, const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
+    if (Io_Call_Value(n, text, e)) return;
     Raw_Call(nd, text, e);
-    const std::string name = Callee_Name(nd);
-    // printf and scanf format and read by the format at run time, as C does;
-    // fprintf to stdout or stderr is the chain of support-unit calls.
-    if (name == "printf" || name == "scanf") {
-        text = name == "scanf" ? Scanf_Value_Text(nd.Right) : Printf_Value_Text(nd.Right);
-        Set_Type(e, S::Known().Int_Type);
-        e.Has_Side_Effect = true;
-        return;
-    }
-    if (Run_Time_Io_Text(name, nd.Right, text)) {
-        Set_Type(e, S::Known().Int_Type);
-        e.Has_Side_Effect = true;
-        return;
-    }
-    if (name != "fprintf") return;
-    std::vector<Io_Arg> args;
-    Io_Arguments(nd.Right, args);
-    const size_t lead = name == "fprintf" ? 2 : 1;
-    args.erase(args.begin(), args.begin() + static_cast<long>(std::min(lead, args.size())));
-    text = Printf_Value(text, args);
 }
 
 void Step(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
@@ -1077,6 +1014,14 @@ bool Is_Boolean_Var(int16_t v) {
     return m.Maybe_Bool != 0 && m.Bool_Used != 0;
 }
 
+std::string Sign_Shift_Name(const Expr_Type& e, const std::string& text) {
+    if (e.E_Type == S::Ty_Char) return Char_Widening(text, e) == "ShortInt" ? "SarLongint" : "";
+    if (e.E_Type != S::Ty_Integer || e.Full_Type == S::Nil_Type) return {};
+    if (!storage::Get_Type(e.Full_Type).Signed()) return {};
+    int32_t size = 0;
+    return S::Known_Size(e.Full_Type, size) && size == 8 ? "SarInt64" : "SarLongint";
+}
+
 std::string Without_At(const std::string& text) {
     return Starts_With_At(text) ? text.substr(1) : text;
 }
@@ -1106,13 +1051,7 @@ std::string Init_Value_Text(int16_t v) {
 void Mk_Call_Str(uint32_t n, std::string& text, Expr_Type& e) {
     text.clear();
     e = Expr_Type{};
-    const storage::Expr_Node nd = Nd(n);
-    Raw_Call(nd, text, e);
-    const std::string name = Callee_Name(nd);
-    if (Run_Time_Io_Text(name, nd.Right, text)) {
-        Set_Type(e, S::Known().Int_Type);
-        e.Has_Side_Effect = true;
-    }
+    Raw_Call(Nd(n), text, e);
 }
 
 void Mk_Expr_Str(uint32_t n, std::string& text, Expr_Type& e) {
@@ -1193,7 +1132,7 @@ void Mk_Expr_Str(uint32_t n, std::string& text, Expr_Type& e) {
     case B::Op_Assign: Assignment(nd, text, e); break;
     case B::Op_Var_Leaf: Identifier(nd, text, e); break;
     case B::Op_Subscript: Subscript(nd, text, e); break;
-    case B::Op_Call: Call(nd, text, e); break;
+    case B::Op_Call: Call(n, nd, text, e); break;
     case B::Op_Post_Inc:
     case B::Op_Post_Dec:
     case B::Op_Pre_Inc:

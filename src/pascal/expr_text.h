@@ -16,9 +16,7 @@ namespace pascal {
 void Mk_Expr_Str(uint32_t n, std::string& text, Expr_Type& e);
 
 // The text and record of the call node n as a plain call, for a call in statement
-// position: printf and scanf keep the text their Write and Read forms are made from;
-// sprintf is the support unit's Sprintf_Value, and a FILE routine the support unit
-// lacks is a comment with a warning.
+// position.
 void Mk_Call_Str(uint32_t n, std::string& text, Expr_Type& e);
 
 // The operand sets that decide where an operand text is put in parentheses.
@@ -58,6 +56,11 @@ bool Is_Boolean_Var(int16_t v);
 // The initializer of the variable v translated and converted to v's type: the
 // value of its initialising assignment.
 std::string Init_Value_Text(int16_t v);
+
+// C's >> of a negative signed value shifts its sign in, where Pascal's Shr shifts in
+// zeros: the routine that does for a value of the record e (SarLongint, SarInt64
+// for 8 bytes), empty for an unsigned one.
+std::string Sign_Shift_Name(const Expr_Type& e, const std::string& text);
 
 // The text of a procedure or function value as Pascal assigns and calls it: without
 // the "@" that a function name carries elsewhere.

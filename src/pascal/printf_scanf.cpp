@@ -1,76 +1,465 @@
 #include "pascal/printf_scanf.h"
 
+#include <algorithm>
+
 #include "base/codes.h"
-#include "base/diagnostics.h"
+#include "base/options.h"
 #include "output/writer.h"
+#include "pascal/expr_text.h"
+#include "pascal/helper_names.h"
+#include "semantic/const_fold.h"
+#include "semantic/expr_trees.h"
+#include "semantic/identifiers.h"
+#include "semantic/types.h"
+#include "storage/expr_nodes.h"
+#include "storage/node_records.h"
+#include "storage/string_store.h"
 
 namespace pascal {
 namespace {
 
+namespace B = base;
+namespace S = semantic;
 using output::Out_P_Newline;
 using output::Out_P_Str;
+using storage::Nil_Node;
 
-bool Starts_With(const std::string& s, size_t at, const std::string& p) {
-    return s.compare(at, p.size(), p) == 0;
+const storage::Expr_Node& Nd(uint32_t n) {
+    return storage::Node(n);
 }
 
-bool Ends_With(const std::string& s, const std::string& p) {
-    return s.size() >= p.size() && s.compare(s.size() - p.size(), p.size(), p) == 0;
+// ---- The format ----
+
+bool Is_Flag(char c) {
+    return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0';
 }
 
-// The position just past the Pascal string literal that starts at the quote at i.
-size_t Skip_Literal(const std::string& s, size_t i) {
-    ++i;
-    while (i < s.size()) {
-        if (s[i] == '\'') {
-            if (i + 1 < s.size() && s[i + 1] == '\'') {
-                i += 2;
-                continue;
-            }
-            return i + 1;
-        }
+bool Is_Digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool Is_Conversion(char c) {
+    return c != 0 && std::string_view("diouxXcsfFeEgGpn").find(c) != std::string_view::npos;
+}
+
+// A number or "*" at f[i..]: the number, or -1 with star set.
+int Spec_Number(const std::string& f, size_t& i, bool& star) {
+    if (i < f.size() && f[i] == '*') {
+        star = true;
         ++i;
+        return -1;
     }
+    int n = 0;
+    while (i < f.size() && Is_Digit(f[i]) && n < 100000)
+        n = n * 10 + (f[i++] - '0');
+    while (i < f.size() && Is_Digit(f[i]))
+        ++i;
+    return n;
+}
+
+// The specification starting at the "%" at f[at], read into c; the position past it.
+size_t Read_Spec(const std::string& f, size_t at, Conversion& c) {
+    size_t i = at + 1;
+    while (i < f.size() && Is_Flag(f[i]))
+        c.Flags += f[i++];
+    if (i < f.size() && (Is_Digit(f[i]) || f[i] == '*')) c.Width = Spec_Number(f, i, c.Width_Star);
+    if (i < f.size() && f[i] == '.') {
+        ++i;
+        c.Prec = Spec_Number(f, i, c.Prec_Star);
+        if (c.Prec_Star) c.Prec = -1;
+    }
+    while (i < f.size() && std::string_view("hlLqjzt").find(f[i]) != std::string_view::npos)
+        c.Length += f[i++];
+    if (i < f.size()) c.Conv = f[i++];
+    c.Spec = f.substr(at, i - at);
     return i;
 }
 
-// The next argument of the call text from position p on: blanks and commas skipped,
-// then everything up to a "," or ")" outside parentheses and string literals.
-std::string Next_Argument(const std::string& call, size_t& p, bool strip = true) {
-    while (p < call.size() && (call[p] == ' ' || call[p] == ','))
-        ++p;
-    const size_t start = p;
-    int depth = 0;
-    while (p < call.size()) {
-        const char ch = call[p];
-        if (ch == '\'') {
-            p = Skip_Literal(call, p);
-            continue;
-        }
-        // A comment inside an argument, such as the arguments a call through a
-        // pointer to function cannot pass, is part of that argument.
-        if (ch == '{') {
-            const size_t close = call.find('}', p);
-            p = close == std::string::npos ? call.size() : close + 1;
-            continue;
-        }
-        if (ch == '(') ++depth;
-        if (ch == ')' || ch == ',') {
-            if (depth == 0) break;
-            if (ch == ')') --depth;
-        }
-        ++p;
-    }
-    std::string arg = call.substr(start, p - start);
-    if (!strip) return arg;
-    if (!arg.empty() && arg[0] == '@') arg.erase(0, 1);
-    if (Starts_With(arg, 0, "StrAddr(") && Ends_With(arg, ")")) arg = arg.substr(8, arg.size() - 9);
-    return arg;
+// ---- Arguments ----
+
+bool Is_Char(const Expr_Type& e) {
+    return e.E_Type == S::Ty_Char;
 }
 
-// The text of the call in a comment: braces inside would end it early.
-std::string Comment_Text(const std::string& call) {
-    std::string s = call;
+bool Is_Array(const Expr_Type& e) {
+    return e.E_Type == S::Ty_Array;
+}
+
+// The byte size of an integer argument's type (int's for a constant or no type).
+int Arg_Size(const Expr_Type& e) {
+    const int int_size = B::Opt().Int_Size;
+    if (e.E_Type == S::Ty_Char || e.E_Type == E_Boolean) return 1;
+    if (e.E_Type == S::Ty_Pointer || e.E_Type == S::Ty_Fn_Pointer) return 8;
+    int32_t size = int_size;
+    if (e.E_Type == S::Ty_Integer && e.Full_Type != S::Nil_Type && S::Known_Size(e.Full_Type, size))
+        return static_cast<int>(size);
+    return int_size;
+}
+
+bool Is_Signed_Integer(const Expr_Type& e) {
+    if (e.E_Type == S::Ty_Int_Const || e.E_Type == E_No_Type) return true;
+    if (e.E_Type != S::Ty_Integer) return false;
+    const int16_t t = S::Strip_Wrappers(e.Full_Type);
+    return t == S::Nil_Type || storage::Get_Type(t).Signed();
+}
+
+// The byte size that C reads an integer conversion's argument in: the conversion's
+// type, or the argument's promoted type where that is wider.
+int Conversion_Size(const Conversion& c, const Expr_Type& e) {
+    const int int_size = B::Opt().Int_Size;
+    const int promoted = std::max(int_size, Arg_Size(e));
+    if (c.Conv == 'c') return 1;
+    if (c.Length == "hh") return 1;
+    if (c.Length == "h") return 2;
+    if (c.Length == "l") return std::max(4, promoted);
+    if (!c.Length.empty()) return 8;
+    return promoted;
+}
+
+// An argument as the 64-bit integer the integer formatter takes.
+std::string Int_Value(const Io_Arg& a) {
+    std::string s = a.Text;
+    Expr_Type e = a.E;
+    if (Is_Pointer(e) || Is_Array(e))
+        return Fixed_Name("PtrInt") + "(" + (Is_Array(e) ? "@" + s : Strip_Parens(s)) + ")";
+    if (e.E_Type == E_Boolean) return "Ord(" + Strip_Parens(s) + ")";
+    if (e.E_Type == S::Ty_Integer && !Is_Signed_Integer(e) && Arg_Size(e) == 8)
+        return "Int64(" + Strip_Parens(s) + ")";
+    Mk_Type_Match(s, e, Integer_Target());
+    return s;
+}
+
+std::string Real_Value(const Io_Arg& a) {
+    std::string s = a.Text;
+    Expr_Type target;
+    Set_Type(target, S::Known().Double_Type);
+    Mk_Type_Match(s, a.E, target);
+    return s;
+}
+
+// An argument as the address the %s and %p formatters take.
+std::string Address_Value(const Io_Arg& a) {
+    if (Is_Array(a.E)) return "@" + Strip_Parens(a.Text);
+    if (Is_Pointer(a.E) || Is_Proc_Value(a.E)) return a.Text;
+    if (a.Text == "0" || a.Text.empty()) return "Nil";
+    return "Pointer(" + Strip_Parens(a.Text) + ")";
+}
+
+// A string constant's text inside StrAddr('...'), quoted, or empty for any other.
+std::string Quoted_Constant(const std::string& text) {
+    const std::string head = Fixed_Name("StrAddr") + "(";
+    if (text.compare(0, head.size(), head) != 0 || text.size() < head.size() + 3 ||
+        text[head.size()] != '\'' || text.back() != ')')
+        return {};
+    return text.substr(head.size(), text.size() - head.size() - 1);
+}
+
+std::string Quoted(const std::string& bytes) {
+    return "'" + String_Literal_Text(bytes) + "'";
+}
+
+// The arguments of the conversions, taken in turn; a missing one is empty.
+struct Arg_Cursor {
+    const std::vector<Io_Arg>& Args;
+    size_t Next = 0;
+    Io_Arg Take() {
+        if (Next < Args.size()) return Args[Next++];
+        Io_Arg none;
+        none.Text = "0";
+        Set_Type(none.E, S::Known().Int_Type);
+        return none;
+    }
+};
+
+// The Write item that prints the argument as the conversion does, or empty where
+// Write would print other text than C.
+std::string Write_Item(const Conversion& c, const Io_Arg& a) {
+    if (!c.Flags.empty() || c.Prec >= 0 || c.Width_Star || c.Prec_Star) return {};
+    const std::string width = c.Width >= 0 ? ":" + std::to_string(c.Width) : std::string();
+    std::string s = a.Text;
+    switch (c.Conv) {
+    case 'd':
+    case 'i':
+        if (!c.Length.empty() && c.Length != "l") return {};
+        if (Is_Char(a.E)) return Char_Widening(s, a.E) + "(" + Strip_Parens(s) + ")" + width;
+        if (a.E.E_Type == E_Boolean) return "Ord(" + Strip_Parens(s) + ")" + width;
+        if (!Is_Signed_Integer(a.E)) return {};
+        return s + width;
+    case 's': {
+        // A string constant or a char array; a pointer may be null, which C prints
+        // as "(null)" and Write as nothing, so the formatter prints it.
+        if (!c.Length.empty()) return {};
+        const std::string lit = Quoted_Constant(s);
+        if (!lit.empty()) return lit + width;
+        if (Is_Array(a.E)) return s + width;
+        if (!Is_Pointer(a.E) || s.size() < 2 || s[0] != '@') return {};
+        const int16_t target = S::Strip_Wrappers(storage::Get_Type(a.E.Full_Type).Ptr_To());
+        if (S::Type_Class(target) == S::Ty_Array &&
+            S::Type_Class(storage::Get_Type(target).Elem_Type()) == S::Ty_Char)
+            return s.substr(1) + width;
+        return {};
+    }
+    case 'c':
+        if (!c.Length.empty()) return {};
+        if (Is_Char(a.E)) return s + width;
+        if (!Is_Integral(a.E)) return {};
+        Mk_Type_Match(s, a.E, Expr_Type{S::Known().Char_Type, S::Ty_Char, false, false});
+        return s + width;
+    default: return {};
+    }
+}
+
+// The formatter call that gives the text C prints for the conversion.
+std::string Formatter_Item(const Conversion& c, const Io_Arg& a, const std::string& stars) {
+    const std::string spec = stars.empty() ? "'" + c.Spec + "'" : stars;
+    switch (c.Conv) {
+    case 'f':
+    case 'F':
+    case 'e':
+    case 'E':
+    case 'g':
+    case 'G': return Fixed_Name("Format_Real") + "(" + spec + ", " + Real_Value(a) + ")";
+    case 's': return Fixed_Name("Format_Str") + "(" + spec + ", " + Address_Value(a) + ")";
+    case 'p': return Fixed_Name("Format_Ptr") + "(" + spec + ", " + Address_Value(a) + ")";
+    default:
+        return Fixed_Name("Format_Int") + "(" + spec + ", " + Int_Value(a) + ", " +
+               std::to_string(Conversion_Size(c, a.E)) + ")";
+    }
+}
+
+// The value of a * width or precision.
+std::string Star_Value(Arg_Cursor& args) {
+    Io_Arg a = args.Take();
+    std::string s = a.Text;
+    Mk_Type_Match(s, a.E, Integer_Target());
+    return s;
+}
+
+} // namespace
+
+std::vector<Format_Piece> Parse_Format(const std::string& format) {
+    const std::string f = format.substr(0, format.find('\0'));
+    std::vector<Format_Piece> pieces;
+    std::string text;
+    size_t i = 0;
+    while (i < f.size()) {
+        if (f[i] != '%') {
+            text += f[i++];
+            continue;
+        }
+        Conversion c;
+        const size_t end = Read_Spec(f, i, c);
+        if (c.Conv == '%') {
+            text += '%';
+        } else if (!Is_Conversion(c.Conv)) {
+            // printf writes what names no conversion as it stands.
+            text += f.substr(i, end - i);
+        } else {
+            if (!text.empty()) pieces.push_back(Format_Piece{text, {}});
+            text.clear();
+            pieces.push_back(Format_Piece{{}, c});
+        }
+        i = end;
+    }
+    if (!text.empty()) pieces.push_back(Format_Piece{text, {}});
+    return pieces;
+}
+
+std::vector<std::string> Printf_Items(const std::string& format, const std::vector<Io_Arg>& args,
+                                      bool write_items) {
+    std::vector<std::string> items;
+    Arg_Cursor cursor{args};
+    for (const Format_Piece& p : Parse_Format(format)) {
+        if (p.Conv.Conv == 0) {
+            items.push_back(Quoted(p.Text));
+            continue;
+        }
+        const Conversion& c = p.Conv;
+        std::string stars;
+        if (c.Width_Star || c.Prec_Star) {
+            const std::string a = Star_Value(cursor);
+            const std::string b = c.Width_Star && c.Prec_Star ? Star_Value(cursor) : "0";
+            stars = Fixed_Name("Format_Stars") + "('" + c.Spec + "', " + a + ", " + b + ")";
+        }
+        const Io_Arg a = cursor.Take();
+        if (c.Conv == 'n') continue; // it stores the count so far and prints nothing
+        std::string item = write_items ? Write_Item(c, a) : std::string();
+        if (item.empty()) item = Formatter_Item(c, a, stars);
+        items.push_back(item);
+    }
+    return items;
+}
+
+std::string Printf_Text(const std::string& format, const std::vector<Io_Arg>& args) {
+    std::string text;
+    for (const std::string& item : Printf_Items(format, args, false))
+        text += (text.empty() ? "" : " + ") + item;
+    return text.empty() ? std::string("''") : text;
+}
+
+namespace {
+
+// ---- Calls ----
+
+enum class Io_Kind { None, Printf, Fprintf, Sprintf, Scanf, Fscanf, Sscanf };
+
+Io_Kind Kind_Of(uint32_t n) {
+    const storage::Expr_Node& nd = Nd(n);
+    if (nd.Left == Nil_Node || Nd(nd.Left).Op != B::Op_Var_Leaf) return Io_Kind::None;
+    const std::string name = S::Name_2_String(Nd(nd.Left).Leaf_Var());
+    if (name == "printf") return Io_Kind::Printf;
+    if (name == "fprintf") return Io_Kind::Fprintf;
+    if (name == "sprintf") return Io_Kind::Sprintf;
+    if (name == "scanf") return Io_Kind::Scanf;
+    if (name == "fscanf") return Io_Kind::Fscanf;
+    if (name == "sscanf") return Io_Kind::Sscanf;
+    return Io_Kind::None;
+}
+
+// The argument nodes of a call in source order (a left-leaning chain of commas).
+void Call_Args(uint32_t n, std::vector<uint32_t>& out) {
+    if (n == Nil_Node) return;
+    if (Nd(n).Op == B::Op_Comma) {
+        Call_Args(Nd(n).Left, out);
+        out.push_back(Nd(n).Right);
+    } else {
+        out.push_back(n);
+    }
+}
+
+// A call taken apart: its arguments translated, the format's bytes when it is a
+// string constant, and where the arguments of the format begin.
+struct Io_Call {
+    Io_Kind Kind = Io_Kind::None;
+    std::vector<uint32_t> Nodes;
+    std::vector<Io_Arg> Args;
+    size_t Format_At = 0; // the format's place among the arguments
+    bool Constant = false;
+    std::string Format;
+};
+
+Io_Call Take_Apart(uint32_t n) {
+    Io_Call c;
+    c.Kind = Kind_Of(n);
+    Call_Args(Nd(n).Right, c.Nodes);
+    for (uint32_t a : c.Nodes) {
+        Io_Arg arg;
+        Mk_Expr_Str(a, arg.Text, arg.E);
+        c.Args.push_back(arg);
+    }
+    c.Format_At = c.Kind == Io_Kind::Printf || c.Kind == Io_Kind::Scanf ? 0 : 1;
+    if (c.Format_At < c.Nodes.size()) {
+        const uint32_t f = S::Skip_Parens(c.Nodes[c.Format_At]);
+        if (f != Nil_Node && Nd(f).Op == B::Op_String) {
+            c.Constant = true;
+            c.Format = storage::Str_To_Text(Nd(f).Leaf_Str());
+        }
+    }
+    return c;
+}
+
+std::vector<Io_Arg> Format_Args(const Io_Call& c) {
+    if (c.Format_At + 1 >= c.Args.size()) return {};
+    return {c.Args.begin() + static_cast<long>(c.Format_At) + 1, c.Args.end()};
+}
+
+// The argument at i as a pointer (a buffer, a stream, a format), Nil when missing.
+std::string Pointer_Arg(const Io_Call& c, size_t i) {
+    if (i >= c.Args.size()) return "Nil";
+    Io_Arg a = c.Args[i];
+    if (Is_Array(a.E)) return "@" + Strip_Parens(a.Text);
+    if (!Is_Pointer(a.E)) return Address_Value(a);
+    return a.Text;
+}
+
+// The format and the argument lists of the run-time formatter for a format that is
+// no constant: the arguments in order, numbers in the first list and pointers in
+// the second, each with a filler in the other list.
+std::string Format_Value_Text(const Io_Call& c) {
+    std::string nums, ptrs;
+    const std::vector<Io_Arg> args = Format_Args(c);
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (i > 0) {
+            nums += ", ";
+            ptrs += ", ";
+        }
+        const Io_Arg& a = args[i];
+        if (Is_Pointer(a.E) || Is_Array(a.E)) {
+            nums += "0";
+            ptrs += Address_Value(a);
+        } else {
+            nums += a.E.E_Type == S::Ty_Floating ? a.Text : Int_Value(a);
+            ptrs += "Nil";
+        }
+    }
+    return Fixed_Name("Format_Value") + "(" + Pointer_Arg(c, c.Format_At) + ", [" + nums +
+           "], [" + ptrs + "])";
+}
+
+// The whole formatted text of a printf, fprintf or sprintf call.
+std::string Formatted_Text(const Io_Call& c) {
+    return c.Constant ? Printf_Text(c.Format, Format_Args(c)) : Format_Value_Text(c);
+}
+
+// scanf, fscanf and sscanf: the support unit reads by the format at run time, from
+// standard input, the stream or the string in front. Each variable's address goes
+// with the size of what it points to, so %d fills an Integer or, under /l, a Longint.
+std::string Scanf_Text(const Io_Call& c) {
+    std::string addrs, sizes;
+    for (size_t i = c.Format_At + 1; i < c.Args.size(); ++i) {
+        const Io_Arg& a = c.Args[i];
+        int32_t size = 1;
+        const int16_t t = a.E.Full_Type;
+        if (t != S::Nil_Type && (Is_Pointer(a.E) || Is_Array(a.E))) {
+            const storage::Type_Rec r = storage::Get_Type(t);
+            int16_t target = Is_Array(a.E) ? r.Elem_Type() : r.Ptr_To();
+            // An array's address stands for its first element, as in C.
+            while (S::Type_Class(target) == S::Ty_Array)
+                target = storage::Get_Type(S::Strip_Wrappers(target)).Elem_Type();
+            if (!S::Known_Size(target, size)) size = 1;
+        }
+        if (i > c.Format_At + 1) {
+            addrs += ", ";
+            sizes += ", ";
+        }
+        addrs += Pointer_Arg(c, i);
+        sizes += std::to_string(size);
+    }
+    const std::string routine = c.Kind == Io_Kind::Fscanf   ? "Fscanf_Value"
+                                : c.Kind == Io_Kind::Sscanf ? "Sscanf_Value"
+                                                            : "Scanf_Value";
+    const std::string lead = c.Format_At > 0 ? Pointer_Arg(c, 0) + ", " : std::string();
+    return Fixed_Name(routine) + "(" + lead + Pointer_Arg(c, c.Format_At) + ", [" + addrs +
+           "], [" + sizes + "])";
+}
+
+// The stream of an fprintf as Write names it: empty for standard output,
+// ErrOutput for standard error; "?" for any other stream.
+std::string Write_File(const Io_Call& c) {
+    if (c.Kind != Io_Kind::Fprintf) return {};
+    const std::string stream = c.Args.empty() ? std::string() : Strip_Parens(c.Args[0].Text);
+    if (stream == Fixed_Name("stdout")) return {};
+    if (stream == Fixed_Name("stderr")) return "ErrOutput";
+    return "?";
+}
+
+// The value text of the call: the characters written or stored, the items read.
+std::string Value_Text(const Io_Call& c) {
+    switch (c.Kind) {
+    case Io_Kind::Scanf:
+    case Io_Kind::Fscanf:
+    case Io_Kind::Sscanf: return Scanf_Text(c);
+    case Io_Kind::Sprintf:
+        return Fixed_Name("Sprintf_Out") + "(" + Pointer_Arg(c, 0) + ", " + Formatted_Text(c) + ")";
+    case Io_Kind::Fprintf:
+        return Fixed_Name("Printf_Out") + "(" + Pointer_Arg(c, 0) + ", " + Formatted_Text(c) + ")";
+    default:
+        return Fixed_Name("Printf_Out") + "(" + Fixed_Name("stdout") + ", " + Formatted_Text(c) + ")";
+    }
+}
+
+// Braces inside a comment would end it: they become parentheses.
+std::string Unbrace(std::string s) {
     for (char& ch : s) {
         if (ch == '{') ch = '(';
         if (ch == '}') ch = ')';
@@ -78,330 +467,62 @@ std::string Comment_Text(const std::string& call) {
     return s;
 }
 
-// The Write item for an argument printed by the conversion letter conv; arg_class
-// is the C type class of the argument (0xFF: unknown).
-std::string Write_Item(const std::string& arg, char conv, const std::string& width,
-                       uint8_t arg_class) {
-    std::string item = arg;
-    std::string w = width.empty() ? std::string() : ":" + width;
-    switch (conv) {
-    case 'c':
-        if (arg_class != 0xFF && arg_class != base::Ty_Char) item = "Char(" + arg + ")";
-        break;
-    case 'd':
-        if (arg_class == base::Ty_Char) item = "Ord(" + arg + ")";
-        break;
-    case 'f': w = ":" + (width.empty() ? std::string("0") : width) + ":6"; break;
-    case 'x': item = "Hex_Str(" + arg + ")"; break;
-    case 'X': item = "Hex_Str_Upper(" + arg + ")"; break;
-    default: break;
+// The call as C wrote it, in its translated form, for the comment line.
+std::string Call_Text(uint32_t n, const Io_Call& c) {
+    std::string text = S::Name_2_String(Nd(Nd(n).Left).Leaf_Var()) + "(";
+    for (size_t i = 0; i < c.Args.size(); ++i) {
+        const Io_Arg& a = c.Args[i];
+        text += (i > 0 ? ", " : "") +
+                (a.E.E_Type == E_Boolean ? "Ord(" + Strip_Parens(a.Text) + ")" : a.Text);
     }
-    return item + w;
+    return text + ")";
 }
 
-// The conversion characters read after a "%".
-bool Is_Conversion_Char(char ch) {
-    return ch == '-' || (ch >= '0' && ch <= '9') || ch == 'c' || ch == 'd' || ch == 'f' ||
-           ch == 'g' || ch == 'l' || ch == 's' || ch == 'x' || ch == 'X';
-}
-
-// The format text between the quotes of the call's "StrAddr('...')" in f, and in p
-// the position where its arguments begin; false when the call has no quote.
-bool Find_Format(const std::string& call, std::string& f, size_t& p) {
-    // 1. The format: from the first quote to the quote that closes it.
-    const size_t open = call.find('\'');
-    if (open == std::string::npos) return false;
-    size_t i = open + 1;
-    while (i < call.size()) {
-        if (call[i] == '\'') {
-            if (i + 1 < call.size() && call[i + 1] == '^') {
-                i += 4;
-                continue;
-            }
-            if (i + 1 < call.size() && call[i + 1] == '#') {
-                i += 6;
-                continue;
-            }
-            if (i + 1 < call.size() && call[i + 1] == '\'') {
-                i += 2;
-                continue;
-            }
-            break;
-        }
-        ++i;
-    }
-    if (i > call.size()) i = call.size();
-    f = call.substr(open + 1, i - open - 1);
-    p = i + 2;
-    return true;
-}
-
-std::string Statement(const std::string& call, bool output, const std::vector<uint8_t>& classes) {
-    std::string f;
-    size_t p = 0;
-    if (!Find_Format(call, f, p)) return {};
-    size_t arg_no = 0;
-
-    // 3., 4. The items.
-    std::string st = output ? "Write(" : "Read(";
-    while (!f.empty()) {
-        const size_t pct = f.find('%');
-        if (pct == std::string::npos) {
-            if (output) {
-                if (!Ends_With(st, "(")) st += ", ";
-                st += "'" + f + "'";
-            }
-            f.clear();
-            break;
-        }
-        if (!Ends_With(st, "(")) st += ", ";
-        if (pct > 0 && output) st += "'" + f.substr(0, pct) + "', ";
-        f.erase(0, pct + 1);
-        const std::string arg = p < call.size() ? Next_Argument(call, p) : std::string();
-        std::string digits;
-        char conv = 0;
-        while (!f.empty() && Is_Conversion_Char(f[0])) {
-            if (f[0] >= '0' && f[0] <= '9')
-                digits += f[0];
-            else if (f[0] != '-' && f[0] != 'l')
-                conv = f[0];
-            f.erase(0, 1);
-        }
-        const uint8_t cls = arg_no < classes.size() ? classes[arg_no] : 0xFF;
-        ++arg_no;
-        st += output ? Write_Item(arg, conv, digits, cls) : arg;
-    }
-    // 5. Trailing blanks, then one trailing ",".
-    while (!st.empty() && st.back() == ' ')
-        st.pop_back();
-    if (!st.empty() && st.back() == ',') st.pop_back();
-    // 6. A format that ends with a newline makes a Writeln.
+// printf or fprintf to a standard stream as a Write or Writeln statement, under the
+// comment line of the call.
+void Write_Stmt(uint32_t n, const Io_Call& c, const std::string& file) {
+    Out_P_Str("{ " + Unbrace(Call_Text(n, c)) + " }");
+    Out_P_Newline();
+    std::vector<std::string> items = Printf_Items(c.Format, Format_Args(c), true);
+    if (items.empty()) return;
+    // A format that ends with a newline makes a Writeln.
+    std::string proc = "Write";
     const std::string nl = "^J''";
-    const size_t at = st.find(nl);
-    if (output && at != std::string::npos && at + nl.size() == st.size())
-        st = "Writeln" + st.substr(5, at - 5);
-    // 7. Without any item nothing is written.
-    if (Ends_With(st, "(")) return {};
-    return st + ")";
-}
-
-int Hex_Value(char ch) {
-    if (ch >= '0' && ch <= '9') return ch - '0';
-    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-    return 0;
-}
-
-// The characters of a format's literal text, which is written as the inside of a
-// Pascal string: '' is a quote, '^J' a control character, '#$0A' a character code.
-std::string Decode_Literal(const std::string& f) {
-    std::string out;
-    size_t i = 0;
-    while (i < f.size()) {
-        if (f[i] == '\'' && i + 1 < f.size()) {
-            if (f[i + 1] == '\'') {
-                out += '\'';
-                i += 2;
-                continue;
-            }
-            if (f[i + 1] == '^' && i + 2 < f.size()) {
-                out += static_cast<char>(f[i + 2] ^ 0x40);
-                i += 4;
-                continue;
-            }
-            if (f[i + 1] == '#' && i + 5 < f.size()) {
-                out += static_cast<char>(Hex_Value(f[i + 3]) * 16 + Hex_Value(f[i + 4]));
-                i += 6;
-                continue;
-            }
-        }
-        out += f[i++];
+    std::string& last = items.back();
+    if (last.size() >= nl.size() && last.compare(last.size() - nl.size(), nl.size(), nl) == 0 &&
+        last[0] == '\'') {
+        last.erase(last.size() - nl.size());
+        proc = "Writeln";
     }
-    return out;
+    std::string st = proc + "(" + (file.empty() ? "" : file + ", ");
+    for (size_t i = 0; i < items.size(); ++i)
+        st += (i > 0 ? ", " : "") + items[i];
+    Out_P_Str(st + ")");
 }
-
-bool Is_Blank(char ch) {
-    return ch == ' ' || (ch >= '\t' && ch <= '\r');
-}
-
-// The Pascal character constant of ch.
-std::string Char_Constant(char ch) {
-    const auto u = static_cast<unsigned char>(ch);
-    if (ch == '\'') return "''''";
-    if (u >= 32 && u < 127) return std::string("'") + ch + "'";
-    return "#" + std::to_string(u);
-}
-
-// scanf's literal text: white space skips any white space, other characters must match.
-void Scan_Literal(const std::string& lit, std::vector<std::string>& items) {
-    const std::string text = Decode_Literal(lit);
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (Is_Blank(text[i])) {
-            if (i == 0 || !Is_Blank(text[i - 1])) items.push_back("Scan_Blanks");
-        } else {
-            items.push_back("Scan_Match(" + Char_Constant(text[i]) + ")");
-        }
-    }
-}
-
-// The support routine reading a number into a variable of the Pascal type target.
-std::string Scan_Routine(const std::string& target, char conv, bool wide) {
-    if (target == "Integer" || target == "SInteger") return "Scan_Integer";
-    if (target == "Word" || target == "SWord") return "Scan_Word";
-    if (target == "Longint") return "Scan_Longint";
-    if (target == "Single") return "Scan_Single";
-    if (target == "Double" || target == "LDouble") return "Scan_Double";
-    if (conv == 'f' || conv == 'g') return wide ? "Scan_Double" : "Scan_Single";
-    return wide ? "Scan_Longint" : "Scan_Integer";
-}
-
-// The printf item of one argument in the value form.
-std::string Print_Item(const std::string& arg, char conv, const std::string& w, uint8_t cls) {
-    switch (conv) {
-    case 'c':
-        return "Print_Char(" + (cls == base::Ty_Char ? arg : "Char(" + arg + ")") + ", " + w + ")";
-    case 'f':
-    case 'g': return "Print_Real(" + arg + ", " + w + ")";
-    case 'x': return "Print_Hex(" + arg + ", " + w + ")";
-    case 'X': return "Print_Hex_Upper(" + arg + ", " + w + ")";
-    case 's':
-        if (!arg.empty() && arg[0] == '\'') return "Print_Text(" + arg + ", " + w + ")";
-        return "Print_Str(" + arg + ", " + w + ")";
-    default:
-        return "Print_Int(" + (cls == base::Ty_Char ? "Ord(" + arg + ")" : arg) + ", " + w + ")";
-    }
-}
-
-// Splits "fprintf(stream, rest" into the stream and the call "printf(rest".
-std::string Stream_Of(const std::string& call, std::string& inner) {
-    size_t p = std::string("fprintf(").size();
-    const std::string stream = Next_Argument(call, p);
-    while (p < call.size() && (call[p] == ',' || call[p] == ' '))
-        ++p;
-    inner = "printf(" + call.substr(p);
-    return stream;
-}
-
-const char* const Other_Stream = "fprintf to a file other than stdout or stderr is not translated";
 
 } // namespace
 
-std::string Printf_Statement(const std::string& call, bool output) {
-    return Statement(call, output, {});
+bool Io_Call_Stmt(uint32_t n) {
+    if (Kind_Of(n) == Io_Kind::None) return false;
+    const Io_Call c = Take_Apart(n);
+    const std::string file = Write_File(c);
+    const bool printf = c.Kind == Io_Kind::Printf || c.Kind == Io_Kind::Fprintf;
+    if (printf && c.Constant && file != "?") {
+        Write_Stmt(n, c, file);
+        return true;
+    }
+    Expr_Type result;
+    Set_Type(result, S::Known().Int_Type);
+    Out_P_Str(Helper("Dummy_", Helper_Type_Name(result)) + ":=" + Value_Text(c));
+    return true;
 }
 
-std::string Printf_Value(const std::string& call, const std::vector<Io_Arg>& args) {
-    std::string inner = call;
-    std::string stream = "stdout";
-    bool output = true;
-    if (Starts_With(call, 0, "fprintf(")) {
-        stream = Stream_Of(call, inner);
-        if (stream != "stdout" && stream != "stderr") {
-            base::Report_Warning(Other_Stream);
-            return call + " { " + Other_Stream + " }";
-        }
-    } else if (Starts_With(call, 0, "scanf(")) {
-        output = false;
-    } else if (!Starts_With(call, 0, "printf(")) {
-        return call;
-    }
-    const std::string name = output ? "printf" : "scanf";
-    if (!Starts_With(inner, inner.find('(') + 1, "StrAddr('")) {
-        const std::string why = name + " format is not a string constant";
-        base::Report_Warning(why);
-        return call + " { " + why + " }";
-    }
-    std::string f;
-    size_t p = 0;
-    Find_Format(inner, f, p);
-    std::vector<std::string> items{output ? "Print_Start(" + stream + ")" : "Scan_Start"};
-    size_t arg_no = 0;
-    while (!f.empty()) {
-        const size_t pct = f.find('%');
-        const std::string lit = f.substr(0, pct);
-        if (!lit.empty()) {
-            if (output)
-                items.push_back("Print_Text('" + lit + "', 0)");
-            else
-                Scan_Literal(lit, items);
-        }
-        if (pct == std::string::npos) break;
-        f.erase(0, pct + 1);
-        if (!f.empty() && f[0] == '%') {
-            // %% is the percent sign itself and takes no argument.
-            items.push_back(output ? "Print_Text('%', 0)" : "Scan_Match('%')");
-            f.erase(0, 1);
-            continue;
-        }
-        const std::string arg = p < inner.size() ? Next_Argument(inner, p, false) : std::string();
-        std::string digits;
-        char conv = 0;
-        bool left = false;
-        bool wide = false;
-        while (!f.empty() && conv == 0 &&
-               (Is_Conversion_Char(f[0]) || f[0] == 'i' || f[0] == 'u')) {
-            const char ch = f[0];
-            if (ch >= '0' && ch <= '9')
-                digits += ch;
-            else if (ch == '-')
-                left = true;
-            else if (ch == 'l')
-                wide = true;
-            else
-                conv = ch == 'i' || ch == 'u' ? 'd' : ch;
-            f.erase(0, 1);
-        }
-        const Io_Arg info = arg_no < args.size() ? args[arg_no] : Io_Arg{};
-        ++arg_no;
-        if (arg.empty()) continue;
-        if (output) {
-            std::string plain = arg;
-            if (plain[0] == '@') plain.erase(0, 1);
-            if (Starts_With(plain, 0, "StrAddr(") && Ends_With(plain, ")"))
-                plain = plain.substr(8, plain.size() - 9);
-            const std::string w = digits.empty() ? "0" : (left ? "-" : "") + digits;
-            items.push_back(Print_Item(plain, conv, w, info.Class));
-        } else if (conv == 's') {
-            items.push_back("Scan_Str(" + arg + ")");
-        } else {
-            const std::string var = arg[0] == '@' ? arg.substr(1) : arg + "^";
-            const std::string routine =
-                conv == 'c' ? std::string("Scan_Char") : Scan_Routine(info.Target, conv, wide);
-            items.push_back(routine + "(" + var + ")");
-        }
-    }
-    std::string chain;
-    for (const std::string& it : items)
-        chain += (chain.empty() ? "" : " And ") + it;
-    return (output ? "Print_Count(" : "Scan_Count(") + chain + ")";
-}
-
-void Translate_Printf(const std::string& call, bool output, const std::vector<uint8_t>& classes) {
-    const std::string name = output ? "printf" : "scanf";
-    std::string inner = call;
-    std::string stream;
-    if (output && Starts_With(call, 0, "fprintf(")) {
-        stream = Stream_Of(call, inner);
-        if (stream != "stdout" && stream != "stderr") {
-            base::Report_Warning(Other_Stream);
-            Out_P_Str(call + " { " + Other_Stream + " }");
-            return;
-        }
-    }
-    const size_t open = inner.find('(');
-    if (open == std::string::npos || !Starts_With(inner, open + 1, "StrAddr('")) {
-        // No format to read: the call stays as it is.
-        const std::string why = name + " format is not a string constant";
-        base::Report_Warning(why);
-        Out_P_Str(call + " { " + why + " }");
-        return;
-    }
-    Out_P_Str("{ " + Comment_Text(call) + " }");
-    Out_P_Newline();
-    std::string st = Statement(inner, output, classes);
-    // fprintf to stderr writes to ErrOutput; stdout is Write's own file.
-    if (!st.empty() && stream == "stderr") st.insert(st.find('(') + 1, "ErrOutput, ");
-    if (!st.empty()) Out_P_Str(st);
+bool Io_Call_Value(uint32_t n, std::string& text, Expr_Type& e) {
+    if (Kind_Of(n) == Io_Kind::None) return false;
+    text = Value_Text(Take_Apart(n));
+    Set_Type(e, S::Known().Int_Type);
+    e.Has_Side_Effect = true;
+    return true;
 }
 
 } // namespace pascal

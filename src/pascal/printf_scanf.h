@@ -1,31 +1,57 @@
-// printf and scanf: the translated call text rewritten into a Write, Writeln or Read
-// statement by walking its format, with the call itself kept as a comment line above.
+// printf, fprintf, sprintf and scanf. A printf statement with a constant format is a
+// Write or Writeln: literal text as quoted items, the conversions that Write renders
+// as C does (%d, %5d, %s, %c) as plain items, every other conversion as the
+// support unit's formatter of that conversion (Format_Int('%-5u', u, 2)), which
+// prints exactly what C prints. Where the result is used, and for sprintf, the
+// formatted pieces are joined into one text for Printf_Out or Sprintf_Out. scanf
+// reads through the support unit's Scanf_Value, which follows C's reading rules.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "pascal/type_text.h"
+
 namespace pascal {
 
-// Writes the statement for the call text (output: printf, else scanf); the caller
-// ends it with ";". classes holds the C type class of each argument after the format
-// where known, for the conversions whose Pascal item depends on it (%c of a number,
-// %d of a char). A call whose format is not a string constant is written as it is.
-void Translate_Printf(const std::string& call, bool output,
-                      const std::vector<uint8_t>& classes = {});
-
-// What the value form needs of each argument after the format (and the stream).
-struct Io_Arg {
-    uint8_t Class = 0xFF;  // C type class, 0xFF when unknown
-    std::string Target;    // Pascal type name of a pointer's target, else empty
+// One conversion of a printf format: its specification from "%" to the conversion
+// character, taken apart.
+struct Conversion {
+    std::string Spec;   // "%-*.3ld"
+    std::string Flags;  // of "-+ #0"
+    int Width = -1;     // -1 when not given; not used with Width_Star
+    bool Width_Star = false;
+    int Prec = -1;      // -1 when not given
+    bool Prec_Star = false;
+    std::string Length; // "", "h", "hh", "l", "ll", "L", "q", "j", "z", "t"
+    char Conv = 0;      // d i u o x X c s f F e E g G p n; 0 for a piece of text
 };
 
-// The call text of printf, fprintf or scanf whose result is used, rewritten as a
-// chain of support-unit calls giving C's result: the characters written, or the
-// items assigned (-1 at the end of input). A call it cannot rewrite stays as it is.
-std::string Printf_Value(const std::string& call, const std::vector<Io_Arg>& args);
+// A printf format as pieces: literal text (with %% as "%" and a specification that
+// names no conversion, which printf writes as it stands) and conversions.
+struct Format_Piece {
+    std::string Text; // the literal bytes, when Conv.Conv is 0
+    Conversion Conv;
+};
+std::vector<Format_Piece> Parse_Format(const std::string& format);
 
-// The statement text alone, without the comment line (empty when nothing is written).
-std::string Printf_Statement(const std::string& call, bool output);
+// An argument after the format: its Pascal text and record.
+struct Io_Arg {
+    std::string Text;
+    Expr_Type E;
+};
+
+// The items of a Write statement for a format and its arguments, literal items
+// quoted; with exact_only false every conversion is a formatter call.
+std::vector<std::string> Printf_Items(const std::string& format, const std::vector<Io_Arg>& args,
+                                      bool write_items);
+// The Pascal string expression of the whole formatted text ('' when it is empty).
+std::string Printf_Text(const std::string& format, const std::vector<Io_Arg>& args);
+
+// A call statement of printf, fprintf, sprintf or scanf (the tree n), written
+// without its final ";"; false when n calls none of them.
+bool Io_Call_Stmt(uint32_t n);
+// The value of such a call where its result is used; false when n calls none.
+bool Io_Call_Value(uint32_t n, std::string& text, Expr_Type& e);
 
 } // namespace pascal

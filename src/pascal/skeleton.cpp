@@ -9,6 +9,7 @@
 #include "frontend/macros.h"
 #include "frontend/reader.h"
 #include "output/writer.h"
+#include "pascal/helper_names.h"
 #include "pascal/macro_consts.h"
 #include "pascal/print_decl.h"
 #include "pascal/print_types.h"
@@ -428,6 +429,23 @@ void Do_Globals() {
     Print_Forward_Headings(exported, [](int16_t g) { return Get_Var(g).Needs_Forward != 0; });
 }
 
+namespace {
+
+// The arguments main is called with: C's argc and argv from the command line (the
+// program's name and its words, then a null pointer), Nil for any further
+// parameter; nothing for a main without parameters.
+std::string Main_Arguments(int16_t params) {
+    std::string list;
+    int count = 0;
+    for (int16_t p = params; p != -1; p = Get_Var(p).Chain, ++count) {
+        list += count == 0 ? "(" : ", ";
+        list += count == 0 ? Fixed_Name("Arg_Count") : count == 1 ? Fixed_Name("Arg_Vector") : "Nil";
+    }
+    return count == 0 ? list : list + ")";
+}
+
+} // namespace
+
 void Print_Main_Body() {
     Star();
     Line("");
@@ -458,7 +476,7 @@ void Print_Main_Body() {
         if (fn != -1) {
             const int16_t t = semantic::Unclassify(Get_Var(fn).Vtype);
             if (t != -1 && Get_Type(t).Class == semantic::Ty_Function) {
-                if (Get_Type(t).PList() != -1) call += "(0, NIL)";
+                call += Main_Arguments(Get_Type(t).PList());
                 const storage::Xfunc_Rec x = storage::Get_Xfunc(semantic::Mk_Xref(semantic::Xfunc, fn));
                 result = !semantic::Is_Void(Get_Type(t).Ret_Type()) && x.Returns_Value != 0 && x.Is_Proc == 0;
             }

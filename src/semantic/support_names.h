@@ -26,9 +26,9 @@ enum class Support_Family : uint8_t {
     Comma,        // Comma_T, Comma_L_T, Comma_R_T
     Conditional,  // If_Then_Else and the ITE_ forms
     Dummy,        // Dummy_T, receiving discarded results
-    Conversion,   // Float, StrAddr, Char_Size, Index_Span, Hex_Str, Hex_Str_Upper, PtrInt
+    Conversion,   // Float, StrAddr, Char_Size, Index_Span, PtrInt, Arg_Count, Arg_Vector
     Library,      // C library routines
-    Io_Value      // Print_ and Scan_ routines: printf and scanf whose result is used
+    Io_Value      // Format_, Printf_Out, Sprintf_Out, Scanf_Value: printf and scanf
 };
 
 // Which of the type names T a per-type family exists for (bit set).

@@ -588,6 +588,7 @@ int main(void) {
     printf("Char_Size %zu\n", sizeof(char));
     w = 65535;
     printf("Hex %x %X %x %x %x\n", 255, 48879, 0, -1, w);
+    printf("stars %*d|%-*.*s|%*d|%.*f|%0*.*e|\n", 5, 42, 6, 2, "abcdef", -4, 7, -1, 2.5, 12, 2, -31.25);
 
     /* string.h */
     printf("strlen %zu %zu\n", strlen(""), strlen("hello"));

@@ -677,7 +677,11 @@ begin
   Writeln('StrAddr found by its text ', Ord(p = q), ' ', Ord(r <> p));
   Writeln('Char_Size ', Char_Size);
   w := 65535;
-  Writeln('Hex ', Hex_Str(255), ' ', Hex_Str_Upper(48879), ' ', Hex_Str(0), ' ', Hex_Str(-1), ' ', Hex_Str(w));
+  Writeln('Hex ', Format_Int('%x', 255, 4), ' ', Format_Int('%X', 48879, 4), ' ', Format_Int('%x', 0, 4), ' ',
+    Format_Int('%x', -1, 4), ' ', Format_Int('%x', w, 4));
+  Writeln('stars ', Format_Int(Format_Stars('%*d', 5, 0), 42, 2), '|',
+    Format_Str(Format_Stars('%-*.*s', 6, 2), StrAddr('abcdef')), '|', Format_Int(Format_Stars('%*d', -4, 0), 7, 2),
+    '|', Format_Real(Format_Stars('%.*f', -1, 0), 2.5), '|', Format_Real(Format_Stars('%0*.*e', 12, 2), -31.25), '|');
 
   { The discarded-result variables take values of their types }
   Dummy_Integer := 1; Dummy_Longint := 1; Dummy_Pointer := nil; Dummy_Char := 'a';
@@ -753,37 +757,36 @@ begin
   n := putchar(Ord('A')); n2 := putchar(256 + 66); Writeln; Writeln('putchar ', n, ' ', n2);
   n := putc(Ord('p'), stdout); n2 := fputc(Ord('q'), stdout); Writeln(' ', n, ' ', n2);
   n := fputs(StrAddr('fputs out'), stdout); Writeln(' ', n);
-  n := Printf_Value(StrAddr('[%-5d|%05d|%+d|%x|%#o|%c|%.2s|%8.3f|%e|%g|%g|%%]'^J''),
+  n := Printf_Out(stdout, Format_Value(StrAddr('[%-5d|%05d|%+d|%x|%#o|%c|%.2s|%8.3f|%e|%g|%g|%%]'^J''),
     [42, 42, 5, 255, 8, 65, 0, 3.14159, 12345.678, 0.0001234, 1e6],
-    [nil, nil, nil, nil, nil, nil, StrAddr('abc'), nil, nil, nil, nil]);
+    [nil, nil, nil, nil, nil, nil, StrAddr('abc'), nil, nil, nil, nil]));
   Writeln('printf ', n);
-  n := Printf_Value(StrAddr('%s|%5s|%u|%X|%.3d|%G'^J''), [0, 0, -1, 48879, 7, 1e-10],
-    [StrAddr(''), StrAddr('ab'), nil, nil, nil, nil]);
+  n := Printf_Out(stdout, Format_Value(StrAddr('%s|%5s|%u|%X|%.3d|%G'^J''), [0, 0, -1, 48879, 7, 1e-10],
+    [StrAddr(''), StrAddr('ab'), nil, nil, nil, nil]));
   Writeln('printf ', n);
-  n := Printf_Value(StrAddr('%.0f %.0f %.2f %.1f %.3e'^J''), [2.5, 3.5, 0.125, 0.25, 12345.0],
-    [nil, nil, nil, nil, nil]);
+  n := Printf_Out(stdout, Format_Value(StrAddr('%.0f %.0f %.2f %.1f %.3e'^J''), [2.5, 3.5, 0.125, 0.25, 12345.0],
+    [nil, nil, nil, nil, nil]));
   Writeln('printf ', n);
-  n := Sprintf_Value(@buf, StrAddr('<%-4d|%s|%c|%.1f>'), [7, 0, 120, 2.25], [nil, StrAddr('ab'), nil, nil]);
+  n := Sprintf_Out(@buf, Format_Value(StrAddr('<%-4d|%s|%c|%.1f>'), [7, 0, 120, 2.25], [nil, StrAddr('ab'), nil, nil]));
   Write('sprintf ', n, ' '); Put_C(@buf); Writeln(' ', strlen(@buf));
-  n := Sprintf_Value(@buf, StrAddr(''), [], []); Writeln('sprintf empty ', n, ' ', strlen(@buf));
+  n := Sprintf_Out(@buf, Format_Str('%s', StrAddr(''))); Writeln('sprintf empty ', n, ' ', strlen(@buf));
   fputs(StrAddr('to stderr'^J''), stderr); fputc(Ord('E'), stderr); putc(10, stderr);
   r := fgets(@buf, 100, stdin); Write('fgets ', Ord(r = @buf)); Put_Codes(buf, strlen(@buf));
   r := fgets(@buf, 5, stdin); Write('fgets short ', Ord(r = @buf)); Put_Codes(buf, strlen(@buf));
   r := gets(@buf); Write('gets rest ', Ord(r = @buf)); Put_Codes(buf, strlen(@buf));
   r := gets(@buf); Write('gets ', Ord(r = @buf), ' '); Put_C(@buf); Writeln;
   { scanf and printf whose result is used }
-  n := Scan_Count(Scan_Start And Scan_Integer(i) And Scan_Integer(k) And Scan_Match(',') And
-    Scan_Char(c) And Scan_Double(d) And Scan_Str(@buf) And Scan_Longint(l));
+  n := Scanf_Value(StrAddr('%hd%d,%c%lf%s%ld'), [@i, @k, @c, @d, @buf, @l], [2, 2, 1, 8, 1, 4]);
   Write('scanf value ', n, ' ', i, ' ', k, ' ', c, ' ', d:0:3, ' '); Put_C(@buf); Writeln(' ', l);
-  n := Scan_Count(Scan_Start And Scan_Integer(i)); n2 := Scan_Count(Scan_Start And Scan_Blanks And Scan_Char(c));
+  n := Scanf_Value(StrAddr('%hd'), [@i], [2]); n2 := Scanf_Value(StrAddr(' %c'), [@c], [1]);
   Writeln('scanf stops ', n, ' ', n2, ' ', c);
-  n := Print_Count(Print_Start(stdout) And Print_Int(42, 5) And Print_Text('|', 0) And Print_Int(-7, -4) And
-    Print_Char('c', 2) And Print_Real(3.25, 0) And Print_Hex(255, 4) And Print_Hex_Upper(255, 0) And
-    Print_Str(@buf, 6) And Print_Text('|'^J'', 0));
+  n := Printf_Out(stdout, Format_Int('%5d', 42, 2) + '|' + Format_Int('%-4d', -7, 2) + Format_Int('%2c', Ord('c'), 1) +
+    Format_Real('%f', 3.25) + Format_Int('%4x', 255, 2) + Format_Int('%X', 255, 2) + Format_Str('%6s', @buf) + '|'^J'');
   Writeln('printf value ', n);
-  n := Print_Count(Print_Start(stderr) And Print_Text('err', 0) And Print_Int(5, 3) And Print_Text(''^J'', 0));
+  n := Printf_Out(stderr, 'err' + Format_Int('%3d', 5, 2) + ^J'');
   Writeln('fprintf value ', n);
-  Read(n); n2 := getchar; Writeln('read then getchar ', n, ' ', n2);
+  if Scanf_Value(StrAddr('%d'), [@n], [2]) <> 1 then n := 0;
+  n2 := getchar; Writeln('read then getchar ', n, ' ', n2);
   r := fgets(@buf, 100, stdin); Write('fgets after read'); Put_Codes(buf, strlen(@buf));
   Write('getchar');
   for k := 1 to 4 do Write(' ', getchar);
@@ -794,7 +797,7 @@ begin
   n := getchar; n2 := getchar; Write('end ', n, ' ', n2, ' ', getc(stdin));
   Write(' ', Ord(fgets(@buf, 100, stdin) = nil), ' ', Ord(gets(@buf) = nil));
   Writeln(' ', Ord(fgets(@buf, 1, stdin) = @buf), ' ', strlen(@buf));
-  n := Scan_Count(Scan_Start And Scan_Integer(i)); n2 := Scan_Count(Scan_Start And Scan_Blanks And Scan_Str(@buf));
+  n := Scanf_Value(StrAddr('%hd'), [@i], [2]); n2 := Scanf_Value(StrAddr(' %s'), [@buf], [1]);
   Writeln('scanf at end ', n, ' ', n2);
 
   n := Scanf_Value(StrAddr('%d'), [@k], [2]); Writeln('scanf at end ', n);

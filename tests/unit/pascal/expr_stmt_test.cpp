@@ -151,10 +151,11 @@ TEST_F(Xlate_Test, FprintfWritesToTheStandardFilesAndStreamsGoToTheRunTimeFormat
               "{ fprintf(stderr, StrAddr('n=%d'), i) }\nWrite(ErrOutput, 'n=', i)");
     EXPECT_EQ(Stmt_Text(Call(fprintf, {Id(out), Str("%d"), T(Id(I), Op_Lt, Id(J))})),
               "{ fprintf(stdout, StrAddr('%d'), Ord(i<j)) }\nWrite(Ord(i<j))");
+    // Any other stream takes the formatted text, which the support unit writes.
     EXPECT_EQ(Stmt_Text(Call(fprintf, {Id(other), Str("{%d}"), Id(I)})),
-              "Dummy_Integer:=Fprintf_Value(other, StrAddr('{%d}'), [i], [Nil])");
+              "Dummy_Integer:=Printf_Out(other, '{' + Format_Int('%d', i, 2) + '}')");
     EXPECT_EQ(Stmt_Text(T(Id(I), Op_Assign, Call(fprintf, {Id(other), Str("%s"), Id(S)}))),
-              "i:=Fprintf_Value(other, StrAddr('%s'), [0], [s])");
+              "i:=Printf_Out(other, Format_Str('%s', s))");
     EXPECT_EQ(Stmt_Text(Call(fscanf, {Id(other), Str("%d"), T(Id(I), Op_Addr)})),
               "Dummy_Integer:=Fscanf_Value(other, StrAddr('%d'), [@i], [2])");
     EXPECT_EQ(Stmt_Text(T(Id(J), Op_Assign, Call(sscanf, {Id(S), Str("%c"), T(Id(C), Op_Addr)}))),
@@ -199,12 +200,12 @@ TEST_F(Xlate_Test, SprintfFormatsIntoTheBufferAndFileRoutinesAreCalled) {
     const int16_t fclose = Declare("fclose", semantic::Mk_Funcp(K().Int_Type, file));
     const int16_t buf = Declare("buf", semantic::Mk_Array(K().Char_Type, 8, 0));
     output::Init_Writer();
-    EXPECT_EQ(Stmt_Text(Call(sprintf, {Id(S), Str("%d|%s"), Id(I), Id(S)})),
-              "Dummy_Integer:=Sprintf_Value(s, StrAddr('%d|%s'), [i, 0], [Nil, s])");
+    EXPECT_EQ(Stmt_Text(Call(sprintf, {Id(S), Str("%d%s"), Id(I), Id(S)})),
+              "Dummy_Integer:=Sprintf_Out(s, Format_Int('%d', i, 2) + Format_Str('%s', s))");
     EXPECT_EQ(Stmt_Text(T(Id(I), Op_Assign, Call(sprintf, {Id(buf), Str("%c"), Id(C)}))),
-              "i:=Sprintf_Value(@buf, StrAddr('%c'), [Ord(c)], [Nil])");
+              "i:=Sprintf_Out(@buf, Format_Int('%c', ShortInt(c), 1))");
     EXPECT_EQ(Stmt_Text(Call(sprintf, {Id(buf), Str("x")})),
-              "Dummy_Integer:=Sprintf_Value(@buf, StrAddr('x'), [], [])");
+              "Dummy_Integer:=Sprintf_Out(@buf, 'x')");
     EXPECT_EQ(Stmt_Text(T(Id(S), Op_Assign, Call(fopen, {Str("a"), Str("r")}))),
               "s:=fopen(StrAddr('a'), StrAddr('r'))");
     EXPECT_EQ(Stmt_Text(Call(fclose, {Id(S)})), "Dummy_Integer:=fclose(s)");

@@ -1,252 +1,166 @@
-// printf and scanf calls rewritten into Write, Writeln and Read from their translated
-// call text, with the call kept as a comment line.
+// printf, fprintf, sprintf and scanf calls: the format taken apart, the Write or
+// Writeln statement with its comment line, the formatter calls of the conversions
+// that Write cannot print as C does, and the value forms.
 #include <gtest/gtest.h>
 
 #include "output/writer.h"
+#include "pascal/expr_stmt.h"
 #include "pascal/printf_scanf.h"
-#include "platform/console.h"
 #include "test_support.h"
+#include "xlate_fixture.h"
 
 namespace {
 
-// The lines Translate_Printf writes for a call text, the statement ended by ";" as
-// its caller does.
-std::string Written(const std::string& call, bool out, const std::vector<uint8_t>& classes = {}) {
-    zarv_test::Temp_Dir dir;
-    output::Init_Writer();
-    EXPECT_TRUE(output::Open_P_File("out.pas"));
-    pascal::Translate_Printf(call, out, classes);
-    output::Out_P_Str(";");
-    output::Out_P_Newline();
-    output::Close_P_File();
-    return dir.Read("out.pas");
+using X = Xlate_Test;
+using base::Op_Addr;
+using base::Op_Assign;
+using base::Op_Lt;
+
+TEST(Parse_Format, TakesSpecificationsApart) {
+    const std::vector<pascal::Format_Piece> p = pascal::Parse_Format("a%-+5.3ldb%*.*s%%%y%5%");
+    ASSERT_EQ(p.size(), 5u);
+    EXPECT_EQ(p[0].Text, "a");
+    const pascal::Conversion& d = p[1].Conv;
+    EXPECT_EQ(d.Spec, "%-+5.3ld");
+    EXPECT_EQ(d.Flags, "-+");
+    EXPECT_EQ(d.Width, 5);
+    EXPECT_EQ(d.Prec, 3);
+    EXPECT_EQ(d.Length, "l");
+    EXPECT_EQ(d.Conv, 'd');
+    EXPECT_EQ(p[2].Text, "b");
+    const pascal::Conversion& s = p[3].Conv;
+    EXPECT_TRUE(s.Width_Star);
+    EXPECT_TRUE(s.Prec_Star);
+    EXPECT_EQ(s.Conv, 's');
+    // %% is a percent sign and one that names no conversion stands as it is, as
+    // printf writes them; text after a NUL is not the format's.
+    EXPECT_EQ(p[4].Text, "%%y%");
+    EXPECT_EQ(pascal::Parse_Format(std::string("x\0%d", 4)).size(), 1u);
+    EXPECT_EQ(pascal::Parse_Format("50%").back().Text, "50%");
 }
 
-struct Printf_Case {
-    const char* C;    // the C call, for the failure message
-    const char* Call; // its translated text
-    bool Output;
-    std::vector<uint8_t> Classes;
-    const char* Lines;
+struct Io_Test : Xlate_Test {
+    int16_t Printf, Fprintf, Sprintf, Scanf, Out, Err, Buf, Name;
+    void SetUp() override {
+        Xlate_Test::SetUp();
+        const semantic::Known_Types& k = K();
+        Printf = Declare("printf", semantic::Mk_Func_Type(k.Int_Type));
+        Fprintf = Declare("fprintf", semantic::Mk_Func_Type(k.Int_Type));
+        Sprintf = Declare("sprintf", semantic::Mk_Func_Type(k.Int_Type));
+        Scanf = Declare("scanf", semantic::Mk_Func_Type(k.Int_Type));
+        Out = Declare("stdout", k.Char_Ptr_Type);
+        Err = Declare("stderr", k.Char_Ptr_Type);
+        Buf = Declare("buf", semantic::Mk_Array(k.Char_Type, 8, 0));
+        Name = Declare("name", semantic::Mk_Func_Type(k.Char_Ptr_Type));
+        output::Init_Writer();
+    }
+    // The lines a statement writes, without the final ";" its caller adds.
+    static std::string Stmt(uint32_t n) {
+        zarv_test::Temp_Dir dir;
+        EXPECT_TRUE(output::Open_P_File("out.pas"));
+        pascal::Mk_Ex_Stmt(n);
+        output::Out_P_Newline();
+        output::Close_P_File();
+        std::string s = dir.Read("out.pas");
+        if (!s.empty() && s.back() == '\n') s.pop_back();
+        return s;
+    }
 };
 
-constexpr uint8_t Int = 2, Chr = 1, Real = 3;
-
-TEST(Translate_Printf, WritesTheCommentAndTheStatement) {
-    const Printf_Case cases[] = {
-        {"printf(\"x=%d\\n\", x)",
-         "printf(StrAddr('x=%d'^J''), x)",
-         true,
-         {Int},
-         "{ printf(StrAddr('x=%d'^J''), x) }\nWriteln('x=', x, '');\n"},
-        {"printf(\"%5d\", n)",
-         "printf(StrAddr('%5d'), n)",
-         true,
-         {Int},
-         "{ printf(StrAddr('%5d'), n) }\nWrite(n:5);\n"},
-        {"printf(\"hello\\n\")",
-         "printf(StrAddr('hello'^J''))",
-         true,
-         {},
-         "{ printf(StrAddr('hello'^J'')) }\nWriteln('hello');\n"},
-        {"printf(\"\\n\")",
-         "printf(StrAddr(''^J''))",
-         true,
-         {},
-         "{ printf(StrAddr(''^J'')) }\nWriteln('');\n"},
-        {"scanf(\"%d %d\", &a, &b)",
-         "scanf(StrAddr('%d %d'), @a, @b)",
-         false,
-         {Int, Int},
-         "{ scanf(StrAddr('%d %d'), @a, @b) }\nRead(a, b);\n"},
-        // An empty format leaves only the comment line (and the caller's ";").
-        {"printf(\"\")", "printf(StrAddr(''))", true, {}, "{ printf(StrAddr('')) }\n;\n"},
-        {"printf(\"%s\\n\", \"hi\")",
-         "printf(StrAddr('%s'^J''), StrAddr('hi'))",
-         true,
-         {4},
-         "{ printf(StrAddr('%s'^J''), StrAddr('hi')) }\nWriteln('hi', '');\n"},
-        {"printf(\"a %d b %d\\n\", i, j)",
-         "printf(StrAddr('a %d b %d'^J''), i, j)",
-         true,
-         {Int, Int},
-         "{ printf(StrAddr('a %d b %d'^J''), i, j) }\nWriteln('a ', i, ' b ', j, '');\n"},
-        // The argument scan keeps nested parentheses together.
-        {"printf(\"%d\", f(a, b))",
-         "printf(StrAddr('%d'), f(a, b))",
-         true,
-         {Int},
-         "{ printf(StrAddr('%d'), f(a, b)) }\nWrite(f(a, b));\n"},
-        // A precision is no conversion character: ".2f" stays literal after the width.
-        {"printf(\"%5.2f\", d)",
-         "printf(StrAddr('%5.2f'), d)",
-         true,
-         {Real},
-         "{ printf(StrAddr('%5.2f'), d) }\nWrite(d:5, '.2f');\n"},
-    };
-    for (const Printf_Case& c : cases)
-        EXPECT_EQ(Written(c.Call, c.Output, c.Classes), c.Lines) << c.C;
-}
-
-// Conversions whose Pascal item would print other text than C without a change.
-TEST(Translate_Printf, ConversionsPrintWhatCPrints) {
-    const Printf_Case cases[] = {
-        {"printf(\"%c\", i)",
-         "printf(StrAddr('%c'), i)",
-         true,
-         {Int},
-         "{ printf(StrAddr('%c'), i) }\nWrite(Char(i));\n"},
-        {"printf(\"%c\", c)",
-         "printf(StrAddr('%c'), c)",
-         true,
-         {Chr},
-         "{ printf(StrAddr('%c'), c) }\nWrite(c);\n"},
-        {"printf(\"%d\", c)",
-         "printf(StrAddr('%d'), c)",
-         true,
-         {Chr},
-         "{ printf(StrAddr('%d'), c) }\nWrite(Ord(c));\n"},
-        {"printf(\"%f\", d)",
-         "printf(StrAddr('%f'), d)",
-         true,
-         {Real},
-         "{ printf(StrAddr('%f'), d) }\nWrite(d:0:6);\n"},
-        {"printf(\"%8f\", d)",
-         "printf(StrAddr('%8f'), d)",
-         true,
-         {Real},
-         "{ printf(StrAddr('%8f'), d) }\nWrite(d:8:6);\n"},
-        {"printf(\"%x\", n)",
-         "printf(StrAddr('%x'), n)",
-         true,
-         {Int},
-         "{ printf(StrAddr('%x'), n) }\nWrite(Hex_Str(n));\n"},
-        {"printf(\"%4X\", n)",
-         "printf(StrAddr('%4X'), n)",
-         true,
-         {Int},
-         "{ printf(StrAddr('%4X'), n) }\nWrite(Hex_Str_Upper(n):4);\n"},
-        {"printf(\"%ld\", l)",
-         "printf(StrAddr('%ld'), l)",
-         true,
-         {Int},
-         "{ printf(StrAddr('%ld'), l) }\nWrite(l);\n"},
-    };
-    for (const Printf_Case& c : cases)
-        EXPECT_EQ(Written(c.Call, c.Output, c.Classes), c.Lines) << c.C;
-}
-
-TEST(Translate_Printf, BracesInTheFormatDoNotCloseTheComment) {
-    EXPECT_EQ(Written("printf(StrAddr('{x}'^J''))", true),
-              "{ printf(StrAddr('(x)'^J'')) }\nWriteln('{x}');\n");
-    EXPECT_EQ(Written("printf(StrAddr('%d'^J''), f{})", true, {Int}),
-              "{ printf(StrAddr('%d'^J''), f()) }\nWriteln(f{}, '');\n");
-}
-
-TEST(Translate_Printf, ACharacterLiteralArgumentIsOneArgument) {
-    EXPECT_EQ(Written("printf(StrAddr('%c%c'), ',', ')')", true, {Chr, Chr}),
-              "{ printf(StrAddr('%c%c'), ',', ')') }\nWrite(',', ')');\n");
-}
-
-// The comment that holds the arguments of a call through a pointer to function
-// belongs to that argument; its commas separate nothing.
-TEST(Translate_Printf, ACommentInAnArgumentIsPartOfIt) {
-    EXPECT_EQ(Written("printf(StrAddr('%d %d'), fp{ 2, 3 **W001** }, i)", true, {Int, Int}),
-              "{ printf(StrAddr('%d %d'), fp( 2, 3 **W001** ), i) }\n"
-              "Write(fp{ 2, 3 **W001** }, ' ', i);\n");
-}
-
-TEST(Translate_Printf, AFormatThatIsNoStringConstantLeavesTheCallAsItIs) {
-    platform::Con_Capture_Begin();
-    EXPECT_EQ(Written("printf(fmt, x)", true, {Int}),
-              "printf(fmt, x) { printf format is not a string constant };\n");
-    const std::string console = platform::Con_Capture_End();
-    EXPECT_NE(console.find("WARNING printf format is not a string constant"), std::string::npos)
-        << console;
-}
-
-TEST(Translate_Printf, FprintfToStdoutOrStderrIsWrittenAsPrintfIs) {
-    EXPECT_EQ(Written("fprintf(stderr, StrAddr('e=%d'^J''), e)", true, {Int}),
-              "{ fprintf(stderr, StrAddr('e=%d'^J''), e) }\nWriteln(ErrOutput, 'e=', e, '');\n");
-    EXPECT_EQ(Written("fprintf(stdout, StrAddr('%3d'), n)", true, {Int}),
-              "{ fprintf(stdout, StrAddr('%3d'), n) }\nWrite(n:3);\n");
-    // An empty format writes only the comment line, as for printf.
-    EXPECT_EQ(Written("fprintf(stderr, StrAddr(''))", true),
-              "{ fprintf(stderr, StrAddr('')) }\n;\n");
-}
-
-TEST(Translate_Printf, FprintfToAnotherFileIsReportedAsNotTranslated) {
-    platform::Con_Capture_Begin();
-    EXPECT_EQ(Written("fprintf(log, StrAddr('%d'), n)", true, {Int}),
-              // folded at column 76 by the writer
-              "fprintf(log, StrAddr('%d'), n) { fprintf to a file other than stdout or \n"
-              "   stderr is not translated };\n");
-    const std::string console = platform::Con_Capture_End();
-    EXPECT_NE(console.find("WARNING fprintf to a file other than stdout or stderr is not translated"),
-              std::string::npos)
-        << console;
-}
-
-struct Value_Case {
-    const char* C;    // the C call, for the failure message
-    const char* Call; // its translated text
-    std::vector<pascal::Io_Arg> Args;
-    const char* Text;
+struct Io_Case {
+    const char* C;
+    std::function<uint32_t(Io_Test&)> Tree;
+    const char* Pascal;
 };
 
-TEST(Printf_Value, GivesTheChainThatReturnsTheCResult) {
-    const pascal::Io_Arg i{Int, ""}, c{Chr, ""}, r{Real, ""};
-    const pascal::Io_Arg pi{4, "Integer"}, pl{4, "Longint"}, pd{4, "Double"}, pc{4, "Char"};
-    const Value_Case cases[] = {
-        {"printf(\"x=%d\\n\", x)", "printf(StrAddr('x=%d'^J''), x)", {i},
-         "Print_Count(Print_Start(stdout) And Print_Text('x=', 0) And Print_Int(x, 0) And "
-         "Print_Text(''^J'', 0))"},
-        {"printf(\"%5d|%-4d|\", a, b)", "printf(StrAddr('%5d|%-4d|'), a, b)", {i, i},
-         "Print_Count(Print_Start(stdout) And Print_Int(a, 5) And Print_Text('|', 0) And "
-         "Print_Int(b, -4) And Print_Text('|', 0))"},
-        {"printf(\"%c%d\", n, ch)", "printf(StrAddr('%c%d'), n, ch)", {i, c},
-         "Print_Count(Print_Start(stdout) And Print_Char(Char(n), 0) And Print_Int(Ord(ch), 0))"},
-        {"printf(\"%s %s\", \"ab\", buf)", "printf(StrAddr('%s %s'), StrAddr('ab'), @buf)", {},
-         "Print_Count(Print_Start(stdout) And Print_Text('ab', 0) And Print_Text(' ', 0) And "
-         "Print_Str(buf, 0))"},
-        {"printf(\"%f %x %X %u%%\", d, h, h, u)", "printf(StrAddr('%f %x %X %u%%'), d, h, h, u)",
-         {r, i, i, i},
-         "Print_Count(Print_Start(stdout) And Print_Real(d, 0) And Print_Text(' ', 0) And "
-         "Print_Hex(h, 0) And Print_Text(' ', 0) And Print_Hex_Upper(h, 0) And "
-         "Print_Text(' ', 0) And Print_Int(u, 0) And Print_Text('%', 0))"},
-        {"printf(\"\")", "printf(StrAddr(''))", {}, "Print_Count(Print_Start(stdout))"},
-        {"fprintf(stderr, \"%d\\n\", n)", "fprintf(stderr, StrAddr('%d'^J''), n)", {i},
-         "Print_Count(Print_Start(stderr) And Print_Int(n, 0) And Print_Text(''^J'', 0))"},
-        {"scanf(\"%d\", &n)", "scanf(StrAddr('%d'), @n)", {pi},
-         "Scan_Count(Scan_Start And Scan_Integer(n))"},
-        {"scanf(\"%ld,%lf\", &l, &d)", "scanf(StrAddr('%ld,%lf'), @l, @d)", {pl, pd},
-         "Scan_Count(Scan_Start And Scan_Longint(l) And Scan_Match(',') And Scan_Double(d))"},
-        {"scanf(\" %c\\n%s\", &ch, buf)", "scanf(StrAddr(' %c'^J'%s'), @ch, @buf)", {pc, {}},
-         "Scan_Count(Scan_Start And Scan_Blanks And Scan_Char(ch) And Scan_Blanks And "
-         "Scan_Str(@buf))"},
-        // Through a pointer the variable is its target; without a known type the
-        // conversion decides.
-        {"scanf(\"%d%f\", p, q)", "scanf(StrAddr('%d%f'), p, q)", {pi, {}},
-         "Scan_Count(Scan_Start And Scan_Integer(p^) And Scan_Single(q^))"},
-        {"scanf(\"'%%\")", "scanf(StrAddr('''%%'))", {},
-         "Scan_Count(Scan_Start And Scan_Match('''') And Scan_Match('%'))"},
-    };
-    for (const Value_Case& k : cases)
-        EXPECT_EQ(pascal::Printf_Value(k.Call, k.Args), k.Text) << k.C;
+class Io_Statement : public Io_Test, public ::testing::WithParamInterface<Io_Case> {};
+
+TEST_P(Io_Statement, IsWrittenAsCPrintsOrReads) {
+    const Io_Case& c = GetParam();
+    EXPECT_EQ(Stmt(c.Tree(*this)), c.Pascal) << c.C;
 }
 
-TEST(Printf_Value, CallsWithoutAFormatOrToAnotherFileStayAsTheyAre) {
-    platform::Con_Capture_Begin();
-    EXPECT_EQ(pascal::Printf_Value("printf(fmt, x)", {}),
-              "printf(fmt, x) { printf format is not a string constant }");
-    EXPECT_EQ(pascal::Printf_Value("scanf(fmt, @x)", {}),
-              "scanf(fmt, @x) { scanf format is not a string constant }");
-    EXPECT_EQ(pascal::Printf_Value("fprintf(f, StrAddr('x'))", {}),
-              "fprintf(f, StrAddr('x')) { fprintf to a file other than stdout or stderr is not "
-              "translated }");
-    const std::string console = platform::Con_Capture_End();
-    EXPECT_NE(console.find("WARNING scanf format is not a string constant"), std::string::npos)
-        << console;
-}
+// Write prints %d, %Nd, %c and %Nc as C does, and %s and %Ns of a string constant
+// or a char array; the other conversions, %s of a pointer (which may be null), and
+// every flag and precision go to the formatter.
+const Io_Case Statements[] = {
+    {"printf(\"x=%d\\n\", i)", [](Io_Test& x) { return X::Call(x.Printf, {X::Str("x=%d\n"), X::Id(x.I)}); },
+     "{ printf(StrAddr('x=%d'^J''), i) }\nWriteln('x=', i, '')"},
+    {"printf(\"[%5d|%s|%3c]\", i, s, c)",
+     [](Io_Test& x) {
+         return X::Call(x.Printf, {X::Str("[%5d|%s|%3c]"), X::Id(x.I), X::Id(x.S), X::Id(x.C)});
+     },
+     "{ printf(StrAddr('[%5d|%s|%3c]'), i, s, c) }\n"
+     "Write('[', i:5, '|', Format_Str('%s', s), '|', c:3, ']')"},
+    {"printf(\"%d %c %s\", c, i, \"lit\")",
+     [](Io_Test& x) { return X::Call(x.Printf, {X::Str("%d %c %s"), X::Id(x.C), X::Id(x.I), X::Str("lit")}); },
+     "{ printf(StrAddr('%d %c %s'), c, i, StrAddr('lit')) }\n"
+     "Write(ShortInt(c), ' ', Char(i), ' ', 'lit')"},
+    {"printf(\"%d\\n\", i < j)",
+     [](Io_Test& x) { return X::Call(x.Printf, {X::Str("%d\n"), X::T(X::Id(x.I), Op_Lt, X::Id(x.J))}); },
+     "{ printf(StrAddr('%d'^J''), Ord(i<j)) }\nWriteln(Ord(i<j), '')"},
+    {"printf(\"%u %x|%-3d|%.2f\", u, i, i, d)",
+     [](Io_Test& x) {
+         return X::Call(x.Printf, {X::Str("%u %x|%-3d|%.2f"), X::Id(x.U), X::Id(x.I), X::Id(x.I), X::Id(x.D)});
+     },
+     "{ printf(StrAddr('%u %x|%-3d|%.2f'), u, i, i, d) }\n"
+     "Write(Format_Int('%u', u, 2), ' ', Format_Int('%x', i, 2), '|', \n"
+     "   Format_Int('%-3d', i, 2), '|', Format_Real('%.2f', d))"},
+    {"printf(\"%ld %lu %hd %e\", l, l, i, fl)",
+     [](Io_Test& x) {
+         return X::Call(x.Printf, {X::Str("%ld %lu %hd %e"), X::Id(x.L), X::Id(x.L), X::Id(x.I), X::Id(x.Fl)});
+     },
+     "{ printf(StrAddr('%ld %lu %hd %e'), l, l, i, fl) }\n"
+     "Write(l, ' ', Format_Int('%lu', l, 4), ' ', Format_Int('%hd', i, 2), ' ', \n"
+     "   Format_Real('%e', fl))"},
+    // The formatter reads the bits in the width of the promoted argument: a long's
+    // 4 bytes, a char widened to int.
+    {"printf(\"%u %x\", l, c)", [](Io_Test& x) { return X::Call(x.Printf, {X::Str("%u %x"), X::Id(x.L), X::Id(x.C)}); },
+     "{ printf(StrAddr('%u %x'), l, c) }\n"
+     "Write(Format_Int('%u', l, 4), ' ', Format_Int('%x', ShortInt(c), 2))"},
+    {"printf(\"%*d|%-*.*s\", i, j, i, j, s)",
+     [](Io_Test& x) {
+         return X::Call(x.Printf, {X::Str("%*d|%-*.*s"), X::Id(x.I), X::Id(x.J), X::Id(x.I), X::Id(x.J),
+                                   X::Id(x.S)});
+     },
+     "{ printf(StrAddr('%*d|%-*.*s'), i, j, i, j, s) }\n"
+     "Write(Format_Int(Format_Stars('%*d', i, 0), j, 2), '|', \n"
+     "   Format_Str(Format_Stars('%-*.*s', i, j), s))"},
+    {"printf(\"%s %p %s\", name(), p, buf)",
+     [](Io_Test& x) { return X::Call(x.Printf, {X::Str("%s %p %s"), X::Call(x.Name), X::Id(x.P), X::Id(x.Buf)}); },
+     "{ printf(StrAddr('%s %p %s'), name(), p, @buf) }\n"
+     "Write(Format_Str('%s', name{}), ' ', Format_Ptr('%p', p), ' ', buf)"},
+    {"printf(\"100%%\\n\")", [](Io_Test& x) { return X::Call(x.Printf, {X::Str("100%%\n")}); },
+     "{ printf(StrAddr('100%%'^J'')) }\nWriteln('100%')"},
+    {"printf(\"\\n\")", [](Io_Test& x) { return X::Call(x.Printf, {X::Str("\n")}); },
+     "{ printf(StrAddr(''^J'')) }\nWriteln('')"},
+    {"printf(\"\")", [](Io_Test& x) { return X::Call(x.Printf, {X::Str("")}); }, "{ printf(StrAddr('')) }\n"},
+    {"printf(\"{%d}\\n\", f())", [](Io_Test& x) { return X::Call(x.Printf, {X::Str("{%d}\n"), X::Call(x.G)}); },
+     "{ printf(StrAddr('(%d)'^J''), g()) }\nWriteln('{', g{}, '}')"},
+    {"fprintf(stderr, \"e=%d\\n\", i)",
+     [](Io_Test& x) { return X::Call(x.Fprintf, {X::Id(x.Err), X::Str("e=%d\n"), X::Id(x.I)}); },
+     "{ fprintf(stderr, StrAddr('e=%d'^J''), i) }\nWriteln(ErrOutput, 'e=', i, '')"},
+    // A format known only at run time is formatted at run time.
+    {"printf(s, i, s)", [](Io_Test& x) { return X::Call(x.Printf, {X::Id(x.S), X::Id(x.I), X::Id(x.S)}); },
+     "Dummy_Integer:=Printf_Out(stdout, Format_Value(s, [i, 0], [Nil, s]))"},
+    {"sprintf(buf, \"%c%%\", c)",
+     [](Io_Test& x) { return X::Call(x.Sprintf, {X::Id(x.Buf), X::Str("%c%%"), X::Id(x.C)}); },
+     "Dummy_Integer:=Sprintf_Out(@buf, Format_Int('%c', ShortInt(c), 1) + '%')"},
+    {"i = printf(\"%d\\n\", i)",
+     [](Io_Test& x) { return X::T(X::Id(x.I), Op_Assign, X::Call(x.Printf, {X::Str("%d\n"), X::Id(x.I)})); },
+     "i:=Printf_Out(stdout, Format_Int('%d', i, 2) + ''^J'')"},
+    {"scanf(\"%d %s\", &i, s)",
+     [](Io_Test& x) { return X::Call(x.Scanf, {X::Str("%d %s"), X::T(X::Id(x.I), Op_Addr), X::Id(x.S)}); },
+     "Dummy_Integer:=Scanf_Value(StrAddr('%d %s'), [@i, s], [2, 1])"},
+    {"i = scanf(\"%lf%c\", &d, buf)",
+     [](Io_Test& x) {
+         return X::T(X::Id(x.I), Op_Assign,
+                     X::Call(x.Scanf, {X::Str("%lf%c"), X::T(X::Id(x.D), Op_Addr), X::Id(x.Buf)}));
+     },
+     "i:=Scanf_Value(StrAddr('%lf%c'), [@d, @buf], [8, 1])"},
+    {"scanf(\"%d\", arr)", [](Io_Test& x) { return X::Call(x.Scanf, {X::Str("%d"), X::Id(x.Arr)}); },
+     "Dummy_Integer:=Scanf_Value(StrAddr('%d'), [@arr], [2])"},
+};
+INSTANTIATE_TEST_SUITE_P(Printf, Io_Statement, ::testing::ValuesIn(Statements));
 
 } // namespace

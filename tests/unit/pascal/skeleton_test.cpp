@@ -176,17 +176,24 @@ TEST_F(Skeleton, PassOneEndRewindsTheIdentitiesAndOpensAFreshFileScope) {
 
 struct Main_Case {
     const char* Name;
-    bool With_Params;
+    int Params;
     const char* Call;
 };
 
 class Program_Frame : public Skeleton, public ::testing::WithParamInterface<Main_Case> {};
 
-TEST_P(Program_Frame, MainIsCalledWithArgumentsOnlyWhenItHasParameters) {
+// main gets C's argc and argv from the command line, and Nil for a further
+// parameter such as envp.
+TEST_P(Program_Frame, MainIsCalledWithTheCommandLineWhenItHasParameters) {
     const Main_Case& c = GetParam();
     Main_File("main.c");
     auto declare = [&] {
-        const int16_t params = c.With_Params ? Param("argc", K().Int_Type) : int16_t{-1};
+        const char* const names[] = {"argc", "argv", "envp"};
+        int16_t params = -1;
+        for (int i = 0; i < c.Params; ++i) {
+            const int16_t p = Param(names[i], i == 0 ? K().Int_Type : semantic::Mk_Ptr(K().Char_Ptr_Type));
+            params = params == -1 ? p : semantic::Append_Chain(params, p);
+        }
         const int16_t m = Decl("main", semantic::Mk_Funcp(K().Int_Type, params));
         Defined(m);
         if (base::In_Pass(base::Pass::II)) semantic::Lists().Program_Flag = true;
@@ -220,8 +227,10 @@ TEST_P(Program_Frame, MainIsCalledWithArgumentsOnlyWhenItHasParameters) {
 }
 
 const Main_Case Main_Cases[] = {
-    {"WithParameters", true, "Main(0, NIL);"},
-    {"WithoutParameters", false, "Main;"},
+    {"WithoutParameters", 0, "Main;"},
+    {"WithArgc", 1, "Main(Arg_Count);"},
+    {"WithArgcArgv", 2, "Main(Arg_Count, Arg_Vector);"},
+    {"WithEnvp", 3, "Main(Arg_Count, Arg_Vector, Nil);"},
 };
 INSTANTIATE_TEST_SUITE_P(Skeleton, Program_Frame, ::testing::ValuesIn(Main_Cases),
                          [](const auto& info) { return std::string(info.param.Name); });
