@@ -689,24 +689,8 @@ int16_t Result_Type(int16_t t) {
     return r.Class == S::Ty_Function ? r.Ret_Type() : S::Nil_Type;
 }
 
-// A call of a routine the file never declares is an error, at its first call: a
-// dummy body would compute nothing. A routine of the C library names its header.
-void Check_Declared(const storage::Expr_Node& nd) {
-    if (nd.Left == Nil_Node || Nd(nd.Left).Op != B::Op_Var_Leaf) return;
-    const uint32_t name = storage::Get_Var(Nd(nd.Left).Leaf_Var()).Name;
-    if (!S::First_Undeclared_Call(name)) return;
-    const std::string c = storage::Str_To_Text(name);
-    S::Support_Name lib;
-    if (S::Find_Library_Name(c, lib))
-        B::Report_Error(B::Err_III, c + " is a C library routine: include <" + lib.Header +
-                                        "> for its declaration");
-    else
-        B::Report_Error(B::Err_III, "Unknown routine " + c +
-                                        ": neither declared in the file nor in the C library");
-}
-
 void Raw_Call(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
-    Check_Declared(nd);
+    Check_Declared(nd.Left);
     Operand l = Tr(nd.Left);
     // A procedure or procedure variable is called by its name: f(x), fp(x), and
     // (*fp)(x) as fp(x); the Pointer of a conditional through its procedure type.
@@ -1012,6 +996,20 @@ bool Is_Boolean_Var(int16_t v) {
     if (v == -1) return false;
     const storage::Xother_Rec m = storage::Get_Xother(S::Mk_Xref(storage::Xother, v));
     return m.Maybe_Bool != 0 && m.Bool_Used != 0;
+}
+
+void Check_Declared(uint32_t callee) {
+    if (callee == Nil_Node || Nd(callee).Op != B::Op_Var_Leaf) return;
+    const uint32_t name = storage::Get_Var(Nd(callee).Leaf_Var()).Name;
+    if (!S::First_Undeclared_Call(name)) return;
+    const std::string c = storage::Str_To_Text(name);
+    S::Support_Name lib;
+    if (S::Find_Library_Name(c, lib))
+        B::Report_Error(B::Err_III, c + " is a C library routine: include <" + lib.Header +
+                                        "> for its declaration");
+    else
+        B::Report_Error(B::Err_III, "Unknown routine " + c +
+                                        ": neither declared in the file nor in the C library");
 }
 
 std::string Sign_Shift_Name(const Expr_Type& e, const std::string& text) {

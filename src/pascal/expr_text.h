@@ -57,6 +57,10 @@ bool Is_Boolean_Var(int16_t v);
 // value of its initialising assignment.
 std::string Init_Value_Text(int16_t v);
 
+// A call of a routine the file never declares is an error, at its first call: a
+// dummy body would compute nothing. A routine of the C library names its header.
+void Check_Declared(uint32_t callee);
+
 // C's >> of a negative signed value shifts its sign in, where Pascal's Shr shifts in
 // zeros: the routine that does for a value of the record e (SarLongint, SarInt64
 // for 8 bytes), empty for an unsigned one.

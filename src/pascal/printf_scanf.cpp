@@ -340,6 +340,7 @@ struct Io_Call {
 
 Io_Call Take_Apart(uint32_t n) {
     Io_Call c;
+    Check_Declared(Nd(n).Left);
     c.Kind = Kind_Of(n);
     Call_Args(Nd(n).Right, c.Nodes);
     for (uint32_t a : c.Nodes) {

@@ -1,7 +1,7 @@
 { Checks the C library routines of Zarvunit (string.h, ctype.h, stdlib.h, math.h,
   time.h) against C: library_test.c makes the same calls on the same inputs with
   gcc's C library, and the runner compares the outputs. Lines are written with
-  Printf_Value, so they read as the C counterpart's printf lines. }
+  Format_Value and Printf_Out, so they read as the C counterpart's printf lines. }
 Program Library_Test;
 
 Uses Zarvunit;
@@ -55,7 +55,7 @@ var
 { One line of output, as C's printf(f, ...) writes it. }
 procedure Say(const f: AnsiString; const nums: array of Double; const ptrs: array of Pointer);
 begin
-  Printf_Value(StrAddr(f), nums, ptrs)
+  Printf_Out(stdout, Format_Value(StrAddr(f), nums, ptrs))
 end;
 
 { The offset of p from s. }
