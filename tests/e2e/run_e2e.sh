@@ -6,7 +6,8 @@
 # compared. A program may have an input file <name>.in, fed to both, and a file
 # <name>.args with the switches it is translated with (such as /l), and a file
 # <name>.std with the C standard gcc builds it under (default gnu89; c99 for the
-# programs of the later habits).
+# programs of the later habits). A program with a file <name>.stderr has its
+# standard error compared as well.
 # zarv must end with exit code 0 and show no ERROR line, unless the program has a file
 # <name>.errors: then it must end with exit code 3 (completed with errors) and its
 # distinct ERROR lines must be those of the file.
@@ -89,8 +90,8 @@ while read -r name; do
   if ! gcc -std="$std" -w -o "$dir/c_prog" "$dir/$name.c" -lm >"$dir/gcc.log" 2>&1; then
     echo "[$name] FAIL: the C program does not build"; cat "$dir/gcc.log"; fail=$((fail + 1)); continue
   fi
-  (cd "$dir" && ./pas_prog <"$input" >pas.out 2>/dev/null); prc=$?
-  (cd "$dir" && ./c_prog <"$input" >c.out 2>/dev/null); crc=$?
+  (cd "$dir" && ./pas_prog <"$input" >pas.out 2>pas.err); prc=$?
+  (cd "$dir" && ./c_prog <"$input" >c.out 2>c.err); crc=$?
   reason=$(known_reason "$name")
   if [ -n "$reason" ]; then
     if cmp -s "$dir/c.out" "$dir/pas.out" && [ "$prc" = "$crc" ]; then
@@ -105,6 +106,9 @@ while read -r name; do
   ok=1
   if ! diff -u "$dir/c.out" "$dir/pas.out" >"$dir/diff.txt"; then
     echo "[$name] FAIL: the outputs differ (C first):"; head -40 "$dir/diff.txt"; ok=0
+  fi
+  if [ -f "$src.stderr" ] && ! diff -u "$dir/c.err" "$dir/pas.err" >"$dir/diff.err"; then
+    echo "[$name] FAIL: the error outputs differ (C first):"; head -40 "$dir/diff.err"; ok=0
   fi
   if [ "$prc" != "$crc" ]; then
     echo "[$name] FAIL: exit code $prc, the C program's $crc"; ok=0
