@@ -188,7 +188,7 @@ void Out_Piece(std::string_view s, bool keep_delayed) {
         St.Out_Line.assign(s);
         return;
     }
-    if (s.size() + St.Out_Line.size() > Max_Piece) {
+    if (!St.Out_Line.empty() && s.size() + St.Out_Line.size() > Max_Piece) {
         Out_P_Newline();
         St.Continued = true;
     }
@@ -198,18 +198,20 @@ void Out_Piece(std::string_view s, bool keep_delayed) {
 // The length of the first piece of s: at most Max_Piece characters, ended after a
 // blank, comma, semicolon or parenthesis outside a string literal where there is
 // one, so that the continuation line does not cut a name, a number or ":=" in two.
+// Where there is none so early, the piece runs to the first one after (a string
+// literal longer than a piece stays on one line, as fpc reads it), or to the end.
 size_t Piece_Length(std::string_view s) {
     if (s.size() <= Max_Piece) return s.size();
     bool in_lit = false;
     size_t cut = 0;
-    for (size_t i = 0; i < Max_Piece; ++i) {
+    for (size_t i = 0; i < s.size() && (cut == 0 || i < Max_Piece); ++i) {
         const char c = s[i];
         if (c == '\'')
             in_lit = !in_lit;
         else if (!in_lit && (c == ' ' || c == ',' || c == ';' || c == '(' || c == ')'))
             cut = i + 1;
     }
-    return cut != 0 ? cut : Max_Piece;
+    return cut != 0 ? cut : s.size();
 }
 
 // Longer text goes on as continuation pieces, so none of it is dropped.

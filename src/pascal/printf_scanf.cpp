@@ -158,6 +158,22 @@ std::string Quoted(const std::string& bytes) {
     return "'" + String_Literal_Text(bytes) + "'";
 }
 
+// A long piece of a format's text as several quoted items, each ended by a newline
+// or after Item_Bytes bytes: Write's items are short strings, and the output writer
+// breaks a line between items, not inside one.
+constexpr size_t Item_Bytes = 64;
+void Literal_Items(const std::string& bytes, std::vector<std::string>& items) {
+    std::string part;
+    for (const char ch : bytes) {
+        part += ch;
+        if (ch == '\n' || part.size() == Item_Bytes) {
+            items.push_back(Quoted(part));
+            part.clear();
+        }
+    }
+    if (!part.empty() || items.empty()) items.push_back(Quoted(part));
+}
+
 // The arguments of the conversions, taken in turn; a missing one is empty.
 struct Arg_Cursor {
     const std::vector<Io_Arg>& Args;
@@ -271,7 +287,10 @@ std::vector<std::string> Printf_Items(const std::string& format, const std::vect
     Arg_Cursor cursor{args};
     for (const Format_Piece& p : Parse_Format(format)) {
         if (p.Conv.Conv == 0) {
-            items.push_back(Quoted(p.Text));
+            if (p.Text.size() > Item_Bytes)
+                Literal_Items(p.Text, items);
+            else
+                items.push_back(Quoted(p.Text));
             continue;
         }
         const Conversion& c = p.Conv;

@@ -179,11 +179,20 @@ TEST_F(Writer, TextOver200StartsAContinuationLine) {
                              Words(w9, 7) + "\n " + Words(w9, 3) + "\n");
 }
 
+// Text with no place to cut it, a name or a string literal, is never split over
+// lines, which would end the name or leave the literal open at the line's end.
 TEST_F(Writer, APieceLongerThan200IsKeptWhole) {
     output::Out_P_Str(std::string(450, 'x'));
     output::Out_P_Newline();
-    EXPECT_EQ(Written(), std::string(200, 'x') + "\n \n " + std::string(200, 'x') + "\n \n" +
-                             std::string(30, ' ') + std::string(50, 'x') + "\n \n");
+    EXPECT_EQ(Written(), std::string(450, 'x') + "\n \n");
+}
+
+TEST_F(Writer, AStringLiteralLongerThan200StaysOnOneLine) {
+    const std::string lit = "'" + std::string(250, 'x') + "'";
+    output::Out_P_Str("Write(" + lit + ", 5)");
+    output::Out_P_Newline();
+    const std::string written = Written();
+    EXPECT_NE(written.find(lit + ","), std::string::npos) << written;
 }
 
 // A long piece goes on after its last blank, comma, semicolon or parenthesis within
