@@ -59,7 +59,7 @@ int16_t Target_Type(const Expr_Type& e) {
 
 // "Sizeof(T)", or Char_Size for a char target.
 std::string Size_Text(int16_t target) {
-    const std::string t = Type_Name(target);
+    const std::string t = Step_Name(target);
     return t == "Char" ? std::string("Char_Size") : "Sizeof(" + t + ")";
 }
 

@@ -424,7 +424,7 @@ void Pointer_Arith(bool plus, Operand& l, Operand& r, std::string& text, Expr_Ty
         return;
     }
     const std::string p = Typecast_Name(l.E.Full_Type);
-    const std::string t = Type_Name(Target_Of(l.E));
+    const std::string t = Step_Name(Target_Of(l.E));
     const std::string sign = plus ? " + " : " - ";
     const std::string base = p + "(" + ptr_int + "(" + lt + ")" + sign;
     if (Strip_Parens(r.Text) == "1") {
@@ -734,7 +734,7 @@ void Step(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
                          : nd.Op == B::Op_Pre_Inc  ? "PrI_"
                                                    : "PrD_";
     if (Is_Pointer(l.E)) {
-        const std::string size = Size_Text(Type_Name(Target_Of(l.E)));
+        const std::string size = Size_Text(Step_Name(Target_Of(l.E)));
         text = Typecast_Name(l.E.Full_Type) + "(" + Fixed_Name(std::string(prefix) + "Pointer") +
                "(" + l.Text + ", " + size + "))";
     } else {
@@ -758,6 +758,14 @@ void Address_Of(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Retype(e, S::Mk_Ptr(l.E.Full_Type));
 }
 
+// The tree of an array name: the address of the array variable, as the name stands
+// for it in expressions.
+bool Is_Array_Name(uint32_t n) {
+    if (n == Nil_Node || Nd(n).Op != B::Op_Addr || Nd(n).Left == Nil_Node) return false;
+    const storage::Expr_Node& v = Nd(Nd(n).Left);
+    return v.Op == B::Op_Var_Leaf && S::Type_Class(v.N_Type) == S::Ty_Array;
+}
+
 void Dereference(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Operand l = Tr(nd.Left);
     std::string s = Strip_Parens(l.Text);
@@ -776,7 +784,12 @@ void Dereference(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) 
     if (Is_Pointer(l.E)) {
         const int16_t target = Target_Of(l.E);
         int16_t elem;
-        if (Array_Elem(target, elem)) {
+        // *a of an array name (which stands for its address) is its first element;
+        // *w of a pointer to an array is that array, which (*w)[i] indexes, except
+        // an open array (-2..2), reached through its first element.
+        if (Array_Elem(target, elem) &&
+            (Is_Array_Name(nd.Left) ||
+             storage::Get_Type(S::Strip_Wrappers(target)).Elem_Count() == 0)) {
             s += "[0]";
             Retype(e, elem);
         } else {
@@ -837,10 +850,7 @@ void Sizeof(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Expr_Type le;
     uint32_t operand = nd.Left;
     // An array name stands for its address elsewhere; sizeof takes the array.
-    if (operand != Nil_Node && Nd(operand).Op == B::Op_Addr && Nd(operand).Left != Nil_Node &&
-        Nd(Nd(operand).Left).Op == B::Op_Var_Leaf &&
-        S::Type_Class(Nd(Nd(operand).Left).N_Type) == S::Ty_Array)
-        operand = Nd(operand).Left;
+    if (Is_Array_Name(operand)) operand = Nd(operand).Left;
     Mk_Expr_Str(operand, l, le);
     text = l == "Char" ? Fixed_Name("Char_Size") : "Sizeof(" + l + ")";
     Set_Type(e, S::Known().Int_Type);
@@ -892,7 +902,7 @@ void Compound(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     } else if (Is_Pointer(l.E)) {
         // The pointer helpers step by bytes: the count is scaled by the element size.
         To_Int_Always(r.Text, r.E);
-        const std::string t = Type_Name(Target_Of(l.E));
+        const std::string t = Step_Name(Target_Of(l.E));
         if (t != "Char") r.Text = "(" + r.Text + ")*Sizeof(" + t + ")";
     } else {
         To_Int_Always(r.Text, r.E);

@@ -169,6 +169,15 @@ std::string Type_Name(int16_t t) {
     }
 }
 
+std::string Step_Name(int16_t t) {
+    const int16_t s = semantic::Strip_Wrappers(t);
+    if (s != Nil_Type && storage::Get_Type(s).Class == semantic::Ty_Array) {
+        const int16_t n = storage::Get_Type(s).Tdefname;
+        if (n != Nil_Type) return Var_Name(n);
+    }
+    return Type_Name(t);
+}
+
 std::string Typecast_Name(int16_t t) {
     if (t == Nil_Type) return Type_Name(Known().Int_Type);
     const storage::Type_Rec r = storage::Get_Type(t);

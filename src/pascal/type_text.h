@@ -38,6 +38,9 @@ std::string Strip_Parens(const std::string& s);
 std::string Type_Name(int16_t t);
 // The name to cast a value to the type t.
 std::string Typecast_Name(int16_t t);
+// The type whose Sizeof is one step of a pointer to t: Type_Name, except that an
+// array (the row a pointer to an array steps over) is its own named type.
+std::string Step_Name(int16_t t);
 
 // The cast that widens a char text to an integer as C does: ShortInt for a signed
 // char, so that -3 stays -3; Integer for an unsigned one and for a character
