@@ -173,6 +173,7 @@ int Translate(const std::vector<std::string>& params) {
     // Before Pass I: the names of the units the Pascal files use are reserved, so that
     // no C name is spelt like one; the program's own name gives way to the C names instead.
     pascal::Reserve_Unit_Names();
+    output::Hold_P_Files();
     for (int i = 0; i < 3; ++i) {
         if (!Run_Pass()) {
             // Only Pass I's message names the file.
@@ -184,8 +185,10 @@ int Translate(const std::vector<std::string>& params) {
         }
         Pass_Completed(Pass_Numerals[i], i == 2);
     }
+    // Both Pascal files take their names together, now that the run has completed: a
+    // failure before leaves the older files of both names as they were.
+    output::Commit_P_Files();
     St.Failure_Pending = false;
-    output::Close_P_File();
     // The routines whose bodies the user is to supply, shown as warnings are.
     const std::vector<std::string>& bodiless = pascal::Routines_Without_Body();
     if (!bodiless.empty() && base::Opt().Quiet_Level < 2) {

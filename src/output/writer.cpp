@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/diagnostics.h"
+#include "base/options.h"
 #include "base/run_end.h"
 #include "platform/clock.h"
 #include "platform/console.h"
@@ -16,10 +17,14 @@ namespace {
 constexpr size_t Max_Piece = 200;    // longest text held in Out_Line at once
 constexpr int32_t Fold_Limit = 76;   // columns, the indentation included
 constexpr int32_t Right_Margin = 80; // used for continuation lines only
-constexpr int Fault_Disk_Write = 101;
 
 struct Writer_State {
     platform::Text_Writer File;
+    std::string File_Name; // the output file's name, as the run names it
+    // Output files complete and closed, under their temporary names until the run
+    // puts them all in place at its end (while Holding; else each at once).
+    bool Holding = false;
+    std::vector<platform::Finished_File> Finished;
     bool Output_Open = false;
     std::string Out_Line;
     int16_t Line_Indent = 0;
@@ -40,15 +45,15 @@ struct Writer_State {
 };
 Writer_State St;
 
-// A write that failed ends the program the way the run-time's I/O error did.
-[[noreturn]] void Io_Fault() {
-    platform::Fault f;
-    f.Number = Fault_Disk_Write;
-    f.Location = platform::Code_Position(__builtin_return_address(0));
-    platform::Record_Fault(f.Number, f.Location);
-    platform::Con_Line();
-    platform::Con_Line(base::Fault_Report(f));
-    base::End_Run(f.Number);
+// A Pascal file or the work file that cannot be written (a full disk, a failed
+// rename) ends the translation as failed, saying which file and why; no Pascal file
+// of the run takes its name.
+[[noreturn]] void Write_Failed(const std::string& name, const std::string& why) {
+    if (base::Opt().Quiet_Level < 5) {
+        platform::Con_Line();
+        platform::Con_Line("Unable to write " + name + ": " + why);
+    }
+    base::Abort_Run();
 }
 
 // Finished lines are collected and handed to the file a block at a time rather
@@ -59,7 +64,7 @@ void Flush_File() {
     if (St.File_Buf.empty()) return;
     const bool ok = St.File.Write(St.File_Buf);
     St.File_Buf.clear();
-    if (!ok) Io_Fault();
+    if (!ok) Write_Failed(St.File_Name, St.File.Failure());
 }
 
 // Emits the line of w blanks and then text, appended where it goes without a
@@ -341,26 +346,58 @@ const std::string& Out_Line() {
 bool Open_P_File(const std::string& name) {
     if (St.Output_Open) Close_P_File();
     // Written under a temporary name: the file appears under its own name only once
-    // it is complete, so no half-written file is ever taken for a finished one.
+    // the run is complete, so no half-written file is ever taken for a finished one.
     St.File_Buf.clear();
+    St.File_Name = name;
     St.Output_Open = St.File.Create_Replacing(name);
     St.Cur_P_Line = 1;
     return St.Output_Open;
+}
+
+void Open_P_File_Failed(const std::string& name) {
+    const std::string text = "Couldn't open " + name + ": " + St.File.Failure();
+    const int q = base::Opt().Quiet_Level;
+    // The warning as ever; where warnings are hidden, the reason still shows.
+    if (q <= 1)
+        base::Report_Warning(text);
+    else if (q < 5)
+        platform::Con_Line(text);
+    base::Abort_Run();
 }
 
 bool Close_P_File() {
     if (St.Output_Open) {
         St.Output_Open = false;
         Flush_File();
-        if (!St.File.Close()) Io_Fault();
+        platform::Finished_File done;
+        if (!St.File.Finish(done)) Write_Failed(St.File_Name, St.File.Failure());
+        St.Finished.push_back(std::move(done));
+        if (!St.Holding) Commit_P_Files();
     }
     return true;
+}
+
+void Hold_P_Files() {
+    St.Holding = true;
+}
+
+void Commit_P_Files() {
+    if (St.Output_Open) Close_P_File();
+    while (!St.Finished.empty()) {
+        std::string why;
+        if (!platform::Put_In_Place(St.Finished.front(), why))
+            Write_Failed(St.Finished.front().Final, why);
+        St.Finished.erase(St.Finished.begin());
+    }
 }
 
 void Abandon_P_File() {
     St.Output_Open = false;
     St.File_Buf.clear();
     St.File.Discard();
+    for (const platform::Finished_File& f : St.Finished)
+        platform::Drop_Finished(f);
+    St.Finished.clear();
 }
 
 bool Open_Work_File() {
@@ -379,7 +416,7 @@ void Flush_Work() {
     if (St.Work_Buf.empty()) return;
     const bool ok = St.Work.Write(St.Work_Buf);
     St.Work_Buf.clear();
-    if (!ok) Io_Fault();
+    if (!ok) Write_Failed(St.Work_Name, St.Work.Failure());
 }
 
 void Out_Work_Line(const std::string& line) {
@@ -393,7 +430,7 @@ std::vector<std::string> Read_Work_File() {
     std::vector<std::string> lines;
     if (St.Work.Is_Open()) {
         Flush_Work();
-        if (!St.Work.Close()) Io_Fault();
+        if (!St.Work.Close()) Write_Failed(St.Work_Name, St.Work.Failure());
     }
     platform::Text_Reader r;
     if (!r.Open(St.Work_Name)) return lines;

@@ -47,13 +47,26 @@ const std::string& Out_Line();
 
 // Opens the output file, closing (completing) the one open before; text written
 // while no file is open is lost. The text goes to a temporary file beside it, which
-// takes the file's name when it is closed.
+// takes the file's name only when the run commits its files.
 bool Open_P_File(const std::string& name);
-// Closes the output file, which then replaces any older file of its name; the
-// current line is not written by closing.
+// After a failed Open_P_File: the warning "Couldn't open <name>: <reason>" (a plain
+// line where warnings are hidden), and the translation ends as failed.
+[[noreturn]] void Open_P_File_Failed(const std::string& name);
+// Closes the output file, complete, and puts it in place of any older file of its
+// name; after Hold_P_Files it waits under its temporary name for Commit_P_Files
+// instead. The current line is not written by closing. A file that could not be
+// written completely ends the translation as failed ("Unable to write <name>:
+// <reason>").
 bool Close_P_File();
-// Closes an output file that is not complete (the run failed) and deletes it; an
-// older file of its name stays as it was.
+// From now on (a translation), closed output files wait for Commit_P_Files, so that
+// the files of one run take their names together.
+void Hold_P_Files();
+// Every output file closed and waiting takes its name, in the order they were
+// written, replacing older files of those names; a failed rename ends the
+// translation as failed.
+void Commit_P_Files();
+// The end of a run that failed: the open output file and those waiting for the
+// commit are deleted, so the older files of their names stay as they were.
 void Abandon_P_File();
 
 // The work file, "Zarv$$Ia.Pas" in the current directory unless the run was given

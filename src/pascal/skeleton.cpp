@@ -258,8 +258,10 @@ void Pass1_End() {
 
 void Print_Types(int16_t head) {
     Order_Types();
+    // A Pascal file that cannot be made fails the translation: the run would end
+    // with nothing written.
     if (!output::Open_P_File(St.Names.Types_Unit_File))
-        base::Report_Warning("Couldn't open " + St.Names.Types_Unit_File);
+        output::Open_P_File_Failed(St.Names.Types_Unit_File);
     Print_Types_Head(St.Names);
     Print_Macro_Consts([](uint32_t name) { return semantic::Glob_Name(name); });
     Line("");
@@ -323,7 +325,7 @@ void Print_Externals(int16_t head) {
 
 void Print_Program_Head() {
     Star();
-    if (!output::Open_P_File(St.Out_File)) base::Report_Warning("Couldn't open " + St.Out_File);
+    if (!output::Open_P_File(St.Out_File)) output::Open_P_File_Failed(St.Out_File);
     Print_File_Head(St.Out_File, (L().Program_Flag ? "Program " : "Unit ") + St.Ident);
     semantic::Block_Exit();
     Star();

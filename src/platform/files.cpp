@@ -235,7 +235,7 @@ Text_Reader& Text_Reader::operator=(Text_Reader&& o) noexcept {
 namespace {
 // The reason of a failed open, written out rather than asked of the C library, whose
 // texts follow the locale.
-std::string Errno_Text(int err) {
+std::string Errno_Text(int err, bool writing = false) {
     switch (err) {
     case ENOENT: return "No such file or directory";
     case EACCES:
@@ -246,7 +246,14 @@ std::string Errno_Text(int err) {
     case ENAMETOOLONG: return "File name too long";
     case EMFILE:
     case ENFILE: return "Too many open files";
-    default: return "Cannot be read (error " + std::to_string(err) + ")";
+    case ENOSPC: return "No space left on device";
+    case EDQUOT: return "Disk quota exceeded";
+    case EROFS: return "Read-only file system";
+    case EFBIG: return "File too large";
+    case EIO: return "Input/output error";
+    default:
+        return std::string(writing ? "Cannot be written" : "Cannot be read") + " (error " +
+               std::to_string(err) + ")";
     }
 }
 } // namespace
@@ -328,6 +335,30 @@ bool Text_Reader::At_Eof() {
 
 // ---- Text_Writer ----
 
+namespace {
+std::string Failing_Writes; // the final name whose writes fail, for tests
+} // namespace
+
+void Fail_Writes_To(const std::string& final_name) {
+    Failing_Writes = final_name;
+}
+
+bool Put_In_Place(const Finished_File& f, std::string& why) {
+    if (f.Temp.empty() || ::rename(f.Temp.c_str(), f.Final.c_str()) == 0) return true;
+    why = Errno_Text(errno, true);
+    return false;
+}
+
+void Drop_Finished(const Finished_File& f) {
+    if (!f.Temp.empty()) ::unlink(f.Temp.c_str());
+}
+
+bool Text_Writer::Fail(int err) {
+    if (!Failed) Failure_Text = Errno_Text(err, true);
+    Failed = true;
+    return false;
+}
+
 Text_Writer::~Text_Writer() {
     if (!Temp.empty())
         Discard();
@@ -355,13 +386,14 @@ bool Text_Writer::Create_Private(const std::string& name) {
 bool Text_Writer::Create_Replacing(const std::string& name) {
     Close();
     Failed = false;
+    Failure_Text.clear();
     const std::string final_name = Resolve_For_Create(name);
     struct stat sb;
     const bool exists = ::stat(final_name.c_str(), &sb) == 0;
-    if (exists && S_ISDIR(sb.st_mode)) return false;
+    if (exists && S_ISDIR(sb.st_mode)) return Fail(EISDIR);
     // A device or a pipe is written as it is; only a plain file can be replaced.
-    if (exists && !S_ISREG(sb.st_mode)) return Create(final_name);
-    if (exists && ::access(final_name.c_str(), W_OK) != 0) return false;
+    if (exists && !S_ISREG(sb.st_mode)) return Create(final_name) || Fail(errno);
+    if (exists && ::access(final_name.c_str(), W_OK) != 0) return Fail(errno);
     const mode_t mode = exists ? (sb.st_mode & 07777) : 0666;
     const std::string stem = final_name + "." + std::to_string(::getpid());
     for (int n = 0; n < 100; ++n) {
@@ -369,25 +401,27 @@ bool Text_Writer::Create_Replacing(const std::string& name) {
         int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0) {
             if (errno == EEXIST) continue;
-            return false;
+            return Fail(errno);
         }
         if (exists) (void)::fchmod(fd, mode); // the replaced file's permissions, past umask
         F = ::fdopen(fd, "wb");
         if (!F) {
+            const int err = errno;
             ::close(fd);
             ::unlink(temp.c_str());
-            return false;
+            return Fail(err);
         }
         Temp = temp;
         Final = final_name;
         return true;
     }
-    return false;
+    return Fail(EEXIST);
 }
 
 bool Text_Writer::Write(const std::string& s) {
     if (!F) return false;
-    if (std::fwrite(s.data(), 1, s.size(), F) != s.size()) Failed = true;
+    if (!Failing_Writes.empty() && Final == Failing_Writes) return Fail(ENOSPC);
+    if (std::fwrite(s.data(), 1, s.size(), F) != s.size()) Fail(errno);
     return !Failed;
 }
 
@@ -396,15 +430,29 @@ bool Text_Writer::Write_Line(const std::string& s) {
 }
 
 bool Text_Writer::Close() {
+    Finished_File done;
+    if (!Finish(done)) return false;
+    std::string why;
+    if (Put_In_Place(done, why)) return true;
+    Drop_Finished(done);
+    Failure_Text = why;
+    return false;
+}
+
+bool Text_Writer::Finish(Finished_File& done) {
+    done = Finished_File{};
     if (!F) return false;
-    bool ok = std::fclose(F) == 0 && !Failed;
+    if (std::fclose(F) != 0) Fail(errno);
     F = nullptr;
-    if (!Temp.empty()) {
-        if (ok) ok = ::rename(Temp.c_str(), Final.c_str()) == 0;
-        if (!ok) ::unlink(Temp.c_str());
-        Temp.clear();
-        Final.clear();
+    const bool ok = !Failed;
+    if (ok) {
+        done.Temp = Temp;
+        done.Final = Final;
+    } else if (!Temp.empty()) {
+        ::unlink(Temp.c_str());
     }
+    Temp.clear();
+    Final.clear();
     return ok;
 }
 

@@ -64,6 +64,21 @@ class Text_Reader {
     int32_t End = 0; // bytes in Buf
 };
 
+// A file written under a temporary name and complete, waiting to take its own name.
+struct Finished_File {
+    std::string Temp;  // empty when it was written under its own name (a device)
+    std::string Final; // the name it takes
+};
+// Puts a finished file in place of any older file of its name; false, with the
+// reason, when the rename fails (the temporary file then stays).
+bool Put_In_Place(const Finished_File& f, std::string& why);
+// Deletes a finished file that is not to take its name.
+void Drop_Finished(const Finished_File& f);
+
+// Test hook: every write to a file made by Create_Replacing whose final name is this
+// one fails as on a full disk; an empty name ends it.
+void Fail_Writes_To(const std::string& final_name);
+
 // A text file written with LF line ends.
 class Text_Writer {
   public:
@@ -87,6 +102,11 @@ class Text_Writer {
     // False when the file could not be written completely; a file made by
     // Create_Replacing is then discarded and the older file stays as it was.
     bool Close();
+    // Closes a file made by Create_Replacing and leaves it under its temporary name, to
+    // be put in place later; false (the file discarded) as for Close.
+    bool Finish(Finished_File& done);
+    // Why the last Create_Replacing, write or close failed, as a user reads it.
+    const std::string& Failure() const { return Failure_Text; }
     // Closes and deletes a file made by Create_Replacing (the older file is untouched);
     // a file made by Create is only closed.
     void Discard();
@@ -95,8 +115,12 @@ class Text_Writer {
     const std::string& Temp_Name() const { return Temp; }
 
   private:
+    // Notes the first failure and its reason; false.
+    bool Fail(int err);
+
     std::FILE* F = nullptr;
     bool Failed = false;
+    std::string Failure_Text;
     std::string Temp;  // the name written to, until Close renames it
     std::string Final; // the name it then takes
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -509,8 +510,8 @@ TEST(Driver, WorkFileNamesHeldByAnotherRunAreLeftAlone) {
     EXPECT_EQ(t.Files(), (std::vector<std::string>{"prog.c", "prog.pas", "progu.pas"}));
 }
 
-// A run stopped while it writes the program file leaves the older program file as it
-// was and no temporary file; the types unit, complete before, is in place.
+// A run stopped while it writes the program file leaves both older Pascal files as
+// they were and no temporary file, though the new types unit was complete.
 TEST(Driver, StoppedRunLeavesTheOlderPascalFileUntouched) {
     Temp_Dir t;
     std::string big = "int a;\n";
@@ -518,9 +519,10 @@ TEST(Driver, StoppedRunLeavesTheOlderPascalFileUntouched) {
         big += "/* a line of the file */\n";
     t.Write("prog.c", big);
     t.Write("prog.pas", "older\n");
+    t.Write("progu.pas", "older unit\n");
     const Child_Run c = Start_Child("prog.c");
     ASSERT_GT(c.Pid, 0);
-    // The program file is begun at the start of Pass II.
+    // The program file is begun at the start of Pass II, the types unit is complete.
     const std::string temp = "prog.pas." + std::to_string(c.Pid) + ".tmp";
     for (int i = 0; i < 1000 && !t.Exists(temp); ++i)
         ::usleep(10000);
@@ -529,7 +531,114 @@ TEST(Driver, StoppedRunLeavesTheOlderPascalFileUntouched) {
     const int st = Stop_Child(c, SIGTERM, text);
     EXPECT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == SIGTERM) << st;
     EXPECT_EQ(t.Read("prog.pas"), "older\n");
+    EXPECT_EQ(t.Read("progu.pas"), "older unit\n");
     EXPECT_EQ(t.Files(), (std::vector<std::string>{"prog.c", "prog.pas", "progu.pas"}));
+}
+
+// A Pascal file that cannot be made or written fails the translation (exit code 2)
+// and says why; neither Pascal file of the run takes its name, so the older files of
+// both names stay as they were.
+TEST(Driver, PascalFileThatCannotBeWrittenFailsTheTranslation) {
+    const std::string source = "int a;\nint main() { return a; }\n";
+    const std::string head = Version + "\nTranslating prog.c\nCompleted Pass I\n";
+    struct Case {
+        const char* What;
+        const char* Folder;      // a folder in the way of this name
+        const char* Full;        // writes to this Pascal file fail as on a full disk
+        const char* Quiet;
+        std::string Out;
+    };
+    const Case cases[] = {
+        {"a folder in the way of the program", "prog.pas", "", "/q/q/q",
+         head + "Couldn't open prog.pas: Is a directory\nTranslation failed.\n"},
+        {"a folder in the way of the types unit", "progu.pas", "", "/q/q/q",
+         Version + "\nTranslating prog.c\nCouldn't open progu.pas: Is a directory\n"
+                   "Translation failed.\n"},
+        // The reader stands two reads past the end of the file when Pass II ends.
+        {"a folder in the way, where warnings show", "prog.pas", "", "/q",
+         Version + "\nTranslating prog.c\n[ 325458] Processing main()\nCompleted Pass I\n\n"
+                   "[ 325442] Processing main()\n\n"
+                   "WARNING Couldn't open prog.pas: Is a directory at or near line 4:\n"
+                   " int main() { return a; }\n                        ^\nTranslation failed.\n"},
+        {"a full disk under the program", "", "prog.pas", "/q/q/q",
+         head + "Completed Pass II\n\nUnable to write prog.pas: No space left on device\n"
+                "Translation failed.\n"},
+        {"a full disk under the types unit", "", "progu.pas", "/q/q/q",
+         Version + "\nTranslating prog.c\n\nUnable to write progu.pas: No space left on device\n"
+                   "Translation failed.\n"},
+    };
+    for (const Case& c : cases) {
+        Temp_Dir t;
+        t.Write("prog.c", source);
+        std::vector<std::string> files = {"prog.c"};
+        for (const std::string name : {"prog.pas", "progu.pas"}) {
+            if (name != c.Folder) t.Write(name, "older " + name);
+            files.push_back(name);
+        }
+        if (*c.Folder) {
+            ASSERT_EQ(::mkdir(c.Folder, 0755), 0);
+        }
+        platform::Fail_Writes_To(c.Full);
+        const auto r = Run_In_Process({"prog.c", c.Quiet});
+        platform::Fail_Writes_To("");
+        EXPECT_EQ(r.Code, 2) << c.What;
+        EXPECT_EQ(r.Out, c.Out) << c.What;
+        EXPECT_EQ(t.Files(), files) << c.What;
+        for (const std::string name : {"prog.pas", "progu.pas"}) {
+            if (name != c.Folder) {
+                EXPECT_EQ(t.Read(name), "older " + name) << c.What;
+            }
+        }
+    }
+}
+
+// A small file system of its own, mounted on a folder while it lives (only the
+// superuser may mount one).
+struct Small_File_System {
+    std::string Path;
+    bool Mounted = false;
+    Small_File_System(const std::string& path, const char* size) : Path(path) {
+        Mounted = ::mount("tmpfs", path.c_str(), "tmpfs", 0, size) == 0;
+    }
+    ~Small_File_System() {
+        if (Mounted) ::umount2(Path.c_str(), MNT_DETACH);
+    }
+};
+
+// A disk that fills while the program file is written: the run fails, and the types
+// unit, complete and written before, does not take its name either.
+TEST(Driver, FullDiskLeavesBothOlderPascalFiles) {
+    Temp_Dir t;
+    Small_File_System fs(t.Path(), "size=64k");
+    if (!fs.Mounted) GTEST_SKIP() << "no small file system can be mounted here";
+    ASSERT_EQ(::chdir(t.Path().c_str()), 0); // into the new file system
+    std::string source = "int a;\nint main() {\n";
+    for (int i = 0; i < 600; ++i)
+        source += "a = a + 1;\n";
+    source += "return a;\n}\n";
+    t.Write("prog.c", source);
+    t.Write("prog.pas", "older program\n");
+    t.Write("progu.pas", "older unit\n");
+    // All the space but one page: enough for the types unit, not for the program.
+    {
+        std::FILE* f = std::fopen("filler", "wb");
+        ASSERT_NE(f, nullptr);
+        const std::string page(4096, 'x');
+        long size = 0;
+        while (std::fwrite(page.data(), 1, page.size(), f) == page.size() && std::fflush(f) == 0)
+            size += 4096;
+        std::fclose(f);
+        ASSERT_EQ(::truncate("filler", size - 4096), 0);
+    }
+    const auto r = Run_In_Process({"prog.c", "/q/q/q"});
+    EXPECT_EQ(r.Code, 2);
+    EXPECT_EQ(r.Out, Version + "\nTranslating prog.c\nCompleted Pass I\nCompleted Pass II\n\n"
+                               "Unable to write prog.pas: No space left on device\n"
+                               "Translation failed.\n");
+    EXPECT_EQ(t.Read("prog.pas"), "older program\n");
+    EXPECT_EQ(t.Read("progu.pas"), "older unit\n");
+    EXPECT_EQ(t.Files(), (std::vector<std::string>{"filler", "prog.c", "prog.pas", "progu.pas"}));
+    ASSERT_EQ(::chdir("/"), 0);
 }
 
 // Control characters in the names of files and in the source (an #error text) reach

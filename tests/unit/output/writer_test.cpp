@@ -322,23 +322,25 @@ TEST_F(Writer, OutputTakesItsNameOnlyWhenComplete) {
     EXPECT_EQ(Dir.Files(), (std::vector<std::string>{"out.pas", "prog.pas", "progu.pas"}));
 }
 
-TEST_F(Writer, AFailedWriteEndsTheRunAsARunTimeFault) {
+// A write that fails (here on a full device) ends the translation as failed, naming
+// the file and the reason.
+TEST_F(Writer, AFailedWriteFailsTheTranslationWithTheReason) {
     if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-    {
-        ASSERT_TRUE(output::Open_P_File("/dev/full"));
-        output::Out_P_Str("x");
-        output::Out_P_Newline();
-        try {
-            output::Close_P_File();
-            ADD_FAILURE() << "the failed write went unnoticed";
-        } catch (const base::Run_End& e) {
-            EXPECT_EQ(e.Code, 101);
-        }
-        std::string out = platform::Con_Capture_End();
-        platform::Con_Capture_Begin();
-        EXPECT_EQ(out.rfind("\nRuntime error 101 at ", 0), 0u) << out;
-        EXPECT_FALSE(output::Output_Open());
+    ASSERT_TRUE(output::Open_P_File("/dev/full"));
+    output::Out_P_Str("x");
+    output::Out_P_Newline();
+    int code = 0;
+    try {
+        output::Close_P_File();
+        ADD_FAILURE() << "the failed write went unnoticed";
+    } catch (const base::Run_End& e) {
+        code = e.Code;
     }
+    EXPECT_EQ(code, base::Exit_Failed);
+    const std::string out = platform::Con_Capture_End();
+    platform::Con_Capture_Begin();
+    EXPECT_EQ(out, "\nUnable to write /dev/full: No space left on device\n");
+    EXPECT_FALSE(output::Output_Open());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include "../semantic/model_fixture.h"
 #include "base/options.h"
+#include "base/run_end.h"
 #include "output/writer.h"
 #include "pascal/print_decl.h"
 #include "pascal/skeleton.h"
@@ -363,14 +364,20 @@ TEST_F(Skeleton, WorkFileLinesAreCutAt200Characters) {
         << text;
 }
 
-TEST_F(Skeleton, OutputThatCannotBeOpenedIsReportedAndTheRunGoesOn) {
+// A Pascal file that cannot be made fails the translation, with the reason.
+TEST_F(Skeleton, OutputThatCannotBeOpenedFailsTheTranslation) {
     Main_File("nodir/q.c");
-    pascal::Pass_End();
-    EXPECT_NE(
-        platform::Con_Capture_End().find("WARNING Couldn't open nodir/qu.pas at or near line"),
-        std::string::npos);
+    int code = 0;
+    try {
+        pascal::Pass_End();
+    } catch (const base::Run_End& e) {
+        code = e.Code;
+    }
+    EXPECT_EQ(code, base::Exit_Failed);
+    EXPECT_NE(platform::Con_Capture_End().find(
+                  "WARNING Couldn't open nodir/qu.pas: No such file or directory at or near line"),
+              std::string::npos);
     platform::Con_Capture_Begin();
-    EXPECT_TRUE(base::In_Pass(base::Pass::II));
 }
 
 struct Name_Case {
