@@ -155,6 +155,10 @@ void Compound_Stmt(const storage::Expr_Node& nd) {
 }
 
 void Assign_Stmt(uint32_t target, uint32_t value);
+// target:=value, the value r of the tree value given to a target of the text
+// target_text and the type target.
+std::string Assignment_Text(std::string target_text, const Expr_Type& target, Operand r,
+                            uint32_t value);
 
 // x = (a, b): the left parts first, then x = b.
 void Assign_Of_Comma(uint32_t target, uint32_t comma) {
@@ -177,28 +181,46 @@ void Assign_Stmt(uint32_t target, uint32_t value) {
         S::Check_Ptr_To_Fn(Nd(target).Leaf_Var(), from);
     }
     const Operand l = Tr(target);
-    Operand r = Tr(value);
+    Out_P_Str(Assignment_Text(Strip_Parens(l.Text), l.E, Tr(value), value));
+}
+
+std::string Assignment_Text(std::string target_text, const Expr_Type& target, Operand r,
+                            uint32_t value) {
     // A procedure variable is assigned as an address on both sides, @fp:=@f: its
     // type keeps no parameter list, so fpc -Mtp refuses fp:=f for a function that
     // has parameters, and @fp:=f always.
-    std::string target_text = Strip_Parens(l.Text);
-    if (Is_Proc_Value(l.E)) {
+    if (Is_Proc_Value(target)) {
         target_text = "@" + Without_At(target_text);
         if (Is_Proc_Value(r.E) && !Is_Address_Form(r.Text))
             target_text.erase(0, 1); // fp:=pick(k), of the procedure type itself
         else if (Is_Proc_Value(r.E))
             r.Text = Strip_Parens(r.Text);
         else
-            Mk_Type_Match(r.Text, r.E, l.E);
-        Null_As_Nil(r.Text, value, l.E);
+            Mk_Type_Match(r.Text, r.E, target);
     } else {
-        Mk_Type_Match(r.Text, r.E, l.E);
-        Null_As_Nil(r.Text, value, l.E);
+        Mk_Type_Match(r.Text, r.E, target);
     }
+    Null_As_Nil(r.Text, value, target);
     target_text += ":=";
     target_text += r.Text;
-    Out_P_Str(target_text);
+    return target_text;
 }
+
+} // namespace
+
+std::string Init_Assignment_Text(int16_t v) {
+    const storage::Var_Rec r = storage::Get_Var(v);
+    const std::string name = S::Name_2_String(v);
+    // A procedure variable takes the routine's address as an assignment statement does.
+    if (S::Type_Class(r.Vtype) == S::Ty_Fn_Pointer && S::Has_Init(r.Init_Code)) {
+        Expr_Type target;
+        Set_Type(target, r.Vtype);
+        return Assignment_Text(name, target, Tr(r.Init_Code), r.Init_Code);
+    }
+    return name + " := " + Init_Value_Text(v);
+}
+
+namespace {
 
 bool Is_Procedure_Call(uint32_t callee, const Expr_Type& result) {
     if (result.E_Type == S::Ty_Void) return true;

@@ -15,6 +15,9 @@ namespace pascal {
 void Mk_Ex_Stmt(uint32_t n);
 // Writes the parts of the comma node n as statements separated by "; ".
 void Mk_Comma_Stmt(uint32_t n);
+// The assignment that gives the global v its initializer at the start of the main
+// body, "x := 5" ("@fp:=@f" for a procedure variable).
+std::string Init_Assignment_Text(int16_t v);
 
 // The argument list text of a call of callee (its variable record, -1 when the callee
 // is no plain identifier) with the argument tree args (a left-leaning chain of comma

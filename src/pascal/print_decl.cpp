@@ -276,9 +276,8 @@ void Print_Decl(int16_t v) {
         else if (t.Q_Kind() != semantic::Qk_Typedef)
             Print_Declarator(v, t.Q_Type(), r.Vtype);
     }
-    if (assign && St.Hooks.Init_Value_Text)
-        output::Out_Work_Line(semantic::Name_2_String(v) + " := " + St.Hooks.Init_Value_Text(v) +
-                              ";");
+    if (assign && St.Hooks.Init_Assignment_Text)
+        output::Out_Work_Line(St.Hooks.Init_Assignment_Text(v) + ";");
     if (St.Typed_Const) {
         Out_P_Newline();
         Out_P_Str("    = ");

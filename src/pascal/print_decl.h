@@ -12,8 +12,8 @@ namespace pascal {
 // writer, installed by those units; without them no initialising assignment is
 // collected and a typed constant gets no value after its "    = ".
 struct Print_Hooks {
-    // The initializer of v translated and converted to v's type.
-    std::string (*Init_Value_Text)(int16_t v) = nullptr;
+    // The assignment of v's initializer, translated and converted to v's type.
+    std::string (*Init_Assignment_Text)(int16_t v) = nullptr;
     // Writes the value of the typed constant v.
     void (*Typed_Const_Value)(int16_t v) = nullptr;
 };

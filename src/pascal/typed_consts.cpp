@@ -183,7 +183,7 @@ void Write_Item(uint32_t& cursor, int16_t t, int level) {
 void Init_Typed_Consts() {
     St = Typed_Const_State{};
     Print_Hooks h;
-    h.Init_Value_Text = Init_Value_Text; // the expression translation's
+    h.Init_Assignment_Text = Init_Assignment_Text; // the expression statements'
     h.Typed_Const_Value = Typed_Const_Value;
     Install_Print_Hooks(h);
 }

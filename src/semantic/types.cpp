@@ -391,8 +391,12 @@ int16_t Build_Type(int16_t d, int16_t b) {
     if (d == Nil_Type) return b;
     if (b == Nil_Type) return d;
     const Type_Rec br = Get_Type(b);
-    if (Is_Wrapper_Class(br.Class)) return Mk_Class(br.Q_Kind(), Build_Type(d, br.Q_Type()));
     const Type_Rec dr = Get_Type(d);
+    // A qualifier of a function's specifiers qualifies what it returns (const char
+    // *f(void) returns a pointer to const char); a storage class stays outside.
+    const bool qualifier = br.Class == Ty_Const || br.Class == Ty_Volatile;
+    if (Is_Wrapper_Class(br.Class) && !(qualifier && dr.Class == Ty_Function))
+        return Mk_Class(br.Q_Kind(), Build_Type(d, br.Q_Type()));
     if (Is_Wrapper_Class(dr.Class)) return Mk_Class(dr.Q_Kind(), Build_Type(dr.Q_Type(), b));
     switch (dr.Class) {
     case Ty_Pointer:

@@ -29,8 +29,8 @@ int16_t User_Labels(std::initializer_list<const char*> newest_first) {
     return head;
 }
 
-std::string Init_Text(int16_t) {
-    return "@x";
+std::string Init_Text(int16_t v) {
+    return semantic::Name_2_String(v) + " := @x";
 }
 void Five(int16_t) {
     output::Out_P_Str("5");

@@ -296,8 +296,8 @@ void Give_Init(int16_t v, uint8_t op) {
     storage::Node(n).Op = op;
     storage::Edit_Rec<Var_Rec>(v, [n](Var_Rec& r) { r.Init_Code = n; });
 }
-std::string Init_Text(int16_t) {
-    return "2 * 3";
+std::string Init_Text(int16_t v) {
+    return semantic::Name_2_String(v) + " := 2 * 3";
 }
 void Five(int16_t) {
     output::Out_P_Str("5");
