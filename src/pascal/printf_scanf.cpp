@@ -11,6 +11,7 @@
 #include "semantic/expr_trees.h"
 #include "semantic/identifiers.h"
 #include "semantic/types.h"
+#include "semantic/xref.h"
 #include "storage/expr_nodes.h"
 #include "storage/node_records.h"
 #include "storage/string_store.h"
@@ -498,6 +499,31 @@ std::string Call_Text(uint32_t n, const Io_Call& c) {
     return text + ")";
 }
 
+// The library routines that write to a stream as they are called.
+bool Writes_Output(const std::string& name) {
+    static const char* const names[] = {"printf", "fprintf", "vprintf", "vfprintf", "puts",
+                                        "putchar", "putc", "fputc", "fputs", "fwrite",
+                                        "perror", "fflush"};
+    for (const char* w : names)
+        if (name == w) return true;
+    return false;
+}
+
+// Evaluating the tree n may write output of its own: it calls a routine of the
+// program, one through a pointer, or a library routine that writes. C evaluates
+// every argument before printf writes; Write writes each item as it comes to it.
+bool May_Write(uint32_t n) {
+    if (n == Nil_Node || !Nd(n).Side_Effect) return false;
+    const storage::Expr_Node& nd = Nd(n);
+    if (nd.Op == B::Op_Call) {
+        if (nd.Left == Nil_Node || Nd(nd.Left).Op != B::Op_Var_Leaf) return true;
+        const int16_t v = Nd(nd.Left).Leaf_Var();
+        if (!S::Is_Library(v) || Writes_Output(S::Name_2_String(v))) return true;
+        return May_Write(nd.Right);
+    }
+    return May_Write(nd.Left) || May_Write(nd.Right);
+}
+
 // printf or fprintf to a standard stream as a Write or Writeln statement, under the
 // comment line of the call.
 void Write_Stmt(uint32_t n, const Io_Call& c, const std::string& file) {
@@ -527,7 +553,8 @@ bool Io_Call_Stmt(uint32_t n) {
     const Io_Call c = Take_Apart(n);
     const std::string file = Write_File(c);
     const bool printf = c.Kind == Io_Kind::Printf || c.Kind == Io_Kind::Fprintf;
-    if (printf && c.Constant && file != "?") {
+    const bool may_write = std::any_of(c.Nodes.begin(), c.Nodes.end(), May_Write);
+    if (printf && c.Constant && file != "?" && !may_write) {
         Write_Stmt(n, c, file);
         return true;
     }

@@ -40,7 +40,7 @@ TEST(Parse_Format, TakesSpecificationsApart) {
 }
 
 struct Io_Test : Xlate_Test {
-    int16_t Printf, Fprintf, Sprintf, Scanf, Out, Err, Buf, Name;
+    int16_t Printf, Fprintf, Sprintf, Scanf, Out, Err, Buf;
     void SetUp() override {
         Xlate_Test::SetUp();
         const semantic::Known_Types& k = K();
@@ -51,7 +51,6 @@ struct Io_Test : Xlate_Test {
         Out = Declare("stdout", k.Char_Ptr_Type);
         Err = Declare("stderr", k.Char_Ptr_Type);
         Buf = Declare("buf", semantic::Mk_Array(k.Char_Type, 8, 0));
-        Name = Declare("name", semantic::Mk_Func_Type(k.Char_Ptr_Type));
         output::Init_Writer();
     }
     // The lines a statement writes, without the final ";" its caller adds.
@@ -126,17 +125,21 @@ const Io_Case Statements[] = {
      "{ printf(StrAddr('%*d|%-*.*s'), i, j, i, j, s) }\n"
      "Write(Format_Int(Format_Stars('%*d', i, 0), j, 2), '|', \n"
      "   Format_Str(Format_Stars('%-*.*s', i, j), s))"},
-    {"printf(\"%s %p %s\", name(), p, buf)",
-     [](Io_Test& x) { return X::Call(x.Printf, {X::Str("%s %p %s"), X::Call(x.Name), X::Id(x.P), X::Id(x.Buf)}); },
-     "{ printf(StrAddr('%s %p %s'), name(), p, @buf) }\n"
-     "Write(Format_Str('%s', name{}), ' ', Format_Ptr('%p', p), ' ', buf)"},
+    {"printf(\"%s %p %s\", s, p, buf)",
+     [](Io_Test& x) { return X::Call(x.Printf, {X::Str("%s %p %s"), X::Id(x.S), X::Id(x.P), X::Id(x.Buf)}); },
+     "{ printf(StrAddr('%s %p %s'), s, p, @buf) }\n"
+     "Write(Format_Str('%s', s), ' ', Format_Ptr('%p', p), ' ', buf)"},
     {"printf(\"100%%\\n\")", [](Io_Test& x) { return X::Call(x.Printf, {X::Str("100%%\n")}); },
      "{ printf(StrAddr('100%%'^J'')) }\nWriteln('100%')"},
     {"printf(\"\\n\")", [](Io_Test& x) { return X::Call(x.Printf, {X::Str("\n")}); },
      "{ printf(StrAddr(''^J'')) }\nWriteln('')"},
     {"printf(\"\")", [](Io_Test& x) { return X::Call(x.Printf, {X::Str("")}); }, "{ printf(StrAddr('')) }\n"},
-    {"printf(\"{%d}\\n\", f())", [](Io_Test& x) { return X::Call(x.Printf, {X::Str("{%d}\n"), X::Call(x.G)}); },
-     "{ printf(StrAddr('(%d)'^J''), g()) }\nWriteln('{', g{}, '}')"},
+    {"printf(\"{%d}\\n\", i)", [](Io_Test& x) { return X::Call(x.Printf, {X::Str("{%d}\n"), X::Id(x.I)}); },
+     "{ printf(StrAddr('(%d)'^J''), i) }\nWriteln('{', i, '}')"},
+    // A routine of the program may write as it is called: its text is formatted
+    // before anything is written, as C evaluates the arguments first.
+    {"printf(\"%d\\n\", g())", [](Io_Test& x) { return X::Call(x.Printf, {X::Str("%d\n"), X::Call(x.G)}); },
+     "Dummy_Integer:=Printf_Out(stdout, Format_Int('%d', g{}, 2) + ''^J'')"},
     {"fprintf(stderr, \"e=%d\\n\", i)",
      [](Io_Test& x) { return X::Call(x.Fprintf, {X::Id(x.Err), X::Str("e=%d\n"), X::Id(x.I)}); },
      "{ fprintf(stderr, StrAddr('e=%d'^J''), i) }\nWriteln(ErrOutput, 'e=', i, '')"},
