@@ -154,6 +154,13 @@ constexpr uint8_t Op_Char_Const = 132;  // character constant (Pass III)
 constexpr uint8_t Op_Named_Const = 133; // a constant macro used in Pass II or III
 constexpr uint8_t Op_Ptr_Type_Name = 134;
 constexpr uint8_t Op_Field_Leaf = 135;
+// Designated initializers, placed before the initializer reaches the rest of the
+// model: a designated element (Left the designators, Right the value), a member
+// designator (Left its name) and an index designator (Left the index), each
+// designator followed through Right by the next one.
+constexpr uint8_t Op_Designation = 136;
+constexpr uint8_t Op_Member_Designator = 137;
+constexpr uint8_t Op_Index_Designator = 138;
 
 // Kinds of cross-reference records (their Xkind).
 constexpr uint8_t Xfunc = 0;

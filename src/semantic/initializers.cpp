@@ -8,6 +8,7 @@
 #include "base/pass.h"
 #include "platform/console.h"
 #include "semantic/declarations.h"
+#include "semantic/designators.h"
 #include "semantic/expr_trees.h"
 #include "semantic/init_make.h"
 #include "semantic/types.h"
@@ -184,6 +185,7 @@ int16_t Finish_Declare(int16_t v, uint32_t init) {
     if (v == -1) return -1;
     const int16_t r = In_Pass(Pass::III) ? Get_Glob_Perm(v) : v;
     const int16_t rtype = Declared_Type(v, r);
+    init = Place_Designations(rtype, init);
     int16_t k = r;
     bool is_array = false;
     if (Has_Init_Record(rtype)) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "expr_fixture.h"
+#include "semantic/designators.h"
 #include "semantic/initializers.h"
 #include "storage/string_store.h"
 
@@ -257,3 +258,109 @@ TEST_F(Inits, PassThreeAttachesTheTreeToTheStoredRecord) {
 }
 
 } // namespace
+
+// ---- Designated initializers ----
+
+struct Designated : Inits {
+    static uint32_t Mem(const char* name, uint32_t value) {
+        return Mk_Designation(Mk_Member_Designator(Name(name), storage::Nil_Node), value);
+    }
+    static uint32_t At(int32_t index, uint32_t value) {
+        return Mk_Designation(Mk_Index_Designator(Mk_Int_Const(index), storage::Nil_Node), value);
+    }
+    static uint32_t Int(int32_t v) { return Mk_Int_Const(v); }
+    // A list as "{1,{0,2}}", an integer as its value.
+    static std::string Shape(uint32_t n) {
+        if (n == storage::Nil_Node) return "nil";
+        const storage::Expr_Node& e = storage::Node(n);
+        if (e.Op != base::Op_Init_Cell) return std::to_string(Const_Value(n, -99));
+        std::string s = "{";
+        for (uint32_t c = n; c != storage::Nil_Node; c = storage::Node(c).Right)
+            s += (c == n ? "" : ",") + Shape(storage::Node(c).Left);
+        return s + "}";
+    }
+};
+
+// Designations go where they designate, the list becomes positional (an element
+// left out is 0, an aggregate one {0}), and what follows a designation goes on
+// after it.
+TEST_F(Designated, ElementsArePlacedWhereTheyAreDesignated) {
+    const int16_t xy = Xy();
+    const int16_t ab = Ab();
+    const int16_t int5 = Mk_Array(K().Int_Type, 5, 0);
+    const int16_t xy3 = Mk_Array(xy, 3, 0);
+    struct Case {
+        const char* what;
+        int16_t type;
+        uint32_t init;
+        const char* shape;
+    };
+    const Case cases[] = {
+        {"{.y = 2}", xy, List({Mem("y", Int(2))}), "{0,2}"},
+        {"{.y = 2, .x = 1}", xy, List({Mem("y", Int(2)), Mem("x", Int(1))}), "{1,2}"},
+        {"{.x = 1, .y = 2, .x = 3}", xy, List({Mem("x", Int(1)), Mem("y", Int(2)), Mem("x", Int(3))}),
+         "{3,2}"},
+        {"{[3] = 7, [0] = 1}", int5, List({At(3, Int(7)), At(0, Int(1))}), "{1,0,0,7}"},
+        {"{[1] = 4, 5}", int5, List({At(1, Int(4)), Int(5)}), "{0,4,5}"},
+        {"{[1] = {.y = 5}, {6}}", xy3, List({At(1, List({Mem("y", Int(5))})), Ints({6})}),
+         "{{0},{0,5},{6}}"},
+        {"{.b = 3, .a = {1, 2}}", ab, List({Mem("b", Int(3)), Mem("a", Ints({1, 2}))}),
+         "{{1,2},3}"},
+        {"{.a[1] = 9}", ab,
+         List({Mk_Designation(Mk_Member_Designator(Name("a"), Mk_Index_Designator(Int(1), 0)),
+                              Int(9))}),
+         "{{0,9}}"},
+        {"{{.y = 1}, {2, 3}}", xy3, List({List({Mem("y", Int(1))}), Ints({2, 3})}),
+         "{{0,1},{2,3}}"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Shape(Place_Designations(c.type, c.init)), c.shape) << c.what;
+    // A list without designations stays the same tree.
+    const uint32_t plain = Ints({1, 2});
+    EXPECT_EQ(Place_Designations(xy, plain), plain);
+    EXPECT_EQ(Console(), "");
+}
+
+TEST_F(Designated, AnOpenArrayIsSizedByItsLastDesignatedElement) {
+    const int16_t v =
+        Init_Decl("v", Open_Array(), K().Int_Type, List({At(3, Int(7)), Int(8)}));
+    EXPECT_EQ(Count_Of(v), 5);
+}
+
+// What cannot be placed soundly is an error (reported when the Pascal is written)
+// and leaves the object zeros.
+TEST_F(Designated, WhatCannotBePlacedIsAnError) {
+    const int16_t xy = Xy();
+    const int16_t ab = Ab();
+    const int16_t int2 = Mk_Array(K().Int_Type, 2, 0);
+    storage::Field_Rec f;
+    f.Field_Name = Name("i");
+    f.Field_Type = K().Int_Type;
+    storage::Field_Rec g;
+    g.Field_Name = Name("d");
+    g.Field_Type = K().Double_Type;
+    f.Chain = storage::New_Rec(g);
+    const int16_t u = Mk_Union(Name("u"), storage::New_Rec(f));
+    struct Case {
+        int16_t type;
+        uint32_t init;
+        const char* message;
+    };
+    const Case cases[] = {
+        {xy, List({Mem("z", Int(1))}), "Designator .z names no member"},
+        {int2, List({At(2, Int(1))}), "Designator index [2] lies outside the array"},
+        {int2, List({Mem("x", Int(1))}), "Member designator .x for an object that is no struct"},
+        {xy, List({At(0, Int(1))}), "Index designator for an object that is no array"},
+        {ab, List({Int(1), Int(2), Mem("b", Int(3))}),
+         "An aggregate in a designated initializer needs its own braces"},
+        {u, List({Mem("d", Int(1))}), "Designated union member .d other than the first"},
+        {K().Int_Type, List({Mem("x", Int(1))}), "Designated initializer for an object that is no"},
+    };
+    base::Next_Pass();
+    base::Next_Pass();
+    for (const Case& c : cases) {
+        EXPECT_EQ(Place_Designations(c.type, c.init), storage::Nil_Node) << c.message;
+        const std::string out = Console();
+        EXPECT_NE(out.find(std::string("ERROR(III) ") + c.message), std::string::npos) << out;
+    }
+}
