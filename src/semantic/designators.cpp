@@ -166,30 +166,26 @@ uint32_t Emit(const Aggregate& a) {
     return list != Nil_Node ? list : Mk_Init_Tree(Mk_Int_Const(0), Nil_Node);
 }
 
+uint32_t Mk_Node(uint8_t op, uint32_t left, uint32_t right) {
+    const uint32_t n = storage::Get_Node();
+    Node(n).Op = op;
+    Node(n).Left = left;
+    Node(n).Right = right;
+    return n;
+}
+
 } // namespace
 
 uint32_t Mk_Designation(uint32_t designators, uint32_t value) {
-    const uint32_t n = storage::Get_Node();
-    Node(n).Op = base::Op_Designation;
-    Node(n).Left = designators;
-    Node(n).Right = value;
-    return n;
+    return Mk_Node(base::Op_Designation, designators, value);
 }
 
 uint32_t Mk_Member_Designator(uint32_t name, uint32_t next) {
-    const uint32_t n = storage::Get_Node();
-    Node(n).Op = base::Op_Member_Designator;
-    Node(n).Left = name;
-    Node(n).Right = next;
-    return n;
+    return Mk_Node(base::Op_Member_Designator, name, next);
 }
 
 uint32_t Mk_Index_Designator(uint32_t index, uint32_t next) {
-    const uint32_t n = storage::Get_Node();
-    Node(n).Op = base::Op_Index_Designator;
-    Node(n).Left = index;
-    Node(n).Right = next;
-    return n;
+    return Mk_Node(base::Op_Index_Designator, index, next);
 }
 
 uint32_t Append_Designator(uint32_t chain, uint32_t d) {
