@@ -379,8 +379,12 @@ void Expr_Action(int16_t p) {
         const Parse_Value& a = Rhs(3);
         const Parse_Value& b = Rhs(5);
         if (pass2) Could_Be_Bool(Rhs(1));
-        Set_Value_Type(y, semantic::Arith_Type(semantic::Promote_Type(Value_Type(a)),
-                                               semantic::Promote_Type(Value_Type(b))));
+        // Two structs or unions give one of them: the type of the first.
+        if (semantic::Name_Record_Choice(Value_Type(a)))
+            Set_Value_Type(y, Value_Type(a));
+        else
+            Set_Value_Type(y, semantic::Arith_Type(semantic::Promote_Type(Value_Type(a)),
+                                                   semantic::Promote_Type(Value_Type(b))));
         y.Tree_Ptr = Mk_Tree(Rhs(1).Tree_Ptr, Mk_Tree(a.Tree_Ptr, b.Tree_Ptr, base::Op_Branches),
                              base::Op_Cond);
         Not_Var(y);

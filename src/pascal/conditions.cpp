@@ -4,6 +4,7 @@
 #include "output/writer.h"
 #include "pascal/expr_text.h"
 #include "pascal/helper_names.h"
+#include "semantic/expr_trees.h"
 #include "semantic/types.h"
 #include "storage/expr_nodes.h"
 
@@ -31,6 +32,29 @@ uint8_t Opposite(uint8_t op) {
 
 // The kind of value both branches of ?: are brought to.
 enum class Branch_Kind { Integer, Real, Pointer };
+
+bool Is_Record(const Expr_Type& e) {
+    return e.E_Type == S::Ty_Struct || e.E_Type == S::Ty_Union;
+}
+
+// The tree names an object whose address Pascal can take: a variable, a member, an
+// element, a dereference, or a choice between such objects.
+bool Is_Designator(uint32_t n) {
+    n = S::Skip_Parens(n);
+    if (n == Nil_Node) return false;
+    const storage::Expr_Node& nd = storage::Node(n);
+    switch (nd.Op) {
+    case B::Op_Var_Leaf:
+    case B::Op_Dot:
+    case B::Op_Arrow:
+    case B::Op_Subscript:
+    case B::Op_Deref: return true;
+    case B::Op_Cond:
+        return nd.Right != Nil_Node && Is_Designator(storage::Node(nd.Right).Left) &&
+               Is_Designator(storage::Node(nd.Right).Right);
+    default: return false;
+    }
+}
 
 } // namespace
 
@@ -101,6 +125,25 @@ void Mk_Not_Expr_Str(uint32_t n) {
     output::Out_P_Str(Not_Expr_Text(n));
 }
 
+bool Record_Choice_Stmt(uint32_t n, std::string& cond, uint32_t& a, uint32_t& b) {
+    n = S::Skip_Parens(n);
+    if (n == Nil_Node || storage::Node(n).Op != B::Op_Cond) return false;
+    const storage::Expr_Node nd = storage::Node(n);
+    if (nd.Right == Nil_Node) return false;
+    a = storage::Node(nd.Right).Left;
+    b = storage::Node(nd.Right).Right;
+    if (Is_Designator(a) && Is_Designator(b)) return false;
+    std::string text;
+    Expr_Type ae, be, ce;
+    Mk_Expr_Str(a, text, ae);
+    Mk_Expr_Str(b, text, be);
+    // A nested choice of records that are no objects has no record text of its own:
+    // one branch of a record type decides.
+    if (!Is_Record(ae) && !Is_Record(be)) return false;
+    Mk_Bool_Expr_Str(nd.Left, cond, ce);
+    return true;
+}
+
 void If_Then_Else(uint32_t n, std::string& text, Expr_Type& e) {
     const storage::Expr_Node nd = storage::Node(n);
     const uint32_t branches = nd.Right;
@@ -111,6 +154,17 @@ void If_Then_Else(uint32_t n, std::string& text, Expr_Type& e) {
     Mk_Bool_Expr_Str(nd.Left, c, ce);
     Mk_Expr_Str(a_node, a, ae);
     Mk_Expr_Str(b_node, b, be);
+
+    if (Is_Record(ae) && Is_Record(be) && Is_Designator(a_node) && Is_Designator(b_node)) {
+        // A struct or union is chosen by its address, and the chosen one taken.
+        text = Typecast_Name(S::Mk_Ptr(ae.Full_Type)) + "(" + Fixed_Name("ITE_Bool_Pointer") + "(" +
+               Fixed_Name("ITE_C") + "(" + c + ") And " + Fixed_Name("ITE_T_Pointer") + "(@" +
+               Strip_Parens(a) + ") Or " + Fixed_Name("ITE_E_Pointer") + "(@" + Strip_Parens(b) +
+               ")))^";
+        e = ae;
+        e.Has_Side_Effect = ce.Has_Side_Effect || ae.Has_Side_Effect || be.Has_Side_Effect;
+        return;
+    }
 
     Branch_Kind kind = Branch_Kind::Integer;
     Expr_Type target = Integer_Target();

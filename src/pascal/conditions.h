@@ -18,5 +18,9 @@ std::string Not_Expr_Text(uint32_t n);
 void Mk_Not_Expr_Str(uint32_t n);
 // The text of the ?: node n (its Right holds the two branches).
 void If_Then_Else(uint32_t n, std::string& text, Expr_Type& e);
+// n is c ? a : b between structs or unions that If_Then_Else cannot choose by
+// address (a branch is a call): the condition's text and the two branches, for an
+// assignment or a return to become an If statement.
+bool Record_Choice_Stmt(uint32_t n, std::string& cond, uint32_t& a, uint32_t& b);
 
 } // namespace pascal

@@ -174,6 +174,16 @@ void Assign_Stmt(uint32_t target, uint32_t value) {
         Assign_Of_Comma(target, inner);
         return;
     }
+    std::string cond;
+    uint32_t a = Nil_Node, b = Nil_Node;
+    if (Record_Choice_Stmt(value, cond, a, b)) {
+        // x = c ? f() : g() of records: Pascal has no record value to choose.
+        Out_P_Str("If " + cond + " Then ");
+        Assign_Stmt(target, a);
+        Out_P_Str(" Else ");
+        Assign_Stmt(target, b);
+        return;
+    }
     if (target != Nil_Node && Nd(target).Op == B::Op_Var_Leaf) {
         const uint32_t src = S::Skip_Parens(value);
         const int16_t from =

@@ -358,7 +358,35 @@ void Begin_Block() {
     Out_P_Newline();
 }
 
+namespace {
+
+// name := value, where value is c ? f() : g() of records (also nested): Pascal has no
+// record value to choose, so the choice becomes an If statement.
+bool Give_Record_Choice(const std::string& name, uint32_t value) {
+    std::string cond;
+    uint32_t a = storage::Nil_Node, b = storage::Nil_Node;
+    if (!Record_Choice_Stmt(value, cond, a, b)) return false;
+    Out_P_Str("If " + cond + " Then ");
+    for (uint32_t branch : {a, b}) {
+        if (branch == b) Out_P_Str(" Else ");
+        if (Give_Record_Choice(name, branch)) continue;
+        std::string text;
+        Expr_Type e;
+        Mk_Expr_Str(branch, text, e);
+        Out_P_Str(name + " := " + text);
+    }
+    return true;
+}
+
+} // namespace
+
 void Return_Value(int16_t fn, uint32_t value) {
+    if (fn != -1 && Give_Record_Choice(semantic::Name_2_String(fn), value)) {
+        Out_P_Str(";");
+        Out_P_Newline();
+        Out_P_Str("Exit");
+        return;
+    }
     std::string text;
     Expr_Type e;
     Mk_Expr_Str(value, text, e);

@@ -43,6 +43,13 @@ void Name_Deref_Operand(uint32_t operand, int16_t t) {
     storage::Edit_Rec<Type_Rec>(Unclassify(t), [](Type_Rec& r) { r.Needs_Name = 1; });
 }
 
+bool Name_Record_Choice(int16_t t) {
+    const uint8_t c = Type_Class(t);
+    if (t == Nil_Type || (c != Ty_Struct && c != Ty_Union)) return false;
+    storage::Edit_Rec<Type_Rec>(Mk_Ptr(Unclassify(t)), [](Type_Rec& r) { r.Needs_Name = 1; });
+    return true;
+}
+
 void Name_Subscript(int16_t t, uint32_t index) {
     if (t == Nil_Type || Type_Class(t) != Ty_Pointer) return;
     const uint32_t i = Skip_Parens(index);

@@ -24,5 +24,9 @@ void Name_Deref_Operand(uint32_t operand, int16_t t);
 // subscript array type of its target is made (nothing for the index constant 0,
 // written as base^).
 void Name_Subscript(int16_t t, uint32_t index);
+// Pass I, for c ? a : b whose branches have the C type t: for a struct or union the
+// pointer to it gets a name, since the choice is made between the two addresses.
+// True when t is such a type.
+bool Name_Record_Choice(int16_t t);
 
 } // namespace semantic

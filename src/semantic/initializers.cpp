@@ -37,6 +37,18 @@ bool Has_Init_Record(int16_t t) {
     return Is_Aggregate_Class(Type_Class(t));
 }
 
+bool Is_Constant_Leaf(uint8_t op) {
+    switch (op) {
+    case base::Op_Int_Const:
+    case base::Op_Radix_Const:
+    case base::Op_Char_Const:
+    case base::Op_Float_Const:
+    case base::Op_String:
+    case base::Op_Named_Const: return true;
+    default: return false;
+    }
+}
+
 void Mark_Needs_Name(int16_t t) {
     if (t == Nil_Type) return;
     storage::Edit_Rec<Type_Rec>(t, [](Type_Rec& r) { r.Needs_Name = 1; });
@@ -188,7 +200,12 @@ int16_t Finish_Declare(int16_t v, uint32_t init) {
     init = Place_Designations(rtype, init);
     int16_t k = r;
     bool is_array = false;
-    if (Has_Init_Record(rtype)) {
+    // A struct or union given the value of an expression (struct pt d = a, = f(),
+    // = c ? a : b) takes it as a scalar takes its value; braces, a string for a char
+    // array and the 0 of a static without initializer stay an Init record.
+    const bool by_value = init != Nil_Node && !Is_Constant_Leaf(Node(init).Op) &&
+                          Node(init).Op != base::Op_Init_Cell;
+    if (Has_Init_Record(rtype) && !by_value) {
         is_array = Type_Class(rtype) == Ty_Array;
         k = Init_Record_Of(Get_Var(r).Init_Code);
         // Init_Declare always makes the record; a broken declaration still gets one.

@@ -196,6 +196,19 @@ TEST_F(Inits, AUnionGetsAnInitRecordAsAStructDoes) {
     EXPECT_EQ(Get_Var(Init_Rec(v)).Init_Code, init);
 }
 
+// struct pt d = a: the value is assigned as a scalar's is, so no Init record (a
+// typed constant) holds a local variable.
+TEST_F(Inits, AStructGivenAValueKeepsItsTreeAsAScalarDoes) {
+    const int16_t s = Xy();
+    const int16_t a = Init_Decl("a", Nil_Type, s, Ints({1, 2}));
+    const uint32_t value = Varleaf(a);
+    const int16_t d = Init_Decl("d", Nil_Type, s, value);
+    EXPECT_EQ(Get_Var(d).Init_Code, value);
+    // Declared alone: the record before it is a.
+    EXPECT_EQ(Scope_Vars(Block_Level()), d);
+    EXPECT_EQ(Get_Var(d).Chain, a);
+}
+
 TEST_F(Inits, AScalarKeepsItsTreeAndAFixedArrayKeepsItsSize) {
     const uint32_t five = Mk_Int_Const(5);
     const int16_t x = Init_Decl("x", Nil_Type, K().Int_Type, five);
