@@ -1,6 +1,7 @@
 #include "pascal/expr_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string_view>
 #include <vector>
 
@@ -224,18 +225,36 @@ void Char_Const(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     }
 }
 
+// True when the decimal literal s has a value of its own in T, the C type it has:
+// Free Pascal keeps such a literal in T, and holds any other in Extended, which
+// computes and rounds differently from C.
+template <typename T> bool Exact_In(const std::string& s) {
+    long double wide = 0;
+    T narrow = 0;
+    const char* end = s.data() + s.size();
+    const auto w = std::from_chars(s.data(), end, wide);
+    const auto n = std::from_chars(s.data(), end, narrow);
+    if (w.ec != std::errc() || n.ec != std::errc()) return true; // out of range: as written
+    return static_cast<long double>(narrow) == wide;
+}
+
 // A floating literal as Pascal writes it: the suffix in a comment, a digit before a
-// leading point.
+// leading point; a value that its C type (double, or float with the suffix f) holds
+// only rounded is cast to that type, so it computes as the C value does.
 std::string Float_Text(std::string s) {
     std::string suffix;
+    bool is_float = false;
     if (!s.empty()) {
         const char last = s.back();
         if (last == 'D' || last == 'F' || last == 'd' || last == 'f') {
             suffix = std::string("{") + last + "}";
+            is_float = last == 'F' || last == 'f';
             s.pop_back();
         }
     }
     if (!s.empty() && s[0] == '.') s = "0" + s;
+    if (is_float ? !Exact_In<float>(s) : !Exact_In<double>(s))
+        s = Type_Name(is_float ? S::Known().Float_Type : S::Known().Double_Type) + "(" + s + ")";
     return s + suffix;
 }
 

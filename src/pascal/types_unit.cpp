@@ -16,10 +16,11 @@ void Line(const std::string& text) {
 void Print_File_Head(const std::string& file_name, const std::string& heading) {
     output::Print_Banner(Without_Directory(file_name));
     Line(heading + ";");
-    if (base::Opt().Use_8087) {
-        Line("");
-        Line("{$N+  switch on 80x87 floating point types}");
-    }
+    Line("");
+    if (base::Opt().Use_8087) Line("{$N+  switch on 80x87 floating point types}");
+    // Free Pascal folds a real constant expression in the smallest precision that
+    // holds its operands (1.0/3 in single); C computes it in double.
+    Line("{$MINFPCONSTPREC 64  real constants in double precision, as in C}");
 }
 
 void Print_Types_Head(const File_Names& names) {

@@ -8,8 +8,9 @@
 namespace pascal {
 
 // The banner comment naming the file without its directory, the heading line
-// ("Unit progu" or "Program prog", ";" added) and, unless 8087 types are switched
-// off (/7), an empty line and the {$N+} line.
+// ("Unit progu" or "Program prog", ";" added), an empty line, the {$N+} line unless
+// 8087 types are switched off (/7) and the line that makes Free Pascal compute real
+// constant expressions in double precision.
 void Print_File_Head(const std::string& file_name, const std::string& heading);
 
 // The opening of the types unit up to its Const section: the file head with

@@ -43,6 +43,13 @@ const Golden Leaves[] = {
     {".5", [](X&) { return X::Real(".5"); }, "0.5"},
     {"2.", [](X&) { return X::Real("2."); }, "2."},
     {"1.e5", [](X&) { return X::Real("1.e5"); }, "1.e5"},
+    // A value its C type holds only rounded is cast to that type.
+    {"0.1", [](X&) { return X::Real("0.1"); }, "Double(0.1)"},
+    {"1e23", [](X&) { return X::Real("1e23"); }, "Double(1e23)"},
+    {"0.1f", [](X&) { return X::Real("0.1f"); }, "Single(0.1){f}"},
+    {"1e9", [](X&) { return X::Real("1e9"); }, "1e9"},
+    {"0.375f", [](X&) { return X::Real("0.375f"); }, "0.375{f}"},
+    {"1e400 (beyond double: as written)", [](X&) { return X::Real("1e400"); }, "1e400"},
     {"\"a\\n\"", [](X&) { return X::Str("a\n"); }, "StrAddr('a'^J'')"},
     {"\"\\033\"", [](X&) { return X::Str("\x1b"); }, "StrAddr(''#$1b'')"},
     {"\"it's\"", [](X&) { return X::Str("it's"); }, "StrAddr('it''s')"},

@@ -97,6 +97,7 @@ TEST_F(Skeleton, TypesUnitDeclaresTheUsedExternalsInReverseWithDummyBodies) {
                                         "Unit extu;\n"
                                         "\n"
                                         "{$N+  switch on 80x87 floating point types}\n"
+                                        "{$MINFPCONSTPREC 64  real constants in double precision, as in C}\n"
                                         "\n"
                                         "Interface\n"
                                         "\n"
@@ -143,6 +144,8 @@ TEST_F(Skeleton, TypesUnitWithoutConstantsTypesOrExternals) {
     Decl("x", K().Int_Type);
     pascal::Pass_End();
     EXPECT_EQ(Dir.Read("eu.pas"), Head("eu.pas") + "Unit eu;\n"
+                                                   "\n"
+                                                   "{$MINFPCONSTPREC 64  real constants in double precision, as in C}\n"
                                                    "\n"
                                                    "Interface\n"
                                                    "\n"
@@ -207,6 +210,7 @@ TEST_P(Program_Frame, MainIsCalledWithTheCommandLineWhenItHasParameters) {
                                         "Program U_main;\n"
                                         "\n"
                                         "{$N+  switch on 80x87 floating point types}\n"
+                                        "{$MINFPCONSTPREC 64  real constants in double precision, as in C}\n"
                                         "\n"
                                         "\n"
                                         "Uses\n"
@@ -249,6 +253,7 @@ TEST_F(Skeleton, UnitHasInterfaceHeadingsImplementationVariablesAndForwards) {
     EXPECT_EQ(Dir.Read("lib.pas"), Head("lib.pas") + "Unit lib;\n"
                                                      "\n"
                                                      "{$N+  switch on 80x87 floating point types}\n"
+                                                     "{$MINFPCONSTPREC 64  real constants in double precision, as in C}\n"
                                                      "\n"
                                                      "\n"
                                                      "Interface\n"

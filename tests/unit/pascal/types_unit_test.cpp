@@ -35,7 +35,8 @@ TEST_F(Frame, FileHeadNamesTheFileWithoutItsDirectory) {
     EXPECT_EQ(Written(), std::string(Banner) + "prog.pas\t 9:05:07  3 Mar 1992\n}\n"
                                                "Program U_main;\n"
                                                "\n"
-                                               "{$N+  switch on 80x87 floating point types}\n");
+                                               "{$N+  switch on 80x87 floating point types}\n"
+                                               "{$MINFPCONSTPREC 64  real constants in double precision, as in C}\n");
 }
 
 TEST_F(Frame, TypesUnitOpensWithItsNameInterfaceAndTheSupportUnit) {
@@ -44,6 +45,7 @@ TEST_F(Frame, TypesUnitOpensWithItsNameInterfaceAndTheSupportUnit) {
                                                "Unit abcdefg_;\n"
                                                "\n"
                                                "{$N+  switch on 80x87 floating point types}\n"
+                                               "{$MINFPCONSTPREC 64  real constants in double precision, as in C}\n"
                                                "\n"
                                                "Interface\n"
                                                "\n"
@@ -56,6 +58,8 @@ TEST_F(Frame, NoEightySeventyLineWithSwitchSeven) {
     pascal::Print_Types_Head(pascal::Make_File_Names("prog.c"));
     EXPECT_EQ(Written(), std::string(Banner) + "progu.pas\t 9:05:07  3 Mar 1992\n}\n"
                                                "Unit progu;\n"
+                                               "\n"
+                                               "{$MINFPCONSTPREC 64  real constants in double precision, as in C}\n"
                                                "\n"
                                                "Interface\n"
                                                "\n"
