@@ -12,6 +12,7 @@
 #include "pascal/printf_scanf.h"
 #include "semantic/expr_trees.h"
 #include "semantic/identifiers.h"
+#include "semantic/support_names.h"
 #include "semantic/types.h"
 #include "semantic/variables.h"
 #include "semantic/xref.h"
@@ -249,15 +250,41 @@ std::string Unbrace(std::string s) {
     return s;
 }
 
+// The support unit's variable that takes a discarded value of e's type, or "" when
+// it has none for it: a record, an enumeration or any type under a name of the
+// program's own, and a procedure value (fpc would call it).
+std::string Dummy_Variable(const Expr_Type& e) {
+    if (Is_Proc_Value(e)) return {};
+    const std::string t = Helper_Type_Name(e);
+    bool known = t == "Boolean";
+    for (const S::Cast_Type_Info& c : S::Cast_Types)
+        known = known || t == c.Name;
+    return known ? Helper("Dummy_", t) : std::string();
+}
+
 void Call_Stmt(uint32_t n) {
     if (Io_Call_Stmt(n)) return;
     Operand t;
     Mk_Call_Str(n, t.Text, t.E);
-    if (Is_Procedure_Call(Nd(n).Left, t.E)) {
+    const std::string dummy = Dummy_Variable(t.E);
+    // A function called as a statement discards its result, as Turbo Pascal's
+    // extended syntax allows, where no Dummy_ variable takes it.
+    if (Is_Procedure_Call(Nd(n).Left, t.E) || dummy.empty()) {
         Out_P_Str(t.Text);
         return;
     }
-    Out_P_Str("Dummy_" + Helper_Type_Name(t.E) + ":=" + t.Text);
+    Out_P_Str(dummy + ":=" + t.Text);
+}
+
+// A value computed only to be discarded: into its Dummy_ variable; without one, a
+// value that changes nothing is left out and a designator is taken by its address,
+// which evaluates what it holds (*next++, a[i++]).
+void Discard_Stmt(const Operand& o) {
+    const std::string dummy = Dummy_Variable(o.E);
+    if (!dummy.empty())
+        Out_P_Str(dummy + ":=" + o.Text);
+    else if (o.E.Has_Side_Effect)
+        Out_P_Str(Helper("Dummy_", "Pointer") + ":=@" + o.Text);
 }
 
 void Step_Stmt(const storage::Expr_Node& nd) {
@@ -400,16 +427,16 @@ void Mk_Ex_Stmt(uint32_t n) {
     case B::Op_Cond: Conditional_Stmt(nd); return;
     case B::Op_Paren: Mk_Ex_Stmt(nd.Left); return;
     case B::Op_Cast:
-        // (void)f(): the operand as a statement of its own.
+        // (void)f(): the operand as a statement of its own; (void)argc, which only
+        // says the value is not wanted, writes nothing.
         if (nd.Left != Nil_Node && Nd(nd.Left).Op == B::Op_Void_Type_Name) {
-            Mk_Ex_Stmt(nd.Right);
+            if (nd.Right != Nil_Node && Nd(nd.Right).Side_Effect) Mk_Ex_Stmt(nd.Right);
             return;
         }
         break;
     default: break;
     }
-    const Operand o = Tr(n);
-    Out_P_Str("Dummy_" + Helper_Type_Name(o.E) + ":=" + o.Text);
+    Discard_Stmt(Tr(n));
 }
 
 void Mk_Comma_Stmt(uint32_t n) {

@@ -120,6 +120,9 @@ const Golden Calls[] = {
     // A cast to void leaves its operand as the statement.
     {"(void)i++", [](X& x) { return X::Cast(x.K().Void_Type, X::T(X::Id(x.I), Op_Post_Inc)); },
      "i:=Succ(i)"},
+    // A value that changes nothing and has no Dummy_ variable of its type is left out.
+    {"(void)i", [](X& x) { return X::Cast(x.K().Void_Type, X::Id(x.I)); }, ""},
+    {"v (a struct)", [](X& x) { return X::Id(x.V); }, ""},
 };
 INSTANTIATE_TEST_SUITE_P(Call, Ex_Stmt, ::testing::ValuesIn(Calls));
 
