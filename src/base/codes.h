@@ -161,6 +161,9 @@ constexpr uint8_t Op_Field_Leaf = 135;
 constexpr uint8_t Op_Designation = 136;
 constexpr uint8_t Op_Member_Designator = 137;
 constexpr uint8_t Op_Index_Designator = 138;
+// A compound literal of an aggregate type ((struct point){ 1, 2 }): N_Type its type,
+// Right its initializer list.
+constexpr uint8_t Op_Compound_Literal = 139;
 
 // Kinds of cross-reference records (their Xkind).
 constexpr uint8_t Xfunc = 0;

@@ -10,7 +10,10 @@
 #include "pascal/expr_text.h"
 #include "pascal/helper_names.h"
 #include "pascal/printf_scanf.h"
+#include "semantic/designators.h"
 #include "semantic/expr_trees.h"
+#include "semantic/init_make.h"
+#include "semantic/initializers.h"
 #include "semantic/identifiers.h"
 #include "semantic/support_names.h"
 #include "semantic/types.h"
@@ -169,10 +172,78 @@ void Assign_Of_Comma(uint32_t target, uint32_t comma) {
     Assign_Stmt(target, c.Right);
 }
 
+// The assignments of the members an initializer list gives the object written
+// target of the aggregate type t, from the cursor on: an aggregate member takes its
+// own braces or, where they were left out, as many cells as it has members.
+void Member_Assignments(const std::string& target, int16_t t, uint32_t& cursor,
+                        std::string& out);
+
+void Item_Assignment(const std::string& target, int16_t t, uint32_t& cursor, std::string& out) {
+    if (cursor == Nil_Node) return;
+    const uint32_t elem = Nd(cursor).Left;
+    if (S::Is_Aggregate_Class(S::Type_Class(t))) {
+        if (!S::Takes_One_Cell(t, elem)) {
+            Member_Assignments(target, t, cursor, out);
+            return;
+        }
+        if (Nd(elem).Op == B::Op_Init_Cell) {
+            uint32_t inner = elem;
+            Member_Assignments(target, t, inner, out);
+        } else {
+            B::Report_Error(B::Err_III, "A string in a compound literal is not translated");
+        }
+        cursor = Nd(cursor).Right;
+        return;
+    }
+    Expr_Type et;
+    Set_Type(et, t);
+    out += "; " + Assignment_Text(target, et, Tr(elem), elem);
+    cursor = Nd(cursor).Right;
+}
+
+void Member_Assignments(const std::string& target, int16_t t, uint32_t& cursor,
+                        std::string& out) {
+    const storage::Type_Rec r = storage::Get_Type(S::Unclassify(t));
+    if (r.Class == S::Ty_Array) {
+        for (uint16_t i = 0; i < r.Elem_Count() && cursor != Nil_Node; ++i)
+            Item_Assignment(target + "[" + std::to_string(i) + "]", r.Elem_Type(), cursor, out);
+        return;
+    }
+    for (int16_t f = r.Fields(); f != -1 && cursor != Nil_Node;) {
+        const storage::Field_Rec fr = storage::Get_Field(f);
+        Item_Assignment(target + "." + S::Tag_To_String(fr.Field_Name, fr.Clash_No), fr.Field_Type,
+                        cursor, out);
+        // A union takes its first member's value.
+        if (r.Class == S::Ty_Union) break;
+        f = fr.Chain;
+    }
+}
+
+// x = (struct point){ 1, 2 }: x is cleared, then its members are assigned one by one
+// (what the literal leaves out stays 0, as in C).
+void Assign_Of_Compound_Literal(uint32_t target, uint32_t literal) {
+    const Operand l = Tr(target);
+    if (l.E.Has_Side_Effect) {
+        B::Report_Error(B::Err_III, "Compound literal assigned through a target with side "
+                                    "effects is not translated");
+        return;
+    }
+    const std::string x = Strip_Parens(l.Text);
+    const int16_t t = Nd(literal).N_Type;
+    uint32_t cursor = S::Place_Designations(t, Nd(literal).Right);
+    std::string out = "FillChar(" + x + ", SizeOf(" + x + "), 0)";
+    Member_Assignments(x, t, cursor, out);
+    Out_P_Str(out);
+}
+
 void Assign_Stmt(uint32_t target, uint32_t value) {
     const uint32_t inner = S::Skip_Parens(value);
     if (inner != Nil_Node && Nd(inner).Op == B::Op_Comma) {
         Assign_Of_Comma(target, inner);
+        return;
+    }
+    if (inner != Nil_Node && Nd(inner).Op == B::Op_Compound_Literal) {
+        Assign_Of_Compound_Literal(target, inner);
         return;
     }
     std::string cond;

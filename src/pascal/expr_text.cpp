@@ -1183,6 +1183,12 @@ void Mk_Expr_Str(uint32_t n, std::string& text, Expr_Type& e) {
         text = S::Glob_Name(nd.Leaf_Str());
         Set_Type(e, S::Nil_Type);
         break;
+    case B::Op_Compound_Literal:
+        // Only an initializer or an assignment statement takes one (as its members).
+        B::Report_Error(B::Err_III, "Compound literal is not translated here");
+        text = "0";
+        Set_Type(e, nd.N_Type);
+        break;
     case B::Cls_Star: text = "<Exp>"; Internal("Star Found"); break;
     case B::Cls_Amp: text = "<Exp>"; Internal("Tok_And Found"); break;
     case B::Cls_Colon: text = "<Exp>"; Internal("Tok_Colon Found"); break;

@@ -197,6 +197,9 @@ int16_t Finish_Declare(int16_t v, uint32_t init) {
     if (v == -1) return -1;
     const int16_t r = In_Pass(Pass::III) ? Get_Glob_Perm(v) : v;
     const int16_t rtype = Declared_Type(v, r);
+    // T v = (T){ ... } initializes v as the braces alone would.
+    if (init != storage::Nil_Node && Node(init).Op == base::Op_Compound_Literal)
+        init = Node(init).Right;
     init = Place_Designations(rtype, init);
     int16_t k = r;
     bool is_array = false;
