@@ -38,6 +38,8 @@ struct Production {
     int Automaton_Len = 0; // production 1 stops before the end of file
     std::string Text;
     std::string Name; // P_<lhs>_<tag>, or P_<lhs> for the only production of its lhs
+    // Per right-hand-side position: the name the actions read it by ("" none).
+    std::vector<std::string> Rhs_Name;
 };
 
 // A run of consecutive productions that one action file handles.
@@ -77,6 +79,30 @@ bool Is_Name(const std::string& s) {
     for (char c : s)
         if (!letter(c) && !(c >= '0' && c <= '9') && c != '_') return false;
     return true;
+}
+
+// A right-hand-side symbol with its position's name given in brackets ("Expr[Init]"):
+// the symbol, and the name in label (left empty when none is given).
+std::string Split_Label(const std::string& part, std::string& label) {
+    label.clear();
+    const size_t open = part.rfind('[');
+    if (part.size() < 3 || part.back() != ']' || open == std::string::npos || open == 0)
+        return part;
+    label = part.substr(open + 1, part.size() - open - 2);
+    return part.substr(0, open);
+}
+
+// The name a position is read by without a label: a nonterminal's own name, a named
+// terminal's in capitalised words (IDENTIFIER is Identifier); none for a quoted one.
+std::string Position_Name(const std::string& sym) {
+    if (sym.empty() || sym[0] == '"') return "";
+    std::string n = sym;
+    bool word_start = true;
+    for (char& c : n) {
+        if (c >= 'A' && c <= 'Z' && !word_start) c = static_cast<char>(c - 'A' + 'a');
+        word_start = c == '_';
+    }
+    return n;
 }
 
 int Nt_Of(Grammar& g, const std::string& name) {
@@ -193,8 +219,15 @@ Grammar Read_Grammar(const std::string& path) {
         p.Name = "P_" + parts[0] + (tag.empty() ? "" : "_" + tag);
         if (!names.insert(p.Name).second) Fail(where + "the name " + p.Name + " is given twice");
         p.Text = parts[0] + " :";
+        std::set<std::string> position_names;
         for (size_t i = 1; i < parts.size(); ++i) {
-            const std::string& s = parts[i];
+            std::string label;
+            const std::string s = Split_Label(parts[i], label);
+            if (!label.empty() && !Is_Name(label)) Fail(where + "bad position name " + label);
+            const std::string pos = label.empty() ? Position_Name(s) : label;
+            if (!pos.empty() && !position_names.insert(pos).second)
+                Fail(where + "two positions are named " + pos + "; name them with [Name]");
+            p.Rhs_Name.push_back(pos);
             p.Text += " " + s;
             auto t = g.T_Index.find(s);
             if (t != g.T_Index.end()) {
@@ -782,7 +815,22 @@ void Write_Productions(const Grammar& g, const std::string& path) {
     for (const Group& gr : g.Groups)
         h << "constexpr int16_t P_First_" << gr.Name << " = " << gr.First << ";\n"
           << "constexpr int16_t P_Last_" << gr.Name << " = " << gr.Last << ";\n";
-    h << "\n} // namespace parser\n";
+    h << "\n// The right-hand-side positions of each production by name, for Rhs():\n"
+         "// rhs::<production name without P_>::<name>. A position is named after its\n"
+         "// nonterminal or named terminal, or by the name the grammar gives it in brackets.\n"
+         "namespace rhs {\n";
+    for (size_t p = 1; p < g.Prods.size(); ++p) {
+        const Production& pr = g.Prods[p];
+        std::string fields;
+        for (size_t i = 0; i < pr.Rhs_Name.size(); ++i)
+            if (!pr.Rhs_Name[i].empty())
+                fields += (fields.empty() ? "" : ", ") + pr.Rhs_Name[i] + " = " +
+                          std::to_string(i + 1);
+        if (fields.empty()) continue;
+        h << "struct " << pr.Name.substr(2) << " {\n    static constexpr int " << fields
+          << ";\n};\n";
+    }
+    h << "} // namespace rhs\n\n} // namespace parser\n";
     if (!h) Fail("cannot write " + path);
 }
 

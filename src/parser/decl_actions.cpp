@@ -1,13 +1,13 @@
 // Actions of the translation unit, declarations, declarators and the compound
 // statement (the Decl group of the grammar). They build the declared records and
-// their types in every pass; in Pass III they also write each function's frame.
+// their types in every pass; in Pass III they also have each function's frame written.
 #include "base/diagnostics.h"
 #include "base/pass.h"
 #include "frontend/tokens.h"
-#include "output/writer.h"
 #include "parser/actions.h"
 #include "parser/parse.h"
 #include "parser/recovery.h"
+#include "pascal/frames.h"
 #include "pascal/print_decl.h"
 #include "pascal/skeleton.h"
 #include "pascal/statements.h"
@@ -25,10 +25,10 @@ namespace parser {
 namespace {
 
 using namespace semantic;
-using storage::Get_Var;
-using storage::Put_Var;
 using base::In_Pass;
 using base::Pass;
+using storage::Get_Var;
+using storage::Put_Var;
 
 // A nonterminal's V_Name holding a 16-bit handle, and back (-1 stays -1).
 int16_t H(uint32_t v) {
@@ -98,11 +98,504 @@ void Unlink_Copy(uint32_t list) {
     Unlink(list);
 }
 
+// ---- Translation unit and blocks ----
+
+// A block where a function's body should be: its header is missing or ends in ";".
+void Missing_Function_Header() {
+    Block_Entry();
+    base::Report_Error(base::Err_G, "Function header missing/semicolon after function header");
+}
+
+// A declaration of specifiers only ("struct s { ... };").
+void Specs_Only(Parser_State& s) {
+    Pop_Decl_Spec();
+    s.Typedef_Lookup = true;
+}
+
+void Declaration_Error(Parser_State& s) {
+    base::Report_Warning("Skipped to here after error in declaration");
+    Error_Ok();
+    s.Typedef_Lookup = true;
+    // The specifier level of the broken declaration goes with it.
+    Pop_Decl_Spec();
+}
+
+// A file-level declaration: Pass III declares nothing again.
+void File_Declaration() {
+    using R = rhs::Declaration_Init_Declarators;
+    const uint32_t list = Rhs(R::Init_Declarator_List).V_Name;
+    if (!In_Pass(Pass::III)) Walk_Var_List(list, Cur_Type(), false);
+    Pop_Decl_Spec();
+    Unlink_Copy(list);
+}
+
+void Local_Declaration() {
+    using R = rhs::Local_Declaration_Init_Declarators;
+    const uint32_t list = Rhs(R::Init_Declarator_List).V_Name;
+    Walk_Var_List(list, Cur_Type(), false);
+    Unlink_Copy(list);
+    Pop_Decl_Spec();
+}
+
+// ---- Function definitions ----
+
+// The scope of the old-style parameter declarations, before the first of them.
+void Kr_Params_Open(Parser_State& s) {
+    Block_Entry();
+    s.Typedef_Lookup = true;
+    s.Yyval.V_Name = 0;
+}
+
+void Kr_Params_Append(Parse_Value& y) {
+    using R = rhs::Kr_Param_Decls_Append;
+    if (!In_Pass(Pass::III))
+        y.V_Name = Append_Vlist(Rhs(R::Kr_Param_Decl).V_Name, Rhs(R::Kr_Param_Decls).V_Name);
+}
+
+// The function is declared; Pass III writes its heading, labels and locals.
+void Function_Head(Parser_State& s) {
+    using R = rhs::Function_Head;
+    int16_t f = Rhs(R::Function_Declarator).V_Type;
+    if (In_Pass(Pass::III)) Fixup_Function_Unique_Id(f);
+    General_Declare(f);
+    if (In_Pass(Pass::III)) {
+        f = Get_Glob(Get_Perm(f));
+        s.Cur_Function = f;
+        pascal::Print_Decl(f);
+        s.Params_Kept = Fixup_Params_Kept(Plist_Of(f));
+    } else {
+        s.Cur_Function = f;
+    }
+    New_Function(s, f);
+    Pop_Decl_Spec();
+    s.No_Return_Value = true;
+}
+
+// The parameters get their types; the body follows.
+void Function_Header(Parser_State& s) {
+    using R = rhs::Function_Header;
+    const uint32_t params = Rhs(R::Kr_Param_Decls).V_Name;
+    Copy_Fn_Type(s.Cur_Function);
+    Walk_Params(params, s.Cur_Function);
+    Unlink_Copy(params);
+    Fixup_Params(s.Cur_Function);
+    if (In_Pass(Pass::III)) pascal::Open_Function_Body();
+}
+
+void Function_Def(Parser_State& s) {
+    if (In_Pass(Pass::III)) {
+        const int16_t fn = s.Cur_Function;
+        s.Cur_Function = -1;
+        pascal::Close_Function_Body(fn);
+        Block_Ignore(true);
+        Drop_Params_Kept(s.Params_Kept);
+    } else {
+        Process_Func_Body(s.Cur_Function, s.No_Return_Value, s.Func_Label_Count);
+    }
+}
+
+void Kr_Param_Specs_Only(Parser_State& s) {
+    s.Yyval.V_Name = 0;
+    Pop_Decl_Spec();
+    s.Typedef_Lookup = true;
+}
+
+void Kr_Param_Declarators(Parser_State& s) {
+    using R = rhs::Kr_Param_Decl_Declarators;
+    if (!In_Pass(Pass::III)) Walk_Var_List(Rhs(R::Declarator_List).V_Name, Cur_Type(), true);
+    s.Yyval = Rhs(R::Declarator_List);
+    // Pass III builds no declarator lists.
+    if (In_Pass(Pass::III)) s.Yyval.V_Name = 0;
+    Pop_Decl_Spec();
+    s.Typedef_Lookup = true;
+}
+
+void Kr_Param_Error(Parse_Value& y) {
+    base::Report_Warning("Skipped to here after error in parameter");
+    Error_Ok();
+    y.V_Name = 0;
+}
+
+// ---- Type names, parameters, pointers ----
+
+void Type_Name(Parse_Value& y) {
+    using R = rhs::Type_Name;
+    y = Rhs(R::Opt_Abstract_Declarator);
+    Pop_Decl_Spec();
+    const int16_t t = H(y.V_Name);
+    if (t != Nil_Type) storage::Edit_Rec<Type_Rec>(t, [](Type_Rec& r) { r.Needs_Name = 1; });
+    // A qualified pointer type (const int *) is cast through the name of the
+    // pointer it wraps.
+    if (t != Nil_Type && semantic::Type_Class(t) == semantic::Ty_Pointer)
+        storage::Edit_Rec<Type_Rec>(semantic::Unclassify(t), [](Type_Rec& r) { r.Needs_Name = 1; });
+    // Outside Pass I the tree is the type-name leaf that casts and sizeof use.
+    if (!In_Pass(Pass::I)) {
+        semantic::Leaf_Source src;
+        src.Type = t;
+        y.Tree_Ptr = semantic::Mk_Leaf(src, base::Op_Type_Name_Tag);
+    }
+}
+
+// The value's type (a nonterminal's V_Name holds it).
+void Give_Type(Parse_Value& y, int16_t t) {
+    y.V_Name = Of(t);
+}
+
+void Pointer_Star_Specs(Parse_Value& y) {
+    using R = rhs::Pointer_Part_Star_Specs;
+    Give_Type(y, Build_Type(H(Rhs(R::Simple_Spec_List).V_Name), K().Void_Ptr_Type));
+}
+
+void Pointer_Append(Parse_Value& y) {
+    using R = rhs::Pointer_Append;
+    Give_Type(y, Build_Type(H(y.V_Name), H(Rhs(R::Pointer_Part).V_Name)));
+}
+
+void Param_List_Append(Parse_Value& y) {
+    using R = rhs::Param_List_Append;
+    y.V_Type = Append_Chain(Rhs(R::Param_List).V_Type, Rhs(R::Param_Decl).V_Type);
+}
+
+// The prototype's parameters live only in the parameter chain.
+void Proto_Params() {
+    Scope_Vars(Block_Level()) = -1;
+}
+
+void Param_Declarator(Parser_State& s) {
+    using R = rhs::Param_Decl_Declarator;
+    if (!In_Pass(Pass::III)) Build_Record_Type(Rhs(R::Declarator).V_Type, Cur_Type());
+    s.Yyval = Rhs(R::Declarator);
+    Pop_Decl_Spec();
+    s.Typedef_Lookup = true;
+}
+
+void Param_Abstract(Parser_State& s) {
+    using R = rhs::Param_Decl_Abstract;
+    Parse_Value& d = Rhs(R::Opt_Abstract_Declarator);
+    d.V_Type = New_Var(0, H(d.V_Name));
+    Pop_Decl_Spec();
+    s.Yyval = d;
+    s.Typedef_Lookup = true;
+}
+
+// ---- Declaration specifiers ----
+
+void No_Decl_Specs(Parse_Value& y) {
+    y.V_Name = Of(-1);
+    Push_Decl_Spec(-1);
+}
+
+// A list of specifiers: the merged type of the first ones and the next.
+void Spec_List_Append(Parse_Value& y, int next) {
+    y.V_Name = Of(Merge_Specs(H(y.V_Name), H(Rhs(next).V_Name)));
+}
+
+// A storage class or qualifier: its wrapper over no type yet.
+void Class_Spec(Parse_Value& y, uint8_t qualifier) {
+    Give_Type(y, Mk_Class(qualifier, -1));
+}
+
 // A type specifier keyword: its type, and the declared name that follows is no
 // typedef name (except in a parameter list).
 void Simple_Spec(Parser_State& s, int16_t t) {
     s.Yyval.V_Name = Of(t);
     s.Typedef_Lookup = s.Params_Open;
+}
+
+// After the type specifier the declared name is never a typedef name, except in a
+// parameter list, where each parameter starts with specifiers of its own.
+void Type_Spec_Done(Parser_State& s) {
+    s.Typedef_Lookup = s.Params_Open;
+}
+
+void Typedef_Name_Spec(Parser_State& s) {
+    Give_Type(s.Yyval, H(s.Yyval.V_Name));
+    Type_Spec_Done(s);
+}
+
+// ---- Struct, union and enum ----
+
+// A tag is never a typedef name; the members are looked up afresh.
+void Tag_Next(Parser_State& s, bool lookup) {
+    s.Typedef_Lookup = lookup;
+}
+
+// Struct or union, by the class of its keyword.
+uint8_t Struct_Class(const Parse_Value& keyword) {
+    return keyword.Tok_Class == frontend::Cls_Struct ? Ty_Struct : Ty_Union;
+}
+
+void Struct_Tag(Parse_Value& y) {
+    using R = rhs::Struct_Tag;
+    y.V_Type = Lookup_Tag(Rhs(R::Identifier).V_Name, Struct_Class(Rhs(R::Struct_Or_Union)));
+}
+
+void Struct_Spec_Tag(Parse_Value& y) {
+    Give_Type(y, y.V_Type == -1 ? Nil_Type : Get_Var(y.V_Type).Vtype);
+}
+
+void Struct_Spec_Body(Parse_Value& y) {
+    using R = rhs::Struct_Spec_Body;
+    const int16_t members = H(Rhs(R::Member_List).V_Name);
+    Give_Type(y, Struct_Class(Rhs(R::Struct_Open)) == Ty_Struct ? Mk_Struct(0, members)
+                                                                : Mk_Union(0, members));
+}
+
+void Struct_Spec_Tag_Body(Parse_Value& y) {
+    using R = rhs::Struct_Spec_Tag_Body;
+    Give_Type(y, Complete_Tag(Rhs(R::Struct_Tag_Open).V_Type, H(Rhs(R::Member_List).V_Name)));
+}
+
+void Members_Open(Parse_Value& y) {
+    Block_Entry();
+    y.V_Name = Of(-1);
+}
+
+// The member records of the list so far and those at position next; Pass III makes
+// none.
+void Members_Append(Parse_Value& y, int next) {
+    if (!In_Pass(Pass::III)) y.V_Name = Of(Append_Fields(H(y.V_Name), H(Rhs(next).V_Name)));
+}
+
+void Member_Decl_Error(Parse_Value& y) {
+    using R = rhs::Member_Decl_List_Error;
+    base::Report_Warning("Skipped to here after error in structure");
+    Error_Ok();
+    y.V_Name = Rhs(R::Member_Decl_List).V_Name;
+}
+
+void Member_List(Parse_Value& y) {
+    Mk_Fields_Unique(H(y.V_Name));
+    Block_Ignore(false);
+}
+
+void Member_Decl(Parse_Value& y) {
+    using R = rhs::Member_Decl;
+    y = Rhs(R::Member_Declarator_List);
+    Pop_Decl_Spec();
+}
+
+// A member of the declarator's name and type; a bit field with its width.
+void Named_Member(Parser_State& s, const Parse_Value& declarator, const Parse_Value* width) {
+    s.Typedef_Lookup = true;
+    if (In_Pass(Pass::III)) return;
+    const Var_Rec r = Get_Var(declarator.V_Type);
+    const int16_t f = Mk_Field(r.Name, r.Vtype);
+    if (width) Set_Width(f, *width);
+    s.Yyval.V_Name = Of(f);
+}
+
+void Member_Declarator(Parser_State& s) {
+    Named_Member(s, Rhs(rhs::Member_Declarator_Declarator::Declarator), nullptr);
+}
+
+void Member_Bits(Parser_State& s) {
+    using R = rhs::Member_Declarator_Bits;
+    Named_Member(s, Rhs(R::Declarator), &Rhs(R::Expr_No_Comma));
+}
+
+// An unnamed bit field is a member named "Filler".
+void Unnamed_Bits(Parser_State& s) {
+    using R = rhs::Member_Declarator_Unnamed_Bits;
+    if (In_Pass(Pass::III)) return;
+    const int16_t f = Mk_Field(s.Filler, K().Int_Type);
+    Set_Width(f, Rhs(R::Expr_No_Comma));
+    s.Yyval.V_Name = Of(f);
+}
+
+// Declarator lists: a new list of the value's record, or the list so far with the
+// record at position next; Pass III builds none where it declares nothing again.
+void Vlist_First(Parse_Value& y) {
+    y.V_Name = Mk_Vlist(0, y.V_Type);
+}
+void Vlist_Append(Parse_Value& y, int next) {
+    y.V_Name = Mk_Vlist(y.V_Name, Rhs(next).V_Type);
+}
+void Vlist_First_Before_Pass_III(Parse_Value& y) {
+    if (!In_Pass(Pass::III)) Vlist_First(y);
+}
+void Vlist_Append_Before_Pass_III(Parse_Value& y, int next) {
+    if (!In_Pass(Pass::III)) Vlist_Append(y, next);
+}
+
+void Enumerators_First(Parse_Value& y) {
+    y.V_Name = In_Pass(Pass::III) ? 0 : Mk_Vlist(0, y.V_Type);
+}
+
+void Enum_Spec_Tag(Parse_Value& y) {
+    using R = rhs::Enum_Spec_Tag;
+    y.V_Type = Lookup_Tag(Rhs(R::Identifier).V_Name, Ty_Enum);
+    Give_Type(y, Get_Var(y.V_Type).Vtype);
+}
+
+void Enum_Spec_Body(Parse_Value& y) {
+    using R = rhs::Enum_Spec_Body;
+    Give_Type(y, Mk_Enum(0, Rhs(R::Enumerator_List).V_Name));
+}
+
+void Enum_Spec_Tag_Body(Parse_Value& y) {
+    using R = rhs::Enum_Spec_Tag_Body;
+    const int16_t t = Declare_Tag(Rhs(R::Identifier).V_Name, Ty_Enum);
+    y.V_Type = t;
+    // The tag text of the type Declare_Tag made: the tag's own name, or the one it
+    // was given beside a struct or union of that name.
+    const uint32_t tag = storage::Get_Type(Get_Var(t).Vtype).Tag();
+    const int16_t e = Mk_Enum(tag, Rhs(R::Enumerator_List).V_Name);
+    storage::Edit_Rec<Var_Rec>(t, [e](Var_Rec& r) { r.Vtype = e; });
+    Give_Type(y, e);
+}
+
+void Enumerators_Done(Parser_State& s) {
+    s.Enum_Value = -1;
+}
+
+void Enumerator_Name(Parser_State& s) {
+    ++s.Enum_Value;
+    s.Yyval.V_Type = Mk_Enumerator(s.Yyval.V_Name, s.Enum_Value);
+}
+
+void Enumerator_Valued(Parser_State& s) {
+    using R = rhs::Enumerator_Valued;
+    s.Enum_Value = Folded_Value(Rhs(R::Expr_No_Comma), s.Enum_Value + 1);
+    s.Yyval.V_Type = Mk_Enumerator(s.Yyval.V_Name, s.Enum_Value);
+}
+
+// ---- Declarators ----
+
+// A declarator record of the name at position at, of no type yet.
+void Declared_Name(Parse_Value& y, int at) {
+    y.V_Type = New_Var(Rhs(at).V_Name, -1);
+}
+
+void Ident_List_Append(Parse_Value& y) {
+    using R = rhs::Ident_List_Append;
+    y.V_Type = Append_Chain(Rhs(R::Ident_List).V_Type, New_Var(Rhs(R::Identifier).V_Name, -1));
+}
+
+// The value of the declarator inside parentheses.
+void Parenthesized(Parse_Value& y, const Parse_Value& inner) {
+    y = inner;
+}
+
+// "name(": the declarator becomes a function, and its parameters get a scope.
+void Func_Declarator_Open(Parser_State& s) {
+    const int16_t rec = s.Yyval.V_Type;
+    if (rec != -1) {
+        Var_Rec r = Get_Var(rec);
+        r.Vtype = r.Vtype == Nil_Type ? Mk_Func_Type(-1) : Build_Type(r.Vtype, K().Any_Fn_Type);
+        Put_Var(rec, r);
+    }
+    Block_Entry();
+    s.Typedef_Lookup = true;
+    s.Params_Open = true;
+}
+
+// ")" of a function declarator with the parameter chain params (-1 none); only a
+// prototype's parameters stay out of the scope's variables.
+void Func_Declarator_Closed(Parser_State& s, const Parse_Value& open, int16_t params,
+                            bool prototype) {
+    if (!prototype) Scope_Vars(Block_Level()) = -1;
+    Set_Up_Params(open.V_Type, params);
+    Block_Ignore(true);
+    Params_Closed(s);
+}
+
+void Func_No_Params(Parser_State& s) {
+    using R = rhs::Func_Direct_Declarator_No_Params;
+    Func_Declarator_Closed(s, Rhs(R::Func_Declarator_Open), -1, false);
+}
+
+void Func_Kr_Params(Parser_State& s) {
+    using R = rhs::Func_Direct_Declarator_Kr_Params;
+    Func_Declarator_Closed(s, Rhs(R::Func_Declarator_Open), Rhs(R::Ident_List).V_Type, false);
+}
+
+void Func_Proto_Params(Parser_State& s) {
+    using R = rhs::Func_Direct_Declarator_Proto_Params;
+    Func_Declarator_Closed(s, Rhs(R::Func_Declarator_Open), Rhs(R::Proto_Params).V_Type, true);
+}
+
+void Unsized_Array(Parse_Value& y) {
+    Build_Record_Type(y.V_Type, K().Any_Array_Type);
+}
+
+void Sized_Array_Declarator(Parse_Value& y) {
+    using R = rhs::Direct_Declarator_Array;
+    if (In_Pass(Pass::III)) pascal::Array_Bound_Check(Rhs(R::Cond_Expr).Tree_Ptr);
+    const int16_t a = Sized_Array(Rhs(R::Cond_Expr));
+    Give_Type(y, a);
+    Build_Record_Type(y.V_Type, a);
+}
+
+// A pointer declarator: the declarator's record gets the pointer over its type.
+void Pointer_Declarator(Parse_Value& y, const Parse_Value& pointer, const Parse_Value& declarator) {
+    Build_Record_Type(declarator.V_Type, H(pointer.V_Name));
+    y = declarator;
+}
+
+void Declarator_Pointer(Parse_Value& y) {
+    using R = rhs::Declarator_Pointer;
+    Pointer_Declarator(y, Rhs(R::Pointer), Rhs(R::Direct_Declarator));
+}
+
+void Function_Declarator_Pointer(Parse_Value& y) {
+    using R = rhs::Function_Declarator_Pointer;
+    Pointer_Declarator(y, Rhs(R::Pointer), Rhs(R::Func_Direct_Declarator));
+}
+
+void Plain_Init_Declarator(Parser_State& s) {
+    s.Typedef_Lookup = true;
+    Partial_Declare(s.Yyval.V_Type);
+}
+
+// ---- Abstract declarators ----
+
+void Abstract_Func_Open(Parser_State& s) {
+    s.Typedef_Lookup = true;
+    s.Params_Open = true;
+}
+
+void Abstract_Func(Parser_State& s) {
+    Give_Type(s.Yyval, Build_Type(H(s.Yyval.V_Name), K().Any_Fn_Type));
+    Params_Closed(s);
+}
+
+void Abstract_Func_Params(Parser_State& s) {
+    using R = rhs::Direct_Abstract_Func_Params;
+    const int16_t f = Mk_Funcp(-1, Rhs(R::Param_Type_List).V_Type);
+    Give_Type(s.Yyval, Build_Type(H(s.Yyval.V_Name), f));
+    Params_Closed(s);
+}
+
+void Abstract_Bare_Func_Params(Parser_State& s) {
+    using R = rhs::Direct_Abstract_Bare_Func_Params;
+    Give_Type(s.Yyval, Mk_Funcp(-1, Rhs(R::Param_Type_List).V_Type));
+    Params_Closed(s);
+}
+
+// The array of an abstract declarator's bound; Pass III sizes none.
+int16_t Abstract_Array(const Parse_Value& bound) {
+    return In_Pass(Pass::III) ? K().Any_Array_Type : Sized_Array(bound);
+}
+
+void Abstract_Array_Of(Parse_Value& y, int16_t a) {
+    Give_Type(y, Build_Type(H(y.V_Name), a));
+}
+
+void Abstract_Pointer(Parse_Value& y) {
+    using R = rhs::Abstract_Declarator_Pointer;
+    Give_Type(y, Build_Type(H(Rhs(R::Direct_Abstract).V_Name), H(Rhs(R::Pointer).V_Name)));
+}
+
+// The type of a type name or abstract parameter: its declarator over the specifiers.
+void Abstract_Done(Parser_State& s) {
+    s.Typedef_Lookup = true;
+    Give_Type(s.Yyval, Build_Type(H(s.Yyval.V_Name), Cur_Type()));
+}
+
+void Empty_Abstract_Done(Parser_State& s) {
+    Give_Type(s.Yyval, Cur_Type());
+    s.Typedef_Lookup = true;
 }
 
 } // namespace
@@ -115,170 +608,51 @@ void Decl_Action(int16_t p) {
     case P_Program: pascal::Pass_End(); break;
     case P_Ext_Decl_List_Append:
     case P_Block_Item_List_Append: storage::Free_Nodes(); break;
-    case P_Block_Item_List_Empty:
-        Block_Entry();
-        base::Report_Error(base::Err_G, "Function header missing/semicolon after function header");
-        break;
+    case P_Block_Item_List_Empty: Missing_Function_Header(); break;
     case P_Stray_Block: Block_Ignore(false); break;
     case P_Declaration_Specs_Only:
-        Pop_Decl_Spec();
-        s.Typedef_Lookup = true;
-        break;
-    case P_Declaration_Error:
-        base::Report_Warning("Skipped to here after error in declaration");
-        Error_Ok();
-        s.Typedef_Lookup = true;
-        // The specifier level of the broken declaration goes with it.
-        Pop_Decl_Spec();
-        break;
-    case P_Declaration_Init_Declarators:
-        if (!In_Pass(Pass::III)) Walk_Var_List(Rhs(2).V_Name, Cur_Type(), false);
-        Pop_Decl_Spec();
-        Unlink_Copy(Rhs(2).V_Name);
-        break;
+    case P_Local_Declaration_Specs_Only: Specs_Only(s); break;
+    case P_Declaration_Error: Declaration_Error(s); break;
+    case P_Declaration_Init_Declarators: File_Declaration(); break;
     case P_Declaration_Stray_Rparen: base::Report_Error(base::Err_G, "Unexpected )"); break;
     case P_Compound_Item_List_Empty: Block_Entry(); break;
     case P_Compound_Stmt: Block_Exit(); break;
-    case P_Local_Declaration_Specs_Only:
-        Pop_Decl_Spec();
-        s.Typedef_Lookup = true;
-        break;
-    case P_Local_Declaration_Init_Declarators:
-        Walk_Var_List(Rhs(2).V_Name, Cur_Type(), false);
-        Unlink_Copy(Rhs(2).V_Name);
-        Pop_Decl_Spec();
-        break;
+    case P_Local_Declaration_Init_Declarators: Local_Declaration(); break;
 
     // ---- Function definitions ----
-    case P_Kr_Param_Decls_Empty:
-        Block_Entry();
-        s.Typedef_Lookup = true;
-        y.V_Name = 0;
-        break;
-    case P_Kr_Param_Decls_Append:
-        if (!In_Pass(Pass::III)) y.V_Name = Append_Vlist(Rhs(2).V_Name, Rhs(1).V_Name);
-        break;
-    case P_Function_Head: {
-        int16_t f = Rhs(2).V_Type;
-        if (In_Pass(Pass::III)) Fixup_Function_Unique_Id(f);
-        General_Declare(f);
-        if (In_Pass(Pass::III)) {
-            f = Get_Glob(Get_Perm(f));
-            s.Cur_Function = f;
-            pascal::Print_Decl(f); // the heading, its labels and its locals
-            s.Params_Kept = Fixup_Params_Kept(Plist_Of(f));
-        } else {
-            s.Cur_Function = f;
-        }
-        New_Function(s, f);
-        Pop_Decl_Spec();
-        s.No_Return_Value = true;
-        break;
-    }
-    case P_Function_Header:
-        Copy_Fn_Type(s.Cur_Function);
-        Walk_Params(Rhs(2).V_Name, s.Cur_Function);
-        Unlink_Copy(Rhs(2).V_Name);
-        Fixup_Params(s.Cur_Function);
-        if (In_Pass(Pass::III)) {
-            output::Out_P_Str(";");
-            output::Out_P_Newline();
-            output::Out_P_Str("Begin");
-            output::Out_P_Newline();
-        }
-        break;
-    case P_Function_Def:
-        if (In_Pass(Pass::III)) {
-            output::Out_P_Str("End; { ");
-            Print_Name(s.Cur_Function);
-            s.Cur_Function = -1;
-            output::Out_P_Str(" }");
-            output::Out_P_Newline();
-            output::Out_P_Newline();
-            Block_Ignore(true);
-            Drop_Params_Kept(s.Params_Kept);
-        } else {
-            Process_Func_Body(s.Cur_Function, s.No_Return_Value, s.Func_Label_Count);
-        }
-        break;
-    case P_Kr_Param_Decl_Specs_Only:
-        y.V_Name = 0;
-        Pop_Decl_Spec();
-        s.Typedef_Lookup = true;
-        break;
-    case P_Kr_Param_Decl_Declarators:
-        if (!In_Pass(Pass::III)) Walk_Var_List(Rhs(2).V_Name, Cur_Type(), true);
-        y = Rhs(2);
-        // Pass III builds no declarator lists.
-        if (In_Pass(Pass::III)) y.V_Name = 0;
-        Pop_Decl_Spec();
-        s.Typedef_Lookup = true;
-        break;
-    case P_Kr_Param_Decl_Error:
-        base::Report_Warning("Skipped to here after error in parameter");
-        Error_Ok();
-        y.V_Name = 0;
-        break;
+    case P_Kr_Param_Decls_Empty: Kr_Params_Open(s); break;
+    case P_Kr_Param_Decls_Append: Kr_Params_Append(y); break;
+    case P_Function_Head: Function_Head(s); break;
+    case P_Function_Header: Function_Header(s); break;
+    case P_Function_Def: Function_Def(s); break;
+    case P_Kr_Param_Decl_Specs_Only: Kr_Param_Specs_Only(s); break;
+    case P_Kr_Param_Decl_Declarators: Kr_Param_Declarators(s); break;
+    case P_Kr_Param_Decl_Error: Kr_Param_Error(y); break;
 
     // ---- Type names, parameters, pointers ----
-    case P_Type_Name: {
-        y = Rhs(2);
-        Pop_Decl_Spec();
-        const int16_t t = H(y.V_Name);
-        if (t != Nil_Type) storage::Edit_Rec<Type_Rec>(t, [](Type_Rec& r) { r.Needs_Name = 1; });
-        // A qualified pointer type (const int *) is cast through the name of the
-        // pointer it wraps.
-        if (t != Nil_Type && semantic::Type_Class(t) == semantic::Ty_Pointer)
-            storage::Edit_Rec<Type_Rec>(semantic::Unclassify(t),
-                                        [](Type_Rec& r) { r.Needs_Name = 1; });
-        // Outside Pass I the tree is the type-name leaf that casts and sizeof use.
-        if (!In_Pass(Pass::I)) {
-            semantic::Leaf_Source src;
-            src.Type = t;
-            y.Tree_Ptr = semantic::Mk_Leaf(src, base::Op_Type_Name_Tag);
-        }
-        break;
-    }
-    case P_Pointer_Part_Star: y.V_Name = Of(K().Void_Ptr_Type); break;
-    case P_Pointer_Part_Star_Specs:
-        y.V_Name = Of(Build_Type(H(Rhs(3).V_Name), K().Void_Ptr_Type));
-        break;
-    case P_Pointer_Append: y.V_Name = Of(Build_Type(H(y.V_Name), H(Rhs(2).V_Name))); break;
-    case P_Param_List_Append: y.V_Type = Append_Chain(Rhs(1).V_Type, Rhs(3).V_Type); break;
-    case P_Proto_Params:
-        // The prototype's parameters live only in the parameter chain.
-        Scope_Vars(Block_Level()) = -1;
-        break;
-    case P_Param_Decl_Declarator:
-        if (!In_Pass(Pass::III)) Build_Record_Type(Rhs(2).V_Type, Cur_Type());
-        y = Rhs(2);
-        Pop_Decl_Spec();
-        s.Typedef_Lookup = true;
-        break;
-    case P_Param_Decl_Abstract:
-        Rhs(2).V_Type = New_Var(0, H(Rhs(2).V_Name));
-        Pop_Decl_Spec();
-        y = Rhs(2);
-        s.Typedef_Lookup = true;
-        break;
+    case P_Type_Name: Type_Name(y); break;
+    case P_Pointer_Part_Star: Give_Type(y, K().Void_Ptr_Type); break;
+    case P_Pointer_Part_Star_Specs: Pointer_Star_Specs(y); break;
+    case P_Pointer_Append: Pointer_Append(y); break;
+    case P_Param_List_Append: Param_List_Append(y); break;
+    case P_Proto_Params: Proto_Params(); break;
+    case P_Param_Decl_Declarator: Param_Declarator(s); break;
+    case P_Param_Decl_Abstract: Param_Abstract(s); break;
 
     // ---- Declaration specifiers ----
-    case P_Opt_Decl_Specs_Empty:
-        y.V_Name = Of(-1);
-        Push_Decl_Spec(-1);
-        break;
+    case P_Opt_Decl_Specs_Empty: No_Decl_Specs(y); break;
     case P_Decl_Specs: Push_Decl_Spec(H(y.V_Name)); break;
-    case P_Decl_Spec_List_Append:
+    case P_Decl_Spec_List_Append: Spec_List_Append(y, rhs::Decl_Spec_List_Append::Decl_Spec); break;
     case P_Simple_Spec_List_Append:
-        y.V_Name = Of(Merge_Specs(H(y.V_Name), H(Rhs(2).V_Name)));
+        Spec_List_Append(y, rhs::Simple_Spec_List_Append::Simple_Spec);
         break;
-    case P_Storage_Class_Auto: y.V_Name = Of(Mk_Class(Qk_Auto, -1)); break;
-    case P_Storage_Class_Static: y.V_Name = Of(Mk_Class(Qk_Static, -1)); break;
-    case P_Storage_Class_Extern: y.V_Name = Of(Mk_Class(Qk_Extern, -1)); break;
-    case P_Storage_Class_Register: y.V_Name = Of(Mk_Class(Qk_Register, -1)); break;
-    case P_Storage_Class_Typedef: y.V_Name = Of(Mk_Class(Qk_Typedef, -1)); break;
-    case P_Simple_Spec_Const: y.V_Name = Of(Mk_Class(Qk_Const, -1)); break;
-    case P_Simple_Spec_Volatile: y.V_Name = Of(Mk_Class(Qk_Volatile, -1)); break;
+    case P_Storage_Class_Auto: Class_Spec(y, Qk_Auto); break;
+    case P_Storage_Class_Static: Class_Spec(y, Qk_Static); break;
+    case P_Storage_Class_Extern: Class_Spec(y, Qk_Extern); break;
+    case P_Storage_Class_Register: Class_Spec(y, Qk_Register); break;
+    case P_Storage_Class_Typedef: Class_Spec(y, Qk_Typedef); break;
+    case P_Simple_Spec_Const: Class_Spec(y, Qk_Const); break;
+    case P_Simple_Spec_Volatile: Class_Spec(y, Qk_Volatile); break;
     case P_Simple_Spec_Char: Simple_Spec(s, K().Char_Type); break;
     case P_Simple_Spec_Float: Simple_Spec(s, K().Float_Type); break;
     case P_Simple_Spec_Double: Simple_Spec(s, K().Double_Type); break;
@@ -291,158 +665,68 @@ void Decl_Action(int16_t p) {
     case P_Simple_Spec_Cdecl:
     case P_Simple_Spec_Pascal:
     case P_Simple_Spec_Fortran:
-    case P_Simple_Spec_Interrupt: y.V_Name = Of(-1); break;
-    // After the type specifier the declared name is never a typedef name, except in
-    // a parameter list, where each parameter starts with specifiers of its own.
-    case P_Type_Spec_Typedef_Name:
-        y.V_Name = Of(H(y.V_Name));
-        s.Typedef_Lookup = s.Params_Open;
-        break;
+    case P_Simple_Spec_Interrupt: Give_Type(y, -1); break;
+    case P_Type_Spec_Typedef_Name: Typedef_Name_Spec(s); break;
     case P_Type_Spec_Struct_Spec:
-    case P_Type_Spec_Enum_Spec: s.Typedef_Lookup = s.Params_Open; break;
+    case P_Type_Spec_Enum_Spec: Type_Spec_Done(s); break;
 
     // ---- Struct, union and enum ----
-    // A tag is never a typedef name.
     case P_Struct_Or_Union_Struct:
     case P_Struct_Or_Union_Union:
-    case P_Enum_Keyword: s.Typedef_Lookup = false; break;
-    case P_Struct_Tag:
-        y.V_Type = Lookup_Tag(Rhs(2).V_Name,
-                              Rhs(1).Tok_Class == frontend::Cls_Struct ? Ty_Struct : Ty_Union);
-        break;
+    case P_Enum_Keyword: Tag_Next(s, false); break;
+    case P_Struct_Tag: Struct_Tag(y); break;
     case P_Struct_Tag_Open:
-    case P_Struct_Open: s.Typedef_Lookup = true; break;
-    case P_Struct_Spec_Tag:
-        y.V_Name = Of(y.V_Type == -1 ? Nil_Type : Get_Var(y.V_Type).Vtype);
-        break;
-    case P_Struct_Spec_Body:
-        y.V_Name = Of(Rhs(1).Tok_Class == frontend::Cls_Struct ? Mk_Struct(0, H(Rhs(2).V_Name))
-                                                               : Mk_Union(0, H(Rhs(2).V_Name)));
-        break;
-    case P_Struct_Spec_Tag_Body:
-        y.V_Name = Of(Complete_Tag(Rhs(1).V_Type, H(Rhs(2).V_Name)));
-        break;
-    case P_Member_Decl_List_Empty:
-        Block_Entry();
-        y.V_Name = Of(-1);
-        break;
+    case P_Struct_Open: Tag_Next(s, true); break;
+    case P_Struct_Spec_Tag: Struct_Spec_Tag(y); break;
+    case P_Struct_Spec_Body: Struct_Spec_Body(y); break;
+    case P_Struct_Spec_Tag_Body: Struct_Spec_Tag_Body(y); break;
+    case P_Member_Decl_List_Empty: Members_Open(y); break;
     case P_Member_Decl_List_Append:
-        if (!In_Pass(Pass::III)) y.V_Name = Of(Append_Fields(H(y.V_Name), H(Rhs(2).V_Name)));
+        Members_Append(y, rhs::Member_Decl_List_Append::Member_Decl);
         break;
-    case P_Member_Decl_List_Error:
-        base::Report_Warning("Skipped to here after error in structure");
-        Error_Ok();
-        y.V_Name = Rhs(1).V_Name;
-        break;
-    case P_Member_List:
-        Mk_Fields_Unique(H(y.V_Name));
-        Block_Ignore(false);
-        break;
-    case P_Member_Decl:
-        y = Rhs(2);
-        Pop_Decl_Spec();
-        break;
-    case P_Member_Declarator_Declarator:
-    case P_Member_Declarator_Bits: {
-        s.Typedef_Lookup = true;
-        if (In_Pass(Pass::III)) break;
-        const Var_Rec r = Get_Var(Rhs(1).V_Type);
-        const int16_t f = Mk_Field(r.Name, r.Vtype);
-        if (p == P_Member_Declarator_Bits) Set_Width(f, Rhs(3));
-        y.V_Name = Of(f);
-        break;
-    }
-    case P_Member_Declarator_Unnamed_Bits: {
-        if (In_Pass(Pass::III)) break;
-        const int16_t f = Mk_Field(s.Filler, K().Int_Type);
-        Set_Width(f, Rhs(2));
-        y.V_Name = Of(f);
-        break;
-    }
+    case P_Member_Decl_List_Error: Member_Decl_Error(y); break;
+    case P_Member_List: Member_List(y); break;
+    case P_Member_Decl: Member_Decl(y); break;
+    case P_Member_Declarator_Declarator: Member_Declarator(s); break;
+    case P_Member_Declarator_Bits: Member_Bits(s); break;
+    case P_Member_Declarator_Unnamed_Bits: Unnamed_Bits(s); break;
     case P_Member_Declarator_List_Append:
-        if (!In_Pass(Pass::III)) y.V_Name = Of(Append_Fields(H(y.V_Name), H(Rhs(3).V_Name)));
+        Members_Append(y, rhs::Member_Declarator_List_Append::Member_Declarator);
         break;
-    case P_Enumerator_Seq_First: y.V_Name = In_Pass(Pass::III) ? 0 : Mk_Vlist(0, y.V_Type); break;
+    case P_Enumerator_Seq_First: Enumerators_First(y); break;
     case P_Enumerator_Seq_Append_No_Comma:
-        if (!In_Pass(Pass::III)) y.V_Name = Mk_Vlist(y.V_Name, Rhs(2).V_Type);
+        Vlist_Append_Before_Pass_III(y, rhs::Enumerator_Seq_Append_No_Comma::Enumerator);
         break;
     case P_Enumerator_Seq_Append:
-        if (!In_Pass(Pass::III)) y.V_Name = Mk_Vlist(y.V_Name, Rhs(3).V_Type);
+        Vlist_Append_Before_Pass_III(y, rhs::Enumerator_Seq_Append::Enumerator);
         break;
     case P_Enumerator_List_Enumerator_Seq:
-    case P_Enumerator_List_Trailing_Comma: s.Enum_Value = -1; break;
-    case P_Enum_Spec_Tag:
-        y.V_Type = Lookup_Tag(Rhs(2).V_Name, Ty_Enum);
-        y.V_Name = Of(Get_Var(y.V_Type).Vtype);
-        break;
-    case P_Enum_Spec_Body: y.V_Name = Of(Mk_Enum(0, Rhs(3).V_Name)); break;
-    case P_Enum_Spec_Tag_Body: {
-        const int16_t t = Declare_Tag(Rhs(2).V_Name, Ty_Enum);
-        y.V_Type = t;
-        // The tag text of the type Declare_Tag made: the tag's own name, or the one
-        // it was given beside a struct or union of that name.
-        const uint32_t tag = storage::Get_Type(Get_Var(t).Vtype).Tag();
-        const int16_t e = Mk_Enum(tag, Rhs(4).V_Name);
-        storage::Edit_Rec<Var_Rec>(t, [e](Var_Rec& r) { r.Vtype = e; });
-        y.V_Name = Of(e);
-        break;
-    }
-    case P_Enumerator_Name:
-        ++s.Enum_Value;
-        y.V_Type = Mk_Enumerator(y.V_Name, s.Enum_Value);
-        break;
-    case P_Enumerator_Valued:
-        s.Enum_Value = Folded_Value(Rhs(3), s.Enum_Value + 1);
-        y.V_Type = Mk_Enumerator(y.V_Name, s.Enum_Value);
-        break;
+    case P_Enumerator_List_Trailing_Comma: Enumerators_Done(s); break;
+    case P_Enum_Spec_Tag: Enum_Spec_Tag(y); break;
+    case P_Enum_Spec_Body: Enum_Spec_Body(y); break;
+    case P_Enum_Spec_Tag_Body: Enum_Spec_Tag_Body(y); break;
+    case P_Enumerator_Name: Enumerator_Name(s); break;
+    case P_Enumerator_Valued: Enumerator_Valued(s); break;
 
     // ---- Declarators ----
     case P_Declarator_Base_Identifier:
-    case P_Ident_List_First: y.V_Type = New_Var(Rhs(1).V_Name, -1); break;
-    case P_Ident_List_Append:
-        y.V_Type = Append_Chain(Rhs(1).V_Type, New_Var(Rhs(3).V_Name, -1));
+        Declared_Name(y, rhs::Declarator_Base_Identifier::Identifier);
         break;
+    case P_Ident_List_First: Declared_Name(y, rhs::Ident_List_First::Identifier); break;
+    case P_Ident_List_Append: Ident_List_Append(y); break;
     case P_Declarator_Base_Paren:
-    case P_Paren_Abstract: y = Rhs(2); break;
-    case P_Func_Declarator_Open: {
-        const int16_t rec = y.V_Type;
-        if (rec != -1) {
-            Var_Rec r = Get_Var(rec);
-            r.Vtype = r.Vtype == Nil_Type ? Mk_Func_Type(-1) : Build_Type(r.Vtype, K().Any_Fn_Type);
-            Put_Var(rec, r);
-        }
-        // A scope for the parameters.
-        Block_Entry();
-        s.Typedef_Lookup = true;
-        s.Params_Open = true;
+        Parenthesized(y, Rhs(rhs::Declarator_Base_Paren::Declarator));
         break;
-    }
-    case P_Func_Direct_Declarator_No_Params:
-    case P_Func_Direct_Declarator_Kr_Params:
-    case P_Func_Direct_Declarator_Proto_Params:
-        if (p != P_Func_Direct_Declarator_Proto_Params) Scope_Vars(Block_Level()) = -1;
-        Set_Up_Params(Rhs(1).V_Type,
-                    p == P_Func_Direct_Declarator_No_Params ? int16_t{-1} : Rhs(2).V_Type);
-        Block_Ignore(true);
-        Params_Closed(s);
-        break;
-    case P_Direct_Declarator_Unsized_Array: Build_Record_Type(y.V_Type, K().Any_Array_Type); break;
-    case P_Direct_Declarator_Array: {
-        if (In_Pass(Pass::III)) pascal::Array_Bound_Check(Rhs(3).Tree_Ptr);
-        const int16_t a = Sized_Array(Rhs(3));
-        y.V_Name = Of(a);
-        Build_Record_Type(y.V_Type, a);
-        break;
-    }
-    case P_Declarator_Pointer:
-    case P_Function_Declarator_Pointer:
-        Build_Record_Type(Rhs(2).V_Type, H(Rhs(1).V_Name));
-        y = Rhs(2);
-        break;
-    case P_Plain_Init_Declarator:
-        s.Typedef_Lookup = true;
-        Partial_Declare(y.V_Type);
-        break;
+    case P_Paren_Abstract: Parenthesized(y, Rhs(rhs::Paren_Abstract::Abstract_Declarator)); break;
+    case P_Func_Declarator_Open: Func_Declarator_Open(s); break;
+    case P_Func_Direct_Declarator_No_Params: Func_No_Params(s); break;
+    case P_Func_Direct_Declarator_Kr_Params: Func_Kr_Params(s); break;
+    case P_Func_Direct_Declarator_Proto_Params: Func_Proto_Params(s); break;
+    case P_Direct_Declarator_Unsized_Array: Unsized_Array(y); break;
+    case P_Direct_Declarator_Array: Sized_Array_Declarator(y); break;
+    case P_Declarator_Pointer: Declarator_Pointer(y); break;
+    case P_Function_Declarator_Pointer: Function_Declarator_Pointer(y); break;
+    case P_Plain_Init_Declarator: Plain_Init_Declarator(s); break;
     case P_Init_Declarator_Head:
     case P_Init_Declarator_Initialized:
     case P_Initializer_Seq_First:
@@ -450,55 +734,32 @@ void Decl_Action(int16_t p) {
     case P_Initializer_Braced:
     case P_Initializer_List_Initializer_Seq:
     case P_Initializer_List_Trailing_Comma: Init_Action(p); break;
-    case P_Init_Declarator_List_First: y.V_Name = Mk_Vlist(0, y.V_Type); break;
-    case P_Init_Declarator_List_Append: y.V_Name = Mk_Vlist(y.V_Name, Rhs(3).V_Type); break;
-    case P_Declarator_List_First:
-        if (!In_Pass(Pass::III)) y.V_Name = Mk_Vlist(0, y.V_Type);
+    case P_Init_Declarator_List_First: Vlist_First(y); break;
+    case P_Init_Declarator_List_Append:
+        Vlist_Append(y, rhs::Init_Declarator_List_Append::Init_Declarator);
         break;
+    case P_Declarator_List_First: Vlist_First_Before_Pass_III(y); break;
     case P_Declarator_List_Append:
-        if (!In_Pass(Pass::III)) y.V_Name = Mk_Vlist(y.V_Name, Rhs(3).V_Type);
+        Vlist_Append_Before_Pass_III(y, rhs::Declarator_List_Append::Declarator);
         break;
 
     // ---- Abstract declarators ----
-    case P_Abstract_Func_Open:
-        s.Typedef_Lookup = true;
-        s.Params_Open = true;
-        break;
-    case P_Direct_Abstract_Func:
-        y.V_Name = Of(Build_Type(H(y.V_Name), K().Any_Fn_Type));
-        Params_Closed(s);
-        break;
-    case P_Direct_Abstract_Func_Params:
-        y.V_Name = Of(Build_Type(H(y.V_Name), Mk_Funcp(-1, Rhs(2).V_Type)));
-        Params_Closed(s);
-        break;
-    case P_Direct_Abstract_Bare_Func_Params:
-        y.V_Name = Of(Mk_Funcp(-1, Rhs(2).V_Type));
-        Params_Closed(s);
-        break;
-    case P_Direct_Abstract_Bare_Func: y.V_Name = Of(Mk_Func_Type(-1)); break;
-    case P_Direct_Abstract_Unsized_Array:
-        y.V_Name = Of(Build_Type(H(y.V_Name), K().Any_Array_Type));
-        break;
+    case P_Abstract_Func_Open: Abstract_Func_Open(s); break;
+    case P_Direct_Abstract_Func: Abstract_Func(s); break;
+    case P_Direct_Abstract_Func_Params: Abstract_Func_Params(s); break;
+    case P_Direct_Abstract_Bare_Func_Params: Abstract_Bare_Func_Params(s); break;
+    case P_Direct_Abstract_Bare_Func: Give_Type(y, Mk_Func_Type(-1)); break;
+    case P_Direct_Abstract_Unsized_Array: Abstract_Array_Of(y, K().Any_Array_Type); break;
     case P_Direct_Abstract_Array:
-        y.V_Name =
-            Of(Build_Type(H(y.V_Name), In_Pass(Pass::III) ? K().Any_Array_Type : Sized_Array(Rhs(3))));
+        Abstract_Array_Of(y, Abstract_Array(Rhs(rhs::Direct_Abstract_Array::Cond_Expr)));
         break;
-    case P_Direct_Abstract_Bare_Unsized_Array: y.V_Name = Of(K().Any_Array_Type); break;
+    case P_Direct_Abstract_Bare_Unsized_Array: Give_Type(y, K().Any_Array_Type); break;
     case P_Direct_Abstract_Bare_Array:
-        y.V_Name = Of(In_Pass(Pass::III) ? K().Any_Array_Type : Sized_Array(Rhs(3)));
+        Give_Type(y, Abstract_Array(Rhs(rhs::Direct_Abstract_Bare_Array::Cond_Expr)));
         break;
-    case P_Abstract_Declarator_Pointer:
-        y.V_Name = Of(Build_Type(H(Rhs(2).V_Name), H(Rhs(1).V_Name)));
-        break;
-    case P_Opt_Abstract_Declarator_Abstract:
-        s.Typedef_Lookup = true;
-        y.V_Name = Of(Build_Type(H(y.V_Name), Cur_Type()));
-        break;
-    case P_Opt_Abstract_Declarator_Empty:
-        y.V_Name = Of(Cur_Type());
-        s.Typedef_Lookup = true;
-        break;
+    case P_Abstract_Declarator_Pointer: Abstract_Pointer(y); break;
+    case P_Opt_Abstract_Declarator_Abstract: Abstract_Done(s); break;
+    case P_Opt_Abstract_Declarator_Empty: Empty_Abstract_Done(s); break;
     default: break;
     }
 }

@@ -62,10 +62,10 @@ void Set_Ptr(Parse_Value& v) {
 
 namespace {
 
-using semantic::Mk_Tree;
-using storage::Nil_Node;
 using base::In_Pass;
 using base::Pass;
+using semantic::Mk_Tree;
+using storage::Nil_Node;
 
 // The value ends as a computed expression: no variable, no designated pointer.
 void Not_Var(Parse_Value& v) {
@@ -84,9 +84,9 @@ std::string Macro_Body_Text(uint32_t name) {
     return body != 0 ? storage::Str_To_Text(storage::Tok(body).Name) : std::string("0");
 }
 
-// 212: an identifier; undeclared names are declared by the lookup.
+// An identifier; undeclared names are declared by the lookup.
 void Identifier(Parse_Value& y) {
-    const uint32_t name = Rhs(1).V_Name;
+    const uint32_t name = Rhs(rhs::Primary_Expr_Identifier::Identifier).V_Name;
     // Outside Pass I the lookup already gives the permanent record of Pass I, so the
     // Pascal spelling is the same in every pass.
     const int16_t v = semantic::Lookup_Var(name);
@@ -101,9 +101,9 @@ void Identifier(Parse_Value& y) {
     if (In_Pass(Pass::II)) Set_Ptr(y);
 }
 
-// 213: a literal, by the subkind the lexer gave it.
+// A literal, by the subkind the lexer gave it.
 void Literal(Parse_Value& y) {
-    const uint32_t text = Rhs(1).V_Name;
+    const uint32_t text = Rhs(rhs::Primary_Expr_Literal::Literal).V_Name;
     const uint8_t sub = Par().Lit_Subkind;
     semantic::Leaf_Source src;
     src.Text = text;
@@ -142,11 +142,49 @@ void Literal(Parse_Value& y) {
     Not_Var(y);
 }
 
-// 219 and 220: a member access; through "->" the operand is dereferenced first.
+void Paren_Expr(Parse_Value& y) {
+    const Parse_Value& inner = Rhs(rhs::Paren_Expr::Expr);
+    y = inner;
+    y.Tree_Ptr = Mk_Tree(inner.Tree_Ptr, Nil_Node, base::Op_Paren);
+}
+
+void Index(Parse_Value& y) {
+    using R = rhs::Postfix_Expr_Index;
+    const Parse_Value& array = Rhs(R::Postfix_Expr);
+    const uint32_t index = Rhs(R::Expr).Tree_Ptr;
+    if (In_Pass(Pass::I)) semantic::Name_Subscript(Value_Type(array), index);
+    int16_t t = Value_Type(y);
+    semantic::Index_Exp(t);
+    Set_Value_Type(y, t);
+    y.Tree_Ptr = Mk_Tree(array.Tree_Ptr, index, base::Op_Subscript);
+    if (In_Pass(Pass::II)) {
+        Mark_Not_Bool(y);
+        Ptr_Arith(y);
+    }
+    y.Ptr_Var = -1;
+}
+
+// A call of the function value at position 1 with the argument list args (nil none).
+void Call(Parse_Value& y, uint32_t args) {
+    if (y.Is_Var && semantic::Call_Implicit(y.V_Type))
+        Set_Value_Type(y, storage::Get_Var(y.V_Type).Vtype);
+    int16_t t = Value_Type(y);
+    semantic::Call_Type(t, y.Is_Var ? y.V_Type : -1);
+    Set_Value_Type(y, t);
+    y.Tree_Ptr = Mk_Tree(Rhs(rhs::Postfix_Expr_Call::Postfix_Expr).Tree_Ptr, args, base::Op_Call);
+    if (In_Pass(Pass::II)) Mark_Not_Bool(y);
+    Not_Var(y);
+}
+static_assert(rhs::Postfix_Expr_Call::Postfix_Expr == rhs::Postfix_Expr_Call_No_Args::Postfix_Expr);
+
+// A member access; through "->" the operand is dereferenced first.
 void Member(Parse_Value& y, bool arrow) {
-    const uint32_t name = Rhs(3).V_Name;
-    int16_t t = Value_Type(Rhs(1));
-    uint32_t left = Rhs(1).Tree_Ptr;
+    using R = rhs::Postfix_Expr_Member;
+    static_assert(R::Postfix_Expr == rhs::Postfix_Expr_Arrow::Postfix_Expr &&
+                  R::Identifier == rhs::Postfix_Expr_Arrow::Identifier);
+    const uint32_t name = Rhs(R::Identifier).V_Name;
+    int16_t t = Value_Type(Rhs(R::Postfix_Expr));
+    uint32_t left = Rhs(R::Postfix_Expr).Tree_Ptr;
     uint8_t op = base::Op_Dot;
     if (arrow) {
         if (In_Pass(Pass::I)) semantic::Name_Deref_Operand(left, t);
@@ -168,9 +206,23 @@ void Member(Parse_Value& y, bool arrow) {
     Not_Var(y);
 }
 
-// 225 and 226: sizeof; Pass I only asks for a Pascal name of the operand's type.
+void Post_Incdec(Parse_Value& y) {
+    using R = rhs::Postfix_Expr_Incdec;
+    y.Tree_Ptr = Mk_Tree(Rhs(R::Postfix_Expr).Tree_Ptr, Nil_Node, Rhs(R::Incdec_Op).Tok_Class);
+    if (In_Pass(Pass::II)) Mark_Not_Bool(y);
+    y.Is_Var = 0;
+}
+
+// An operator token that stands for an operator of another code.
+void Operator_Code(Parse_Value& y, uint8_t op) {
+    y.Tok_Class = op;
+}
+
+// sizeof of a type name or of an expression; Pass I only asks for a Pascal name of
+// the operand's type.
 void Sizeof(Parse_Value& y, bool type_name) {
-    const Parse_Value& operand = Rhs(type_name ? 3 : 2);
+    const Parse_Value& operand =
+        Rhs(type_name ? rhs::Unary_Expr_Sizeof_Type::Operand : rhs::Unary_Expr_Sizeof::Operand);
     const int16_t t = Value_Type(operand);
     if (In_Pass(Pass::I)) {
         if (!type_name && t != semantic::Nil_Type)
@@ -193,15 +245,16 @@ void Sizeof(Parse_Value& y, bool type_name) {
     Not_Var(y);
 }
 
-// 238: a cast. Pass I retypes the operand's tree and adds no node.
+// A cast. Pass I retypes the operand's tree and adds no node.
 void Cast(Parse_Value& y) {
-    const int16_t t = Value_Type(Rhs(2));
-    const uint32_t operand = Rhs(4).Tree_Ptr;
+    using R = rhs::Cast_Expr_Cast;
+    const int16_t t = Value_Type(Rhs(R::Type_Name));
+    const uint32_t operand = Rhs(R::Operand).Tree_Ptr;
     if (In_Pass(Pass::I)) {
         if (operand != Nil_Node) storage::Node(operand).N_Type = t;
         y.Tree_Ptr = operand;
     } else {
-        y.Tree_Ptr = Mk_Tree(Rhs(2).Tree_Ptr, operand, base::Op_Cast);
+        y.Tree_Ptr = Mk_Tree(Rhs(R::Type_Name).Tree_Ptr, operand, base::Op_Cast);
     }
     Set_Value_Type(y, t);
     Not_Var(y);
@@ -223,16 +276,52 @@ int16_t Folded_Unary(uint8_t op, int16_t t) {
     }
 }
 
-// A unary operator on the operand $2: the value is the operand's.
-void Unary(Parse_Value& y, uint8_t op) {
-    y = Rhs(2);
-    y.Tree_Ptr = Mk_Tree(Rhs(2).Tree_Ptr, Nil_Node, op);
+// A unary operator on its operand: the value is the operand's.
+template <class R> void Unary(Parse_Value& y, uint8_t op) {
+    y = Rhs(R::Operand);
+    y.Tree_Ptr = Mk_Tree(Rhs(R::Operand).Tree_Ptr, Nil_Node, op);
 }
 
-// 240 to 271: a binary operator; the value starts as the left operand's.
-void Binary(Parse_Value& y, int16_t t, uint8_t op, bool numeric) {
-    const Parse_Value& l = Rhs(1);
-    const Parse_Value& r = Rhs(3);
+void Prefix_Incdec(Parse_Value& y) {
+    using R = rhs::Unary_Expr_Prefix_Incdec;
+    Unary<R>(y, Rhs(R::Op).Tok_Class);
+    if (In_Pass(Pass::II)) Mark_Not_Bool(y);
+    y.Is_Var = 0;
+}
+
+void Deref(Parse_Value& y) {
+    using R = rhs::Unary_Expr_Deref;
+    if (In_Pass(Pass::I))
+        semantic::Name_Deref_Operand(Rhs(R::Operand).Tree_Ptr, Value_Type(Rhs(R::Operand)));
+    Unary<R>(y, base::Op_Deref);
+    int16_t t = Value_Type(y);
+    semantic::Deref(t);
+    Set_Value_Type(y, t);
+    if (In_Pass(Pass::II)) Mark_Not_Bool(y);
+    Not_Var(y);
+}
+
+void Address(Parse_Value& y) {
+    Unary<rhs::Unary_Expr_Address>(y, base::Op_Addr);
+    Set_Value_Type(y, semantic::Mk_Ptr(Value_Type(y)));
+    if (In_Pass(Pass::II)) Mark_Address_Used(y);
+    Not_Var(y);
+}
+
+void Unary_Op(Parse_Value& y) {
+    using R = rhs::Unary_Expr_Op;
+    const uint8_t op = Rhs(R::Op).Tok_Class;
+    Unary<R>(y, op);
+    Set_Value_Type(y, Folded_Unary(op, Value_Type(y)));
+    if (In_Pass(Pass::II)) Mark_Not_Bool_Unless(y, op == base::Op_Not);
+    Not_Var(y);
+}
+
+// A binary operator of type t on its Left and Right operands; the value starts as
+// the left operand's.
+template <class R> void Binary(Parse_Value& y, int16_t t, uint8_t op, bool numeric) {
+    const Parse_Value& l = Rhs(R::Left);
+    const Parse_Value& r = Rhs(R::Right);
     if (In_Pass(Pass::II) && numeric) {
         Mark_Not_Bool(l);
         Mark_Not_Bool(r);
@@ -242,19 +331,31 @@ void Binary(Parse_Value& y, int16_t t, uint8_t op, bool numeric) {
     Not_Var(y);
 }
 
-int16_t Arith_Of_Operands() {
-    return semantic::Arith_Type(semantic::Promote_Type(Value_Type(Rhs(1))),
-                                semantic::Promote_Type(Value_Type(Rhs(3))));
+// The usual arithmetic conversions of the two operands.
+template <class R> int16_t Arith_Of_Operands() {
+    return semantic::Arith_Type(semantic::Promote_Type(Value_Type(Rhs(R::Left))),
+                                semantic::Promote_Type(Value_Type(Rhs(R::Right))));
+}
+
+// An operator whose operands take the usual arithmetic conversions.
+template <class R> void Arith_Binary(Parse_Value& y, uint8_t op, bool numeric) {
+    Binary<R>(y, Arith_Of_Operands<R>(), op, numeric);
+}
+
+void Multiplicative(Parse_Value& y) {
+    using R = rhs::Mul_Expr_Op;
+    Arith_Binary<R>(y, Rhs(R::Op).Tok_Class, true);
 }
 
 void Additive(Parse_Value& y) {
-    const Parse_Value l = Rhs(1);
-    const Parse_Value& r = Rhs(3);
+    using R = rhs::Add_Expr_Op;
+    const Parse_Value l = Rhs(R::Left);
+    const Parse_Value& r = Rhs(R::Right);
     int16_t t = semantic::Promote_Type(Value_Type(l));
     const uint8_t c = semantic::Type_Class(t);
     if (c != semantic::Ty_Pointer && c != semantic::Ty_Fn_Pointer)
         t = semantic::Arith_Type(semantic::Promote_Type(Value_Type(r)), t);
-    y.Tree_Ptr = Mk_Tree(l.Tree_Ptr, r.Tree_Ptr, Rhs(2).Tok_Class);
+    y.Tree_Ptr = Mk_Tree(l.Tree_Ptr, r.Tree_Ptr, Rhs(R::Op).Tok_Class);
     Set_Value_Type(y, t);
     if (In_Pass(Pass::II)) {
         Mark_Not_Bool(l);
@@ -265,154 +366,113 @@ void Additive(Parse_Value& y) {
     y.Is_Var = 0;
 }
 
+void Shift(Parse_Value& y) {
+    using R = rhs::Shift_Expr_Op;
+    Binary<R>(y, semantic::Promote_Type(Value_Type(Rhs(R::Left))), Rhs(R::Op).Tok_Class, true);
+}
+
+// A relation (numeric) or an equality: an int.
+template <class R> void Comparison(Parse_Value& y, bool numeric) {
+    Binary<R>(y, Known_Int(), Rhs(R::Op).Tok_Class, numeric);
+}
+
+// && and ||: both operands may be conditions; an int.
+template <class R> void Logical(Parse_Value& y, uint8_t op) {
+    if (In_Pass(Pass::II)) {
+        Could_Be_Bool(Rhs(R::Left));
+        Could_Be_Bool(Rhs(R::Right));
+    }
+    Binary<R>(y, Known_Int(), op, false);
+}
+
+void Ternary(Parse_Value& y) {
+    using R = rhs::Cond_Expr_Ternary;
+    const Parse_Value& a = Rhs(R::Then);
+    const Parse_Value& b = Rhs(R::Else);
+    if (In_Pass(Pass::II)) Could_Be_Bool(Rhs(R::Cond));
+    // Two structs or unions give one of them: the type of the first.
+    if (semantic::Name_Record_Choice(Value_Type(a)))
+        Set_Value_Type(y, Value_Type(a));
+    else
+        Set_Value_Type(y, semantic::Arith_Type(semantic::Promote_Type(Value_Type(a)),
+                                               semantic::Promote_Type(Value_Type(b))));
+    y.Tree_Ptr = Mk_Tree(Rhs(R::Cond).Tree_Ptr, Mk_Tree(a.Tree_Ptr, b.Tree_Ptr, base::Op_Branches),
+                         base::Op_Cond);
+    Not_Var(y);
+}
+
+void Assign(Parse_Value& y) {
+    using R = rhs::Assign_Expr_Op;
+    const uint8_t op = Rhs(R::Op).Tok_Class;
+    // Every assignment makes its target a number, &=, |= and ^= too: x |= c
+    // computes with x's bits, which a Boolean x has not.
+    if (In_Pass(Pass::II)) Mark_Not_Bool(y);
+    y.Tree_Ptr = Mk_Tree(Rhs(R::Left).Tree_Ptr, Rhs(R::Right).Tree_Ptr, op);
+    y.Is_Var = 0;
+}
+
+void Expr_Error(Parse_Value& y) {
+    base::Report_Warning("Skipped to here after error in expression");
+    Error_Ok();
+    Set_Value_Type(y, Known_Int());
+    y.Tree_Ptr = semantic::Mk_Long_Const(0);
+    Not_Var(y);
+}
+
+void Comma_Append(Parse_Value& y) {
+    using R = rhs::Comma_Expr_Append;
+    const uint32_t l = Rhs(R::Comma_Expr).Tree_Ptr;
+    y = Rhs(R::Expr_No_Comma);
+    y.Tree_Ptr = Mk_Tree(l, Rhs(R::Expr_No_Comma).Tree_Ptr, base::Op_Comma);
+    Not_Var(y);
+}
+
 } // namespace
 
 void Expr_Action(int16_t p) {
-    Parser_State& s = Edit_Par();
-    Parse_Value& y = s.Yyval;
-    const bool pass2 = In_Pass(Pass::II);
+    Parse_Value& y = Edit_Par().Yyval;
     switch (p) {
-    case P_Paren_Expr:
-        y = Rhs(2);
-        y.Tree_Ptr = Mk_Tree(Rhs(2).Tree_Ptr, Nil_Node, base::Op_Paren);
-        break;
+    case P_Paren_Expr: Paren_Expr(y); break;
     case P_Primary_Expr_Identifier: Identifier(y); break;
     case P_Primary_Expr_Literal: Literal(y); break;
 
-    case P_Postfix_Expr_Index: {
-        if (In_Pass(Pass::I)) semantic::Name_Subscript(Value_Type(Rhs(1)), Rhs(3).Tree_Ptr);
-        int16_t t = Value_Type(y);
-        semantic::Index_Exp(t);
-        Set_Value_Type(y, t);
-        y.Tree_Ptr = Mk_Tree(Rhs(1).Tree_Ptr, Rhs(3).Tree_Ptr, base::Op_Subscript);
-        if (pass2) {
-            Mark_Not_Bool(y);
-            Ptr_Arith(y);
-        }
-        y.Ptr_Var = -1;
-        break;
-    }
-    case P_Postfix_Expr_Call_No_Args:
-    case P_Postfix_Expr_Call: {
-        if (y.Is_Var && semantic::Call_Implicit(y.V_Type))
-            Set_Value_Type(y, storage::Get_Var(y.V_Type).Vtype);
-        int16_t t = Value_Type(y);
-        semantic::Call_Type(t, y.Is_Var ? y.V_Type : -1);
-        Set_Value_Type(y, t);
-        const uint32_t args = p == P_Postfix_Expr_Call ? Rhs(3).Tree_Ptr : Nil_Node;
-        y.Tree_Ptr = Mk_Tree(Rhs(1).Tree_Ptr, args, base::Op_Call);
-        if (pass2) Mark_Not_Bool(y);
-        Not_Var(y);
-        break;
-    }
+    case P_Postfix_Expr_Index: Index(y); break;
+    case P_Postfix_Expr_Call_No_Args: Call(y, Nil_Node); break;
+    case P_Postfix_Expr_Call: Call(y, Rhs(rhs::Postfix_Expr_Call::Comma_Expr).Tree_Ptr); break;
     case P_Postfix_Expr_Member: Member(y, false); break;
     case P_Postfix_Expr_Arrow: Member(y, true); break;
-    case P_Postfix_Expr_Incdec:
-        y.Tree_Ptr = Mk_Tree(Rhs(1).Tree_Ptr, Nil_Node, Rhs(2).Tok_Class);
-        if (pass2) Mark_Not_Bool(y);
-        y.Is_Var = 0;
-        break;
+    case P_Postfix_Expr_Incdec: Post_Incdec(y); break;
 
-    // Operator tokens that stand for an operator of another code.
-    case P_Incdec_Op_Inc: y.Tok_Class = base::Op_Post_Inc; break;
-    case P_Incdec_Op_Dec: y.Tok_Class = base::Op_Post_Dec; break;
-    case P_Prefix_Incdec_Inc: y.Tok_Class = base::Op_Pre_Inc; break;
-    case P_Prefix_Incdec_Dec: y.Tok_Class = base::Op_Pre_Dec; break;
-    case P_Mul_Op_Mul: y.Tok_Class = base::Op_Mul; break;
-    case P_Unary_Op_Plus: y.Tok_Class = base::Op_Plus; break;
-    case P_Add_Op_Sub: y.Tok_Class = base::Op_Sub; break;
+    case P_Incdec_Op_Inc: Operator_Code(y, base::Op_Post_Inc); break;
+    case P_Incdec_Op_Dec: Operator_Code(y, base::Op_Post_Dec); break;
+    case P_Prefix_Incdec_Inc: Operator_Code(y, base::Op_Pre_Inc); break;
+    case P_Prefix_Incdec_Dec: Operator_Code(y, base::Op_Pre_Dec); break;
+    case P_Mul_Op_Mul: Operator_Code(y, base::Op_Mul); break;
+    case P_Unary_Op_Plus: Operator_Code(y, base::Op_Plus); break;
+    case P_Add_Op_Sub: Operator_Code(y, base::Op_Sub); break;
 
     case P_Unary_Expr_Sizeof_Type: Sizeof(y, true); break;
     case P_Unary_Expr_Sizeof: Sizeof(y, false); break;
-    case P_Unary_Expr_Prefix_Incdec: {
-        const uint8_t op = Rhs(1).Tok_Class;
-        Unary(y, op);
-        if (pass2) Mark_Not_Bool(y);
-        y.Is_Var = 0;
-        break;
-    }
-    case P_Unary_Expr_Deref: {
-        if (In_Pass(Pass::I)) semantic::Name_Deref_Operand(Rhs(2).Tree_Ptr, Value_Type(Rhs(2)));
-        Unary(y, base::Op_Deref);
-        int16_t t = Value_Type(y);
-        semantic::Deref(t);
-        Set_Value_Type(y, t);
-        if (pass2) Mark_Not_Bool(y);
-        Not_Var(y);
-        break;
-    }
-    case P_Unary_Expr_Address:
-        Unary(y, base::Op_Addr);
-        Set_Value_Type(y, semantic::Mk_Ptr(Value_Type(y)));
-        if (pass2) Mark_Address_Used(y);
-        Not_Var(y);
-        break;
-    case P_Unary_Expr_Op: {
-        const uint8_t op = Rhs(1).Tok_Class;
-        Unary(y, op);
-        Set_Value_Type(y, Folded_Unary(op, Value_Type(y)));
-        if (pass2) Mark_Not_Bool_Unless(y, op == base::Op_Not);
-        Not_Var(y);
-        break;
-    }
+    case P_Unary_Expr_Prefix_Incdec: Prefix_Incdec(y); break;
+    case P_Unary_Expr_Deref: Deref(y); break;
+    case P_Unary_Expr_Address: Address(y); break;
+    case P_Unary_Expr_Op: Unary_Op(y); break;
     case P_Cast_Expr_Cast: Cast(y); break;
 
-    case P_Mul_Expr_Op: Binary(y, Arith_Of_Operands(), Rhs(2).Tok_Class, true); break;
+    case P_Mul_Expr_Op: Multiplicative(y); break;
     case P_Add_Expr_Op: Additive(y); break;
-    case P_Shift_Expr_Op:
-        Binary(y, semantic::Promote_Type(Value_Type(Rhs(1))), Rhs(2).Tok_Class, true);
-        break;
-    case P_Rel_Expr_Op: Binary(y, Known_Int(), Rhs(2).Tok_Class, true); break;
-    case P_Eq_Expr_Op: Binary(y, Known_Int(), Rhs(2).Tok_Class, false); break;
-    case P_Bit_And_Expr_Op: Binary(y, Arith_Of_Operands(), base::Op_And, false); break;
-    case P_Bit_Xor_Expr_Op: Binary(y, Arith_Of_Operands(), base::Op_Xor, false); break;
-    case P_Bit_Or_Expr_Op: Binary(y, Arith_Of_Operands(), base::Op_Or, false); break;
-    case P_Log_And_Expr_Op:
-    case P_Log_Or_Expr_Op:
-        if (pass2) {
-            Could_Be_Bool(Rhs(1));
-            Could_Be_Bool(Rhs(3));
-        }
-        Binary(y, Known_Int(), p == P_Log_And_Expr_Op ? base::Op_Land : base::Op_Lor, false);
-        break;
-    case P_Cond_Expr_Ternary: {
-        const Parse_Value& a = Rhs(3);
-        const Parse_Value& b = Rhs(5);
-        if (pass2) Could_Be_Bool(Rhs(1));
-        // Two structs or unions give one of them: the type of the first.
-        if (semantic::Name_Record_Choice(Value_Type(a)))
-            Set_Value_Type(y, Value_Type(a));
-        else
-            Set_Value_Type(y, semantic::Arith_Type(semantic::Promote_Type(Value_Type(a)),
-                                                   semantic::Promote_Type(Value_Type(b))));
-        y.Tree_Ptr = Mk_Tree(Rhs(1).Tree_Ptr, Mk_Tree(a.Tree_Ptr, b.Tree_Ptr, base::Op_Branches),
-                             base::Op_Cond);
-        Not_Var(y);
-        break;
-    }
-    case P_Assign_Expr_Op: {
-        const uint8_t op = Rhs(2).Tok_Class;
-        // Every assignment makes its target a number, &=, |= and ^= too: x |= c
-        // computes with x's bits, which a Boolean x has not.
-        if (pass2) Mark_Not_Bool(y);
-        y.Tree_Ptr = Mk_Tree(Rhs(1).Tree_Ptr, Rhs(3).Tree_Ptr, op);
-        y.Is_Var = 0;
-        break;
-    }
-    case P_Comma_Expr_Error:
-        base::Report_Warning("Skipped to here after error in expression");
-        Error_Ok();
-        Set_Value_Type(y, Known_Int());
-        y.Tree_Ptr = semantic::Mk_Long_Const(0);
-        Not_Var(y);
-        break;
-    case P_Comma_Expr_Append: {
-        const uint32_t l = Rhs(1).Tree_Ptr;
-        y = Rhs(3);
-        y.Tree_Ptr = Mk_Tree(l, Rhs(3).Tree_Ptr, base::Op_Comma);
-        Not_Var(y);
-        break;
-    }
+    case P_Shift_Expr_Op: Shift(y); break;
+    case P_Rel_Expr_Op: Comparison<rhs::Rel_Expr_Op>(y, true); break;
+    case P_Eq_Expr_Op: Comparison<rhs::Eq_Expr_Op>(y, false); break;
+    case P_Bit_And_Expr_Op: Arith_Binary<rhs::Bit_And_Expr_Op>(y, base::Op_And, false); break;
+    case P_Bit_Xor_Expr_Op: Arith_Binary<rhs::Bit_Xor_Expr_Op>(y, base::Op_Xor, false); break;
+    case P_Bit_Or_Expr_Op: Arith_Binary<rhs::Bit_Or_Expr_Op>(y, base::Op_Or, false); break;
+    case P_Log_And_Expr_Op: Logical<rhs::Log_And_Expr_Op>(y, base::Op_Land); break;
+    case P_Log_Or_Expr_Op: Logical<rhs::Log_Or_Expr_Op>(y, base::Op_Lor); break;
+    case P_Cond_Expr_Ternary: Ternary(y); break;
+    case P_Assign_Expr_Op: Assign(y); break;
+    case P_Comma_Expr_Error: Expr_Error(y); break;
+    case P_Comma_Expr_Append: Comma_Append(y); break;
     default: break;
     }
 }

@@ -13,32 +13,59 @@
 #include "storage/expr_nodes.h"
 
 namespace parser {
+namespace {
+
+void Init_Declarator_Head(Parser_State& s) {
+    s.Typedef_Lookup = true;
+    semantic::Init_Declare(s.Yyval.V_Type);
+}
+
+// The declarator is declared with its initializer; in Pass III a local's initializer
+// becomes its first statement.
+void Init_Declarator_Initialized(Parse_Value& y) {
+    using R = rhs::Init_Declarator_Initialized;
+    const int16_t r = semantic::Finish_Declare(y.V_Type, Rhs(R::Initializer).Tree_Ptr);
+    if (base::In_Pass(base::Pass::III)) pascal::Do_Local_Init(r);
+}
+
+// The list grows with the newest element on the right and is turned around at its
+// closing brace.
+void Initializer_First(Parse_Value& y) {
+    using R = rhs::Initializer_Seq_First;
+    y.Tree_Ptr = semantic::Mk_Init_Tree(storage::Nil_Node, Rhs(R::Initializer).Tree_Ptr);
+}
+
+void Initializer_Append(Parse_Value& y) {
+    using R = rhs::Initializer_Seq_Append;
+    y.Tree_Ptr =
+        semantic::Mk_Init_Tree(Rhs(R::Initializer_Seq).Tree_Ptr, Rhs(R::Initializer).Tree_Ptr);
+}
+
+void Initializer_Braced(Parse_Value& y) {
+    y.Tree_Ptr = Rhs(rhs::Initializer_Braced::Initializer_List).Tree_Ptr;
+}
+
+// The list of the initializer sequence, in source order.
+void Initializer_List(Parse_Value& y, const Parse_Value& seq) {
+    y.Tree_Ptr = semantic::Reverse_List(seq.Tree_Ptr);
+}
+
+} // namespace
 
 void Init_Action(int16_t p) {
     Parser_State& s = Edit_Par();
     Parse_Value& y = s.Yyval;
     switch (p) {
-    case P_Init_Declarator_Head:
-        s.Typedef_Lookup = true;
-        semantic::Init_Declare(y.V_Type);
-        break;
-    case P_Init_Declarator_Initialized: {
-        const int16_t r = semantic::Finish_Declare(y.V_Type, Rhs(2).Tree_Ptr);
-        if (base::In_Pass(base::Pass::III)) pascal::Do_Local_Init(r);
-        break;
-    }
-    // The list grows with the newest element on the right and is turned around at
-    // its closing brace.
-    case P_Initializer_Seq_First:
-        y.Tree_Ptr = semantic::Mk_Init_Tree(storage::Nil_Node, Rhs(1).Tree_Ptr);
-        break;
-    case P_Initializer_Seq_Append:
-        y.Tree_Ptr = semantic::Mk_Init_Tree(Rhs(1).Tree_Ptr, Rhs(3).Tree_Ptr);
-        break;
-    case P_Initializer_Braced: y.Tree_Ptr = Rhs(2).Tree_Ptr; break;
+    case P_Init_Declarator_Head: Init_Declarator_Head(s); break;
+    case P_Init_Declarator_Initialized: Init_Declarator_Initialized(y); break;
+    case P_Initializer_Seq_First: Initializer_First(y); break;
+    case P_Initializer_Seq_Append: Initializer_Append(y); break;
+    case P_Initializer_Braced: Initializer_Braced(y); break;
     case P_Initializer_List_Initializer_Seq:
+        Initializer_List(y, Rhs(rhs::Initializer_List_Initializer_Seq::Initializer_Seq));
+        break;
     case P_Initializer_List_Trailing_Comma:
-        y.Tree_Ptr = semantic::Reverse_List(Rhs(1).Tree_Ptr);
+        Initializer_List(y, Rhs(rhs::Initializer_List_Trailing_Comma::Initializer_Seq));
         break;
     default: break;
     }
