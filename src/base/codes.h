@@ -1,8 +1,10 @@
 // The code sets every layer shares, each named once: type classes, the size codes
-// of integer constants, the operator token classes, the operation codes of
+// of integer constants, the token classes (from the grammar), the operation codes of
 // expression nodes and the kinds of cross-reference records.
 #pragma once
 #include <cstdint>
+
+#include "token_classes.h"
 
 namespace base {
 
@@ -34,59 +36,9 @@ constexpr uint8_t Const_Ulong = 3; // unsigned long, 32 bits
 constexpr uint8_t Const_Llong = 4;  // long long, signed 64 bits
 constexpr uint8_t Const_Ullong = 5; // unsigned long long, 64 bits
 
-// Token classes of the operators and punctuation. They are the operator codes of
-// #if expressions, and the operation codes of expression nodes reuse most of them
-// (grep ORDER: the parser's token numbers are these codes + 259).
-constexpr uint8_t Cls_Lparen = 32;    // "("
-constexpr uint8_t Cls_Shl = 33;       // "<<"
-constexpr uint8_t Cls_Shr = 34;       // ">>"
-constexpr uint8_t Cls_Plus = 35;      // "+"
-constexpr uint8_t Cls_Plus2 = 36;     // two-operand "+" (inside #if only)
-constexpr uint8_t Cls_Minus = 37;     // "-"
-constexpr uint8_t Cls_Minus2 = 38;    // two-operand "-" (inside #if only)
-constexpr uint8_t Cls_Star = 39;      // "*"
-constexpr uint8_t Cls_Star2 = 40;     // two-operand "*" (inside #if only)
-constexpr uint8_t Cls_Percent = 41;   // "%"
-constexpr uint8_t Cls_Slash = 42;     // "/"
-constexpr uint8_t Cls_Caret = 43;     // "^"
-constexpr uint8_t Cls_Amp = 44;       // "&"
-constexpr uint8_t Cls_Amp2 = 45;      // two-operand "&" (inside #if only)
-constexpr uint8_t Cls_Bar = 46;       // "|"
-constexpr uint8_t Cls_Tilde = 47;     // "~"
-constexpr uint8_t Cls_Not = 48;       // "!"
-constexpr uint8_t Cls_Lt = 49;        // "<"
-constexpr uint8_t Cls_Le = 50;        // "<="
-constexpr uint8_t Cls_Ge = 51;        // ">="
-constexpr uint8_t Cls_Gt = 52;        // ">"
-constexpr uint8_t Cls_Eq = 53;        // "=="
-constexpr uint8_t Cls_Ne = 54;        // "!="
-constexpr uint8_t Cls_And_And = 55;   // "&&"
-constexpr uint8_t Cls_Or_Or = 56;     // "||"
-constexpr uint8_t Cls_Quest = 57;     // "?"
-constexpr uint8_t Cls_Colon = 58;     // ":"
-constexpr uint8_t Cls_Rparen = 59;    // ")"
-constexpr uint8_t Cls_Dot = 60;       // "."
-constexpr uint8_t Cls_Arrow = 61;     // "->"
-constexpr uint8_t Cls_Inc = 62;       // "++"
-constexpr uint8_t Cls_Dec = 63;       // "--"
-constexpr uint8_t Cls_Comma = 64;     // ","
-constexpr uint8_t Cls_Semi = 65;      // ";"
-constexpr uint8_t Cls_Ellipsis = 66;  // "..."
-constexpr uint8_t Cls_Lbrace = 67;    // "{"
-constexpr uint8_t Cls_Rbrace = 68;    // "}"
-constexpr uint8_t Cls_Lbrack = 69;    // "["
-constexpr uint8_t Cls_Rbrack = 70;    // "]"
-constexpr uint8_t Cls_Assign = 71;    // "="
-constexpr uint8_t Cls_Plus_Asg = 72;  // "+="
-constexpr uint8_t Cls_Minus_Asg = 73; // "-="
-constexpr uint8_t Cls_Star_Asg = 74;  // "*="
-constexpr uint8_t Cls_Shl_Asg = 75;   // "<<="
-constexpr uint8_t Cls_Shr_Asg = 76;   // ">>="
-constexpr uint8_t Cls_Amp_Asg = 77;   // "&="
-constexpr uint8_t Cls_Slash_Asg = 78; // "/="
-constexpr uint8_t Cls_Pct_Asg = 79;   // "%="
-constexpr uint8_t Cls_Bar_Asg = 80;   // "|="
-constexpr uint8_t Cls_Caret_Asg = 81; // "^="
+// The token classes (Cls_*), named once in the grammar; operators and punctuation
+// are the operator codes of #if expressions too.
+using namespace token_classes;
 
 // Operation codes of expression nodes (the Op of an expression node). Operators
 // take the class of their token, except where one token serves two operators.

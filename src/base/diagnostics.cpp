@@ -70,21 +70,21 @@ bool Count_Repeat(char kind, const std::string& text, const Source_Place& at,
     return ++St.Repeats[it->second].Seen <= Max_Repeats;
 }
 
-std::string Error_Key(uint8_t category, const std::string& text, const Source_Place& at) {
-    return std::to_string(category) + ' ' + std::to_string(at.Src_Line) + ':' +
+std::string Error_Key(Err category, const std::string& text, const Source_Place& at) {
+    return std::to_string(static_cast<int>(category)) + ' ' + std::to_string(at.Src_Line) + ':' +
            std::to_string(at.Col) + ' ' +
            std::to_string(std::hash<std::string_view>{}(at.Line)) + ' ' + text;
 }
 
-const char* Category_Tag(uint8_t category) {
+const char* Category_Tag(Err category) {
     switch (category) {
-    case Err_Internal: return "in internal logic - Please report to the Zarv maintainers";
-    case Err_G: return "G";
-    case Err_PP: return "PP";
-    case Err_II: return "II";
-    case Err_III: return "III";
-    default: return "?";
+    case Err::Internal: return "in internal logic - Please report to the Zarv maintainers";
+    case Err::G: return "G";
+    case Err::PP: return "PP";
+    case Err::II: return "II";
+    case Err::III: return "III";
     }
+    return "?";
 }
 
 // The program's own code, as the linker lays it out; return positions outside it
@@ -166,12 +166,12 @@ int32_t Error_Count() {
     return static_cast<int32_t>(St.Errors_Seen.size());
 }
 
-void Report_Error(uint8_t category, const std::string& text) {
+void Report_Error(Err category, const std::string& text) {
     const Source_Place at = Current_Place();
     // Counted whatever the quiet level, so the exit code does not depend on it.
     St.Errors_Seen.insert(Error_Key(category, text, at));
-    if (category != Err_Internal) {
-        if (!Count_Repeat(static_cast<char>('0' + category), text, at, {})) return;
+    if (category != Err::Internal) {
+        if (!Count_Repeat(static_cast<char>('0' + static_cast<int>(category)), text, at, {})) return;
         if (++St.Pass_Errors > Max_Pass_Errors) {
             // So many errors tell of a file that is no C for this translator; the pass
             // stops rather than print them all.
@@ -186,12 +186,12 @@ void Report_Error(uint8_t category, const std::string& text) {
             Abort_Run();
         }
     }
-    if (Opt().Quiet_Level > 3 && category != Err_Internal) return;
+    if (Opt().Quiet_Level > 3 && category != Err::Internal) return;
     platform::Con_Line();
     platform::Con_Line(std::string("ERROR(") + Category_Tag(category) + ") " + text +
                        " at or near line " + std::to_string(at.Src_Line) + ":");
     Show_Source_Line(at);
-    if (category == Err_Internal) Abort_Run();
+    if (category == Err::Internal) Abort_Run();
 }
 
 void Report_Warning(const std::string& text, const std::string& subject) {

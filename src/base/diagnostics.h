@@ -9,12 +9,9 @@
 
 namespace base {
 
-// Error categories.
-constexpr uint8_t Err_Internal = 0; // ends the run
-constexpr uint8_t Err_G = 1;
-constexpr uint8_t Err_PP = 2;
-constexpr uint8_t Err_II = 3;
-constexpr uint8_t Err_III = 4;
+// Error categories: Internal ends the run; the others are the grammar, the
+// preprocessor and the checks of Pass II and Pass III.
+enum class Err : uint8_t { Internal, G, PP, II, III };
 
 // Start-up: no errors counted yet.
 void Init_Diagnostics();
@@ -23,7 +20,7 @@ void Init_Diagnostics();
 // at one place (file and line); later ones are counted and summed up by
 // End_Pass_Messages ("... N more like this on line L"). A pass that reports more than
 // 500 errors (not counting such repetitions) stops the translation as failed.
-void Report_Error(uint8_t category, const std::string& text);
+void Report_Error(Err category, const std::string& text);
 // The number of distinct errors reported since start-up, shown or hidden by the quiet
 // level: each pass reads the source again and repeats the errors of its text, and
 // the same category, text and place count once.

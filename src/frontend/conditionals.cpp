@@ -59,7 +59,7 @@ struct Evaluator {
 };
 
 void Fail(Evaluator& e, const char* msg) {
-    base::Report_Error(base::Err_PP, msg);
+    base::Report_Error(base::Err::PP, msg);
     e.Error = true;
     e.Vals.clear();
     e.Ops.clear();
@@ -117,7 +117,7 @@ uint8_t Read_Defined(Evaluator& e, uint32_t& cur, Operand& v) {
         cur = n;
         name = Tok(n).Name;
     } else {
-        base::Report_Error(base::Err_PP, "Missing identifier");
+        base::Report_Error(base::Err::PP, "Missing identifier");
         v.A = semantic::Mk_Long_Leaf(0);
         return Cls_Operand;
     }
@@ -165,11 +165,11 @@ uint8_t If_Read(Evaluator& e, uint32_t& cur, Operand& v) {
             break;
         }
         case Lit_Float:
-            base::Report_Error(base::Err_PP, "Float operations illegal in #if");
+            base::Report_Error(base::Err::PP, "Float operations illegal in #if");
             v.A = semantic::Mk_Long_Leaf(0);
             break;
         default:
-            base::Report_Error(base::Err_PP, "Illegal literal in #if");
+            base::Report_Error(base::Err::PP, "Illegal literal in #if");
             v.A = semantic::Mk_Long_Leaf(0);
             break;
         }
@@ -327,17 +327,17 @@ bool Evaluate(uint32_t cell) {
         if (cls == Cls_Eol) break;
     }
     if (e.Vals.empty()) {
-        base::Report_Error(base::Err_PP, "Missing expression in #if");
+        base::Report_Error(base::Err::PP, "Missing expression in #if");
         return false;
     }
     const Operand top = e.Vals.back();
     e.Vals.pop_back();
     if (top.Pair) {
-        base::Report_Error(base::Err_PP, "Unmatched () in #if");
+        base::Report_Error(base::Err::PP, "Unmatched () in #if");
         return false;
     }
     if (!e.Vals.empty()) {
-        base::Report_Error(base::Err_PP, "Missing operator in #if");
+        base::Report_Error(base::Err::PP, "Missing operator in #if");
         return false;
     }
     return semantic::Leaf_True(top.A);

@@ -159,7 +159,7 @@ uint8_t Do_Let(uint8_t t, char letter) {
     if (t > 3) t = Const_Int;
     if (letter == 'L') return With_L[t];
     if (letter == 'U') return With_U[t];
-    base::Report_Error(base::Err_Internal, "DO_LET");
+    base::Report_Error(base::Err::Internal, "DO_LET");
     return t;
 }
 
@@ -341,7 +341,7 @@ void Convert_Str(std::string& text) {
     size_t i = 1;
     for (;;) {
         if (i >= n) {
-            base::Report_Error(base::Err_Internal, "CONVERT_STR");
+            base::Report_Error(base::Err::Internal, "CONVERT_STR");
             break;
         }
         char c = text[i++];

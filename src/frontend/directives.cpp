@@ -182,7 +182,7 @@ void Drop_Def(Macro_Def& d) {
 void Define_Params(uint32_t& cur, Macro_Def& d) {
     d.Has_Params = true;
     const uint32_t lp = Scan_After(cur);
-    if (Cls(lp) != Cls_Lparen) base::Report_Error(base::Err_Internal, "DO_DEFINE");
+    if (Cls(lp) != Cls_Lparen) base::Report_Error(base::Err::Internal, "DO_DEFINE");
     cur = lp;
     std::unordered_set<uint32_t> seen; // parameter names so far
     for (;;) {
@@ -208,7 +208,7 @@ void Define_Params(uint32_t& cur, Macro_Def& d) {
                 cur = sep;
                 continue;
             }
-            base::Report_Error(base::Err_PP, d.Variadic ? "Missing ) after ... in macro argument list"
+            base::Report_Error(base::Err::PP, d.Variadic ? "Missing ) after ... in macro argument list"
                                                         : "Missing , in macro argument list");
             d.Failed = true;
             Skip_To(cur, Skip_Set(false));
@@ -218,7 +218,7 @@ void Define_Params(uint32_t& cur, Macro_Def& d) {
         } else if (Is_Line_End(t)) {
             return;
         } else {
-            base::Report_Error(base::Err_PP, "Missing identifier in macro argument list");
+            base::Report_Error(base::Err::PP, "Missing identifier in macro argument list");
             d.Failed = true;
             Skip_To(cur, Skip_Set(true));
         }
@@ -317,7 +317,7 @@ void Do_Define(uint32_t cell) {
     const uint32_t name_tok = Scan_After(cell);
     if (Cls(name_tok) != Cls_Ident) {
         storage::Zap_Str(d.Comment);
-        base::Report_Error(base::Err_PP, "Missing identifier in #define");
+        base::Report_Error(base::Err::PP, "Missing identifier in #define");
         return;
     }
     const uint32_t name = Tok(name_tok).Name;
@@ -325,7 +325,7 @@ void Do_Define(uint32_t cell) {
     if (storage::Ident(entry).Kind == storage::Kind_Reserved &&
         storage::Ident(entry).Tok_Class == Cls_Defined) {
         storage::Zap_Str(d.Comment);
-        base::Report_Error(base::Err_PP, "Attempt to redefine preprocessor keyword");
+        base::Report_Error(base::Err::PP, "Attempt to redefine preprocessor keyword");
         return;
     }
     // Parameters: only with "(" directly after the name.
@@ -342,7 +342,7 @@ void Do_Define(uint32_t cell) {
 void Do_Undef(uint32_t cell) {
     const uint32_t t = Scan_After(cell);
     if (Cls(t) != Cls_Ident) {
-        base::Report_Error(base::Err_PP, "Missing identifier in #undef");
+        base::Report_Error(base::Err::PP, "Missing identifier in #undef");
         return;
     }
     const uint32_t entry = storage::Intern_Str(Tok(t).Name);
@@ -350,7 +350,7 @@ void Do_Undef(uint32_t cell) {
     if (m == 0) return;
     Macro_Rec& r = Macro(m);
     if (r.Orig_Kind == storage::Kind_Predefined) {
-        base::Report_Error(base::Err_PP, "Attempt to undefine predefined macro");
+        base::Report_Error(base::Err::PP, "Attempt to undefine predefined macro");
         return;
     }
     Free_Params(r.Params);
@@ -377,7 +377,7 @@ void Do_Include(Link l) {
         Get_Char();
     const char c = Next_Char();
     if (c == Eol_Char || c == Eof_Char) {
-        base::Report_Error(base::Err_PP, "#include not followed by a filename");
+        base::Report_Error(base::Err::PP, "#include not followed by a filename");
         return;
     }
     if (c == '"' || c == '<') {
@@ -391,7 +391,7 @@ void Do_Include(Link l) {
                 break;
             }
             if (ch == Eol_Char || ch == Eof_Char) {
-                base::Report_Error(base::Err_PP, "Filename exceeds source line");
+                base::Report_Error(base::Err::PP, "Filename exceeds source line");
                 break;
             }
             name += ch;
@@ -416,7 +416,7 @@ void Do_Include(Link l) {
         uint32_t cur = t;
         uint32_t u = Prep_After(cur);
         if (Cls(u) == Cls_Gt || Is_Line_End(u)) {
-            base::Report_Error(base::Err_PP, "#include not followed by filename");
+            base::Report_Error(base::Err::PP, "#include not followed by filename");
             return;
         }
         std::string name;
@@ -435,7 +435,7 @@ void Do_Include(Link l) {
                                name + ">");
         return;
     }
-    base::Report_Error(base::Err_PP, "#include not followed by filename");
+    base::Report_Error(base::Err::PP, "#include not followed by filename");
 }
 
 void Do_Line(Link l) {
@@ -453,7 +453,7 @@ void Do_Line(Link l) {
         if (n > INT32_MAX) n = INT32_MAX;
     }
     if (!ok) {
-        base::Report_Error(base::Err_PP, "#line not followed by number");
+        base::Report_Error(base::Err::PP, "#line not followed by number");
         return;
     }
     const int32_t old = Line_Count();
@@ -470,7 +470,7 @@ void Do_Line(Link l) {
     } else if (Is_Line_End(f)) {
         platform::Con_Line(head);
     } else {
-        base::Report_Error(base::Err_PP, "#line number not followed by filename");
+        base::Report_Error(base::Err::PP, "#line number not followed by filename");
     }
     Skip_Line(cell);
 }
@@ -485,7 +485,7 @@ void Do_Error(uint32_t cell) {
         msg += Text(t);
         cur = t;
     }
-    base::Report_Error(base::Err_PP, msg);
+    base::Report_Error(base::Err::PP, msg);
     base::Abort_Run();
 }
 

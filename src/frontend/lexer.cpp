@@ -232,7 +232,7 @@ void Scan_Literal(storage::Tok_Cell& t, char quote) {
             c = d;
         }
         if (c == Eol_Char || c == Eof_Char) {
-            base::Report_Error(base::Err_G, is_char ? "char constant exceeds source line"
+            base::Report_Error(base::Err::G, is_char ? "char constant exceeds source line"
                                                     : "String constant exceeds source line");
             // Closed with its quote, so that the text converts; the line end or end
             // of file still becomes a token of its own.
@@ -725,10 +725,10 @@ uint32_t Prep_Ready(Link l, bool keep_eol) {
             } else if (Is_Directive(cls)) {
                 Run_Directive(l, cls);
             } else {
-                base::Report_Error(base::Err_PP, "Unknown preprocessor directive");
+                base::Report_Error(base::Err::PP, "Unknown preprocessor directive");
             }
         } else {
-            base::Report_Error(base::Err_PP, "Preprocessor directive not first token on line");
+            base::Report_Error(base::Err::PP, "Preprocessor directive not first token on line");
         }
         Skip_Line(l);
         t = Tok_At(l);
@@ -816,7 +816,7 @@ uint32_t Get_Token() {
         case Cls_Hash_Hash:
         case Cls_Body_Hash:
         case Cls_Body_Hash_Hash:
-            base::Report_Error(base::Err_PP, "Illegal token");
+            base::Report_Error(base::Err::PP, "Illegal token");
             t.Class = Cls_Illegal;
             break;
         case Cls_Eol: continue;

@@ -132,7 +132,7 @@ void Spend(uint64_t n) {
     St.Made += n;
     St.Line_Made += n;
     if (St.Made > Max_Expansion_Tokens || St.Line_Made > Max_Line_Tokens) {
-        base::Report_Error(base::Err_PP, "Macro expansion too large");
+        base::Report_Error(base::Err::PP, "Macro expansion too large");
         base::Abort_Run();
     }
 }
@@ -678,7 +678,7 @@ bool Collect_Args(uint32_t params, uint32_t cell, uint32_t& args, bool variadic)
         }
     }
     if (rp == 0 || scan.Ended()) {
-        base::Report_Error(base::Err_PP, "Missing arguments in macro call");
+        base::Report_Error(base::Err::PP, "Missing arguments in macro call");
         Drop_Arg_Recs(args);
         args = 0;
         return false;
@@ -970,7 +970,7 @@ Co Expand_Co(uint32_t t, uint32_t& cont) {
     }
     // Past the limit the translation stops, as at an error directive.
     if (St.Depth >= Max_Expand_Depth) {
-        base::Report_Error(base::Err_PP, "Macro expansion too deep");
+        base::Report_Error(base::Err::PP, "Macro expansion too deep");
         base::Abort_Run();
     }
     const Depth_Guard guard;

@@ -133,7 +133,7 @@ char End_Of_File() {
         St.In_Comment = false;
         St.Comment_Depth = 0;
         if (main_file) {
-            base::Report_Error(base::Err_G, "End of file inside comment");
+            base::Report_Error(base::Err::G, "End of file inside comment");
             base::Abort_Run();
         }
         base::Report_Warning("End of file inside comment");
@@ -143,7 +143,7 @@ char End_Of_File() {
         return Eol_Char;
     }
     if (++St.Eof_Count <= 5) return Eof_Char;
-    base::Report_Error(base::Err_G, "Premature end of file");
+    base::Report_Error(base::Err::G, "Premature end of file");
     base::Abort_Run();
 }
 
@@ -426,14 +426,14 @@ bool Include_File(const std::string& name, bool quoted) {
         if (!quoted) {
             file = Findfile(name);
             if (file.empty()) {
-                base::Report_Error(base::Err_PP, "Cannot find include file");
+                base::Report_Error(base::Err::PP, "Cannot find include file");
                 return false;
             }
         }
         if (Open_Source(file)) return true;
         if (St.Recursion_Refused) return false;
         if (!quoted) {
-            base::Report_Error(base::Err_PP, "Cannot open include file");
+            base::Report_Error(base::Err::PP, "Cannot open include file");
             return false;
         }
         quoted = false; // "file" not found as written: search the include path

@@ -103,7 +103,7 @@ void Unlink_Copy(uint32_t list) {
 // A block where a function's body should be: its header is missing or ends in ";".
 void Missing_Function_Header() {
     Block_Entry();
-    base::Report_Error(base::Err_G, "Function header missing/semicolon after function header");
+    base::Report_Error(base::Err::G, "Function header missing/semicolon after function header");
 }
 
 // A declaration of specifiers only ("struct s { ... };").
@@ -614,7 +614,7 @@ void Decl_Action(int16_t p) {
     case P_Local_Declaration_Specs_Only: Specs_Only(s); break;
     case P_Declaration_Error: Declaration_Error(s); break;
     case P_Declaration_Init_Declarators: File_Declaration(); break;
-    case P_Declaration_Stray_Rparen: base::Report_Error(base::Err_G, "Unexpected )"); break;
+    case P_Declaration_Stray_Rparen: base::Report_Error(base::Err::G, "Unexpected )"); break;
     case P_Compound_Item_List_Empty: Block_Entry(); break;
     case P_Compound_Stmt: Block_Exit(); break;
     case P_Local_Declaration_Init_Declarators: Local_Declaration(); break;

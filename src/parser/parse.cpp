@@ -21,7 +21,7 @@ namespace {
 Parser_State St;
 
 void Push() {
-    if (St.Sp >= Stack_Size) base::Report_Error(base::Err_Internal, "Parser Stack Overflow");
+    if (St.Sp >= Stack_Size) base::Report_Error(base::Err::Internal, "Parser Stack Overflow");
     ++St.Sp;
     St.State_Stack[St.Sp] = St.Cur_State;
     if (St.Value_In_Place)

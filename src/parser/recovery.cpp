@@ -25,7 +25,7 @@ constexpr int16_t Token_Of(uint8_t cls) {
 constexpr int16_t Error_Token = -1;
 
 [[noreturn]] void Unrecoverable() {
-    base::Report_Error(base::Err_G, "Unrecoverable syntax error");
+    base::Report_Error(base::Err::G, "Unrecoverable syntax error");
     base::Abort_Run();
 }
 
@@ -86,9 +86,9 @@ void Syntax_Error() {
         Rs.Expected_Set.reset();
         Add_Shiftable(p.Cur_State);
         if (Rs.Expected_Count > 5)
-            base::Report_Error(base::Err_G, "Syntax error");
+            base::Report_Error(base::Err::G, "Syntax error");
         else
-            base::Report_Error(base::Err_G, "Expected" + Expected_Text());
+            base::Report_Error(base::Err::G, "Expected" + Expected_Text());
         Recover();
         break;
     case 1:

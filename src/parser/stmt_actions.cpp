@@ -117,7 +117,7 @@ void While_Head() {
     using R = rhs::While_Head;
     if (In_Pass(Pass::II)) {
         Could_Be_Bool(Rhs(R::Expr));
-        pascal::Count_Push(pascal::Ctx_While);
+        pascal::Count_Push(pascal::Ctx::While);
     }
     if (In_Pass(Pass::III)) pascal::While_Head(Rhs(R::Expr).Tree_Ptr, storage::Nil_Node, false);
 }
@@ -129,7 +129,7 @@ void While_End() {
 }
 
 void Do_Head() {
-    if (In_Pass(Pass::II)) pascal::Count_Push(pascal::Ctx_Do);
+    if (In_Pass(Pass::II)) pascal::Count_Push(pascal::Ctx::Do);
     if (In_Pass(Pass::III)) pascal::Repeat_Head();
 }
 
@@ -150,7 +150,7 @@ void For_Tail(Parser_State& s, uint32_t incr) {
 // A for loop's head, with the values of its initial expression and its condition
 // where it has them, and the increment its tail holds.
 void For_Head(const Parse_Value* init, const Parse_Value* cond, const Parse_Value& tail) {
-    if (In_Pass(Pass::II)) pascal::Count_Push(pascal::Ctx_For);
+    if (In_Pass(Pass::II)) pascal::Count_Push(pascal::Ctx::For);
     if (!In_Pass(Pass::III)) return;
     if (init) pascal::For_Init(init->Tree_Ptr);
     if (cond)
@@ -185,7 +185,7 @@ void Switch_Head(Parser_State& s) {
     using R = rhs::Switch_Head;
     if (In_Pass(Pass::II)) {
         Mark_Not_Bool(Rhs(R::Expr));
-        pascal::Count_Push(pascal::Ctx_Switch);
+        pascal::Count_Push(pascal::Ctx::Switch);
         s.Last_Was_Break = false;
     }
     if (In_Pass(Pass::III)) {

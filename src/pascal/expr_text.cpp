@@ -947,7 +947,7 @@ void Comma(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
 }
 
 void Internal(const char* what) {
-    B::Report_Error(B::Err_Internal, what);
+    B::Report_Error(B::Err::Internal, what);
 }
 
 } // namespace
@@ -1034,10 +1034,10 @@ void Check_Declared(uint32_t callee) {
     const std::string c = storage::Str_To_Text(name);
     S::Support_Name lib;
     if (S::Find_Library_Name(c, lib))
-        B::Report_Error(B::Err_III, c + " is a C library routine: include <" + lib.Header +
+        B::Report_Error(B::Err::III, c + " is a C library routine: include <" + lib.Header +
                                         "> for its declaration");
     else
-        B::Report_Error(B::Err_III, "Unknown routine " + c +
+        B::Report_Error(B::Err::III, "Unknown routine " + c +
                                         ": neither declared in the file nor in the C library");
 }
 

@@ -10,7 +10,7 @@ std::string Helper(std::string_view prefix, std::string_view type_name) {
         const semantic::Per_Type_Family& f = semantic::Per_Type_Families[i];
         if (prefix == f.Prefix) return std::string(f.Prefix) + std::string(type_name);
     }
-    base::Report_Error(base::Err_Internal, "No support helper " + std::string(prefix));
+    base::Report_Error(base::Err::Internal, "No support helper " + std::string(prefix));
     return std::string(prefix) + std::string(type_name);
 }
 
@@ -18,7 +18,7 @@ std::string Fixed_Name(std::string_view name) {
     for (size_t i = 0; i < semantic::Fixed_Support_Name_Count; ++i)
         if (name == semantic::Fixed_Support_Names[i].Name)
             return semantic::Fixed_Support_Names[i].Name;
-    base::Report_Error(base::Err_Internal, "No support name " + std::string(name));
+    base::Report_Error(base::Err::Internal, "No support name " + std::string(name));
     return std::string(name);
 }
 

@@ -36,7 +36,7 @@ struct Switch_Info {
 };
 
 struct Ctx_Entry {
-    uint8_t Kind = Ctx_While;
+    Ctx Kind = Ctx::While;
     bool Has_Begin = false;
     bool Break_Used = false;
     int16_t Break_No = 0;
@@ -70,11 +70,11 @@ struct Stmt_State {
 };
 Stmt_State St;
 
-uint8_t Pass_Tag() {
-    return base::In_Pass(base::Pass::II) ? base::Err_II : base::Err_III;
+base::Err Pass_Tag() {
+    return base::In_Pass(base::Pass::II) ? base::Err::II : base::Err::III;
 }
 
-bool Push(uint8_t kind) {
+bool Push(Ctx kind) {
     if (St.Depth >= Max_Context) {
         base::Report_Error(Pass_Tag(), "Compound statements too deeply nested");
         return false;
@@ -99,7 +99,7 @@ Ctx_Entry* Top() {
 // The innermost loop, switches skipped.
 Ctx_Entry* Innermost_Loop() {
     for (int i = St.Depth - 1; i >= 0; --i)
-        if (St.Stack[i].Kind != Ctx_Switch) return &St.Stack[i];
+        if (St.Stack[i].Kind != Ctx::Switch) return &St.Stack[i];
     return nullptr;
 }
 
@@ -116,7 +116,7 @@ size_t Next_Switch_No() {
 // A break leaves the arm of a switch through a jump when it is nested in an if of the
 // arm: a jump to the end of the Case statement, since the arm would run on.
 bool Break_Needs_Jump(const Ctx_Entry& e) {
-    return e.Kind != Ctx_Switch || e.If_Depth > 0;
+    return e.Kind != Ctx::Switch || e.If_Depth > 0;
 }
 
 // The default arm of the innermost switch may be written after the other arms.
@@ -150,9 +150,9 @@ void Init_Statements() {
 
 // ---- Pass II ----
 
-void Count_Push(uint8_t kind) {
+void Count_Push(Ctx kind) {
     if (!Push(kind)) return;
-    if (kind == Ctx_Switch) {
+    if (kind == Ctx::Switch) {
         const size_t no = Next_Switch_No();
         if (St.Switches.size() <= no) St.Switches.resize(no + 1);
         St.Switches[no] = Switch_Info{};
@@ -191,7 +191,7 @@ void Count_Close() {
         return;
     }
     if (e->Continue_Used) ++St.Label_Count;
-    if (e->Break_Used && e->Kind != Ctx_Switch) ++St.Label_Count;
+    if (e->Break_Used && e->Kind != Ctx::Switch) ++St.Label_Count;
     Pop();
 }
 
@@ -200,7 +200,7 @@ void Count_Case_Label(bool arm_open, bool after_case_label, bool last_was_break,
         is_default ? arm_open && !last_was_break : arm_open && !after_case_label && !last_was_break;
     if (falls) ++St.Fall_Count;
     Ctx_Entry* e = Top();
-    if (e == nullptr || e->Kind != Ctx_Switch || e->Info < 0) return;
+    if (e == nullptr || e->Kind != Ctx::Switch || e->Info < 0) return;
     Switch_Info& i = St.Switches[static_cast<size_t>(e->Info)];
     if (!is_default) i.Has_Case = true;
     if (is_default) {
@@ -219,7 +219,7 @@ void Count_Case_Label(bool arm_open, bool after_case_label, bool last_was_break,
 void Push_For(uint32_t incr) {
     Out_P_Str("Begin");
     Out_P_Newline();
-    if (!Push(Ctx_For)) return;
+    if (!Push(Ctx::For)) return;
     Top()->Has_Begin = true;
     Top()->Incr = incr;
 }
@@ -227,12 +227,12 @@ void Push_For(uint32_t incr) {
 void Push_While() {
     Out_P_Str("Begin");
     Out_P_Newline();
-    if (!Push(Ctx_While)) return;
+    if (!Push(Ctx::While)) return;
     Top()->Has_Begin = true;
 }
 
 void Push_Do() {
-    Push(Ctx_Do);
+    Push(Ctx::Do);
 }
 
 void Push_Switch(uint32_t sel) {
@@ -240,7 +240,7 @@ void Push_Switch(uint32_t sel) {
     Expr_Type e;
     Mk_Expr_Str(sel, text, e);
     bool no_cases = false;
-    if (Push(Ctx_Switch)) {
+    if (Push(Ctx::Switch)) {
         const size_t no = Next_Switch_No();
         Top()->Sel = e;
         Top()->Info = static_cast<int>(no);
@@ -298,23 +298,23 @@ void Close_Loop(uint32_t cond) {
     }
     if (e->Continue_Used) Out_P_Str("Continue_" + std::to_string(e->Continue_No) + ": ");
     bool wrote = false;
-    if (e->Kind == Ctx_For && e->Incr != storage::Nil_Node) {
+    if (e->Kind == Ctx::For && e->Incr != storage::Nil_Node) {
         Mk_Ex_Stmt(e->Incr);
         wrote = true;
-    } else if (e->Kind == Ctx_Do) {
+    } else if (e->Kind == Ctx::Do) {
         Out_P_Str("Until ");
         Mk_Not_Expr_Str(cond);
         wrote = true;
     }
     if (e->Has_Begin) {
         if (wrote) Out_P_Newline();
-        Out_P_Str(e->Kind == Ctx_While ? "End { While }"
-                  : e->Kind == Ctx_For ? "End { For }"
+        Out_P_Str(e->Kind == Ctx::While ? "End { While }"
+                  : e->Kind == Ctx::For ? "End { For }"
                                        : "End");
         wrote = true;
     }
     if (e->Break_Used) {
-        if (e->Kind == Ctx_Switch) {
+        if (e->Kind == Ctx::Switch) {
             // The label goes after "End { Case }", outside the Case statement.
             St.Pending_Switch_Break = e->Break_No;
         } else {
@@ -331,8 +331,8 @@ void Close_Loop(uint32_t cond) {
 void End_Switch_Arms() {
     Ctx_Entry* e = Top();
     // A switch without case labels is a block: only an arm opened in it is closed.
-    if (e != nullptr && e->Kind == Ctx_Switch && e->No_Cases && !e->Arm_Written) return;
-    if (e != nullptr && e->Kind == Ctx_Switch) {
+    if (e != nullptr && e->Kind == Ctx::Switch && e->No_Cases && !e->Arm_Written) return;
+    if (e != nullptr && e->Kind == Ctx::Switch) {
         End_Default_Capture(*e);
         if (!e->Default_Lines.empty()) {
             Out_P_Str("End;");
@@ -414,7 +414,7 @@ void Return_Value(int16_t fn, uint32_t value) {
 
 void Case_Label(bool arm_open, bool after_case_label, bool last_was_break, bool is_default) {
     Ctx_Entry* sw = Top();
-    if (sw != nullptr && sw->Kind != Ctx_Switch) sw = nullptr;
+    if (sw != nullptr && sw->Kind != Ctx::Switch) sw = nullptr;
     // The arm after a moved default opens as if the default were not there.
     const bool moved = sw != nullptr && !is_default && End_Default_Capture(*sw);
     if (is_default && after_case_label) Out_P_Newline();
@@ -441,7 +441,7 @@ void Case_Label(bool arm_open, bool after_case_label, bool last_was_break, bool 
             output::Begin_Capture();
             sw->Moving_Default = true;
         } else if (Default_Misplaced(*sw)) {
-            base::Report_Error(base::Err_III, "default must be the last case");
+            base::Report_Error(base::Err::III, "default must be the last case");
         }
     }
     output::Set_Delayed_Line(opener);
@@ -453,7 +453,7 @@ std::string Case_Value_Text(uint32_t value) {
     Expr_Type e;
     Mk_Expr_Str(value, text, e);
     const Ctx_Entry* sw = Top();
-    if (sw == nullptr || sw->Kind != Ctx_Switch) return text;
+    if (sw == nullptr || sw->Kind != Ctx::Switch) return text;
     const uint8_t want = sw->Sel.E_Type;
     const bool want_char = want == semantic::Ty_Char;
     const bool have_char = e.E_Type == semantic::Ty_Char;

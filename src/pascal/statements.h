@@ -13,12 +13,13 @@ namespace pascal {
 
 constexpr int Max_Context = 15; // open loops and switches at once
 
-enum Ctx_Kind : uint8_t { Ctx_Switch = 0, Ctx_For = 1, Ctx_Do = 2, Ctx_While = 3 };
+// The kinds of open loops and switches.
+enum class Ctx : uint8_t { Switch, For, Do, While };
 
 // ---- Pass II: counting ----
 
 // Opens a loop or switch; the 16th refused with "Compound statements too deeply nested".
-void Count_Push(uint8_t kind);
+void Count_Push(Ctx kind);
 // break and continue: the label each needs is counted on its first use.
 void Count_Break();
 void Count_Continue();

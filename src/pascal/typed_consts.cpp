@@ -286,7 +286,7 @@ void Array_Bound_Check(uint32_t bound) {
     base::Report_Warning("Array bound is an expression");
     int32_t value = 0;
     if (!semantic::Fold_Const_Tree(bound, value))
-        base::Report_Error(base::Err_III, "Array bound is not constant");
+        base::Report_Error(base::Err::III, "Array bound is not constant");
     // A "}" of the text would end the comment early.
     std::erase(text, '}');
     Out_P_Str(" { Array bound is an expression: " + text + " }");

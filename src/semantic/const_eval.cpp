@@ -87,7 +87,7 @@ void Make_Match(Const_Leaf& a, Const_Leaf& b) {
     else if (a.Kind == Const_Uint || b.Kind == Const_Uint)
         k = Const_Uint;
     else {
-        base::Report_Error(base::Err_Internal, "Make_Match");
+        base::Report_Error(base::Err::Internal, "Make_Match");
         return;
     }
     a = Mk_Const_Leaf(k, Leaf_Value(a));
@@ -106,7 +106,7 @@ Const_Leaf Eval_Unary(uint8_t op, Const_Leaf l) {
         // Negation wraps at the operand's width; an unsigned operand stays unsigned.
         return Mk_Const_Leaf(l.Kind, -static_cast<int64_t>(Leaf_Value(l)));
     }
-    default: base::Report_Error(base::Err_Internal, "Eval_Unary"); return l;
+    default: base::Report_Error(base::Err::Internal, "Eval_Unary"); return l;
     }
 }
 
@@ -151,7 +151,7 @@ Const_Leaf Eval_Binary(uint8_t op, Const_Leaf l, Const_Leaf r) {
     case base::Cls_Slash:
     case base::Cls_Percent:
         if (b == 0) {
-            base::Report_Error(base::Err_PP, "Division by zero");
+            base::Report_Error(base::Err::PP, "Division by zero");
             return Mk_Const_Leaf(k, 0);
         }
         // 64-bit arithmetic: the most negative value divided by -1 wraps instead of trapping.
@@ -167,7 +167,7 @@ Const_Leaf Eval_Binary(uint8_t op, Const_Leaf l, Const_Leaf r) {
     case base::Cls_Ne: return Mk_Const_Leaf(Truth_Kind(), a != b);
     case base::Cls_And_And: return Mk_Const_Leaf(Truth_Kind(), a != 0 && b != 0);
     case base::Cls_Or_Or: return Mk_Const_Leaf(Truth_Kind(), a != 0 || b != 0);
-    default: base::Report_Error(base::Err_Internal, "Eval_Binary"); return l;
+    default: base::Report_Error(base::Err::Internal, "Eval_Binary"); return l;
     }
 }
 

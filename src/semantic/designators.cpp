@@ -45,7 +45,7 @@ bool Has_Designation(uint32_t list) {
 
 // Reported once, in the pass that writes the Pascal.
 bool Refuse(const std::string& why) {
-    if (base::In_Pass(base::Pass::III)) base::Report_Error(base::Err_III, why);
+    if (base::In_Pass(base::Pass::III)) base::Report_Error(base::Err::III, why);
     return false;
 }
 

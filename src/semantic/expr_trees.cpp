@@ -102,7 +102,7 @@ uint32_t Type_Name_Leaf(int16_t t) {
     if (named == Nil_Type && u != t)
         named = storage::Get_Type(u).Tdefname != Nil_Type ? u : Find_Named_Type(u);
     if (named != Nil_Type) return Varleaf(storage::Get_Type(named).Tdefname);
-    base::Report_Error(base::Err_Internal, "Mk_Leaf/Type");
+    base::Report_Error(base::Err::Internal, "Mk_Leaf/Type");
     return Nil_Node;
 }
 
@@ -222,7 +222,7 @@ uint32_t Mk_Leaf(const Leaf_Source& v, uint8_t tag) {
     }
     default: break;
     }
-    base::Report_Error(base::Err_Internal, "Mk_Leaf/Tag");
+    base::Report_Error(base::Err::Internal, "Mk_Leaf/Tag");
     return Nil_Node;
 }
 

@@ -32,7 +32,7 @@ int16_t Lookup_Label(uint32_t name, int16_t fn) {
             h = l.Next_Label;
         }
     }
-    base::Report_Error(base::Err_III, "Undeclared label");
+    base::Report_Error(base::Err::III, "Undeclared label");
     return 0;
 }
 

@@ -204,7 +204,7 @@ void Type_Id(int16_t t) {
     Type_Rec wr = storage::Get_Type(w);
     if (wr.Tdefname != Nil_Type) {
         if (tr.Tdefname != Nil_Type && tr.Tdefname != wr.Tdefname)
-            base::Report_Error(base::Err_Internal, "TYPEID1");
+            base::Report_Error(base::Err::Internal, "TYPEID1");
         tr.Tdefname = wr.Tdefname;
         storage::Put_Type(t, tr);
         return;
@@ -228,7 +228,7 @@ void Type_Id(int16_t t) {
         wr.Tdefname = n;
         storage::Put_Type(w, wr);
     } else if (wr.Tdefname != n) {
-        base::Report_Error(base::Err_Internal, "TYPEID2");
+        base::Report_Error(base::Err::Internal, "TYPEID2");
     }
 }
 

@@ -31,11 +31,11 @@ struct Diag : ::testing::Test {
 };
 
 TEST_F(Diag, ErrorLinesWithTagSourceLineAndCaret) {
-    base::Report_Error(base::Err_PP, "Division by zero");
+    base::Report_Error(base::Err::PP, "Division by zero");
     EXPECT_EQ(Out(), "\nERROR(PP) Division by zero at or near line 0:\n \n^\n");
-    base::Report_Error(base::Err_G, "x");
-    base::Report_Error(base::Err_II, "x");
-    base::Report_Error(base::Err_III, "x");
+    base::Report_Error(base::Err::G, "x");
+    base::Report_Error(base::Err::II, "x");
+    base::Report_Error(base::Err::III, "x");
     std::string s = Out();
     EXPECT_NE(s.find("ERROR(G) x"), std::string::npos);
     EXPECT_NE(s.find("ERROR(II) x"), std::string::npos);
@@ -129,7 +129,7 @@ TEST_F(Diag, MessagesOnALongLineShowTheWindow) {
         return base::Source_Place{line, 150, 1, {}, false};
     };
     base::Install_Hooks(h);
-    base::Report_Error(base::Err_G, "e");
+    base::Report_Error(base::Err::G, "e");
     const std::string line = Alphabet_Line(260);
     EXPECT_EQ(Out(), "\nERROR(G) e at or near line 1:\n ..." + line.substr(69, 160) + "...\n" +
                          std::string(83, ' ') + "^\n");
@@ -169,14 +169,14 @@ TEST_F(Diag, QuietLevelsHideWarningsThenErrors) {
     base::Edit_Opt().Quiet_Level = 2;
     base::Report_Warning("w");
     EXPECT_EQ(Out(), "");
-    base::Report_Error(base::Err_G, "e");
+    base::Report_Error(base::Err::G, "e");
     EXPECT_NE(Out().find("ERROR(G) e"), std::string::npos);
     base::Edit_Opt().Quiet_Level = 4;
-    base::Report_Error(base::Err_G, "e");
+    base::Report_Error(base::Err::G, "e");
     EXPECT_EQ(Out(), "");
     // Internal-logic errors still show, and still end the run as failed.
     try {
-        base::Report_Error(base::Err_Internal, "Parser Stack Overflow");
+        base::Report_Error(base::Err::Internal, "Parser Stack Overflow");
         ADD_FAILURE();
     } catch (const base::Run_End& e) {
         EXPECT_EQ(e.Code, base::Exit_Failed);

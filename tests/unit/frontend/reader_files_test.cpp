@@ -87,7 +87,7 @@ TEST_F(Reader_Files, DiagnosticsShowThePositionInTheIncludedFile) {
     EXPECT_EQ(Console(), "\nWARNING w at or near line 2:\n   two\n  ^\n");
     while (frontend::Get_0_Char() != 'a') {
     }
-    base::Report_Error(base::Err_G, "e");
+    base::Report_Error(base::Err::G, "e");
     EXPECT_EQ(Console(), "\nERROR(G) e at or near line 2:\n after\n^\n");
     EXPECT_EQ(frontend::Line_Count(), 4);
     EXPECT_EQ(frontend::Nest(), 1);

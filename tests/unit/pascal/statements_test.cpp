@@ -125,11 +125,11 @@ TEST_F(Statements, LabelsAreNumberedAfreshInEveryFunction) {
 TEST_F(Statements, PassTwoCountsWhatPassThreeNumbers) {
     Set_Pass(base::Pass::II);
     pascal::New_Function(F);
-    pascal::Count_Push(pascal::Ctx_While);
+    pascal::Count_Push(pascal::Ctx::While);
     pascal::Count_Continue();
     pascal::Count_Break();
     pascal::Count_Break();
-    pascal::Count_Push(pascal::Ctx_Switch);
+    pascal::Count_Push(pascal::Ctx::Switch);
     pascal::Count_Break(); // a statement of the arm: no label
     pascal::Nest_If(true);
     pascal::Count_Break(); // inside an if of the arm: a label past the Case
@@ -207,7 +207,7 @@ TEST_F(Statements, ABreakInsideAnIfOfAnArmJumpsPastTheCase) {
 TEST_F(Statements, ADefaultBeforeOtherArmsIsWrittenLast) {
     // Pass II sees where the default stands.
     Set_Pass(base::Pass::II);
-    pascal::Count_Push(pascal::Ctx_Switch);
+    pascal::Count_Push(pascal::Ctx::Switch);
     pascal::Count_Case_Label(false, false, false, true);
     pascal::Count_Case_Label(true, false, true, false);
     pascal::Count_Close();
@@ -237,9 +237,9 @@ TEST_F(Statements, ADefaultBeforeOtherArmsIsWrittenLast) {
 TEST_F(Statements, ASwitchWithoutCaseLabelsEvaluatesItsExpressionOnceInABlock) {
     // Pass II: an empty switch, then one with only a default arm.
     Set_Pass(base::Pass::II);
-    pascal::Count_Push(pascal::Ctx_Switch);
+    pascal::Count_Push(pascal::Ctx::Switch);
     pascal::Count_Close();
-    pascal::Count_Push(pascal::Ctx_Switch);
+    pascal::Count_Push(pascal::Ctx::Switch);
     pascal::Count_Case_Label(false, false, false, true);
     pascal::Count_Close();
     Set_Pass(base::Pass::III);
@@ -265,7 +265,7 @@ TEST_F(Statements, ASwitchWithoutCaseLabelsEvaluatesItsExpressionOnceInABlock) {
 
 TEST_F(Statements, ADefaultThatArmsFallIntoCannotMoveAndIsReported) {
     Set_Pass(base::Pass::II);
-    pascal::Count_Push(pascal::Ctx_Switch);
+    pascal::Count_Push(pascal::Ctx::Switch);
     pascal::Count_Case_Label(false, false, false, true);
     pascal::Count_Case_Label(true, false, false, false);
     pascal::Count_Close();
