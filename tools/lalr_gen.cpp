@@ -509,7 +509,9 @@ Tables Make_Tables(Generator& gen) {
     Grammar& g = gen.G;
     const int n_states = static_cast<int>(gen.States.size());
     Tables tb;
+    // Row 0 is no state: it shifts nowhere and reduces by nothing.
     tb.Action_Base.assign(n_states + 1, 0);
+    tb.Action_Base[0] = Reads_Nothing;
     tb.Default_Red.assign(n_states + 1, 0);
     tb.Access.assign(n_states + 1, 0);
     tb.Decisions.assign(n_states + 1, {});
@@ -754,11 +756,7 @@ void Write_Tables(const Generator& gen, const Tables& tb, const std::string& h_p
          "extern const int16_t Decision_First[Num_States + 2];\n"
          "extern const int16_t Decision_Default[Num_States + 1];\n"
          "extern const Lookahead_Decision Decisions[Num_Decisions + 1];\n\n"
-         "// The same shifts and gotos unpacked, for lookups of one load: Shift_Dense at\n"
-         "// state * (Max_Token + 1) + token is the shift target or -1; Goto_Dense at\n"
-         "// state * (Num_Nonterminals + 1) + nonterminal is the goto target.\n"
-         "extern const int16_t Shift_Dense[(Num_States + 1) * (Max_Token + 1)];\n"
-         "extern const int16_t Goto_Dense[(Num_States + 1) * (Num_Nonterminals + 1)];\n\n"
+
          "extern const char* const Nonterminal_Name[Num_Nonterminals + 1];\n"
          "extern const char* const Production_Text[Num_Productions + 1];\n"
          "// The name of each production's constant in productions.h.\n"
@@ -796,33 +794,6 @@ void Write_Tables(const Generator& gen, const Tables& tb, const std::string& h_p
         for (auto& d : tb.Decisions[s])
             c << "    {" << d.Token << ", " << d.Prod << "}, // state " << s << "\n";
     c << "    {0, 0},\n};\n\n";
-    // The dense forms come from the packed tables by the very lookups the parser
-    // makes on them, so either form gives the same targets.
-    const int action_size = static_cast<int>(tb.Action.size()) - 1;
-    const int goto_size = static_cast<int>(tb.Goto.size());
-    std::vector<int> shift_dense, goto_dense;
-    for (int st = 0; st <= n_states; ++st) {
-        for (int tok = 0; tok <= max_token; ++tok) {
-            const int i = tb.Action_Base[st] + tok;
-            int t = -1;
-            if (i >= 1 && i <= action_size && tb.Action[i] > 0 && tb.Access[tb.Action[i]] == tok)
-                t = tb.Action[i];
-            shift_dense.push_back(t);
-        }
-        for (int a = 0; a <= n_nt; ++a) {
-            if (a == 0) {
-                goto_dense.push_back(0);
-                continue;
-            }
-            const int base = tb.Goto_Base[a];
-            const int i = base + st + 1;
-            int t = tb.Goto[base];
-            if (i < goto_size && tb.Goto[i] > 0 && tb.Access[tb.Goto[i]] == -a) t = tb.Goto[i];
-            goto_dense.push_back(t);
-        }
-    }
-    Write_Array(c, "int16_t", "Shift_Dense", shift_dense);
-    Write_Array(c, "int16_t", "Goto_Dense", goto_dense);
     c << "const char* const Nonterminal_Name[" << n_nt + 1 << "] = {\n    \"\",\n";
     for (int a = 1; a <= n_nt; ++a)
         c << "    " << Quote(g.Nt_Name[a]) << ",\n";

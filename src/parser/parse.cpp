@@ -52,7 +52,7 @@ void Check_No_Action([[maybe_unused]] int16_t p) {
 }
 
 inline void Reduce() {
-    int16_t p = tables::Default_Reduction[St.Cur_State];
+    int16_t p = Default_Reduction(St.Cur_State);
     if (p == tables::Depends_On_Lookahead) {
         if (St.Lookahead == -1) Read_Lookahead();
         p = Lookahead_Reduction(St.Cur_State, St.Lookahead);
@@ -107,7 +107,7 @@ void Read_Lookahead() {
 }
 
 int16_t Reduction_Of(int16_t state) {
-    const int16_t p = tables::Default_Reduction[state];
+    const int16_t p = Default_Reduction(state);
     if (p != tables::Depends_On_Lookahead) return p;
     return Lookahead_Reduction(state, St.Lookahead);
 }
@@ -169,7 +169,7 @@ bool Parse() {
         Push();
         // A state that always reduces reads no token; the others shift the lookahead
         // when they can and otherwise reduce.
-        if (tables::Action_Base[St.Cur_State] > tables::Always_Reduces) {
+        if (Reads_Token(St.Cur_State)) {
             if (St.Lookahead == -1) Read_Lookahead();
             const int16_t t = Shift_Target(St.Cur_State, St.Lookahead);
             if (t != -1) {

@@ -124,10 +124,29 @@ TEST(ParseTables, EveryShiftEntersAStateByItsToken) {
                 EXPECT_EQ(tb::Accessing_Symbol[t], tok);
             }
         }
-        if (tb::Action_Base[s] <= tb::Always_Reduces) {
+        if (!Reads_Token(s)) {
             EXPECT_GT(tb::Default_Reduction[s], 0) << s;
         }
     }
+}
+
+// Lookups with a state, token or nonterminal outside the tables read nothing outside
+// them (the sanitizer build would report it) and give no shift, no reduction.
+TEST(ParseTables, LookupsOutsideTheTablesFindNothing) {
+    const int16_t states[] = {-1, -32768, tb::Num_States + 1, 32767};
+    for (int16_t s : states) {
+        EXPECT_EQ(Shift_Target(s, Tok(65)), -1) << s;
+        EXPECT_EQ(Goto_Target(s, 1), 0) << s;
+        EXPECT_FALSE(Reads_Token(s)) << s;
+        EXPECT_EQ(Default_Reduction(s), 0) << s;
+        EXPECT_EQ(Lookahead_Reduction(s, Tok(65)), 0) << s;
+    }
+    const int16_t tokens[] = {-2, -32768, 1, 258, tb::Max_Token + 1, 32767};
+    for (int16_t t : tokens)
+        EXPECT_EQ(Shift_Target(1, t), -1) << t;
+    const int16_t lhs[] = {-1, -32768, tb::Num_Nonterminals + 1, 32767};
+    for (int16_t a : lhs)
+        EXPECT_EQ(Goto_Target(1, a), 0) << a;
 }
 
 } // namespace
