@@ -32,20 +32,37 @@ uint32_t Interned(const std::string& s) {
     return storage::Ident(storage::Intern_Text(s)).Name;
 }
 
+// The kinds of "##" operands, which index Glue_Table: a name, a number of each
+// literal subkind (the kind of a number is its subkind), and any other token.
+enum class Glue_Operand : uint8_t { Name, Octal, Decimal, Float, Hex, Other };
+static_assert(static_cast<uint8_t>(Glue_Operand::Octal) == Lit_Octal &&
+              static_cast<uint8_t>(Glue_Operand::Decimal) == Lit_Decimal &&
+              static_cast<uint8_t>(Glue_Operand::Float) == Lit_Float &&
+              static_cast<uint8_t>(Glue_Operand::Hex) == Lit_Hex &&
+              static_cast<uint8_t>(Glue_Operand::Other) == Sub_None);
+constexpr int Glue_Operands = 6;
+
 // A "##" result: class, subkind, and whether its text must be tested.
 struct Glue_Entry {
     uint8_t Class;
     uint8_t Subkind;
     bool Check;
 };
+// The result classes (a name, a number, an illegal token) and subkinds the table
+// names; a name's subkind is 0.
 constexpr uint8_t S = Cls_Ident, R = Cls_Literal, U = Cls_Illegal;
-constexpr Glue_Entry Glue_Table[6][6] = {
-    {{S, 0, true}, {S, 0, true}, {S, 0, true}, {S, 0, true}, {S, 0, true}, {U, 0, false}},
-    {{R, 1, true}, {R, 1, true}, {R, 1, true}, {R, 3, true}, {U, 1, false}, {R, 3, true}},
-    {{R, 2, true}, {R, 2, true}, {R, 2, true}, {R, 3, true}, {U, 2, false}, {R, 3, true}},
-    {{R, 3, true}, {R, 3, true}, {R, 3, true}, {R, 3, true}, {U, 3, false}, {R, 3, true}},
-    {{R, 4, true}, {R, 4, true}, {R, 4, true}, {R, 4, true}, {U, 4, false}, {R, 3, true}},
-    {{U, 5, false}, {U, 3, false}, {U, 3, false}, {U, 3, false}, {U, 5, false}, {U, 5, false}},
+constexpr uint8_t Nam = 0, Oct = Lit_Octal, Dec = Lit_Decimal, Flo = Lit_Float, Hex = Lit_Hex,
+                  Non = Sub_None;
+constexpr bool Y = true, N = false; // tested, or not
+// Row: the left operand's kind; column: the right one's, both in the order of
+// Glue_Operand (Name, Octal, Decimal, Float, Hex, Other).
+constexpr Glue_Entry Glue_Table[Glue_Operands][Glue_Operands] = {
+    {{S, Nam, Y}, {S, Nam, Y}, {S, Nam, Y}, {S, Nam, Y}, {S, Nam, Y}, {U, Nam, N}},
+    {{R, Oct, Y}, {R, Oct, Y}, {R, Oct, Y}, {R, Flo, Y}, {U, Oct, N}, {R, Flo, Y}},
+    {{R, Dec, Y}, {R, Dec, Y}, {R, Dec, Y}, {R, Flo, Y}, {U, Dec, N}, {R, Flo, Y}},
+    {{R, Flo, Y}, {R, Flo, Y}, {R, Flo, Y}, {R, Flo, Y}, {U, Flo, N}, {R, Flo, Y}},
+    {{R, Hex, Y}, {R, Hex, Y}, {R, Hex, Y}, {R, Hex, Y}, {U, Hex, N}, {R, Flo, Y}},
+    {{U, Non, N}, {U, Flo, N}, {U, Flo, N}, {U, Flo, N}, {U, Non, N}, {U, Non, N}},
 };
 
 // Expansion nests as deep as the input's macros do (a chain of definitions, calls
@@ -310,20 +327,21 @@ uint32_t New_Dummy(uint32_t next) {
 }
 
 // The kind of a "##" operand; force is set for operands whose result must be tested.
-uint8_t Glue_Kind(uint32_t t, bool& force) {
+// An illegal token keeps the kind of the number it was meant to be.
+Glue_Operand Operand_Kind(uint32_t t, bool& force) {
     const uint8_t c = Cls(t);
-    if (c == Cls_Ident || c == Cls_No_Expand) return 0;
+    if (c == Cls_Ident || c == Cls_No_Expand) return Glue_Operand::Name;
+    const uint8_t k = Tok(t).Subkind;
     if (c == Cls_Literal) {
-        const uint8_t k = Tok(t).Subkind;
-        if (k >= 1 && k <= 4) return k;
+        if (k >= Lit_Octal && k <= Lit_Hex) return static_cast<Glue_Operand>(k);
         force = true;
-        return 5;
+        return Glue_Operand::Other;
     }
     if (c == Cls_Illegal) {
         force = true;
-        return Tok(t).Subkind <= 5 ? Tok(t).Subkind : 5;
+        return k <= Sub_None ? static_cast<Glue_Operand>(k) : Glue_Operand::Other;
     }
-    return 5;
+    return Glue_Operand::Other;
 }
 
 using base::Is_Digit;
@@ -485,8 +503,8 @@ void Glue(uint32_t left, uint32_t right) {
     ++St.Edits;
     const std::string text = Text(left) + Text(right);
     bool force = false;
-    const uint8_t lk = Glue_Kind(left, force);
-    const uint8_t rk = Glue_Kind(right, force);
+    const auto lk = static_cast<size_t>(Operand_Kind(left, force));
+    const auto rk = static_cast<size_t>(Operand_Kind(right, force));
     const Glue_Entry g = Glue_Table[lk][rk];
     uint8_t cls = g.Class, sub = g.Subkind;
     bool tested = false;
