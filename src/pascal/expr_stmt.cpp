@@ -190,7 +190,7 @@ void Item_Assignment(const std::string& target, int16_t t, uint32_t& cursor, std
             uint32_t inner = elem;
             Member_Assignments(target, t, inner, out);
         } else {
-            B::Report_Error(B::Err_III, "A string in a compound literal is not translated");
+            B::Report_Error(B::Err::III, "A string in a compound literal is not translated");
         }
         cursor = Nd(cursor).Right;
         return;
@@ -224,7 +224,7 @@ void Member_Assignments(const std::string& target, int16_t t, uint32_t& cursor,
 void Assign_Of_Compound_Literal(uint32_t target, uint32_t literal) {
     const Operand l = Tr(target);
     if (l.E.Has_Side_Effect) {
-        B::Report_Error(B::Err_III, "Compound literal assigned through a target with side "
+        B::Report_Error(B::Err::III, "Compound literal assigned through a target with side "
                                     "effects is not translated");
         return;
     }

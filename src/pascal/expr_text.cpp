@@ -1185,7 +1185,7 @@ void Mk_Expr_Str(uint32_t n, std::string& text, Expr_Type& e) {
         break;
     case B::Op_Compound_Literal:
         // Only an initializer or an assignment statement takes one (as its members).
-        B::Report_Error(B::Err_III, "Compound literal is not translated here");
+        B::Report_Error(B::Err::III, "Compound literal is not translated here");
         text = "0";
         Set_Type(e, nd.N_Type);
         break;
