@@ -698,6 +698,7 @@ function islower(c: Longint): Integer;
 function isprint(c: Longint): Integer;
 function ispunct(c: Longint): Integer;
 function isspace(c: Longint): Integer;
+function isblank(c: Longint): Integer;
 function isupper(c: Longint): Integer;
 function isxdigit(c: Longint): Integer;
 function tolower(c: Longint): Integer;

@@ -1,5 +1,6 @@
 #include "driver/driver.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 #include <stdexcept>
@@ -24,8 +25,10 @@
 #include "platform/faults.h"
 #include "platform/files.h"
 #include "platform/memory.h"
+#include "semantic/identifiers.h"
 #include "semantic/init_make.h"
 #include "semantic/model_hooks.h"
+#include "semantic/support_names.h"
 #include "semantic/xref.h"
 #include "storage/expr_nodes.h"
 #include "storage/ident_table.h"
@@ -47,8 +50,17 @@ struct Driver_State {
     // another run in the same folder picks names of its own.
     platform::File_Claim Page_Claim;
     platform::File_Claim Work_Claim;
+    // When Pass I finds C library routines called without a declaration, the run
+    // starts again with their bundled headers read before the main file's text, as
+    // if the file included them: these are the headers and the routines.
+    std::vector<std::string> Forced_Headers;
+    std::vector<std::string> Implied_Routines;
+    bool Restarted = false;
 };
 Driver_State St;
+
+// Translate's answer when the run is to start again with Forced_Headers.
+constexpr int Restart_With_Headers = -1;
 
 // The number scanner, for the named constants of expression trees.
 uint32_t Scan_Const(const std::string& text, uint8_t subkind) {
@@ -86,21 +98,46 @@ void Start_Subsystems() {
     parser::Init_Parser();
 }
 
-// The exit handler: runs once on every way out of the program.
-void Exit_Handler(const platform::Fault& fault) {
-    base::End_Pass_Messages(); // the counts of a pass that ended early
-    if (fault.Number != 0) {
-        platform::Con_Line();
-        platform::Con_Line(base::Fault_Report(fault));
-    }
-    if (St.Failure_Pending) platform::Con_Line("Translation failed.");
+// The files of a run: the Pascal files unfinished, the page file and the work file.
+void Release_Run_Files() {
     output::Abandon_P_File(); // a Pascal file left unfinished never takes its name
     storage::Stop_Memman(false); // the page file is closed and deleted
     St.Page_Claim.Release(storage::Memman_Kept_Page().empty());
     if (St.Work_File_Made) output::Remove_Work_File();
     St.Work_File_Made = false;
     St.Work_Claim.Release(true);
+}
+
+// The exit handler: runs once on every way out of the program.
+void Exit_Handler(const platform::Fault& fault) {
+    platform::Con_Hold_End(true); // what Pass I said before the run ended
+    base::End_Pass_Messages(); // the counts of a pass that ended early
+    if (fault.Number != 0) {
+        platform::Con_Line();
+        platform::Con_Line(base::Fault_Report(fault));
+    }
+    if (St.Failure_Pending) platform::Con_Line("Translation failed.");
+    Release_Run_Files();
     platform::Con_Flush();
+}
+
+// After Pass I: the bundled headers of the C library routines the file calls and
+// declares nowhere, or declares itself (char *strcpy();) without defining them. True
+// when there are any, so the run starts again with them.
+bool Find_Forced_Headers() {
+    std::vector<std::string> names = semantic::Undeclared_Routine_Names();
+    const std::vector<std::string>& own = pascal::Routines_Without_Body();
+    names.insert(names.end(), own.begin(), own.end());
+    for (const std::string& name : names) {
+        const std::string header = semantic::Library_Header(name);
+        if (header.empty()) continue;
+        St.Implied_Routines.push_back(name);
+        if (std::find(St.Forced_Headers.begin(), St.Forced_Headers.end(), header) ==
+            St.Forced_Headers.end())
+            St.Forced_Headers.push_back(header);
+    }
+    std::sort(St.Forced_Headers.begin(), St.Forced_Headers.end());
+    return !St.Forced_Headers.empty();
 }
 
 void Pass_Completed(const char* roman, bool last) {
@@ -134,6 +171,10 @@ constexpr const char* Pass_Numerals[3] = {"I", "II", "III"};
 bool Run_Pass() {
     St.File_No = 1;
     if (!frontend::Open_Source(base::Opt().Main_File_Name)) return false;
+    // Read before the main file's first line (each one opened inside the one before,
+    // so the last is read first).
+    for (const std::string& h : St.Forced_Headers)
+        frontend::Include_File(h, false);
     bool ok = parser::Parse();
     if (ok) frontend::Close_Source();
     base::End_Pass_Messages();
@@ -141,6 +182,8 @@ bool Run_Pass() {
 }
 
 int Translate(const std::vector<std::string>& params) {
+    // Started again, the run says nothing it said before Pass I.
+    if (St.Restarted) platform::Con_Hold_Begin();
     base::Print_Version();
     base::Edit_Opt().Bundled_Include =
         Find_Bundled_Include(platform::Own_Program_Path(St.Argv0), Built_In_Include());
@@ -153,7 +196,9 @@ int Translate(const std::vector<std::string>& params) {
             return base::Exit_Usage_Or_Store;
         }
     }
-    if (base::Opt().Quiet_Level < 5) {
+    if (St.Restarted) {
+        platform::Con_Hold_End(false);
+    } else if (base::Opt().Quiet_Level < 5) {
         platform::Con_Line();
         platform::Con_Line("Translating " + name);
         St.Failure_Pending = true;
@@ -164,6 +209,7 @@ int Translate(const std::vector<std::string>& params) {
     frontend::Pre_Init();
     // Init_Make: the semantic model and its well-known types.
     semantic::Init_Make();
+    semantic::Set_Implied_Routines(St.Implied_Routines);
     St.Work_File_Made = output::Create_Work_File(St.Work_Claim.Name());
     if (!St.Work_File_Made) {
         platform::Con_Line("Unable to create work file " + St.Work_Claim.Name());
@@ -174,8 +220,13 @@ int Translate(const std::vector<std::string>& params) {
     // no C name is spelt like one; the program's own name gives way to the C names instead.
     pascal::Reserve_Unit_Names();
     output::Hold_P_Files();
+    // Pass I's messages are kept back until it is known whether the run starts again.
+    if (!St.Restarted) platform::Con_Hold_Begin();
     for (int i = 0; i < 3; ++i) {
-        if (!Run_Pass()) {
+        const bool ok = Run_Pass();
+        if (ok && i == 0 && !St.Restarted && Find_Forced_Headers()) return Restart_With_Headers;
+        platform::Con_Hold_End(true);
+        if (!ok) {
             // Only Pass I's message names the file.
             if (base::Opt().Quiet_Level < 5)
                 platform::Con_Line(std::string("Error In Parsing - Pass ") + Pass_Numerals[i] +
@@ -263,6 +314,15 @@ int Zarv_Main(const std::vector<std::string>& params, const std::string& argv0) 
         platform::Arm_Fault_Jump();
         try {
             code = Translate(params);
+            if (code == Restart_With_Headers) {
+                platform::Con_Hold_End(false);
+                Release_Run_Files();
+                St.File_No = 1;
+                St.Turn_Index = 0;
+                St.Restarted = true;
+                Start_Subsystems();
+                code = Translate(params);
+            }
         } catch (const base::Run_End& e) {
             code = e.Code;
         } catch (const std::bad_alloc&) {

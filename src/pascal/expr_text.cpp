@@ -1030,11 +1030,17 @@ bool Is_Boolean_Var(int16_t v) {
 void Check_Declared(uint32_t callee) {
     if (callee == Nil_Node || Nd(callee).Op != B::Op_Var_Leaf) return;
     const uint32_t name = storage::Get_Var(Nd(callee).Leaf_Var()).Name;
+    if (S::First_Implied_Call(name)) {
+        const std::string c = storage::Str_To_Text(name);
+        B::Report_Warning(c + " is a C library routine: <" + S::Library_Header(c) +
+                          "> is included for its declaration");
+        return;
+    }
     if (!S::First_Undeclared_Call(name)) return;
     const std::string c = storage::Str_To_Text(name);
-    S::Support_Name lib;
-    if (S::Find_Library_Name(c, lib))
-        B::Report_Error(B::Err::III, c + " is a C library routine: include <" + lib.Header +
+    const std::string header = S::Library_Header(c);
+    if (!header.empty())
+        B::Report_Error(B::Err::III, c + " is a C library routine: include <" + header +
                                         "> for its declaration");
     else
         B::Report_Error(B::Err::III, "Unknown routine " + c +

@@ -8,6 +8,8 @@ namespace {
 // The capture and injected input are test hooks set before the run starts, so the
 // start-up routine leaves them alone.
 struct Console_State {
+    bool Holding = false;
+    std::string Held;
     bool Capturing = false;
     std::string Captured;
     bool Has_Input = false;
@@ -52,6 +54,10 @@ int32_t Shown_Width(std::string_view s, size_t n) {
 
 void Con_Write_Raw(std::string_view s) {
     if (s.empty()) return;
+    if (St.Holding) {
+        St.Held.append(s);
+        return;
+    }
     if (St.Capturing) {
         St.Captured.append(s);
         return;
@@ -71,11 +77,25 @@ void Con_Line(std::string_view s) {
 }
 
 void Con_Flush() {
-    if (!St.Capturing) std::fflush(stdout);
+    if (!St.Capturing && !St.Holding) std::fflush(stdout);
+}
+
+void Con_Hold_Begin() {
+    St.Holding = true;
+}
+
+void Con_Hold_End(bool keep) {
+    if (!St.Holding) return;
+    St.Holding = false;
+    std::string held;
+    held.swap(St.Held);
+    if (keep) Con_Write_Raw(held);
+    Con_Flush();
 }
 
 bool Con_Read_Line(std::string& line) {
     line.clear();
+    Con_Hold_End(true); // the question asked must be seen
     if (St.Has_Input) {
         if (St.Input_Pos >= St.Input.size()) return false;
         size_t e = St.Input.find('\n', St.Input_Pos);

@@ -22,6 +22,11 @@ void Con_Flush();
 // Reads one line from standard input (or the injected input). False at end of input.
 bool Con_Read_Line(std::string& line);
 
+// While held, console text is kept back: Con_Hold_End writes it out (keep) or drops
+// it. Reading a line and the end of the hold write out what is held.
+void Con_Hold_Begin();
+void Con_Hold_End(bool keep);
+
 // Test hooks: while capturing, console text goes to a buffer instead of stdout.
 void Con_Capture_Begin();
 std::string Con_Capture_End();

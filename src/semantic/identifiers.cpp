@@ -39,6 +39,7 @@ struct Ids_State {
     std::unordered_set<uint32_t> Called_Undeclared;
     std::unordered_set<uint32_t> Declared_Functions;
     std::unordered_set<uint32_t> Reported_Undeclared; // in Pass III
+    std::unordered_set<std::string> Implied;          // C names, until reported
     // The generated type names by their Pascal spelling (Final_Key), for the list
     // that starts at Tname_Head. The list is made once, at the end of Pass I, and
     // its records are renumbered no more, so the index stays true to it.
@@ -591,6 +592,23 @@ bool Undeclared_Routine(uint32_t name) {
 bool First_Undeclared_Call(uint32_t name) {
     if (!base::In_Pass(base::Pass::III) || !Undeclared_Routine(name)) return false;
     return Is.Reported_Undeclared.insert(name).second;
+}
+
+std::vector<std::string> Undeclared_Routine_Names() {
+    std::vector<std::string> names;
+    for (uint32_t n : Is.Called_Undeclared)
+        if (Undeclared_Routine(n)) names.push_back(storage::Str_To_Text(n));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void Set_Implied_Routines(const std::vector<std::string>& names) {
+    Is.Implied = std::unordered_set<std::string>(names.begin(), names.end());
+}
+
+bool First_Implied_Call(uint32_t name) {
+    if (!base::In_Pass(base::Pass::III) || Is.Implied.empty()) return false;
+    return Is.Implied.erase(storage::Str_To_Text(name)) != 0;
 }
 
 void Fixup_Function_Unique_Id(int16_t v) {

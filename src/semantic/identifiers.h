@@ -77,6 +77,13 @@ void Note_Function_Declared(uint32_t name);
 bool Undeclared_Routine(uint32_t name);
 // In Pass III: true at the first call of such a routine, so it is reported once.
 bool First_Undeclared_Call(uint32_t name);
+// The C names of the routines Pass I saw called and declared nowhere, in order.
+std::vector<std::string> Undeclared_Routine_Names();
+// The routines whose declarations come from headers included for them, which the
+// file does not include itself. In Pass III, First_Implied_Call is true at the first
+// call of each, so it is reported once.
+void Set_Implied_Routines(const std::vector<std::string>& names);
+bool First_Implied_Call(uint32_t name);
 // In Pass III, before a function heading is declared: v takes the Unique_Id of the
 // visible earlier declaration of its name.
 void Fixup_Function_Unique_Id(int16_t v);

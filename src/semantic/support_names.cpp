@@ -176,6 +176,7 @@ const Fixed_Support_Name Fixed_Support_Names[] = {
     {"strerror", K::Function, F::Library, true, "strerror", "string.h"},
     {"isalnum", K::Function, F::Library, true, "isalnum", "ctype.h"},
     {"isalpha", K::Function, F::Library, true, "isalpha", "ctype.h"},
+    {"isblank", K::Function, F::Library, true, "isblank", "ctype.h"},
     {"iscntrl", K::Function, F::Library, true, "iscntrl", "ctype.h"},
     {"isdigit", K::Function, F::Library, true, "isdigit", "ctype.h"},
     {"isgraph", K::Function, F::Library, true, "isgraph", "ctype.h"},
@@ -295,6 +296,15 @@ bool Find_Library_Name(std::string_view c_name, Support_Name& out) {
             return true;
         }
     return false;
+}
+
+std::string Library_Header(std::string_view c_name) {
+    static const char* const Formatted[] = {"printf", "fprintf", "sprintf",
+                                            "scanf",  "fscanf",  "sscanf"};
+    for (const char* f : Formatted)
+        if (c_name == f) return "stdio.h";
+    Support_Name lib;
+    return Find_Library_Name(c_name, lib) ? lib.Header : std::string();
 }
 
 const char* Support_Kind_Text(Support_Kind k) {

@@ -89,6 +89,10 @@ std::vector<Support_Name> Support_Name_List();
 bool Find_Support_Name(std::string_view name, Support_Name& out);
 // The library entry for the C name c_name (C's case), or false.
 bool Find_Library_Name(std::string_view c_name, Support_Name& out);
+// The bundled header that declares the C library routine c_name: one the support
+// unit provides, or a formatted routine the translation turns into Write, Read or
+// formatter calls (printf, scanf ...). Empty for any other name.
+std::string Library_Header(std::string_view c_name);
 
 // Display words for kinds and families (tests and listings).
 const char* Support_Kind_Text(Support_Kind k);

@@ -317,6 +317,13 @@ int16_t Variable_Decl(int16_t h) {
             const Var_Rec o = Get_Var(w);
             v.Unique_Id = o.Unique_Id;
             v.Needs_Forward = o.Needs_Forward;
+            // A function declared again without its parameters (int f();) keeps the
+            // parameters an earlier prototype gave, as C's composite type does.
+            Type_Rec nt, ot;
+            if (Strip_Wrappers(v.Vtype, nt) != Nil_Type && nt.Class == Ty_Function &&
+                nt.PList() == -1 && Strip_Wrappers(o.Vtype, ot) != Nil_Type &&
+                ot.Class == Ty_Function && ot.PList() != -1)
+                v.Vtype = o.Vtype;
         }
     }
     if (Cur_Level() == 1) ++Vs.File_Version;

@@ -4,7 +4,7 @@
 #   *.c, *.h      the sources (copied into a fresh working directory)
 #   expect.out    the console text expected, exactly, except that the free memory of
 #                 a "Processing" line reads "[ free  ]" (the budget's figure is not
-#                 the fixture's concern)
+#                 the fixture's concern) and the source tree's folder "$ZARV_ROOT"
 #   expect.code   the exit code expected (0 when absent)
 #   *.pas.expect  Pascal files expected, exactly (name without ".expect")
 #   expect.files/ Pascal files expected in subfolders of the working directory, by
@@ -18,6 +18,8 @@ cases_dir=$1
 fail=0
 count=0
 root=${ZARV_ROOT:-$(cd "$(dirname "$0")/../.." && pwd)}
+# The source tree in console text (the bundled headers' paths) reads $ZARV_ROOT.
+root_pattern=$(printf '%s' "$root" | sed 's/[][\.*^$|+?(){}]/\\&/g')
 have_fpc=1
 ci_without_fpc=0
 if ! command -v fpc >/dev/null 2>&1; then
@@ -56,7 +58,8 @@ for dir in "$cases_dir"/*/; do
   if [ "$(cat "$work/.code")" != "$want_code" ]; then
     echo "[$name] exit code $(cat "$work/.code"), expected $want_code"; ok=0
   fi
-  sed -E 's/^\[[ 0-9]{7}\] Processing/[ free  ] Processing/' "$work/.out" >"$work/.out.masked"
+  sed -E -e 's/^\[[ 0-9]{7}\] Processing/[ free  ] Processing/' -e "s|$root_pattern/|\\\$ZARV_ROOT/|g" \
+    "$work/.out" >"$work/.out.masked"
   if [ -f "$dir/expect.out" ] && ! cmp -s "$dir/expect.out" "$work/.out.masked"; then
     echo "[$name] console differs:"; diff "$dir/expect.out" "$work/.out.masked" | head -40; ok=0
   fi

@@ -135,11 +135,11 @@ int main(void)
 
     /* ctype.h: the classes of every code as a row of letters */
     for (i = -1; i < 256; i++) {
-        printf("ctype %d %c%c%c%c%c%c%c%c%c%c%c %d %d\n", i, isalnum(i) ? 'n' : '-',
+        printf("ctype %d %c%c%c%c%c%c%c%c%c%c%c%c %d %d\n", i, isalnum(i) ? 'n' : '-',
                isalpha(i) ? 'a' : '-', iscntrl(i) ? 'c' : '-', isdigit(i) ? 'd' : '-',
                isgraph(i) ? 'g' : '-', islower(i) ? 'l' : '-', isprint(i) ? 'p' : '-',
-               ispunct(i) ? '.' : '-', isspace(i) ? 's' : '-', isupper(i) ? 'u' : '-',
-               isxdigit(i) ? 'x' : '-', toupper(i), tolower(i));
+               ispunct(i) ? '.' : '-', isspace(i) ? 's' : '-', isblank(i) ? 'b' : '-',
+               isupper(i) ? 'u' : '-', isxdigit(i) ? 'x' : '-', toupper(i), tolower(i));
     }
 
     /* stdlib.h: conversions with bases, end pointers and errno */

@@ -141,7 +141,7 @@ begin
   s := '';
   Add(isalnum(c), 'n'); Add(isalpha(c), 'a'); Add(iscntrl(c), 'c'); Add(isdigit(c), 'd');
   Add(isgraph(c), 'g'); Add(islower(c), 'l'); Add(isprint(c), 'p'); Add(ispunct(c), '.');
-  Add(isspace(c), 's'); Add(isupper(c), 'u'); Add(isxdigit(c), 'x');
+  Add(isspace(c), 's'); Add(isblank(c), 'b'); Add(isupper(c), 'u'); Add(isxdigit(c), 'x');
   Classes := s
 end;
 
