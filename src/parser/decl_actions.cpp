@@ -615,8 +615,14 @@ void Decl_Action(int16_t p) {
     case P_Declaration_Error: Declaration_Error(s); break;
     case P_Declaration_Init_Declarators: File_Declaration(); break;
     case P_Declaration_Stray_Rparen: base::Report_Error(base::Err::G, "Unexpected )"); break;
-    case P_Compound_Item_List_Empty: Block_Entry(); break;
-    case P_Compound_Stmt: Block_Exit(); break;
+    case P_Compound_Item_List_Empty:
+        Block_Entry();
+        pascal::Nest_Block(true);
+        break;
+    case P_Compound_Stmt:
+        Block_Exit();
+        pascal::Nest_Block(false);
+        break;
     case P_Local_Declaration_Init_Declarators: Local_Declaration(); break;
 
     // ---- Function definitions ----

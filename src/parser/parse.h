@@ -3,6 +3,7 @@
 // lexer and the parser.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 namespace parser {
 
@@ -65,6 +66,11 @@ struct Parser_State {
     bool After_Case_Label = false; // the item just before was a case label
     bool Arm_Open = false;         // a case or default arm is open
     bool In_Default = false;       // a default label is being handled
+    // The arm flags of the switches around the innermost one, restored when it ends.
+    struct Arm_Flags {
+        bool Arm_Open, After_Case_Label;
+    };
+    std::vector<Arm_Flags> Outer_Arms;
 };
 // The parser's state, read-only; Edit_Par for the parser's own units.
 const Parser_State& Par();

@@ -27,6 +27,7 @@ using base::Pass;
 // of its expressions go.
 void Block_Item_Stmt(Parser_State& s) {
     s.After_Case_Label = false;
+    if (In_Pass(Pass::II)) pascal::Count_Block_Item();
     storage::Free_Nodes();
 }
 
@@ -183,6 +184,7 @@ void For_Head_Init_Cond() {
 
 void Switch_Head(Parser_State& s) {
     using R = rhs::Switch_Head;
+    s.Outer_Arms.push_back({s.Arm_Open, s.After_Case_Label});
     if (In_Pass(Pass::II)) {
         Mark_Not_Bool(Rhs(R::Expr));
         pascal::Count_Push(pascal::Ctx::Switch);
@@ -196,9 +198,15 @@ void Switch_Head(Parser_State& s) {
     s.After_Case_Label = false;
 }
 
-void Switch_End() {
+void Switch_End(Parser_State& s) {
     if (In_Pass(Pass::II)) pascal::Count_Close();
     if (In_Pass(Pass::III)) pascal::Close_Switch();
+    // The switch around it takes up its arm again.
+    if (!s.Outer_Arms.empty()) {
+        s.Arm_Open = s.Outer_Arms.back().Arm_Open;
+        s.After_Case_Label = s.Outer_Arms.back().After_Case_Label;
+        s.Outer_Arms.pop_back();
+    }
 }
 
 // A case or default label opens an arm; what follows it is no break.
@@ -259,8 +267,10 @@ void Stmt_Action(int16_t p) {
     switch (p) {
     case P_Block_Item_Statement: Block_Item_Stmt(s); break;
     case P_Simple_Stmt_Expr:
-    case P_Simple_Stmt_Compound:
     case P_Simple_Stmt_Do: Simple_Stmt_Done(s, false, false); break;
+    // A block ends as its last statement does: one ending in a break (or return)
+    // leaves the arm of its switch, so nothing falls out of it.
+    case P_Simple_Stmt_Compound: Simple_Stmt_Done(s, s.Last_Was_Break, false); break;
     // A return ends a switch arm as a break does: nothing falls out of it, so it
     // needs no Fall_Through_ label, and a default arm ending so can move to the end.
     case P_Simple_Stmt_Return: Simple_Stmt_Done(s, true, false); break;
@@ -306,7 +316,7 @@ void Stmt_Action(int16_t p) {
 
     case P_Switch_Head: Switch_Head(s); break;
     case P_Switch_Closed:
-    case P_Switch_Open: Switch_End(); break;
+    case P_Switch_Open: Switch_End(s); break;
     case P_Label_Case: Case_Label(s); break;
     case P_Label_Default: Default_Label(s); break;
     case P_Label_Name: Name_Label(s); break;

@@ -43,8 +43,10 @@ struct Ctx_Entry {
     bool Continue_Used = false;
     int16_t Continue_No = 0;
     uint32_t Incr = storage::Nil_Node; // the increment of a for loop
-    int16_t If_Depth = 0;              // if statements open inside this entry
+    int16_t Nest_Depth = 0;            // if statements and blocks open inside this entry
     // Switches only.
+    bool Body_Block = false;     // the body is a block (the first one opened, before any arm)
+    bool Arm_Seen = false;       // a case or default label has been met
     Expr_Type Sel;               // the record of the switch expression
     int Info = -1;               // its Switch_Info, -1 none
     bool In_Default_Arm = false; // Pass II: the arm now open is the default
@@ -67,6 +69,17 @@ struct Stmt_State {
     size_t Next_Switch = 0;
     uint8_t Switch_Pass = 0xFF;       // the pass Next_Switch counts in
     int16_t Pending_Switch_Break = 0; // the label of the switch just closed
+    // The breaks that end a switch arm in file order, each true when a statement
+    // follows it in its arm (it then jumps, since the arm would run on): filled in
+    // Pass II, read in Pass III.
+    std::vector<bool> Followed_Breaks;
+    size_t Next_Arm_Break = 0;
+    // Pass II: the last such break while the next statement may still follow it in
+    // its arm, with the stack index of its switch; Skip_Own while the break's own
+    // block item is still to be reduced.
+    int Pending_Break = -1;
+    int Pending_Switch = -1;
+    bool Skip_Own = false;
 };
 Stmt_State St;
 
@@ -103,20 +116,49 @@ Ctx_Entry* Innermost_Loop() {
     return nullptr;
 }
 
+// The per-file counters start again in each pass; Pass II makes the records Pass
+// III reads.
+void Start_Pass_Counts() {
+    if (St.Switch_Pass == base::Pass_Mark()) return;
+    St.Switch_Pass = base::Pass_Mark();
+    St.Next_Switch = 0;
+    St.Next_Arm_Break = 0;
+    St.Pending_Break = -1;
+    St.Skip_Own = false;
+    if (base::In_Pass(base::Pass::II)) {
+        St.Switches.clear();
+        St.Followed_Breaks.clear();
+    }
+}
+
 // A switch's ordinal among the switches of the file in this pass.
 size_t Next_Switch_No() {
-    if (St.Switch_Pass != base::Pass_Mark()) {
-        St.Switch_Pass = base::Pass_Mark();
-        St.Next_Switch = 0;
-        if (base::In_Pass(base::Pass::II)) St.Switches.clear();
-    }
+    Start_Pass_Counts();
     return St.Next_Switch++;
 }
 
-// A break leaves the arm of a switch through a jump when it is nested in an if of the
-// arm: a jump to the end of the Case statement, since the arm would run on.
+// A break directly in the arm of a switch (not inside an if or a block of the arm)
+// ends the arm where the Case arm ends; any other break of a switch jumps to the end
+// of the Case statement, since the arm would run on.
+bool At_Arm_Level(const Ctx_Entry& e) {
+    return e.Kind == Ctx::Switch && e.Nest_Depth == (e.Body_Block ? 1 : 0);
+}
+
 bool Break_Needs_Jump(const Ctx_Entry& e) {
-    return e.Kind != Ctx::Switch || e.If_Depth > 0;
+    return !At_Arm_Level(e);
+}
+
+// The ordinal of a break that ends a switch arm, among those of the file.
+size_t Next_Arm_Break_No() {
+    Start_Pass_Counts();
+    return St.Next_Arm_Break++;
+}
+
+// Pass II: the break's label is needed (counted on its first use).
+void Use_Break_Label(Ctx_Entry& e) {
+    if (e.Break_Used) return;
+    e.Break_Used = true;
+    ++St.Break_Count;
 }
 
 // The default arm of the innermost switch may be written after the other arms.
@@ -166,10 +208,27 @@ void Count_Break() {
         base::Report_Error(Pass_Tag(), "break found outside a loop or switch statement");
         return;
     }
-    if (Break_Needs_Jump(*e) && !e->Break_Used) {
-        e->Break_Used = true;
-        ++St.Break_Count;
+    if (Break_Needs_Jump(*e)) {
+        Use_Break_Label(*e);
+        return;
     }
+    const size_t no = Next_Arm_Break_No();
+    if (St.Followed_Breaks.size() <= no) St.Followed_Breaks.resize(no + 1);
+    St.Followed_Breaks[no] = false;
+    St.Pending_Break = static_cast<int>(no);
+    St.Pending_Switch = St.Depth - 1;
+    St.Skip_Own = true;
+}
+
+void Count_Block_Item() {
+    if (St.Skip_Own) {
+        St.Skip_Own = false;
+        return;
+    }
+    if (St.Pending_Break < 0) return;
+    St.Followed_Breaks[static_cast<size_t>(St.Pending_Break)] = true;
+    if (St.Pending_Switch < St.Depth) Use_Break_Label(St.Stack[St.Pending_Switch]);
+    St.Pending_Break = -1;
 }
 
 void Count_Continue() {
@@ -192,6 +251,11 @@ void Count_Close() {
     }
     if (e->Continue_Used) ++St.Label_Count;
     if (e->Break_Used && e->Kind != Ctx::Switch) ++St.Label_Count;
+    if (e->Kind == Ctx::Switch) {
+        // A break that ended the last arm has nothing after it in the switch.
+        St.Pending_Break = -1;
+        St.Skip_Own = false;
+    }
     Pop();
 }
 
@@ -199,7 +263,10 @@ void Count_Case_Label(bool arm_open, bool after_case_label, bool last_was_break,
     const bool falls =
         is_default ? arm_open && !last_was_break : arm_open && !after_case_label && !last_was_break;
     if (falls) ++St.Fall_Count;
+    St.Pending_Break = -1; // the break before ended its arm
+    St.Skip_Own = false;
     Ctx_Entry* e = Top();
+    if (e != nullptr && e->Kind == Ctx::Switch) e->Arm_Seen = true;
     if (e == nullptr || e->Kind != Ctx::Switch || e->Info < 0) return;
     Switch_Info& i = St.Switches[static_cast<size_t>(e->Info)];
     if (!is_default) i.Has_Case = true;
@@ -267,7 +334,10 @@ void Break_Stmt() {
         Out_P_Str("Goto Bad_Break");
         return;
     }
-    if (!Break_Needs_Jump(*e)) return;
+    if (!Break_Needs_Jump(*e)) {
+        const size_t no = Next_Arm_Break_No();
+        if (no >= St.Followed_Breaks.size() || !St.Followed_Breaks[no]) return;
+    }
     if (!e->Break_Used) {
         e->Break_Used = true;
         e->Break_No = ++St.Break_Count;
@@ -415,6 +485,7 @@ void Return_Value(int16_t fn, uint32_t value) {
 void Case_Label(bool arm_open, bool after_case_label, bool last_was_break, bool is_default) {
     Ctx_Entry* sw = Top();
     if (sw != nullptr && sw->Kind != Ctx::Switch) sw = nullptr;
+    if (sw != nullptr) sw->Arm_Seen = true;
     // The arm after a moved default opens as if the default were not there.
     const bool moved = sw != nullptr && !is_default && End_Default_Capture(*sw);
     if (is_default && after_case_label) Out_P_Newline();
@@ -472,11 +543,23 @@ std::string Case_Value_Text(uint32_t value) {
 
 // ---- Both passes ----
 
-void Nest_If(bool open) {
+namespace {
+void Nest(bool open, bool block) {
     Ctx_Entry* e = Top();
     if (e == nullptr) return;
-    e->If_Depth = static_cast<int16_t>(e->If_Depth + (open ? 1 : -1));
-    if (e->If_Depth < 0) e->If_Depth = 0;
+    if (open && block && e->Kind == Ctx::Switch && e->Nest_Depth == 0 && !e->Arm_Seen)
+        e->Body_Block = true;
+    e->Nest_Depth = static_cast<int16_t>(e->Nest_Depth + (open ? 1 : -1));
+    if (e->Nest_Depth < 0) e->Nest_Depth = 0;
+}
+} // namespace
+
+void Nest_If(bool open) {
+    Nest(open, false);
+}
+
+void Nest_Block(bool open) {
+    Nest(open, true);
 }
 
 void New_Function(int16_t fn) {

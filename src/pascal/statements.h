@@ -25,6 +25,9 @@ void Count_Break();
 void Count_Continue();
 // Closes the innermost entry; "Unmatched }" on an empty stack.
 void Count_Close();
+// A block item has been reduced: a break that ended a switch arm before it is
+// followed by a statement in its arm, so it must jump.
+void Count_Block_Item();
 // A case label (is_default false) or the default label, with the switch state of the
 // grammar actions: counts the Fall_Through_ label of an arm that runs into it, and
 // notes where the default arm stands.
@@ -42,7 +45,8 @@ void Push_Do();
 // which Pass II found no case label is written as its expression evaluated as a
 // statement, then a block.
 void Push_Switch(uint32_t sel);
-// "Goto Break_n", "Goto Continue_n"; nothing for a break that ends a switch arm.
+// "Goto Break_n", "Goto Continue_n"; nothing for a break that ends a switch arm
+// with nothing after it.
 void Break_Stmt();
 void Continue_Stmt();
 // Writes the loop's end (continue label, increment or Until, End, break label) and
@@ -65,9 +69,11 @@ std::string Case_Value_Text(uint32_t value);
 
 // ---- Both passes ----
 
-// An if statement opens (true) or closes (false) inside the innermost loop or switch:
-// a break inside it is not a statement of a switch arm itself.
+// An if statement or a block opens (true) or closes (false) inside the innermost
+// loop or switch: a break inside it is not a statement of a switch arm itself (the
+// block that is a switch's body aside).
 void Nest_If(bool open);
+void Nest_Block(bool open);
 // The start of a function in every pass: the "Processing" line and fresh counters.
 void New_Function(int16_t fn);
 
