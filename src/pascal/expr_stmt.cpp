@@ -21,6 +21,7 @@
 #include "semantic/xref.h"
 #include "storage/expr_nodes.h"
 #include "storage/node_records.h"
+#include "storage/string_store.h"
 
 namespace pascal {
 namespace {
@@ -178,6 +179,15 @@ void Assign_Of_Comma(uint32_t target, uint32_t comma) {
 void Member_Assignments(const std::string& target, int16_t t, uint32_t& cursor,
                         std::string& out);
 
+// A char array given a string: its characters and the terminating zero as far as the
+// array holds them (the rest is cleared already).
+std::string String_Into_Array(const std::string& target, int16_t t, uint32_t str) {
+    const size_t length = storage::Str_To_Text(Nd(str).Leaf_Str()).size() + 1;
+    const uint16_t count = storage::Get_Type(S::Unclassify(t)).Elem_Count();
+    const size_t n = count != 0 && count < length ? count : length;
+    return "Move(" + Tr(str).Text + "^, " + target + ", " + std::to_string(n) + ")";
+}
+
 void Item_Assignment(const std::string& target, int16_t t, uint32_t& cursor, std::string& out) {
     if (cursor == Nil_Node) return;
     const uint32_t elem = Nd(cursor).Left;
@@ -189,8 +199,13 @@ void Item_Assignment(const std::string& target, int16_t t, uint32_t& cursor, std
         if (Nd(elem).Op == B::Op_Init_Cell) {
             uint32_t inner = elem;
             Member_Assignments(target, t, inner, out);
+        } else if (Nd(elem).Op == B::Op_String) {
+            out += "; " + String_Into_Array(target, t, elem);
         } else {
-            B::Report_Error(B::Err::III, "A string in a compound literal is not translated");
+            // A struct or union member given a struct or union value: assigned whole.
+            Expr_Type et;
+            Set_Type(et, t);
+            out += "; " + Assignment_Text(target, et, Tr(elem), elem);
         }
         cursor = Nd(cursor).Right;
         return;
@@ -228,12 +243,8 @@ void Assign_Of_Compound_Literal(uint32_t target, uint32_t literal) {
                                     "effects is not translated");
         return;
     }
-    const std::string x = Strip_Parens(l.Text);
     const int16_t t = Nd(literal).N_Type;
-    uint32_t cursor = S::Place_Designations(t, Nd(literal).Right);
-    std::string out = "FillChar(" + x + ", SizeOf(" + x + "), 0)";
-    Member_Assignments(x, t, cursor, out);
-    Out_P_Str(out);
+    Mk_Member_Init(Strip_Parens(l.Text), t, S::Place_Designations(t, Nd(literal).Right));
 }
 
 void Assign_Stmt(uint32_t target, uint32_t value) {
@@ -508,6 +519,13 @@ void Mk_Ex_Stmt(uint32_t n) {
     default: break;
     }
     Discard_Stmt(Tr(n));
+}
+
+void Mk_Member_Init(const std::string& target, int16_t t, uint32_t list) {
+    std::string out = "FillChar(" + target + ", SizeOf(" + target + "), 0)";
+    uint32_t cursor = list;
+    Member_Assignments(target, t, cursor, out);
+    Out_P_Str(out);
 }
 
 void Mk_Comma_Stmt(uint32_t n) {

@@ -15,6 +15,10 @@ namespace pascal {
 void Mk_Ex_Stmt(uint32_t n);
 // Writes the parts of the comma node n as statements separated by "; ".
 void Mk_Comma_Stmt(uint32_t n);
+// The object written target, of the aggregate type t, given the initializer list
+// (its designations placed): it is cleared, then each value the list gives is
+// assigned to its member or element in C's order, as statements separated by "; ".
+void Mk_Member_Init(const std::string& target, int16_t t, uint32_t list);
 // The assignment that gives the global v its initializer at the start of the main
 // body, "x := 5" ("@fp:=@f" for a procedure variable).
 std::string Init_Assignment_Text(int16_t v);

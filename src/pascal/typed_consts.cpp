@@ -266,6 +266,15 @@ void Do_Local_Init(int16_t v) {
     if (semantic::Has_Qualifier(semantic::Qk_Static, r.Vtype) ||
         semantic::Has_Qualifier(semantic::Qk_Extern, r.Vtype))
         return;
+    // An aggregate given its braces where it is declared (they hold values of the
+    // running program): member by member.
+    if (Node(r.Init_Code).Op == base::Op_Init_Cell &&
+        semantic::Is_Aggregate_Class(semantic::Type_Class(r.Vtype))) {
+        Mk_Member_Init(semantic::Name_2_String(v), r.Vtype, r.Init_Code);
+        Out_P_Str(";");
+        Out_P_Newline();
+        return;
+    }
     // A scalar's value in braces is the value itself.
     uint32_t value = r.Init_Code;
     while (Node(value).Op == base::Op_Init_Cell)

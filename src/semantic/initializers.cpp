@@ -49,6 +49,35 @@ bool Is_Constant_Leaf(uint8_t op) {
     }
 }
 
+// A value that only the running program has: a variable's value or address (other
+// than a function's), a call, an assignment or an increment somewhere in the tree.
+bool Has_Run_Time_Value(uint32_t n, int depth = 0) {
+    if (n == Nil_Node || depth > Max_Depth) return false;
+    const storage::Expr_Node& e = Node(n);
+    switch (e.Op) {
+    case base::Op_Var_Leaf: {
+        const int16_t v = e.Leaf_Var();
+        return v != -1 && Type_Class(Get_Var(v).Vtype) != Ty_Function;
+    }
+    case base::Op_Field_Leaf:
+    case base::Op_Int_Const:
+    case base::Op_Radix_Const:
+    case base::Op_Char_Const:
+    case base::Op_Float_Const:
+    case base::Op_String:
+    case base::Op_Named_Const:
+    case base::Op_Char_Type_Name:
+    case base::Op_Float_Type_Name:
+    case base::Op_Int_Type_Name:
+    case base::Op_Void_Type_Name:
+    case base::Op_Ptr_Type_Name:
+    case base::Op_Type_Name_Tag: return false;
+    default:
+        if (Is_Side_Effect_Op(e.Op)) return true;
+        return Has_Run_Time_Value(e.Left, depth + 1) || Has_Run_Time_Value(e.Right, depth + 1);
+    }
+}
+
 void Mark_Needs_Name(int16_t t) {
     if (t == Nil_Type) return;
     storage::Edit_Rec<Type_Rec>(t, [](Type_Rec& r) { r.Needs_Name = 1; });
@@ -136,8 +165,13 @@ int16_t Declared_Type(int16_t v, int16_t r) {
 bool Takes_One_Cell(int16_t t, uint32_t elem) {
     const storage::Expr_Node& e = Node(elem);
     if (e.Op == base::Op_Init_Cell) return true;
-    if (e.Op != base::Op_String) return false;
     const Type_Rec a = Get_Type(Unclassify(t));
+    // A struct or union given an expression of a struct or union type takes it whole.
+    if (a.Class == Ty_Struct || a.Class == Ty_Union) {
+        const uint8_t c = e.N_Type == Nil_Type ? uint8_t{0} : Type_Class(e.N_Type);
+        return c == Ty_Struct || c == Ty_Union;
+    }
+    if (e.Op != base::Op_String) return false;
     return a.Class == Ty_Array && Type_Class(a.Elem_Type()) == Ty_Char;
 }
 
@@ -208,7 +242,13 @@ int16_t Finish_Declare(int16_t v, uint32_t init) {
     // array and the 0 of a static without initializer stay an Init record.
     const bool by_value = init != Nil_Node && !Is_Constant_Leaf(Node(init).Op) &&
                           Node(init).Op != base::Op_Init_Cell;
-    if (Has_Init_Record(rtype) && !by_value) {
+    // A local aggregate whose braces hold values of the running program (struct pt
+    // p = { a, b }) is given them member by member where it is declared: a typed
+    // constant can hold constants only.
+    const bool by_members = init != Nil_Node && Node(init).Op == base::Op_Init_Cell &&
+                            Block_Level() > 1 && !Has_Qualifier(Qk_Static, rtype) &&
+                            !Has_Qualifier(Qk_Extern, rtype) && Has_Run_Time_Value(init);
+    if (Has_Init_Record(rtype) && !by_value && !by_members) {
         is_array = Type_Class(rtype) == Ty_Array;
         k = Init_Record_Of(Get_Var(r).Init_Code);
         // Init_Declare always makes the record; a broken declaration still gets one.
@@ -225,6 +265,7 @@ int16_t Finish_Declare(int16_t v, uint32_t init) {
         if (In_Pass(Pass::II)) Set_Init_Code(v, leaf);
     } else {
         Declare_Declarator(v);
+        is_array = by_members && Type_Class(rtype) == Ty_Array;
     }
     Set_Init_Code(k, init);
     if (!In_Pass(Pass::III) && is_array) Set_Up_Init(k, v, init);
