@@ -160,6 +160,14 @@ void Install_Dialect_Keywords() {
 // translation: reserved spellings in every dialect, the plain words "inline" and
 // "restrict" except for the DOS compiler vendors, whose programs may use them as
 // names.
+// The C99 keywords of the reserved spellings, in every dialect: _Bool, and the two
+// words "long long" as one token (their text names the class in messages).
+void Install_C99_Keywords() {
+    Install("_Bool", Cls_Bool);
+    St.Keyword_Set.set(Cls_Bool);
+    Install("long long", Cls_Long_Long);
+}
+
 void Install_Dropped_Keywords() {
     auto add = [](const char* text) {
         Install(text, Cls_Dropped);
@@ -513,6 +521,20 @@ void Merge_Operators(uint32_t r) {
     }
 }
 
+// "long" right after "long" makes one token: long long.
+void Merge_Long_Long(uint32_t r) {
+    const uint32_t n = Next_Ready(r);
+    const storage::Tok_Cell& next = C(n);
+    if (next.Class != Cls_Ident && next.Class != Cls_No_Expand) return;
+    const uint32_t e = Entry_Of(n);
+    if (e == 0) return;
+    const storage::Ident_Entry& ent = storage::Ident(e);
+    if (!Is_Reserved(ent) || ent.Tok_Class != Cls_Long) return;
+    Remove_Tok(r);
+    C(r).Class = Cls_Long_Long;
+    C(r).Name = Class_Name(Cls_Long_Long);
+}
+
 void Join_Strings(uint32_t r) {
     std::string text = storage::Str_To_Text(C(r).Name);
     Convert_Str(text);
@@ -619,6 +641,7 @@ void Install_Words() {
         St.Keyword_Set.set(static_cast<size_t>(c));
     Install_Dialect_Keywords();
     Install_Dropped_Keywords();
+    Install_C99_Keywords();
     for (const Word& w : Operators) {
         uint32_t e = Install(w.Text, w.Cls);
         // The two-operand forms inside #if share the text of their operator.
@@ -809,6 +832,7 @@ uint32_t Get_Token() {
                 if (Is_Reserved(ent) && St.Keyword_Set.test(ent.Tok_Class)) t.Class = ent.Tok_Class;
             }
             if (t.Class == Cls_Dropped) continue;
+            if (t.Class == Cls_Long) Merge_Long_Long(r);
             break;
         }
         case Cls_Illegal:

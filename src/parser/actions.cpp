@@ -35,6 +35,7 @@ constexpr int16_t No_Action[] = {
     P_Assign_Expr_Cond, P_Assign_Op_Plain, P_Assign_Op_Add, P_Assign_Op_Sub, P_Assign_Op_Mul,
     P_Assign_Op_Div, P_Assign_Op_Mod, P_Assign_Op_Shr, P_Assign_Op_Shl, P_Assign_Op_And,
     P_Assign_Op_Or, P_Assign_Op_Xor, P_Expr_No_Comma, P_Comma_Expr_First, P_Expr,
+    P_Designation, P_Designator_List_First, P_For_Decl,
 };
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "semantic/types.h"
 #include "semantic/variables.h"
 #include "storage/expr_nodes.h"
+#include "storage/string_store.h"
 
 namespace parser {
 namespace {
@@ -521,7 +522,9 @@ void Unsized_Array(Parse_Value& y) {
 
 void Sized_Array_Declarator(Parse_Value& y) {
     using R = rhs::Direct_Declarator_Array;
-    if (In_Pass(Pass::III)) pascal::Array_Bound_Check(Rhs(R::Cond_Expr).Tree_Ptr);
+    if (In_Pass(Pass::III))
+        pascal::Array_Bound_Check(Rhs(R::Cond_Expr).Tree_Ptr,
+                                  y.V_Type == -1 ? 0 : storage::Get_Var(y.V_Type).Name);
     const int16_t a = Sized_Array(Rhs(R::Cond_Expr));
     Give_Type(y, a);
     Build_Record_Type(y.V_Type, a);
@@ -672,6 +675,8 @@ void Decl_Action(int16_t p) {
     case P_Simple_Spec_Pascal:
     case P_Simple_Spec_Fortran:
     case P_Simple_Spec_Interrupt: Give_Type(y, -1); break;
+    case P_Simple_Spec_Long_Long: Simple_Spec(s, semantic::Long_Long_Type(true)); break;
+    case P_Simple_Spec_Bool: Simple_Spec(s, semantic::Bool_Type()); break;
     case P_Type_Spec_Typedef_Name: Typedef_Name_Spec(s); break;
     case P_Type_Spec_Struct_Spec:
     case P_Type_Spec_Enum_Spec: Type_Spec_Done(s); break;
@@ -739,7 +744,12 @@ void Decl_Action(int16_t p) {
     case P_Initializer_Seq_Append:
     case P_Initializer_Braced:
     case P_Initializer_List_Initializer_Seq:
-    case P_Initializer_List_Trailing_Comma: Init_Action(p); break;
+    case P_Initializer_List_Trailing_Comma:
+    case P_Initializer_Seq_Designated_First:
+    case P_Initializer_Seq_Designated_Append:
+    case P_Designator_List_Append:
+    case P_Designator_Index:
+    case P_Designator_Member: Init_Action(p); break;
     case P_Init_Declarator_List_First: Vlist_First(y); break;
     case P_Init_Declarator_List_Append:
         Vlist_Append(y, rhs::Init_Declarator_List_Append::Init_Declarator);

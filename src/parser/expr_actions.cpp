@@ -14,6 +14,7 @@
 #include "semantic/access_types.h"
 #include "semantic/const_fold.h"
 #include "semantic/expr_trees.h"
+#include "semantic/init_make.h"
 #include "semantic/identifiers.h"
 #include "semantic/types.h"
 #include "semantic/usage_marks.h"
@@ -85,8 +86,20 @@ std::string Macro_Body_Text(uint32_t name) {
 }
 
 // An identifier; undeclared names are declared by the lookup.
+// va_start of <stdarg.h> (the routine its macro calls): a function reading its ...
+// arguments has no form under Turbo Pascal mode.
+void Check_Va_Start(uint32_t name) {
+    if (!In_Pass(Pass::III) || !storage::Str_Equal_Text(name, "_Va_Start")) return;
+    const int16_t f = Par().Cur_Function;
+    const std::string fn = f == -1 ? std::string("?") : storage::Str_To_Text(storage::Get_Var(f).Name);
+    base::Report_Error(base::Err::III, "Variadic function " + fn +
+                                           " is not translated: it reads its ... arguments "
+                                           "with va_start");
+}
+
 void Identifier(Parse_Value& y) {
     const uint32_t name = Rhs(rhs::Primary_Expr_Identifier::Identifier).V_Name;
+    Check_Va_Start(name);
     // Outside Pass I the lookup already gives the permanent record of Pass I, so the
     // Pascal spelling is the same in every pass.
     const int16_t v = semantic::Lookup_Var(name);
@@ -246,6 +259,32 @@ void Sizeof(Parse_Value& y, bool type_name) {
 }
 
 // A cast. Pass I retypes the operand's tree and adds no node.
+// (struct point){ 1, 2 }: a compound literal of an aggregate keeps its list for the
+// declaration or the assignment that takes it; one of a scalar ((int){ 5 }) is its
+// value cast to the type.
+void Compound_Literal(Parse_Value& y) {
+    using R = rhs::Postfix_Expr_Compound_Literal;
+    const int16_t t = Value_Type(Rhs(R::Type_Name));
+    const uint32_t list = Rhs(R::Initializer_List).Tree_Ptr;
+    if (semantic::Is_Aggregate_Class(semantic::Type_Class(t))) {
+        const uint32_t n = storage::Get_Node();
+        storage::Node(n).Op = base::Op_Compound_Literal;
+        storage::Node(n).N_Type = t;
+        storage::Node(n).Right = list;
+        y.Tree_Ptr = n;
+    } else {
+        const uint32_t value = list == Nil_Node ? Nil_Node : storage::Node(list).Left;
+        if (In_Pass(Pass::I)) {
+            if (value != Nil_Node) storage::Node(value).N_Type = t;
+            y.Tree_Ptr = value;
+        } else {
+            y.Tree_Ptr = Mk_Tree(Rhs(R::Type_Name).Tree_Ptr, value, base::Op_Cast);
+        }
+    }
+    Set_Value_Type(y, t);
+    Not_Var(y);
+}
+
 void Cast(Parse_Value& y) {
     using R = rhs::Cast_Expr_Cast;
     const int16_t t = Value_Type(Rhs(R::Type_Name));
@@ -458,6 +497,7 @@ void Expr_Action(int16_t p) {
     case P_Unary_Expr_Address: Address(y); break;
     case P_Unary_Expr_Op: Unary_Op(y); break;
     case P_Cast_Expr_Cast: Cast(y); break;
+    case P_Postfix_Expr_Compound_Literal: Compound_Literal(y); break;
 
     case P_Mul_Expr_Op: Multiplicative(y); break;
     case P_Add_Expr_Op: Additive(y); break;

@@ -8,6 +8,7 @@
 #include "pascal/typed_consts.h"
 #include "productions.h"
 #include "semantic/const_fold.h"
+#include "semantic/designators.h"
 #include "semantic/expr_trees.h"
 #include "semantic/initializers.h"
 #include "storage/expr_nodes.h"
@@ -45,6 +46,40 @@ void Initializer_Braced(Parse_Value& y) {
     y.Tree_Ptr = Rhs(rhs::Initializer_Braced::Initializer_List).Tree_Ptr;
 }
 
+// A designated element (.x = 1, [3] = 7) keeps its designators, first to last, until
+// the declaration places it.
+void Designated(Parse_Value& y, uint32_t seq, const Parse_Value& designation,
+                const Parse_Value& value) {
+    y.Tree_Ptr = semantic::Mk_Init_Tree(
+        seq, semantic::Mk_Designation(designation.Tree_Ptr, value.Tree_Ptr));
+}
+
+void Designated_First(Parse_Value& y) {
+    using R = rhs::Initializer_Seq_Designated_First;
+    Designated(y, storage::Nil_Node, Rhs(R::Designation), Rhs(R::Initializer));
+}
+
+void Designated_Append(Parse_Value& y) {
+    using R = rhs::Initializer_Seq_Designated_Append;
+    Designated(y, Rhs(R::Initializer_Seq).Tree_Ptr, Rhs(R::Designation), Rhs(R::Initializer));
+}
+
+void Designator_Append(Parse_Value& y) {
+    using R = rhs::Designator_List_Append;
+    y.Tree_Ptr = semantic::Append_Designator(Rhs(R::Designator_List).Tree_Ptr,
+                                             Rhs(R::Designator).Tree_Ptr);
+}
+
+void Designator_Index(Parse_Value& y) {
+    using R = rhs::Designator_Index;
+    y.Tree_Ptr = semantic::Mk_Index_Designator(Rhs(R::Cond_Expr).Tree_Ptr, storage::Nil_Node);
+}
+
+void Designator_Member(Parse_Value& y) {
+    using R = rhs::Designator_Member;
+    y.Tree_Ptr = semantic::Mk_Member_Designator(Rhs(R::Identifier).V_Name, storage::Nil_Node);
+}
+
 // The list of the initializer sequence, in source order.
 void Initializer_List(Parse_Value& y, const Parse_Value& seq) {
     y.Tree_Ptr = semantic::Reverse_List(seq.Tree_Ptr);
@@ -61,6 +96,11 @@ void Init_Action(int16_t p) {
     case P_Initializer_Seq_First: Initializer_First(y); break;
     case P_Initializer_Seq_Append: Initializer_Append(y); break;
     case P_Initializer_Braced: Initializer_Braced(y); break;
+    case P_Initializer_Seq_Designated_First: Designated_First(y); break;
+    case P_Initializer_Seq_Designated_Append: Designated_Append(y); break;
+    case P_Designator_List_Append: Designator_Append(y); break;
+    case P_Designator_Index: Designator_Index(y); break;
+    case P_Designator_Member: Designator_Member(y); break;
     case P_Initializer_List_Initializer_Seq:
         Initializer_List(y, Rhs(rhs::Initializer_List_Initializer_Seq::Initializer_Seq));
         break;

@@ -175,6 +175,18 @@ void For_Head_Init() {
     For_Head(&Rhs(R::Init), nullptr, Rhs(R::For_Tail));
 }
 
+// for (int i = 0; ...): the loop's declarations are a block of their own, closed
+// with the loop.
+void For_Decl_Head_Bare() {
+    using R = rhs::For_Decl_Head_Bare;
+    For_Head(nullptr, nullptr, Rhs(R::For_Tail));
+}
+
+void For_Decl_Head_Cond() {
+    using R = rhs::For_Decl_Head_Cond;
+    For_Head(nullptr, &Rhs(R::Cond), Rhs(R::For_Tail));
+}
+
 void For_Head_Init_Cond() {
     using R = rhs::For_Head_Init_Cond;
     For_Head(&Rhs(R::Init), &Rhs(R::Cond), Rhs(R::For_Tail));
@@ -278,10 +290,12 @@ void Stmt_Action(int16_t p) {
     case P_Closed_Body_Simple: Closed_Simple(s); break;
     case P_Closed_Body_While:
     case P_Closed_Body_For:
+    case P_Closed_Body_For_Decl:
     case P_Closed_Body_If_Else:
     case P_Closed_Body_Switch:
     case P_Open_Body_While:
     case P_Open_Body_For:
+    case P_Open_Body_For_Decl:
     case P_Open_Body_If:
     case P_Open_Body_If_Else:
     case P_Open_Body_Switch: Compound_Body_Done(s); break;
@@ -305,6 +319,14 @@ void Stmt_Action(int16_t p) {
     case P_While_Open:
     case P_For_Closed:
     case P_For_Open: While_End(); break;
+    case P_For_Scope: semantic::Block_Entry(); break;
+    case P_For_Decl_Head_Bare: For_Decl_Head_Bare(); break;
+    case P_For_Decl_Head_Cond: For_Decl_Head_Cond(); break;
+    case P_For_Decl_Closed:
+    case P_For_Decl_Open:
+        While_End();
+        semantic::Block_Exit();
+        break;
     case P_Do_Head: Do_Head(); break;
     case P_Do_Stmt: Do_Stmt(); break;
     case P_For_Tail_No_Step: For_Tail(s, storage::Nil_Node); break;

@@ -284,7 +284,7 @@ void Do_Local_Init(int16_t v) {
     Out_P_Newline();
 }
 
-void Array_Bound_Check(uint32_t bound) {
+void Array_Bound_Check(uint32_t bound, uint32_t name) {
     if (bound == Nil_Node) return;
     Expr_Type et;
     std::string text = Expr_Text(bound, et);
@@ -295,7 +295,10 @@ void Array_Bound_Check(uint32_t bound) {
     base::Report_Warning("Array bound is an expression");
     int32_t value = 0;
     if (!semantic::Fold_Const_Tree(bound, value))
-        base::Report_Error(base::Err::III, "Array bound is not constant");
+        base::Report_Error(base::Err::III,
+                           name == 0 ? std::string("Array bound is not constant")
+                                     : "Variable-length array " + storage::Str_To_Text(name) +
+                                           " is not translated: its bound is not constant");
     // A "}" of the text would end the comment early.
     std::erase(text, '}');
     Out_P_Str(" { Array bound is an expression: " + text + " }");

@@ -35,6 +35,8 @@ void Routines_Named(uint32_t init, std::vector<int16_t>& out);
 void Do_Local_Init(int16_t v);
 // Pass III: a bound that is not a plain constant is marked with a comment (and is
 // an error when it cannot be folded to a constant).
-void Array_Bound_Check(uint32_t bound);
+// With the name of the declared array (0: none), a bound that does not fold makes it
+// a variable-length array, which is not translated.
+void Array_Bound_Check(uint32_t bound, uint32_t name = 0);
 
 } // namespace pascal

@@ -39,6 +39,11 @@ const Options_Case Cases[] = {
      "static inline int *restrict p; _Noreturn __inline__ void f",
      "1 static | 8w int | 39w * | 83w p | 65 ; | 13w void | 83w f"},
     {"specifiers dropped /s", true, false, base::V_None, "inline int", "8w int"},
+    // Two "long" keywords in a row are one token; _Bool is a keyword in every dialect.
+    {"long long", false, false, base::V_None, "unsigned long long x; long int long",
+     "11 unsigned | 142w long long | 83w x | 65 ; | 10w long | 8w int | 10w long"},
+    {"long long across a line end", true, false, base::V_Turbo, "long\nlong _Bool",
+     "142 long long | 143w _Bool"},
     {"inline is a name for turbo", false, false, base::V_Turbo, "inline restrict __restrict x",
      "83 inline | 83w restrict | 83w x"},
     {"directive names", false, false, base::V_None, "define defined include exit",
