@@ -731,6 +731,9 @@ procedure abort;
   `expr' failed." to standard error and ends the program as abort does. }
 procedure _Assert_Check(holds: Longint; expr, file_name: Pointer; line: Longint;
   func: Pointer);
+{ stdarg.h's va_start: the translator reports the function that calls it, since no
+  Pascal form reads C's ... arguments; here it does nothing. }
+procedure _Va_Start(ap: Pointer);
 { f: the address of a procedure without parameters, run at the program's end. }
 function atexit(f: Pointer): Integer;
 procedure exit_1(status: Longint);

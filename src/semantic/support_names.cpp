@@ -202,6 +202,7 @@ const Fixed_Support_Name Fixed_Support_Names[] = {
     {"free", K::Procedure, F::Library, true, "free", "stdlib.h"},
     {"abort", K::Procedure, F::Library, true, "abort", "stdlib.h"},
     {"_Assert_Check", K::Procedure, F::Library, true, "_Assert_Check", "assert.h"},
+    {"_Va_Start", K::Procedure, F::Library, true, "_Va_Start", "stdarg.h"},
     {"atexit", K::Function, F::Library, true, "atexit", "stdlib.h"},
     {"exit_1", K::Procedure, F::Library, true, "exit", "stdlib.h"},
     {"getenv", K::Function, F::Library, true, "getenv", "stdlib.h"},

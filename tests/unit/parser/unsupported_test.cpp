@@ -42,6 +42,33 @@ const Unsupported_Case Cases[] = {
      "ERROR(G) Expected :", base::Exit_Errors},
     {"nested function", "int f(void) { int g(void) { return 1; } return g(); }\n",
      "ERROR(G) Expected , ;", base::Exit_Errors},
+    // The C99 constructs that stay untranslated.
+    {"variable length array", "int f(int n) { int a[n]; a[0] = n; return a[0]; }\n",
+     "ERROR(III) Variable-length array a is not translated: its bound is not constant",
+     base::Exit_Errors},
+    {"variadic function", "#include <stdarg.h>\nint sum(int n, ...)\n"
+     "{ va_list ap; va_start(ap, n); n += va_arg(ap, int); va_end(ap); return n; }\n",
+     "ERROR(III) Variadic function sum is not translated: it reads its ... arguments with "
+     "va_start",
+     base::Exit_Errors},
+    {"compound literal argument",
+     "struct p { int x; };\nint f(struct p v);\nint g(void) { return f((struct p){ 1 }); }\n",
+     "ERROR(III) Compound literal is not translated here", base::Exit_Errors},
+    {"designator of no member", "struct p { int x; } v = { .y = 1 };\n",
+     "ERROR(III) Designator .y names no member", base::Exit_Errors},
+    {"designator of a later union member", "union u { int i; double d; } v = { .d = 1 };\n",
+     "ERROR(III) Designated union member .d other than the first is not translated",
+     base::Exit_Errors},
+    {"designator index not constant",
+     "int n;\nint f(void) { int a[4] = { [n] = 1 }; return a[0]; }\n",
+     "ERROR(III) Designator index is not constant", base::Exit_Errors},
+    {"designator beyond the bound", "int a[2] = { [2] = 1 };\n",
+     "ERROR(III) Designator index [2] lies outside the array", base::Exit_Errors},
+    {"elided braces beside a designator", "struct s { int a[2]; int b; } v = { 1, 2, .b = 3 };\n",
+     "ERROR(III) An aggregate in a designated initializer needs its own braces",
+     base::Exit_Errors},
+    {"ellipsis not the last macro parameter", "#define F(..., a) a\nint a;\n",
+     "ERROR(PP) Missing ) after ... in macro argument list", base::Exit_Errors},
 };
 
 class Unsupported : public ::testing::TestWithParam<Unsupported_Case> {};
