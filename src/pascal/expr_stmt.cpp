@@ -116,7 +116,8 @@ void Compound_Stmt(const storage::Expr_Node& nd) {
     const Compound& c = Compounds[nd.Op - B::Cls_Plus_Asg];
     const Operand l = Tr(nd.Left);
     Operand r = Tr(nd.Right);
-    if (l.E.Has_Side_Effect) {
+    // A _Bool target goes through its helper, which stores 0 or 1.
+    if (l.E.Has_Side_Effect || S::Is_Bool(l.E.Full_Type)) {
         if (!Is_Numeric(r.E)) Mk_Type_Match(r.Text, r.E, Integer_Target());
         Out_P_Str(c.Helper + Type_Name(l.E.Full_Type) + "(" + l.Text + "," + r.Text + ")");
         return;
@@ -375,6 +376,9 @@ void Step_Stmt(const storage::Expr_Node& nd) {
     if (Is_Pointer(l.E)) {
         Out_P_Str(std::string(inc ? "Inc_Pointer(" : "Dec_Pointer(") + l.Text + ", " +
                   Size_Text(Target_Type(l.E)) + ")");
+    } else if (S::Is_Bool(l.E.Full_Type)) {
+        // b++ makes a _Bool 1; b-- turns it over.
+        Out_P_Str(Strip_Parens(l.Text) + (inc ? ":=1" : ":=Ord(" + l.Text + "=0)"));
     } else if (l.E.Has_Side_Effect) {
         Out_P_Str(std::string(inc ? "Inc(" : "Dec(") + l.Text + ")");
     } else if (Is_Float(l.E)) {

@@ -49,5 +49,18 @@ int main(void)
     has = is_even(big);
     printf("%d %d %d\n", b, has, b + has + true);
     printf("%lld %lld\n", LLONG_MAX, (long long)INT_MAX * 2);
+    b = 0;
+    b++;
+    b++;
+    printf("%d ", b);
+    b--;
+    printf("%d ", b);
+    b--;
+    b += 5;
+    printf("%d ", b);
+    b *= 0;
+    b |= 4;
+    has = !has;
+    printf("%d %d %d\n", b, has, (_Bool)0.25);
     return 0;
 }
