@@ -20,6 +20,7 @@
 #include "semantic/types.h"
 #include "semantic/variables.h"
 #include "storage/expr_nodes.h"
+#include "storage/ident_table.h"
 #include "storage/string_store.h"
 
 namespace parser {
@@ -371,8 +372,29 @@ void Member_List(Parse_Value& y) {
 }
 
 void Member_Decl(Parse_Value& y) {
-    using R = rhs::Member_Decl;
+    using R = rhs::Member_Decl_Declarators;
     y = Rhs(R::Member_Declarator_List);
+    Pop_Decl_Spec();
+}
+
+// A struct or union without a tag declared as a member without a name (C11's
+// anonymous member): a member of the generated name "Anon" in Pascal, through which
+// its own members are reached as the enclosing aggregate's. Any other specifier
+// alone declares nothing.
+void Anonymous_Member(Parse_Value& y) {
+    y.V_Name = Of(-1);
+    const int16_t t = Cur_Type();
+    const uint8_t c = Type_Class(t);
+    const bool anonymous = (c == Ty_Struct || c == Ty_Union) &&
+                           storage::Get_Type(Unclassify(t)).Tag() == 0;
+    if (!anonymous) {
+        base::Report_Warning("Declaration declares no member");
+    } else if (!In_Pass(Pass::III)) {
+        const int16_t f = Mk_Field(storage::Ident(storage::Intern_Text("Anon")).Name, Nil_Type);
+        storage::Edit_Rec<storage::Field_Rec>(
+            f, [](storage::Field_Rec& r) { r.Bit_Width = storage::Anonymous_Member; });
+        y.V_Name = Of(f);
+    }
     Pop_Decl_Spec();
 }
 
@@ -697,7 +719,8 @@ void Decl_Action(int16_t p) {
         break;
     case P_Member_Decl_List_Error: Member_Decl_Error(y); break;
     case P_Member_List: Member_List(y); break;
-    case P_Member_Decl: Member_Decl(y); break;
+    case P_Member_Decl_Declarators: Member_Decl(y); break;
+    case P_Member_Decl_Anonymous: Anonymous_Member(y); break;
     case P_Member_Declarator_Declarator: Member_Declarator(s); break;
     case P_Member_Declarator_Bits: Member_Bits(s); break;
     case P_Member_Declarator_Unnamed_Bits: Unnamed_Bits(s); break;

@@ -213,6 +213,12 @@ void Member(Parse_Value& y, bool arrow) {
             }
         }
     }
+    // A member of an anonymous struct or union member is reached through it.
+    for (const int16_t a : semantic::Anonymous_Path(t, name)) {
+        left = Mk_Tree(left, semantic::Fieldleaf_Of(a), op);
+        op = base::Op_Dot;
+        t = storage::Get_Field(a).Field_Type;
+    }
     Set_Value_Type(y, semantic::Dot_Exp(t, name));
     y.Tree_Ptr = Mk_Tree(left, semantic::Fieldleaf(name, t), op);
     if (In_Pass(Pass::II)) Mark_Not_Bool(y);

@@ -168,6 +168,14 @@ uint32_t Fieldleaf(uint32_t name, int16_t t) {
     return n;
 }
 
+uint32_t Fieldleaf_Of(int16_t f) {
+    const uint32_t n = Get_Node();
+    Node(n).Op = base::Op_Field_Leaf;
+    Node(n).Set_Leaf_Field(f);
+    Node(n).N_Type = storage::Get_Field(f).Field_Type;
+    return n;
+}
+
 uint32_t Leaf(uint32_t str) {
     const uint32_t n = Get_Node();
     Node(n).Op = base::Op_String;
@@ -319,10 +327,46 @@ int16_t Dot_Exp(int16_t t, uint32_t name) {
     return storage::Get_Field(f).Field_Type;
 }
 
+namespace {
+
+// The path to name through the anonymous members of the list from f, into path;
+// false when none leads there.
+bool Find_Anonymous(uint32_t name, int16_t f, std::vector<int16_t>& path, int depth) {
+    if (depth > 64) return false;
+    for (; f != -1; f = storage::Get_Field(f).Chain) {
+        const storage::Field_Rec r = storage::Get_Field(f);
+        if (r.Bit_Width != storage::Anonymous_Member) continue;
+        const int16_t inner = storage::Get_Type(Unclassify(r.Field_Type)).Fields();
+        path.push_back(f);
+        for (int16_t m = inner; m != -1; m = storage::Get_Field(m).Chain) {
+            const storage::Field_Rec mr = storage::Get_Field(m);
+            if (mr.Field_Name == name && mr.Bit_Width != storage::Anonymous_Member) return true;
+        }
+        if (Find_Anonymous(name, inner, path, depth + 1)) return true;
+        path.pop_back();
+    }
+    return false;
+}
+
+} // namespace
+
+std::vector<int16_t> Anonymous_Path(int16_t t, uint32_t name) {
+    std::vector<int16_t> path;
+    if (t == Nil_Type || !Is_Struct_Or_Union(t)) return path;
+    const int16_t fields = storage::Get_Type(Promote_Type(t)).Fields();
+    for (int16_t f = fields; f != -1; f = storage::Get_Field(f).Chain) {
+        const storage::Field_Rec r = storage::Get_Field(f);
+        if (r.Field_Name == name && r.Bit_Width != storage::Anonymous_Member) return path;
+    }
+    Find_Anonymous(name, fields, path, 0);
+    return path;
+}
+
 int16_t Get_Field(uint32_t name, int16_t f) {
     while (f != -1) {
         const storage::Field_Rec r = storage::Get_Field(f);
-        if (r.Field_Name == name) return f;
+        // An anonymous member has no name a C program can write.
+        if (r.Field_Name == name && r.Bit_Width != storage::Anonymous_Member) return f;
         f = r.Chain;
     }
     base::Report_Warning("Field name not found in given struct/union");

@@ -4,6 +4,7 @@
 // nodes themselves live in the expression-node arena (storage/expr_nodes.h).
 #pragma once
 #include <cstdint>
+#include <vector>
 #include <string>
 
 #include "base/codes.h"
@@ -32,6 +33,8 @@ uint32_t Varleaf(int16_t v);
 // A field leaf for the member name of the struct or union t; a member that t does
 // not have is replaced by a substitute made for the leaf alone.
 uint32_t Fieldleaf(uint32_t name, int16_t t);
+// The leaf of the member record f itself.
+uint32_t Fieldleaf_Of(int16_t f);
 // A string leaf typed pointer to char.
 uint32_t Leaf(uint32_t str);
 // Integer constants: long, and int at the size of plain int.
@@ -66,6 +69,9 @@ void Deref(int16_t& t);
 int16_t Dot_Exp(int16_t t, uint32_t name);
 // The member named name on the chain from f, -1 (with a warning) when absent.
 int16_t Get_Field(uint32_t name, int16_t f);
+// The anonymous members (C11) that lead from the struct or union t to its member
+// name, outermost first; empty when name is t's own member or no member at all.
+std::vector<int16_t> Anonymous_Path(int16_t t, uint32_t name);
 // v is the variable called through, or -1.
 void Call_Type(int16_t& t, int16_t v);
 int16_t Arith_Type(int16_t a, int16_t b);

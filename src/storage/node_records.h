@@ -46,6 +46,9 @@ struct ZARV_PACKED Field_Rec {
     int16_t Field_Type = -1;
 };
 static_assert(sizeof(Field_Rec) == 14);
+// The Bit_Width of an anonymous struct or union member (C11), whose own members are
+// reached as those of the aggregate around it.
+constexpr int8_t Anonymous_Member = -2;
 
 // Kind 2: a type node. The variant part's meaning depends on Class; its fields are
 // read and written through the accessors named after them.

@@ -198,6 +198,20 @@ TEST_F(Decl_Model, TypedefNamesParseAsTypesButNotAsMembersOrAfterArrow) {
     EXPECT_EQ(Unclassify(Get_Var(y).Vtype), K().Int_Type);
 }
 
+TEST_F(Decl_Model, AnonymousMemberIsAMemberOfItsOwnAndASpecifierAloneDeclaresNone) {
+    Run("struct t { int a; };\n"
+        "struct s { int k; union { int a; float b; }; struct t; int; } v;\n");
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"WARNING Declaration declares no member",
+                                                    "WARNING Declaration declares no member"}));
+    std::vector<storage::Field_Rec> members;
+    for (int16_t f = Get_Type(Type_Of("v")).Fields(); f != -1; f = storage::Get_Field(f).Chain)
+        members.push_back(storage::Get_Field(f));
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_TRUE(storage::Str_Equal_Text(members[0].Field_Name, "k"));
+    EXPECT_EQ(members[1].Bit_Width, storage::Anonymous_Member);
+    EXPECT_EQ(Type_Class(members[1].Field_Type), Ty_Union);
+}
+
 TEST_F(Decl_Model, TypedefOfAStructNamesItOnce) {
     Run("typedef struct { int a; } flags;\nflags g;\ntypedef flags other;\nflags *p, *q;\n");
     const int16_t st = Type_Of("g");

@@ -43,8 +43,8 @@ std::map<int16_t, int16_t> Decisions_Of(int16_t s) {
 }
 
 TEST(ParseTables, HaveTheSizeOfTheGrammar) {
-    EXPECT_EQ(tb::Num_States, 453);
-    EXPECT_EQ(tb::Num_Productions, 309);
+    EXPECT_EQ(tb::Num_States, 454);
+    EXPECT_EQ(tb::Num_Productions, 310);
     EXPECT_EQ(tb::Num_Nonterminals, 133);
     EXPECT_EQ(Decision_States().size(), 10u);
 }
@@ -57,9 +57,10 @@ TEST(ParseTables, ProductionsKeepTheirSidesAndLengths) {
     };
     const Case cases[] = {
         {2, "Program", 1},          {3, "Ext_Decl_List", 0},    {5, "Block_Item_List", 0},
-        {14, "Declaration", 1},     {101, "Enum_Spec", 5},      {127, "Initializer_Seq", 4},
-        {151, "Empty_Abstract", 0}, {203, "Do_Stmt", 7},        {209, "For_Head", 6},
-        {256, "Cast_Expr", 4},      {306, "Comma_Expr", 1},     {309, "Expr", 1}};
+        {14, "Declaration", 1},     {90, "Member_Decl", 2},     {102, "Enum_Spec", 5},
+        {128, "Initializer_Seq", 4}, {152, "Empty_Abstract", 0}, {204, "Do_Stmt", 7},
+        {210, "For_Head", 6},       {257, "Cast_Expr", 4},      {307, "Comma_Expr", 1},
+        {310, "Expr", 1}};
     for (const Case& c : cases) {
         EXPECT_EQ(tb::Prod_Lhs[c.prod], Nt(c.lhs)) << c.prod;
         EXPECT_EQ(tb::Prod_Length[c.prod], c.len) << c.prod;

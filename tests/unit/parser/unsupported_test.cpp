@@ -28,8 +28,6 @@ const Unsupported_Case Cases[] = {
     {"_Generic", "int f(int x) { return _Generic(x, int: 1, default: 0); }\n",
      "ERROR(G) Syntax error", base::Exit_Failed},
     {"_Thread_local", "_Thread_local int a;\n", "ERROR(G) Expected , ;", base::Exit_Errors},
-    {"anonymous union member", "struct s { int k; union { int a; float b; }; };\n",
-     "ERROR(G) Expected *", base::Exit_Failed},
     {"hexadecimal floating constant", "double d = 0x1p3;\n", "ERROR(G) Expected , ;",
      base::Exit_Errors},
     {"binary constant", "int a = 0b101;\n", "ERROR(G) Expected , ;", base::Exit_Errors},
