@@ -243,6 +243,15 @@ void Sizeof(Parse_Value& y, bool type_name) {
     const Parse_Value& operand =
         Rhs(type_name ? rhs::Unary_Expr_Sizeof_Type::Operand : rhs::Unary_Expr_Sizeof::Operand);
     const int16_t t = Value_Type(operand);
+    // A string literal (also __func__) is an array of its bytes and a zero.
+    const uint32_t inner = type_name ? Nil_Node : semantic::Skip_Parens(operand.Tree_Ptr);
+    if (inner != Nil_Node && storage::Node(inner).Op == base::Op_String) {
+        const auto n = storage::Str_To_Text(storage::Node(inner).Leaf_Str()).size() + 1;
+        y.Tree_Ptr = semantic::Mk_Int_Const(static_cast<int32_t>(n));
+        Set_Value_Type(y, Known_Int());
+        Not_Var(y);
+        return;
+    }
     if (In_Pass(Pass::I)) {
         if (!type_name && t != semantic::Nil_Type)
             storage::Edit_Rec<storage::Type_Rec>(t, [](storage::Type_Rec& r) { r.Needs_Name = 1; });
@@ -264,7 +273,6 @@ void Sizeof(Parse_Value& y, bool type_name) {
     Not_Var(y);
 }
 
-// A cast. Pass I retypes the operand's tree and adds no node.
 // (struct point){ 1, 2 }: a compound literal of an aggregate keeps its list for the
 // declaration or the assignment that takes it; one of a scalar ((int){ 5 }) is its
 // value cast to the type.
@@ -291,6 +299,7 @@ void Compound_Literal(Parse_Value& y) {
     Not_Var(y);
 }
 
+// A cast. Pass I retypes the operand's tree and adds no node.
 void Cast(Parse_Value& y) {
     using R = rhs::Cast_Expr_Cast;
     const int16_t t = Value_Type(Rhs(R::Type_Name));

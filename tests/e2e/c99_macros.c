@@ -32,6 +32,6 @@ int main(void)
     NOTE("no arguments");
     NOTE("one: %d", FIRST(5));
     puts(TEXT(a, b,c));
-    printf("%s\n", __func__);
+    printf("%s %d %d\n", __func__, (int)sizeof(__func__), (int)sizeof("four"));
     return 0;
 }
