@@ -75,17 +75,26 @@ int16_t Member_Type(int16_t t, size_t i) {
 
 bool Fill(Aggregate& a, uint32_t list);
 
-// The position a designator names in the aggregate a.
-bool Designated_Position(const Aggregate& a, uint32_t d, size_t& pos) {
+// The position a designator names in the aggregate a, and the designators that go on
+// from there (rest): those after d, or d itself again for a member of an anonymous
+// member, which d designates inside it.
+bool Designated_Position(const Aggregate& a, uint32_t d, size_t& pos, uint32_t& rest) {
     const storage::Type_Rec r = storage::Get_Type(Unclassify(a.Type));
+    rest = Node(d).Right;
     if (Op(d) == base::Op_Member_Designator) {
         const uint32_t name = Node(d).Left;
         if (r.Class != Ty_Struct && r.Class != Ty_Union)
             return Refuse("Member designator ." + storage::Str_To_Text(name) +
                           " for an object that is no struct or union");
+        const std::vector<int16_t> via = Anonymous_Path(a.Type, name);
+        if (!via.empty()) rest = d;
         size_t k = 0;
         for (int16_t f = r.Fields(); f != -1; f = storage::Get_Field(f).Chain, ++k) {
-            if (!storage::Str_Equal(storage::Get_Field(f).Field_Name, name)) continue;
+            const storage::Field_Rec fr = storage::Get_Field(f);
+            if (via.empty() ? fr.Bit_Width == storage::Anonymous_Member ||
+                                  !storage::Str_Equal(fr.Field_Name, name)
+                            : f != via.front())
+                continue;
             if (r.Class == Ty_Union && k != 0)
                 return Refuse("Designated union member ." + storage::Str_To_Text(name) +
                               " other than the first is not translated");
@@ -129,8 +138,9 @@ bool Put(Aggregate& a, size_t pos, uint32_t rest, uint32_t value) {
         s.Value = Nil_Node;
     }
     size_t inner = 0;
-    if (!Designated_Position(*s.Inner, rest, inner)) return false;
-    return Put(*s.Inner, inner, Node(rest).Right, value);
+    uint32_t after = Nil_Node;
+    if (!Designated_Position(*s.Inner, rest, inner, after)) return false;
+    return Put(*s.Inner, inner, after, value);
 }
 
 bool Fill(Aggregate& a, uint32_t list) {
@@ -138,8 +148,9 @@ bool Fill(Aggregate& a, uint32_t list) {
     for (uint32_t c = list; Is_List(c); c = Node(c).Right, ++pos) {
         const uint32_t e = Node(c).Left;
         if (Op(e) == base::Op_Designation) {
-            const uint32_t d = Node(e).Left;
-            if (!Designated_Position(a, d, pos) || !Put(a, pos, Node(d).Right, Node(e).Right))
+            uint32_t rest = Nil_Node;
+            if (!Designated_Position(a, Node(e).Left, pos, rest) ||
+                !Put(a, pos, rest, Node(e).Right))
                 return false;
             continue;
         }

@@ -29,6 +29,7 @@ union word {
 
 static struct value given = { 0, 7 };       /* the union takes its first member */
 static shape shaped = { { { 1, 2 } }, { 'z', 8 }, { 3 }, 4 };
+static struct value named = { .kind = 3, .n = 11 };  /* designators reach inside */
 
 static long total(const struct value *v, int count)
 {
@@ -68,8 +69,11 @@ int main(void)
     {
         struct value local = { 1, { 30 } };
         shape elided = { 5, 6, 'e', 7, 8, 9 };
+        shape designated = { .y = 2, .tag = 't', .last = 1 };
         printf("%ld %ld %d %d %c %d %d\n", given.n, local.n + local.kind, shaped.y, shaped.Anon,
                elided.tag, elided.Anon + elided.lo, elided.last + shaped.last);
+        printf("%ld %d %d %c %d\n", named.n + named.kind, designated.x, designated.y,
+               designated.tag, designated.last + designated.Anon);
     }
     w.all = 0;
     w.low = 1;
