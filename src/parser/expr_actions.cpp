@@ -273,6 +273,20 @@ void Sizeof(Parse_Value& y, bool type_name) {
     Not_Var(y);
 }
 
+// The operand cast to the type named by type_name. Pass I retypes the operand's tree
+// and adds no node.
+void Cast_To(Parse_Value& y, const Parse_Value& type_name, uint32_t operand) {
+    const int16_t t = Value_Type(type_name);
+    if (In_Pass(Pass::I)) {
+        if (operand != Nil_Node) storage::Node(operand).N_Type = t;
+        y.Tree_Ptr = operand;
+    } else {
+        y.Tree_Ptr = Mk_Tree(type_name.Tree_Ptr, operand, base::Op_Cast);
+    }
+    Set_Value_Type(y, t);
+    Not_Var(y);
+}
+
 // (struct point){ 1, 2 }: a compound literal of an aggregate keeps its list for the
 // declaration or the assignment that takes it; one of a scalar ((int){ 5 }) is its
 // value cast to the type.
@@ -280,38 +294,22 @@ void Compound_Literal(Parse_Value& y) {
     using R = rhs::Postfix_Expr_Compound_Literal;
     const int16_t t = Value_Type(Rhs(R::Type_Name));
     const uint32_t list = Rhs(R::Initializer_List).Tree_Ptr;
-    if (semantic::Is_Aggregate_Class(semantic::Type_Class(t))) {
-        const uint32_t n = storage::Get_Node();
-        storage::Node(n).Op = base::Op_Compound_Literal;
-        storage::Node(n).N_Type = t;
-        storage::Node(n).Right = list;
-        y.Tree_Ptr = n;
-    } else {
-        const uint32_t value = list == Nil_Node ? Nil_Node : storage::Node(list).Left;
-        if (In_Pass(Pass::I)) {
-            if (value != Nil_Node) storage::Node(value).N_Type = t;
-            y.Tree_Ptr = value;
-        } else {
-            y.Tree_Ptr = Mk_Tree(Rhs(R::Type_Name).Tree_Ptr, value, base::Op_Cast);
-        }
+    if (!semantic::Is_Aggregate_Class(semantic::Type_Class(t))) {
+        Cast_To(y, Rhs(R::Type_Name), list == Nil_Node ? Nil_Node : storage::Node(list).Left);
+        return;
     }
+    const uint32_t n = storage::Get_Node();
+    storage::Node(n).Op = base::Op_Compound_Literal;
+    storage::Node(n).N_Type = t;
+    storage::Node(n).Right = list;
+    y.Tree_Ptr = n;
     Set_Value_Type(y, t);
     Not_Var(y);
 }
 
-// A cast. Pass I retypes the operand's tree and adds no node.
 void Cast(Parse_Value& y) {
     using R = rhs::Cast_Expr_Cast;
-    const int16_t t = Value_Type(Rhs(R::Type_Name));
-    const uint32_t operand = Rhs(R::Operand).Tree_Ptr;
-    if (In_Pass(Pass::I)) {
-        if (operand != Nil_Node) storage::Node(operand).N_Type = t;
-        y.Tree_Ptr = operand;
-    } else {
-        y.Tree_Ptr = Mk_Tree(Rhs(R::Type_Name).Tree_Ptr, operand, base::Op_Cast);
-    }
-    Set_Value_Type(y, t);
-    Not_Var(y);
+    Cast_To(y, Rhs(R::Type_Name), Rhs(R::Operand).Tree_Ptr);
 }
 
 // The type of a unary operator on an operand of type t: a constant stays a constant
