@@ -61,6 +61,7 @@ inline void Reduce() {
         St.Accepted = true;
         return;
     }
+    if (St.Err_State > 0 && Error_Shift_Instead(p)) return;
     if (p == 0) {
         St.Yyval = St.Value_Stack[St.Sp]; // the value Push gave the top entry
         Syntax_Error();

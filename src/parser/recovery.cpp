@@ -1,5 +1,7 @@
 #include "parser/recovery.h"
 
+#include <vector>
+
 #include "base/diagnostics.h"
 #include "frontend/lexer.h"
 #include "parser/lr_tables.h"
@@ -16,6 +18,8 @@ struct Recovery_State {
     bool Skipped_Last = false;
     // A recovery has started at the end of the file and no token was shifted since.
     bool Eof_Recovery = false;
+    // The state the recovery popped last, -1 once a token is shifted.
+    int16_t Popped_From = -1;
 };
 Recovery_State Rs;
 
@@ -37,6 +41,101 @@ void Make_Lookahead_Illegal() {
     Edit_Par().Lookahead = Token_Of(frontend::Cls_Illegal);
 }
 
+// The token cls is taken as read in the current state, which goes to target; the
+// lookahead is kept.
+void Insert(uint8_t cls, int16_t target) {
+    Parser_State& p = Edit_Par();
+    Rs.Last_Inserted = cls;
+    Rs.Insert_Mark = p.Cur_State;
+    base::Report_Warning("Inserted " + frontend::Tok_Class_Text(cls));
+    p.Yyval.Tok_Cell = 0; // an inserted token has no cell of its own
+    p.Yyval.Tok_Class = cls;
+    p.Yyval.V_Name = frontend::Tok_Name(cls);
+    p.Cur_State = target;
+}
+
+// The parser, in the state top over the rest of the stack, shifts token after the
+// reductions it makes on it (worked out on a copy of the stack).
+bool Would_Shift(int16_t top, int16_t token) {
+    const Parser_State& p = Par();
+    std::vector<int16_t> stack(p.State_Stack + 1, p.State_Stack + p.Sp + 1);
+    if (stack.empty()) return false;
+    stack.back() = top;
+    for (int steps = 0; steps < 1000; ++steps) {
+        const int16_t top = stack.back();
+        if (Shift_Target(top, token) != -1) return true;
+        int16_t d = tables::Default_Reduction[top];
+        if (d == tables::Depends_On_Lookahead) d = Lookahead_Reduction(top, token);
+        if (d <= 0) return false;
+        const size_t len = tables::Prod_Length[d];
+        if (len >= stack.size()) return false;
+        stack.resize(stack.size() - len);
+        stack.push_back(Goto_Target(stack.back(), tables::Prod_Lhs[d]));
+    }
+    return false;
+}
+
+// The error token, shifted in the current state when it can be, then skipping to a
+// token that can follow it.
+bool Shift_Error() {
+    Parser_State& p = Edit_Par();
+    const int16_t from = p.Cur_State;
+    const int16_t t = Shift_Target(from, Error_Token);
+    if (t == -1) return false;
+    p.Yyval = p.Lval;
+    p.Cur_State = t;
+    Rs.Expected_Set.reset();
+    Rs.Expected_Set.set(frontend::Cls_Semi);
+    Rs.Expected_Set.set(frontend::Cls_Eof);
+    Add_Shiftable(t);
+    if (Rs.Expected_Count == 0) {
+        Rs.Expected_Set.set(frontend::Cls_Lbrace);
+        Rs.Expected_Set.set(frontend::Cls_Rbrace);
+    }
+    // The "}" that closes what holds the broken part (a struct's last member without
+    // its ";") is not skipped: the ";" the error token wants is put before it.
+    const int16_t semi = Shift_Target(t, Token_Of(frontend::Cls_Semi));
+    const int16_t rbrace = Token_Of(frontend::Cls_Rbrace);
+    const bool closes = semi != -1 && Shift_Target(t, rbrace) == -1 && Would_Shift(from, rbrace);
+    if (closes) Rs.Expected_Set.set(frontend::Cls_Rbrace);
+    // A lookahead that follows the error token directly (the ";" that ends a broken
+    // member, "int;") is taken: shifting it is progress, and skipping it would lose
+    // the declaration after it.
+    if (Shift_Target(t, p.Lookahead) != -1) {
+        Rs.Skipped_Last = false;
+        return true;
+    }
+    if (!(closes && p.Lookahead == rbrace)) {
+        if (Rs.Insert_Mark != 0) Make_Lookahead_Illegal();
+        Skip(Rs.Expected_Set);
+    }
+    if (closes && p.Lookahead == rbrace) {
+        // The error token's state is pushed here, as the main loop would, for the
+        // ";" to be read after it.
+        if (p.Sp >= Stack_Size) base::Report_Error(base::Err::Internal, "Parser Stack Overflow");
+        ++p.Sp;
+        p.State_Stack[p.Sp] = t;
+        p.Value_Stack[p.Sp] = p.Yyval;
+        p.Value_In_Place = false;
+        Insert(frontend::Cls_Semi, semi);
+    }
+    return true;
+}
+
+// Pops the stack down to the nearest state that shifts the error token and shifts it
+// there; false, with the stack untouched, when no state does.
+bool Error_Shift_Below() {
+    Parser_State& p = Edit_Par();
+    for (int i = p.Sp; i >= 1; --i) {
+        if (Shift_Target(p.State_Stack[i], Error_Token) == -1) continue;
+        p.Sp = i;
+        p.Cur_State = p.State_Stack[i];
+        Rs.Popped_From = -1;
+        return Shift_Error();
+    }
+    return false;
+}
+
 } // namespace
 
 void Init_Recovery() {
@@ -49,6 +148,7 @@ void Token_Was_Read() {
 
 void Token_Was_Shifted() {
     Rs.Eof_Recovery = false;
+    Rs.Popped_From = -1;
 }
 
 void Error_Ok() {
@@ -99,6 +199,10 @@ void Syntax_Error() {
             return;
         }
         Read_Lookahead();
+        // A state that can do nothing with the next token either (only the "*" after
+        // an empty pointer modifier, say) would discard the rest of the file: the
+        // nearest state below that takes the error token resumes instead.
+        if (!Would_Shift(p.Cur_State, p.Lookahead) && Error_Shift_Below()) break;
         // The main loop pushes the current state again: take its entry off first, so
         // that discarding tokens leaves the stack as it was.
         p.Yyval = p.Value_Stack[p.Sp];
@@ -118,23 +222,7 @@ void Recover() {
         Rs.Eof_Recovery = true;
     }
     for (;;) {
-        // The error token, then skipping to a token that can follow it.
-        const int16_t t = Shift_Target(p.Cur_State, Error_Token);
-        if (t != -1) {
-            p.Yyval = p.Lval;
-            p.Cur_State = t;
-            Rs.Expected_Set.reset();
-            Rs.Expected_Set.set(frontend::Cls_Semi);
-            Rs.Expected_Set.set(frontend::Cls_Eof);
-            Add_Shiftable(t);
-            if (Rs.Expected_Count == 0) {
-                Rs.Expected_Set.set(frontend::Cls_Lbrace);
-                Rs.Expected_Set.set(frontend::Cls_Rbrace);
-            }
-            if (Rs.Insert_Mark != 0) Make_Lookahead_Illegal();
-            Skip(Rs.Expected_Set);
-            return;
-        }
+        if (Shift_Error()) return;
         // A token to insert: ";" where it fits, else the only token that fits.
         int16_t target = Shift_Target(p.Cur_State, Token_Of(frontend::Cls_Semi));
         int k = frontend::Cls_Semi;
@@ -155,14 +243,7 @@ void Recover() {
                 k == frontend::Cls_Rbrace && p.Lookahead != Token_Of(frontend::Cls_Semi);
             const bool repeated = k == Rs.Last_Inserted && Rs.Insert_Mark == p.Cur_State;
             if (!brace_misplaced && !repeated) {
-                const uint8_t cls = static_cast<uint8_t>(k);
-                Rs.Last_Inserted = cls;
-                Rs.Insert_Mark = p.Cur_State;
-                base::Report_Warning("Inserted " + frontend::Tok_Class_Text(cls));
-                p.Yyval.Tok_Cell = 0; // an inserted token has no cell of its own
-                p.Yyval.Tok_Class = cls;
-                p.Yyval.V_Name = frontend::Tok_Name(cls);
-                p.Cur_State = target;
+                Insert(static_cast<uint8_t>(k), target);
                 return;
             }
         }
@@ -170,15 +251,30 @@ void Recover() {
     }
 }
 
+bool Error_Shift_Instead(int16_t p) {
+    Parser_State& s = Edit_Par();
+    if (s.Err_State == 0 || p <= 0 || s.Lookahead == -1 ||
+        Shift_Target(s.Cur_State, Error_Token) == -1 || Would_Shift(s.Cur_State, s.Lookahead))
+        return false;
+    return Shift_Error();
+}
+
 bool Pop_Or_Reduce() {
     Parser_State& p = Edit_Par();
     if (p.Sp <= 1) Unrecoverable();
     const int16_t d = Reduction_Of(p.Cur_State);
-    if (d > 0) {
+    // An empty reduction that leads back into the state just popped would only
+    // repeat the same error (a member list's "int 5;" between the "*" the recovery
+    // inserted and the empty pointer modifier before it): the state is popped instead,
+    // down to one that can shift the error token.
+    const bool back = d > 0 && tables::Prod_Length[d] == 0 &&
+                      Goto_Target(p.Cur_State, tables::Prod_Lhs[d]) == Rs.Popped_From;
+    if (d > 0 && !back) {
         p.Chosen_Prod = d;
         p.Err_Flag = false;
         return true;
     }
+    Rs.Popped_From = p.Cur_State;
     --p.Sp;
     p.Cur_State = p.State_Stack[p.Sp];
     return false;

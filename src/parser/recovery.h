@@ -21,6 +21,11 @@ void Recover();
 // Chooses the current state's default reduction, or pops a state; true when a
 // production was chosen.
 bool Pop_Or_Reduce();
+// Run by Reduce during a recovery before it reduces by p: when the state p leads to
+// cannot take the lookahead either and the current state shifts the error token,
+// the error token is shifted instead (a struct's member list, which reduces on any
+// token, then resumes at its next member). True when it was.
+bool Error_Shift_Instead(int16_t p);
 // Reads tokens until the lookahead's class is in sync, discarding at least one
 // unless the previous synchronisation already discarded some.
 void Skip(const Class_Set& sync);

@@ -189,11 +189,31 @@ const Error_Case Recovered[] = {
     {"closing brace inserted before a semicolon",
      "struct s { int a; ;\nint y;\n",
      {"ERROR(G) Expected }", "WARNING Inserted }"}},
-    // A pointer, as the struct stays without members and an object of it would
-    // bring a warning of its own in the first two passes.
+    // The ";" the broken last member lacks is put before the "}", not a "}" before
+    // the 3.
     {"closing brace not inserted before anything else",
      "struct s { int a; 3 } *x;\n",
-     {"ERROR(G) Expected }"}},
+     {"ERROR(G) Expected }", "WARNING Inserted ;",
+      "WARNING Skipped to here after error in structure"}},
+    // A broken member goes alone (pointers, as an object of a struct whose members
+    // are in doubt warns in the first two passes).
+    {"member without a name skipped alone",
+     "struct s { int a; int 5; int b; } *p;\n",
+     {"ERROR(G) Expected *", "WARNING Inserted *", "WARNING Inserted ;",
+      "WARNING Declaration declares no member",
+      "WARNING Skipped to here after error in structure"}},
+    {"the rest of a member after an error skipped alone",
+     "struct s { int a; char pad[4] __attribute__((aligned(4))); int b; } *p;\n",
+     {"ERROR(G) Expected , ;", "WARNING Inserted ;",
+      "WARNING Skipped to here after error in structure"}},
+    {"error in a nested struct ends at its member",
+     "struct o { int k; struct { int p; int q q; } n; int z; } *o;\n",
+     {"ERROR(G) Expected , ;", "WARNING Inserted ;",
+      "WARNING Skipped to here after error in structure"}},
+    {"declarator missing after a comma",
+     "int a, = 3;\nint y;\n",
+     {"ERROR(G) Expected *", "WARNING Inserted *", "WARNING Inserted ;",
+      "WARNING Skipped to here after error in declaration"}},
     {"an else without its if is a syntax error",
      "int f(int a) { else a = 1; a = 2; }\n",
      {"ERROR(G) Syntax error", "WARNING Skipped to here after error in expression"}},
@@ -244,11 +264,12 @@ const Error_Case Fatal[] = {
       "ERROR(G) Expected ) ,", "WARNING Skipped to here after error in expression",
       "ERROR(G) Expected ) ,", "WARNING Skipped to here after error in expression",
       "ERROR(G) Expected ) ,", "ERROR(G) Unrecoverable syntax error"}},
-    // "*" is the only token after the specifiers; it is inserted once, not again in
-    // the same state, and the tokens discarded from then on reach the end of file.
+    // Inside the parentheses of a declarator no state below takes the error token,
+    // so the tokens discarded from the second error on reach the end of file.
     {"discarding to the end of file fails the pass",
-     "int = 3;\nint y;\n",
-     {"ERROR(G) Expected *", "WARNING Inserted *", "Error In Parsing - Pass I t.c"}},
+     "( (\nint y;\n",
+     {"ERROR(G) Expected *", "WARNING Inserted *", "ERROR(G) Expected )", "WARNING Inserted )",
+      "WARNING Inserted *", "Error In Parsing - Pass I t.c"}},
     {"deep nesting overflows the parser stack",
      "int x = ((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((("
      "((((((((((((((((((((((((((((((((((((1))))))))))))))))))))))))))))))))))))))))))))))))))"

@@ -31,7 +31,7 @@ const Unsupported_Case Cases[] = {
     {"hexadecimal floating constant", "double d = 0x1p3;\n", "ERROR(G) Expected , ;",
      base::Exit_Errors},
     {"binary constant", "int a = 0b101;\n", "ERROR(G) Expected , ;", base::Exit_Errors},
-    {"wide string", "char *s = L\"ab\";\n", "ERROR(G) Expected , ;", base::Exit_Failed},
+    {"wide string", "char *s = L\"ab\";\n", "ERROR(G) Expected , ;", base::Exit_Errors},
     {"attribute", "int f(void) __attribute__((noreturn));\nint a;\n", "ERROR(G) Expected {",
      base::Exit_Failed},
     {"statement expression", "int f(void) { return ({ int y = 2; y; }); }\n",
