@@ -56,6 +56,8 @@ struct Vars_State {
     // valid while File_Version stays at File_Keys_Version (it counts every change of
     // the file scope's chain) in the file scope of File_Keys_Serial.
     std::unordered_set<std::string> File_Keys;
+    // The C name spelled with each of those keys, 0 where several are.
+    std::unordered_map<std::string, uint32_t> File_Key_Names;
     uint32_t File_Version = 0;
     uint32_t File_Keys_Version = 0;
     uint32_t File_Keys_Serial = 0;
@@ -202,11 +204,17 @@ const std::unordered_set<std::string>& File_Keys() {
         Vs.File_Keys_Serial == serial)
         return Vs.File_Keys;
     Vs.File_Keys.clear();
+    Vs.File_Key_Names.clear();
     for (int16_t w = Vs.Scopes.empty() ? int16_t{-1} : Vs.Scopes.front(); w != -1;) {
         Var_Rec r;
         Get_Glob_Perm(w, r);
-        if (r.Name != 0 && r.No_Decl != No_Decl_Label)
-            Vs.File_Keys.insert(Final_Key(r.Name, r.Clash_No));
+        if (r.Name != 0 && r.No_Decl != No_Decl_Label) {
+            const std::string k = Final_Key(r.Name, r.Clash_No);
+            Vs.File_Keys.insert(k);
+            const uint32_t name = r.Name;
+            const auto [at, added] = Vs.File_Key_Names.emplace(k, name);
+            if (!added && at->second != name) at->second = 0;
+        }
         w = Get_Var(w).Chain;
     }
     Vs.File_Keys_Valid = true;
@@ -217,12 +225,18 @@ const std::unordered_set<std::string>& File_Keys() {
 
 // A local of a block inside a function body is declared for the whole routine in
 // Pascal, where it would hide a file-level name spelled alike also outside its
-// block: it takes a renaming number that no file-level name is spelled with.
-void Unhide_File_Name(int16_t h) {
+// block: it takes a renaming number that no file-level name is spelled with. With
+// only_other_spellings (a routine's parameters and outermost locals) the name is
+// renamed only when the file-level name has another C spelling: Pascal ignores case,
+// so a local n would hide the constant N or a parameter point the type Point.
+void Unhide_File_Name(int16_t h, bool only_other_spellings) {
     Var_Rec v = Get_Var(h);
     if (v.Name == 0 || v.No_Decl == No_Decl_Label) return;
     const std::unordered_set<std::string>& taken = File_Keys();
-    if (!taken.contains(Final_Key(v.Name, v.Clash_No))) return;
+    const std::string key = Final_Key(v.Name, v.Clash_No);
+    if (!taken.contains(key)) return;
+    // A name spelled exactly alike hides the file-level one in C as well.
+    if (only_other_spellings && Vs.File_Key_Names[key] == v.Name) return;
     for (int n = 0; n < 255; ++n) {
         ++v.Clash_No;
         const std::string k = Final_Key(v.Name, v.Clash_No);
@@ -482,7 +496,7 @@ void Block_Exit() {
         f.Perm_Head = h;
         Put_Var(h, v);
         // Levels: the file scope, a function's parameters, its body, inner blocks.
-        if (Cur_Level() > 3) Unhide_File_Name(h);
+        if (Cur_Level() > 1) Unhide_File_Name(h, Cur_Level() <= 3);
         if (Cur_Level() > 1) Mk_Unique(false, true, h, Vs.L.Glob_List);
         v = Get_Var(h);
         v.Chain = Vs.L.Glob_List;
@@ -553,6 +567,8 @@ void Store_Globals() {
             }
         }
         if (add) {
+            // A function's parameters, stored with its scope.
+            if (Cur_Level() == 2) Unhide_File_Name(h, true);
             Mk_Unique_Indexed(h, spellings);
             v = Get_Var(h);
             Name_Entry& f = Entry_Of(v);

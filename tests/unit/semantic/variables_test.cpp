@@ -185,20 +185,26 @@ TEST_F(Model, ParameterAndLocalOfAnInnerBlockGetDistinctSpellings) {
 // A local of an inner block of a function is a local of the whole routine in
 // Pascal: one spelled like a file-level name (in any case) takes a number that no
 // file-level name has, while a local of the function's body hides the name as in C.
+// The locals of inner blocks never hide a file-level name in Pascal; the body's own
+// locals hide only the names C's hide too, those spelled exactly alike (a local n
+// must not hide the constant N, which C does not scope).
 TEST_F(Model, LocalOfAnInnerBlockNeverHidesAFileLevelName) {
     Decl("X");
     Decl("x_1");
+    Decl("count");
     Block_Entry(); // parameters
     Block_Entry(); // body
     int16_t body_x = Decl("x");
+    int16_t body_count = Decl("count");
     Block_Entry(); // an inner block
     int16_t inner = Decl("x");
     int16_t other = Decl("y");
     Block_Exit();
     Block_Exit();
-    EXPECT_EQ(Name_2_String(inner), "x_2");
+    EXPECT_EQ(Name_2_String(inner), "x_3");
     EXPECT_EQ(Name_2_String(other), "y");
-    EXPECT_EQ(Name_2_String(body_x), "x");
+    EXPECT_EQ(Name_2_String(body_x), "x_2");
+    EXPECT_EQ(Name_2_String(body_count), "count");
 }
 
 TEST_F(Model, LabelAndVariableOfOneNameStaySeparate) {
