@@ -18,6 +18,7 @@
 #include "frontend/tokens.h"
 #include "pascal/skeleton.h"
 #include "platform/memory.h"
+#include "storage/handles.h"
 #include "semantic/init_make.h"
 #include "semantic/xref.h"
 #include "storage/expr_nodes.h"
@@ -68,7 +69,7 @@ struct Bench_Dir {
 };
 
 // The interned string of a name, as the lexer hands it over.
-inline uint32_t Nm(const std::string& text) {
+inline storage::Str_H Nm(const std::string& text) {
     return storage::Ident(storage::Intern_Text(text)).Name;
 }
 

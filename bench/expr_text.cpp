@@ -27,7 +27,7 @@ using namespace semantic;
 
 using zarv_bench::Nm;
 
-int16_t Declare(const std::string& name, int16_t t) {
+Node_H Declare(const std::string& name, Node_H t) {
     return Variable_Decl(New_Var(Nm(name), t));
 }
 
@@ -37,18 +37,18 @@ void Start() {
     base::Next_Pass();
 }
 
-uint32_t Chain(int n, int16_t i, int16_t j) {
-    uint32_t t = Varleaf(i);
+Expr_H Chain(int n, Node_H i, Node_H j) {
+    Expr_H t = Varleaf(i);
     for (int k = 0; k < n; ++k)
         t = Mk_Tree(t, Varleaf(j), base::Op_Add);
     return t;
 }
 
-uint32_t Nested(int n, int16_t i, int16_t f) {
-    uint32_t t = Mk_Int_Const(0);
+Expr_H Nested(int n, Node_H i, Node_H f) {
+    Expr_H t = Mk_Int_Const(0);
     for (int k = 0; k < n; ++k) {
-        const uint32_t call = Mk_Tree(Varleaf(f), Mk_Int_Const(k), base::Op_Call);
-        const uint32_t branches =
+        const Expr_H call = Mk_Tree(Varleaf(f), Mk_Int_Const(k), base::Op_Call);
+        const Expr_H branches =
             Mk_Tree(Mk_Tree(t, storage::Nil_Node, base::Op_Paren), call, base::Op_Branches);
         t = Mk_Tree(Varleaf(i), branches, base::Op_Cond);
     }
@@ -59,10 +59,10 @@ void BM_Mk_Expr_Str(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const bool nested = state.range(1) != 0;
     Start();
-    const int16_t i = Declare("i", Known().Int_Type);
-    const int16_t j = Declare("j", Known().Int_Type);
-    const int16_t f = Declare("f", Mk_Func_Type(Known().Int_Type));
-    const uint32_t tree = nested ? Nested(n, i, f) : Chain(n, i, j);
+    const Node_H i = Declare("i", Known().Int_Type);
+    const Node_H j = Declare("j", Known().Int_Type);
+    const Node_H f = Declare("f", Mk_Func_Type(Known().Int_Type));
+    const Expr_H tree = nested ? Nested(n, i, f) : Chain(n, i, j);
     size_t length = 0;
     for (auto _ : state) {
         std::string text;

@@ -35,7 +35,7 @@ void Start() {
 }
 
 // struct { int x; int y; }.
-int16_t Pair() {
+Node_H Pair() {
     Field_Rec y;
     y.Field_Name = Nm("y");
     y.Field_Type = Known().Int_Type;
@@ -47,8 +47,8 @@ int16_t Pair() {
 }
 
 // A flat list of n integer constants.
-uint32_t Flat(int n) {
-    uint32_t next = storage::Nil_Node;
+Expr_H Flat(int n) {
+    Expr_H next = storage::Nil_Node;
     for (int k = n; k > 0; --k)
         next = Mk_Init_Tree(Mk_Int_Const(k), next);
     return next;
@@ -57,8 +57,8 @@ uint32_t Flat(int n) {
 void BM_Walk_Init(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Start();
-    const int16_t pair = Pair();
-    const uint32_t list = Flat(n);
+    const Node_H pair = Pair();
+    const Expr_H list = Flat(n);
     int32_t count = 0;
     for (auto _ : state) {
         count = Walk_Init(pair, list);
@@ -73,8 +73,8 @@ BENCHMARK(BM_Walk_Init)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond);
 void BM_Typed_Const(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Start();
-    const int16_t t = Mk_Array(Pair(), static_cast<uint16_t>(n / 2), 0);
-    const uint32_t list = Flat(n);
+    const Node_H t = Mk_Array(Pair(), static_cast<uint16_t>(n / 2), Nil_Str);
+    const Expr_H list = Flat(n);
     for (auto _ : state)
         pascal::Mk_In_Expr_Str(list, t, 0); // no output file: the text is dropped
     state.SetComplexityN(n);

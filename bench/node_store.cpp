@@ -23,7 +23,7 @@ void Start(int32_t words) {
 void Fill_Store(int32_t count) {
     Var_Rec v;
     for (int32_t i = 0; i < count; ++i) {
-        v.Unique_Id = static_cast<int16_t>(i);
+        v.Unique_Id = i;
         New_Rec(v);
     }
 }
@@ -50,7 +50,7 @@ void BM_Random_Read(benchmark::State& state) {
     std::mt19937 rng(1);
     int64_t sum = 0;
     for (auto _ : state) {
-        const int16_t h = static_cast<int16_t>(rng() % static_cast<uint32_t>(n));
+        const Node_H h{static_cast<int32_t>(rng() % static_cast<uint32_t>(n))};
         sum += Get_Var(h).Unique_Id;
     }
     benchmark::DoNotOptimize(sum);
@@ -69,7 +69,7 @@ void BM_Random_Read_Large(benchmark::State& state) {
     std::mt19937 rng(1);
     int64_t sum = 0;
     for (auto _ : state) {
-        const int16_t h = static_cast<int16_t>(rng() % 32000u);
+        const Node_H h{static_cast<int32_t>(rng() % 32000u)};
         sum += Get_Var(h).Unique_Id;
     }
     benchmark::DoNotOptimize(sum);
@@ -85,10 +85,10 @@ void BM_Sequential_Edit(benchmark::State& state) {
     const int32_t words = static_cast<int32_t>(state.range(0));
     Start(words);
     Fill_Store(4500);
-    int16_t h = 0;
+    Node_H h{0};
     for (auto _ : state) {
         Edit_Rec<Var_Rec>(h, [](Var_Rec& v) { ++v.Clash_No; });
-        h = static_cast<int16_t>((h + 1) % 4500);
+        h = Node_H{(h.Index() + 1) % 4500};
     }
     state.SetItemsProcessed(state.iterations());
     Stop_Memman(false);

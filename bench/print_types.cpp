@@ -27,14 +27,14 @@ using namespace semantic;
 
 using zarv_bench::Nm;
 
-void Name_Type(int16_t t, const std::string& name) {
-    const int16_t w = Mk_Class(Qk_Typedef, t);
-    const int16_t n = New_Var(Nm(name), w);
-    for (int16_t h : {t, w})
+void Name_Type(Node_H t, const std::string& name) {
+    const Node_H w = Mk_Class(Qk_Typedef, t);
+    const Node_H n = New_Var(Nm(name), w);
+    for (Node_H h : {t, w})
         storage::Edit_Rec<storage::Type_Rec>(h, [n](storage::Type_Rec& r) { r.Tdefname = n; });
 }
 
-int16_t One_Member(const std::string& name, int16_t t) {
+Node_H One_Member(const std::string& name, Node_H t) {
     storage::Field_Rec f;
     f.Field_Name = Nm(name);
     f.Field_Type = t;
@@ -49,21 +49,21 @@ void Start(int n) {
 
 // T0 holds T1 holds ... T(n-1); T0 is made last, so it heads the list.
 void Backward_Chain(int n) {
-    int16_t inner = Mk_Struct(Nm("last"), One_Member("v", Known().Int_Type));
+    Node_H inner = Mk_Struct(Nm("last"), One_Member("v", Known().Int_Type));
     Name_Type(inner, "T" + std::to_string(n - 1));
     for (int i = n - 2; i >= 0; --i) {
-        inner = Mk_Array(inner, 2, 0);
+        inner = Mk_Array(inner, 2, Nil_Str);
         Name_Type(inner, "T" + std::to_string(i));
     }
 }
 
 void Cycle() {
-    const int16_t rec = Mk_Struct(Nm("rec"), -1);
+    const Node_H rec = Mk_Struct(Nm("rec"), Nil_Handle);
     Name_Type(rec, "rec_Tag");
     storage::Var_Rec p;
     p.Name = Nm("arg");
     p.Vtype = rec;
-    const int16_t proc = Mk_Ptr(Mk_Funcp(Known().Void_Type, storage::New_Rec(p)));
+    const Node_H proc = Mk_Ptr(Mk_Funcp(Known().Void_Type, storage::New_Rec(p)));
     Name_Type(proc, "Frec_Void");
     Mk_Struct(Nm("rec"), One_Member("handler", proc));
 }

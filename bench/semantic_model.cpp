@@ -18,6 +18,8 @@
 #include "storage/node_store.h"
 #include "storage/string_store.h"
 
+using namespace storage::handles;
+
 namespace {
 
 zarv_bench::Bench_Dir The_Dir;
@@ -30,7 +32,7 @@ void Time_Store_Globals(benchmark::State& state, int n, int32_t buffers, Name_Of
         state.PauseTiming();
         zarv_bench::Start_Symbols(n + 2000, buffers, 1);
         for (int i = 0; i < n; ++i)
-            semantic::Variable_Decl(semantic::New_Var(zarv_bench::Nm(name_of(i)), -1));
+            semantic::Variable_Decl(semantic::New_Var(zarv_bench::Nm(name_of(i)), Nil_Handle));
         state.ResumeTiming();
         semantic::Store_Globals();
         state.PauseTiming();
@@ -88,16 +90,16 @@ BENCHMARK(BM_Store_Globals_Long_Alike)
 void BM_Get_Glob(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     zarv_bench::Start_Symbols(n + 2000, 32000, 1);
-    std::vector<int16_t> vars;
+    std::vector<Node_H> vars;
     for (int i = 0; i < n; ++i) {
-        const int16_t v =
-            semantic::New_Var(zarv_bench::Nm("Global_Name_" + std::to_string(i)), -1);
+        const Node_H v =
+            semantic::New_Var(zarv_bench::Nm("Global_Name_" + std::to_string(i)), Nil_Handle);
         semantic::Variable_Decl(v);
         vars.push_back(v);
     }
     semantic::Store_Globals();
     for (auto _ : state)
-        for (int16_t v : vars)
+        for (Node_H v : vars)
             benchmark::DoNotOptimize(semantic::Get_Glob(v));
     storage::Stop_Memman(false);
     state.SetComplexityN(n);

@@ -31,15 +31,15 @@ void BM_Shared_Types(benchmark::State& state) {
         storage::Str_Init();
         Init_Types();
         Init_Types_Late();
-        std::vector<uint32_t> tags(n);
+        std::vector<storage::Str_H> tags(n);
         for (int i = 0; i < n; ++i)
             storage::Text_To_Str(tags[i], "s" + std::to_string(i));
         state.ResumeTiming();
         for (int round = 0; round < 2; ++round) {
             for (int i = 0; i < n; ++i) {
-                const int16_t s = Mk_Struct(tags[i], -1);
+                const Node_H s = Mk_Struct(tags[i], Nil_Handle);
                 benchmark::DoNotOptimize(Mk_Ptr(s));
-                benchmark::DoNotOptimize(Mk_Array(s, 10, 0));
+                benchmark::DoNotOptimize(Mk_Array(s, 10, Nil_Str));
             }
         }
         state.PauseTiming();
@@ -65,7 +65,7 @@ void BM_Untagged_Structs(benchmark::State& state) {
         storage::Str_Init();
         Init_Types();
         Init_Types_Late();
-        std::vector<uint32_t> names(n);
+        std::vector<storage::Str_H> names(n);
         for (int i = 0; i < n; ++i)
             storage::Text_To_Str(names[i], "a" + std::to_string(i));
         state.ResumeTiming();
@@ -73,7 +73,7 @@ void BM_Untagged_Structs(benchmark::State& state) {
             storage::Field_Rec f;
             f.Field_Name = names[i];
             f.Field_Type = Known().Int_Type;
-            benchmark::DoNotOptimize(Mk_Struct(0, storage::New_Rec(f)));
+            benchmark::DoNotOptimize(Mk_Struct(Nil_Str, storage::New_Rec(f)));
         }
         state.PauseTiming();
         storage::Stop_Memman(false);

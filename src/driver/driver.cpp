@@ -63,7 +63,7 @@ Driver_State St;
 constexpr int Restart_With_Headers = -1;
 
 // The number scanner, for the named constants of expression trees.
-uint32_t Scan_Const(const std::string& text, uint8_t subkind) {
+storage::Expr_H Scan_Const(const std::string& text, uint8_t subkind) {
     return frontend::Str_2_Num(text, subkind, false);
 }
 

@@ -25,13 +25,13 @@ using storage::Tok;
 
 constexpr uint8_t Cls_Operand = 255; // the evaluator's class of a value just read
 
-uint8_t Cls(uint32_t t) {
+uint8_t Cls(Tok_H t) {
     return Tok(t).Class;
 }
-bool Is_Line_End(uint32_t t) {
+bool Is_Line_End(Tok_H t) {
     return Cls(t) == Cls_Eol || Cls(t) == Cls_Eof || Cls(t) == Cls_End;
 }
-std::string Text(uint32_t t) {
+std::string Text(Tok_H t) {
     return storage::Str_To_Text(Tok(t).Name);
 }
 
@@ -65,16 +65,16 @@ void Fail(Evaluator& e, const char* msg) {
     e.Ops.clear();
 }
 
-uint32_t Prep_At(uint32_t link) {
+Tok_H Prep_At(Tok_H link) {
     return Prep_Finished(link);
 }
 
-uint32_t Scan_After(uint32_t cell) {
+Tok_H Scan_After(Tok_H cell) {
     Raw_Token(cell);
     return Tok_At(cell);
 }
 
-bool Is_Name(uint32_t t) {
+bool Is_Name(Tok_H t) {
     return Cls(t) == Cls_Ident || Cls(t) == Cls_No_Expand;
 }
 
@@ -97,16 +97,16 @@ uint8_t Text_Subkind(const std::string& s) {
 
 // `defined`: "(" name ")" or a name, read without expansion. cur is left on the
 // last token taken.
-uint8_t Read_Defined(Evaluator& e, uint32_t& cur, Operand& v) {
-    uint32_t name = 0;
-    const uint32_t n = Scan_After(cur);
+uint8_t Read_Defined(Evaluator& e, Tok_H& cur, Operand& v) {
+    Str_H name = Nil_Str;
+    const Tok_H n = Scan_After(cur);
     if (Cls(n) == Cls_Lparen) {
-        const uint32_t id = Scan_After(n);
+        const Tok_H id = Scan_After(n);
         if (!Is_Name(id)) {
             Fail(e, "Missing identifier");
             return Cls_Eol;
         }
-        const uint32_t rp = Scan_After(id);
+        const Tok_H rp = Scan_After(id);
         if (Cls(rp) != Cls_Rparen) {
             Fail(e, "Missing )");
             return Cls_Eol;
@@ -127,18 +127,18 @@ uint8_t Read_Defined(Evaluator& e, uint32_t& cur, Operand& v) {
     return Cls_Operand;
 }
 
-uint8_t If_Read(Evaluator& e, uint32_t& cur, Operand& v) {
+uint8_t If_Read(Evaluator& e, Tok_H& cur, Operand& v) {
     if (e.Pending >= 0) {
         const uint8_t c = static_cast<uint8_t>(e.Pending);
         e.Pending = -1;
         return c;
     }
-    const uint32_t t = Prep_At(cur);
+    const Tok_H t = Prep_At(cur);
     if (Is_Line_End(t)) return Cls_Eol;
     cur = t;
     const uint8_t c = Cls(t);
     if (Is_Name(t)) {
-        const uint32_t entry = storage::Find_Name(Tok(t).Name);
+        const Ident_H entry = storage::Find_Name(Tok(t).Name);
         if (entry != storage::Nil_Ident && storage::Ident(entry).Kind == storage::Kind_Reserved) {
             const uint8_t rc = storage::Ident(entry).Tok_Class;
             if (rc == Cls_Defined) return Read_Defined(e, cur, v);
@@ -159,8 +159,8 @@ uint8_t If_Read(Evaluator& e, uint32_t& cur, Operand& v) {
         case Lit_Char: v.A = Literal_Value(Text(t), sub); break;
         case Lit_Named: {
             const uint32_t m = Name_Macro(Tok(t).Name);
-            const uint32_t body = m != 0 ? Macro(m).Body : 0;
-            const std::string s = body != 0 ? Text(body) : std::string("0");
+            const Tok_H body = m != 0 ? Macro(m).Body : Nil_Tok;
+            const std::string s = body != Nil_Tok ? Text(body) : std::string("0");
             v.A = Literal_Value(s, Text_Subkind(s));
             break;
         }
@@ -315,9 +315,9 @@ void If_Step(Evaluator& e, uint8_t cls, const Operand& v) {
 }
 
 // The condition of the tokens after the cell.
-bool Evaluate(uint32_t cell) {
+bool Evaluate(Tok_H cell) {
     Evaluator e;
-    uint32_t cur = cell;
+    Tok_H cur = cell;
     for (;;) {
         Operand v;
         const uint8_t cls = If_Read(e, cur, v);
@@ -344,10 +344,10 @@ bool Evaluate(uint32_t cell) {
 }
 
 // Removes the tokens at the link up to the line end (kept), scanning raw.
-void Drop_To_Eol(uint32_t cell) {
+void Drop_To_Eol(Tok_H cell) {
     for (;;) {
         Raw_Token(cell);
-        const uint32_t t = Tok_At(cell);
+        const Tok_H t = Tok_At(cell);
         if (Is_Line_End(t)) return;
         Remove_Tok(cell);
     }
@@ -355,11 +355,11 @@ void Drop_To_Eol(uint32_t cell) {
 
 // The directive class of the name after a "#" in skipped text; Cls_Ident when the
 // name is no directive.
-uint8_t Directive_Class(uint32_t t) {
+uint8_t Directive_Class(Tok_H t) {
     const uint8_t c = Cls(t);
     if (c == Cls_Eol || c == Cls_Eof) return Cls_Eol;
     if (c != Cls_Ident) return Cls_Illegal;
-    const uint32_t entry = storage::Find_Name(Tok(t).Name);
+    const Ident_H entry = storage::Find_Name(Tok(t).Name);
     if (entry == storage::Nil_Ident) return Cls_Ident;
     const storage::Ident_Entry& en = storage::Ident(entry);
     const bool reserved =
@@ -391,11 +391,11 @@ void Copy_End() {
 // Moves to the first token of the next line, dropping the rest of this one. The
 // class of the directive found there ("#" first), 0 for an ordinary line, Cls_Eof
 // at the end of the file.
-uint8_t Next_Skipped_Line(uint32_t cell) {
+uint8_t Next_Skipped_Line(Tok_H cell) {
     Drop_To_Eol(cell);
     if (Cls(Tok_At(cell)) != Cls_Eol) return Cls_Eof;
     Remove_Tok(cell);
-    const uint32_t t = Scan_After(cell);
+    const Tok_H t = Scan_After(cell);
     if (Cls(t) == Cls_Eof || Cls(t) == Cls_End) return Cls_Eof;
     if (Cls(t) != Cls_Hash) return 0;
     const uint8_t d = Directive_Class(Scan_After(t));
@@ -412,7 +412,7 @@ bool Opens_Conditional(uint8_t d) {
 
 // Skips lines, and whole conditionals nested in them, up to the next #else, #elif or
 // #endif of the conditional being skipped; returns its class, Cls_Eof at the end.
-uint8_t Next_Branch_Line(uint32_t cell) {
+uint8_t Next_Branch_Line(Tok_H cell) {
     int depth = 0;
     for (;;) {
         const uint8_t d = Next_Skipped_Line(cell);
@@ -429,8 +429,8 @@ uint8_t Next_Branch_Line(uint32_t cell) {
 }
 
 // Puts a token of the class and name after the cell.
-void Insert_After(uint32_t cell, uint8_t cls, uint32_t name) {
-    const uint32_t t = storage::Mk_Tok(cls, Sub_None, name, true, Tok(cell).Next);
+void Insert_After(Tok_H cell, uint8_t cls, Str_H name) {
+    const Tok_H t = storage::Mk_Tok(cls, Sub_None, name, true, Tok(cell).Next);
     Tok(cell).Next = t;
 }
 
@@ -459,7 +459,7 @@ void Init_If_Tables() {
 }
 
 void Do_If(Link l) {
-    const uint32_t cell = Tok_At(l);
+    const Tok_H cell = Tok_At(l);
     if (Evaluate(cell))
         ++Edit_Lex().If_Depth;
     else
@@ -467,13 +467,13 @@ void Do_If(Link l) {
 }
 
 void Do_Ifdef(Link l) {
-    const uint32_t cell = Tok_At(l);
+    const Tok_H cell = Tok_At(l);
     Insert_After(cell, Cls_Ident, storage::Ident(storage::Intern_Text("defined")).Name);
     Do_If(l);
 }
 
 void Do_Ifndef(Link l) {
-    const uint32_t cell = Tok_At(l);
+    const Tok_H cell = Tok_At(l);
     Insert_After(cell, Cls_Ident, storage::Ident(storage::Intern_Text("defined")).Name);
     Insert_After(cell, Cls_Not, Tok_Name(Cls_Not));
     Do_If(l);
@@ -495,7 +495,7 @@ void Do_Endif() {
     --Edit_Lex().If_Depth;
 }
 
-void Skip_False(uint32_t cell) {
+void Skip_False(Tok_H cell) {
     Copy_Begin();
     const uint8_t d = Next_Branch_Line(cell);
     if (d == Cls_Else) {
@@ -511,7 +511,7 @@ void Skip_False(uint32_t cell) {
     Copy_End();
 }
 
-void Skip_Rest(uint32_t cell, bool after_else) {
+void Skip_Rest(Tok_H cell, bool after_else) {
     Copy_Begin();
     for (uint8_t d; (d = Next_Branch_Line(cell)) == Cls_Else || d == Cls_Elif;) {
         if (after_else)

@@ -17,9 +17,9 @@ void Do_Endif();
 
 // The condition of the directive whose name cell is given was false: skips to the
 // branch that is read next. The tokens hang at the link of that cell.
-void Skip_False(uint32_t cell);
+void Skip_False(Tok_H cell);
 // A taken branch ended at #else or #elif: skips to the matching #endif.
-void Skip_Rest(uint32_t cell, bool after_else);
+void Skip_Rest(Tok_H cell, bool after_else);
 
 // Precedence of an operator class inside #if; -1 for classes that are no operator.
 int If_Precedence(uint8_t cls);

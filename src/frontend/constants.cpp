@@ -321,11 +321,11 @@ Int_Const Convert_Const(const std::string& text, uint8_t subkind, bool force_lon
     return r;
 }
 
-uint32_t Str_2_Num(const std::string& text, uint8_t subkind, bool force_long) {
-    uint32_t n = storage::Get_Node();
+Expr_H Str_2_Num(const std::string& text, uint8_t subkind, bool force_long) {
+    Expr_H n = storage::Get_Node();
     Int_Const c = Convert_Const(text, subkind, force_long);
     const semantic::Known_Types& k = semantic::Known();
-    const int16_t types[4] = {k.Short_Type, k.Ushort_Type, k.Long_Type, k.Ulong_Type};
+    const Node_H types[4] = {k.Short_Type, k.Ushort_Type, k.Long_Type, k.Ulong_Type};
     storage::Expr_Node& e = storage::Node(n);
     e.Op = base::Op_Int_Const;
     e.Set_Const(c.Size, c.Value);

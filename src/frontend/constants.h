@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/codes.h"
+#include "frontend/handle_names.h"
 
 namespace frontend {
 
@@ -37,7 +38,7 @@ struct Int_Const {
 Int_Const Convert_Const(const std::string& text, uint8_t subkind, bool force_long);
 
 // The integer-constant leaf (Op_Int_Const) for a literal text; force_long is set by #if.
-uint32_t Str_2_Num(const std::string& text, uint8_t subkind, bool force_long);
+Expr_H Str_2_Num(const std::string& text, uint8_t subkind, bool force_long);
 
 // Replaces a string literal's text (quotes, raw escapes) by the bytes it denotes,
 // without the quotes. A text that does not start with a double quote is unchanged.

@@ -21,22 +21,22 @@ namespace {
 
 using storage::Tok;
 
-uint8_t Cls(uint32_t t) {
+uint8_t Cls(Tok_H t) {
     return Tok(t).Class;
 }
-bool Is_Line_End(uint32_t t) {
+bool Is_Line_End(Tok_H t) {
     return Cls(t) == Cls_Eol || Cls(t) == Cls_Eof;
 }
-std::string Text(uint32_t t) {
+std::string Text(Tok_H t) {
     return storage::Str_To_Text(Tok(t).Name);
 }
 
 // Scans the token after the cell (raw, no expansion) and returns it.
-uint32_t Scan_After(uint32_t cell) {
+Tok_H Scan_After(Tok_H cell) {
     Raw_Token(cell);
     return Tok_At(cell);
 }
-uint32_t Prep_After(uint32_t cell) {
+Tok_H Prep_After(Tok_H cell) {
     return Prep_Finished(cell);
 }
 
@@ -57,7 +57,7 @@ std::string Unquoted(const std::string& s) {
 // that runs on past the line leaves "/*" at its end so the reader keeps skipping it.
 // A "/*" or "//" inside a string or character literal is part of the literal. A "//"
 // comment runs to the line end; one that a splice continues is left to the reader.
-uint32_t Take_Define_Comment() {
+Str_H Take_Define_Comment() {
     const std::string& line = Line_Buf();
     const int32_t len = Line_Len();
     int32_t from = Col() < 1 ? 1 : Col();
@@ -76,9 +76,9 @@ uint32_t Take_Define_Comment() {
             break;
         }
     }
-    if (open == 0) return 0;
+    if (open == 0) return Nil_Str;
     const bool to_line_end = line[open] == '/';
-    if (to_line_end && line[len - 1] == '\\') return 0;
+    if (to_line_end && line[len - 1] == '\\') return Nil_Str;
     std::string text;
     int32_t i = open + 2;
     bool closed = false;
@@ -100,12 +100,12 @@ uint32_t Take_Define_Comment() {
         Put_Line_Char(len, '*');
     }
     // "{$" would open a compiler directive: the text is kept apart from the brace.
-    uint32_t s = 0;
+    Str_H s;
     storage::Text_To_Str(s, (text.starts_with('$') ? "{ " : "{") + text + "}");
     return s;
 }
 
-bool Is_Int_Literal(uint32_t t) {
+bool Is_Int_Literal(Tok_H t) {
     if (Cls(t) != Cls_Literal) return false;
     const uint8_t k = Tok(t).Subkind;
     return k == Lit_Octal || k == Lit_Decimal || k == Lit_Hex;
@@ -123,11 +123,11 @@ Class_Set Skip_Set(bool stop_at_ident) {
 }
 
 // The name a "..." parameter goes by in the body.
-uint32_t Va_Args_Name() {
+Str_H Va_Args_Name() {
     return storage::Ident(storage::Intern_Text("__VA_ARGS__")).Name;
 }
 
-void New_Macro_Entry(uint32_t entry, uint8_t orig, uint32_t params, uint32_t body,
+void New_Macro_Entry(Ident_H entry, uint8_t orig, uint32_t params, Tok_H body,
                      bool has_params) {
     const uint32_t m = New_Macro();
     Macro_Rec& r = Macro(m);
@@ -141,10 +141,10 @@ void New_Macro_Entry(uint32_t entry, uint8_t orig, uint32_t params, uint32_t bod
 
 } // namespace
 
-uint32_t Prep_Finished(Link l) {
+Tok_H Prep_Finished(Link l) {
     for (;;) {
         Prep_Token(l, true);
-        const uint32_t t = Tok_At(l);
+        const Tok_H t = Tok_At(l);
         // After an empty expansion the link may reach the unscanned end: go on.
         if (Tok(t).Ready || Is_Line_End(t)) return t;
     }
@@ -158,11 +158,11 @@ struct Macro_Def {
     bool Variadic = false;
     bool Failed = false; // a malformed parameter list: the definition is dropped
     uint32_t Params = 0, Params_Tail = 0;
-    uint32_t Body = 0;
-    uint32_t Comment = 0;
+    Tok_H Body = Nil_Tok;
+    Str_H Comment = Nil_Str;
 };
 
-void Add_Param(Macro_Def& d, uint32_t name) {
+void Add_Param(Macro_Def& d, Str_H name) {
     const uint32_t node = New_Param(name);
     if (d.Params == 0)
         d.Params = node;
@@ -179,22 +179,22 @@ void Drop_Def(Macro_Def& d) {
 
 // The parameter list of a function-like definition, read from the "(" after cur;
 // cur ends at the closing ")" (or before the line end).
-void Define_Params(uint32_t& cur, Macro_Def& d) {
+void Define_Params(Tok_H& cur, Macro_Def& d) {
     d.Has_Params = true;
-    const uint32_t lp = Scan_After(cur);
+    const Tok_H lp = Scan_After(cur);
     if (Cls(lp) != Cls_Lparen) base::Report_Error(base::Err::Internal, "DO_DEFINE");
     cur = lp;
-    std::unordered_set<uint32_t> seen; // parameter names so far
+    std::unordered_set<Str_H> seen; // parameter names so far
     for (;;) {
-        const uint32_t t = Scan_After(cur);
+        const Tok_H t = Scan_After(cur);
         const uint8_t c = Cls(t);
         if (c == Cls_Ident || c == Cls_Ellipsis) {
             // "..." is the parameter __VA_ARGS__; "name..." names it.
-            const uint32_t pname = c == Cls_Ident ? Tok(t).Name : Va_Args_Name();
+            const Str_H pname = c == Cls_Ident ? Tok(t).Name : Va_Args_Name();
             if (!seen.insert(pname).second) base::Report_Warning("Duplicate macro parameter");
             Add_Param(d, pname);
             cur = t;
-            uint32_t sep = Scan_After(cur);
+            Tok_H sep = Scan_After(cur);
             if (c == Cls_Ident && Cls(sep) == Cls_Ellipsis) {
                 cur = sep;
                 sep = Scan_After(cur);
@@ -223,7 +223,7 @@ void Define_Params(uint32_t& cur, Macro_Def& d) {
             Skip_To(cur, Skip_Set(true));
         }
         // After a skip: go on at the separator, or end at ")" or the line end.
-        const uint32_t s = Tok_At(cur);
+        const Tok_H s = Tok_At(cur);
         if (Cls(s) == Cls_Rparen) {
             cur = s;
             return;
@@ -234,19 +234,19 @@ void Define_Params(uint32_t& cur, Macro_Def& d) {
 }
 
 // The body: the raw tokens after cur up to the line end, cut out of the list.
-uint32_t Define_Body(uint32_t cur) {
-    uint32_t last = cur;
+Tok_H Define_Body(Tok_H cur) {
+    Tok_H last = cur;
     for (;;) {
-        const uint32_t t = Scan_After(last);
+        const Tok_H t = Scan_After(last);
         if (Is_Line_End(t)) break;
         if (Cls(t) == Cls_Hash) Tok(t).Class = Cls_Body_Hash;
         if (Cls(t) == Cls_Hash_Hash) Tok(t).Class = Cls_Body_Hash_Hash;
         last = t;
     }
-    if (last == cur) return 0;
-    const uint32_t body = Tok_At(cur);
+    if (last == cur) return Nil_Tok;
+    const Tok_H body = Tok_At(cur);
     Tok(cur).Next = Tok_At(last);
-    Tok(last).Next = 0;
+    Tok(last).Next = Nil_Tok;
     Tok(body).White = false;
     return body;
 }
@@ -292,7 +292,7 @@ void Redefine(Macro_Rec& r, Macro_Def& d) {
 }
 
 // Installs the definition of the name (its identifier entry).
-void Install_Define(uint32_t entry, uint32_t name, Macro_Def& d) {
+void Install_Define(Ident_H entry, Str_H name, Macro_Def& d) {
     if (const uint32_t m = Entry_Macro(entry)) {
         Redefine(Macro(m), d);
         return;
@@ -300,7 +300,7 @@ void Install_Define(uint32_t entry, uint32_t name, Macro_Def& d) {
     New_Macro_Entry(entry, storage::Ident(entry).Kind, d.Params, d.Body, d.Has_Params);
     Macro_Rec& r = Macro(Entry_Macro(entry));
     r.Variadic = d.Variadic;
-    if (!d.Has_Params && d.Body != 0 && Tok(d.Body).Next == 0 && Is_Int_Literal(d.Body)) {
+    if (!d.Has_Params && d.Body != Nil_Tok && Tok(d.Body).Next == Nil_Tok && Is_Int_Literal(d.Body)) {
         r.Is_Const = true;
         r.Comment = d.Comment;
         semantic::Declare_Const_Macro_Name(name);
@@ -311,17 +311,17 @@ void Install_Define(uint32_t entry, uint32_t name, Macro_Def& d) {
 
 } // namespace
 
-void Do_Define(uint32_t cell) {
+void Do_Define(Tok_H cell) {
     Macro_Def d;
     d.Comment = Take_Define_Comment();
-    const uint32_t name_tok = Scan_After(cell);
+    const Tok_H name_tok = Scan_After(cell);
     if (Cls(name_tok) != Cls_Ident) {
         storage::Zap_Str(d.Comment);
         base::Report_Error(base::Err::PP, "Missing identifier in #define");
         return;
     }
-    const uint32_t name = Tok(name_tok).Name;
-    const uint32_t entry = storage::Intern_Str(name);
+    const Str_H name = Tok(name_tok).Name;
+    const Ident_H entry = storage::Intern_Str(name);
     if (storage::Ident(entry).Kind == storage::Kind_Reserved &&
         storage::Ident(entry).Tok_Class == Cls_Defined) {
         storage::Zap_Str(d.Comment);
@@ -329,7 +329,7 @@ void Do_Define(uint32_t cell) {
         return;
     }
     // Parameters: only with "(" directly after the name.
-    uint32_t cur = name_tok;
+    Tok_H cur = name_tok;
     if (Next_Char() == '(') Define_Params(cur, d);
     d.Body = Define_Body(cur);
     if (d.Failed) {
@@ -339,13 +339,13 @@ void Do_Define(uint32_t cell) {
     Install_Define(entry, name, d);
 }
 
-void Do_Undef(uint32_t cell) {
-    const uint32_t t = Scan_After(cell);
+void Do_Undef(Tok_H cell) {
+    const Tok_H t = Scan_After(cell);
     if (Cls(t) != Cls_Ident) {
         base::Report_Error(base::Err::PP, "Missing identifier in #undef");
         return;
     }
-    const uint32_t entry = storage::Intern_Str(Tok(t).Name);
+    const Ident_H entry = storage::Intern_Str(Tok(t).Name);
     const uint32_t m = Entry_Macro(entry);
     if (m == 0) return;
     Macro_Rec& r = Macro(m);
@@ -372,7 +372,7 @@ void Do_Undef(uint32_t cell) {
 }
 
 void Do_Include(Link l) {
-    const uint32_t cell = Tok_At(l);
+    const Tok_H cell = Tok_At(l);
     while (Is_Blank(Next_Char()))
         Get_Char();
     const char c = Next_Char();
@@ -404,7 +404,7 @@ void Do_Include(Link l) {
         return;
     }
 
-    const uint32_t t = Prep_After(cell);
+    const Tok_H t = Prep_After(cell);
     if (Cls(t) == Cls_Literal && Tok(t).Subkind == Lit_String) {
         const std::string name = Unquoted(Text(t));
         Skip_Line(cell);
@@ -413,8 +413,8 @@ void Do_Include(Link l) {
     }
     if (Cls(t) == Cls_Lt) {
         // The name is the text of the tokens up to ">", as they were spelt.
-        uint32_t cur = t;
-        uint32_t u = Prep_After(cur);
+        Tok_H cur = t;
+        Tok_H u = Prep_After(cur);
         if (Cls(u) == Cls_Gt || Is_Line_End(u)) {
             base::Report_Error(base::Err::PP, "#include not followed by filename");
             return;
@@ -439,8 +439,8 @@ void Do_Include(Link l) {
 }
 
 void Do_Line(Link l) {
-    const uint32_t cell = Tok_At(l);
-    const uint32_t t = Prep_After(cell);
+    const Tok_H cell = Tok_At(l);
+    const Tok_H t = Prep_After(cell);
     const std::string digits = Text(t);
     bool ok = Cls(t) == Cls_Literal && Tok(t).Subkind == Lit_Decimal && !digits.empty();
     int64_t n = 0;
@@ -460,7 +460,7 @@ void Do_Line(Link l) {
     // The line after the directive is line n, as in C.
     Set_Line_Count(static_cast<int32_t>(n) - 1);
     Set_C_Line(static_cast<int32_t>(n));
-    const uint32_t f = Prep_After(t);
+    const Tok_H f = Prep_After(t);
     const std::string head =
         Right5(old) + "  ===" + Right5(Src_Line()) + "  ===     " + " #line " + std::to_string(n);
     if (Cls(f) == Cls_Literal && Tok(f).Subkind == Lit_String) {
@@ -475,11 +475,11 @@ void Do_Line(Link l) {
     Skip_Line(cell);
 }
 
-void Do_Error(uint32_t cell) {
+void Do_Error(Tok_H cell) {
     std::string msg;
-    uint32_t cur = cell;
+    Tok_H cur = cell;
     for (;;) {
-        const uint32_t t = Prep_After(cur);
+        const Tok_H t = Prep_After(cur);
         if (Is_Line_End(t)) break;
         if (Tok(t).White) msg += ' ';
         msg += Text(t);
@@ -499,11 +499,11 @@ Token_Kind Cmdline_Value_Kind(const std::string& v) {
 }
 
 void Define_Cmdline_Macro(const std::string& name, const std::optional<std::string>& value) {
-    const uint32_t entry = storage::Intern_Text(name);
+    const Ident_H entry = storage::Intern_Text(name);
     if (const uint32_t old = Entry_Macro(entry)) Free_Macro(old);
     storage::Ident(entry).Tok_Class = Cls_Ident;
     const std::string v = value ? *value : std::string("1");
-    uint32_t body = 0;
+    Tok_H body = Nil_Tok;
     if (!v.empty()) {
         const Token_Kind k = Cmdline_Value_Kind(v);
         body = storage::Mk_Tok(k.Class, k.Subkind, storage::Ident(storage::Intern_Text(v)).Name,
@@ -532,7 +532,7 @@ struct Directive_Scope {
 } // namespace
 
 void Run_Directive(Link l, uint8_t cls) {
-    const uint32_t cell = Tok_At(l);
+    const Tok_H cell = Tok_At(l);
     const Directive_Scope scope;
     switch (cls) {
     case Cls_Eol: break;

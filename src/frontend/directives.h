@@ -13,13 +13,13 @@ namespace frontend {
 
 // Processes the token at the link with Prep_Token (line ends kept) until it is a
 // finished token or a line end; an empty macro expansion brings the next token up.
-uint32_t Prep_Finished(Link l);
+Tok_H Prep_Finished(Link l);
 
-void Do_Define(uint32_t cell);
-void Do_Undef(uint32_t cell);
+void Do_Define(Tok_H cell);
+void Do_Undef(Tok_H cell);
 void Do_Include(Link l);
 void Do_Line(Link l);
-[[noreturn]] void Do_Error(uint32_t cell);
+[[noreturn]] void Do_Error(Tok_H cell);
 
 // One /d macro; no value means "1", an empty value an empty body.
 void Define_Cmdline_Macro(const std::string& name, const std::optional<std::string>& value);

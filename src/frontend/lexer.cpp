@@ -17,14 +17,14 @@ namespace {
 
 Lexer_State St;
 
-storage::Tok_Cell& C(uint32_t t) {
+storage::Tok_Cell& C(Tok_H t) {
     return storage::Tok(t);
 }
 
 // Tok_Name, for the scanner's own use.
-inline uint32_t Class_Name(uint8_t cls) {
-    const uint32_t e = cls < Tok_Table_Size ? St.Tok_Table[cls] : 0;
-    return e != 0 ? storage::Ident(e).Name : 0;
+inline Str_H Class_Name(uint8_t cls) {
+    const Ident_H e = cls < Tok_Table_Size ? St.Tok_Table[cls] : Nil_Ident;
+    return e != Nil_Ident ? storage::Ident(e).Name : Nil_Str;
 }
 
 // Blanks skipped between tokens: Pause_Char, TAB, form feed, space.
@@ -33,25 +33,25 @@ bool Skip_Blank(char c) {
 }
 using base::Is_Digit;
 
-uint32_t Intern(const std::string& text) {
+Ident_H Intern(const std::string& text) {
     return storage::Intern_Chars(text.data(), static_cast<uint32_t>(text.size()));
 }
 
-void Remember_Entry(uint32_t s, uint32_t e) {
-    std::vector<uint32_t>& v = St.Name_Entry;
-    if (s >= v.size()) v.resize(std::max<size_t>(s + 1, 2 * v.size()), 0);
-    v[s] = e;
+void Remember_Entry(Str_H s, Ident_H e) {
+    std::vector<Ident_H>& v = St.Name_Entry;
+    if (s.Index() >= v.size()) v.resize(std::max<size_t>(s.Index() + 1, 2 * v.size()), Nil_Ident);
+    v[s.Index()] = e;
 }
 
 // The entry of an identifier's text. Identifiers met lately are found through a
 // small table by a cheap hash of the text, which costs less than hashing them into
 // the identifier table again; a hit counts only when the entry's name is the text.
-uint32_t Intern_Identifier(const std::string& text) {
+Ident_H Intern_Identifier(const std::string& text) {
     uint32_t h = 0;
     for (const char c : text)
         h = h * 31u + static_cast<unsigned char>(c);
-    uint32_t& slot = St.Recent_Idents[h & (Lexer_State::Recent_Size - 1)];
-    if (slot != 0 && slot <= storage::Ident_St.Entries.Slots() &&
+    Ident_H& slot = St.Recent_Idents[h & (Lexer_State::Recent_Size - 1)];
+    if (slot != Nil_Ident && slot.Index() <= storage::Ident_St.Entries.Slots() &&
         storage::Str_View(storage::Ident(slot).Name) == text)
         return slot;
     slot = Intern(text);
@@ -299,7 +299,7 @@ void Scan_Number_Token(storage::Tok_Cell& t, char first) {
 // Scans one token into the cell: the dispatch on the first character.
 void Scan(storage::Tok_Cell& t) {
     t.Class = Cls_Illegal;
-    t.Name = 0;
+    t.Name = Nil_Str;
     t.Subkind = Sub_None;
     const char c = Next_Char();
     uint8_t cls = Cls_Illegal;
@@ -457,16 +457,16 @@ bool Is_Reserved(const storage::Ident_Entry& ent) {
 }
 
 // The entry of an identifier token's name.
-uint32_t Entry_Of(uint32_t t) {
+Ident_H Entry_Of(Tok_H t) {
     return Entry_Of_Name(C(t).Name);
 }
 
 // Scans and preprocesses at the link until the token there is ready.
-uint32_t Prep_Ready(Link l, bool keep_eol);
+Tok_H Prep_Ready(Link l, bool keep_eol);
 
-uint32_t Next_Ready(Link l) {
+Tok_H Next_Ready(Link l) {
     for (;;)
-        if (const uint32_t t = Prep_Ready(l, false)) return t;
+        if (const Tok_H t = Prep_Ready(l, false)) return t;
 }
 
 // The class that an operator and the operator after it merge into; 0 when none.
@@ -505,13 +505,13 @@ constexpr std::array<bool, 256> Merge_Starts = [] {
     return a;
 }();
 
-void Merge_Operators(uint32_t r) {
+void Merge_Operators(Tok_H r) {
     const base::Options& o = base::Opt();
     if (!o.Merge_Ops && o.Ansi_Mode) return;
     for (;;) {
         uint8_t cls = C(r).Class;
         if (Merged(cls, cls) == 0 && Merged(cls, Cls_Assign) == 0) return;
-        uint32_t n = Next_Ready(r);
+        Tok_H n = Next_Ready(r);
         if (!o.Merge_Ops && C(n).White) return;
         uint8_t m = Merged(cls, C(n).Class);
         if (m == 0) return;
@@ -522,12 +522,12 @@ void Merge_Operators(uint32_t r) {
 }
 
 // "long" right after "long" makes one token: long long.
-void Merge_Long_Long(uint32_t r) {
-    const uint32_t n = Next_Ready(r);
+void Merge_Long_Long(Tok_H r) {
+    const Tok_H n = Next_Ready(r);
     const storage::Tok_Cell& next = C(n);
     if (next.Class != Cls_Ident && next.Class != Cls_No_Expand) return;
-    const uint32_t e = Entry_Of(n);
-    if (e == 0) return;
+    const Ident_H e = Entry_Of(n);
+    if (e == Nil_Ident) return;
     const storage::Ident_Entry& ent = storage::Ident(e);
     if (!Is_Reserved(ent) || ent.Tok_Class != Cls_Long) return;
     Remove_Tok(r);
@@ -535,11 +535,11 @@ void Merge_Long_Long(uint32_t r) {
     C(r).Name = Class_Name(Cls_Long_Long);
 }
 
-void Join_Strings(uint32_t r) {
+void Join_Strings(Tok_H r) {
     std::string text = storage::Str_To_Text(C(r).Name);
     Convert_Str(text);
     for (;;) {
-        uint32_t n = Next_Ready(r);
+        Tok_H n = Next_Ready(r);
         if (C(n).Class != Cls_Literal || C(n).Subkind != Lit_String) break;
         std::string more = storage::Str_To_Text(C(n).Name);
         Convert_Str(more);
@@ -553,28 +553,30 @@ void Join_Strings(uint32_t r) {
 
 namespace {
 
-// The entry remembered for the name string s, 0 when none is. It counts only while
+// The entry remembered for the name string s, nil when none is. It counts only while
 // it still has s as its name; entries are never freed, and the text of a name
 // string is never changed.
-inline uint32_t Remembered_Entry(uint32_t s) {
-    if (s >= St.Name_Entry.size()) return 0;
-    const uint32_t e = St.Name_Entry[s];
-    return e != 0 && e <= storage::Ident_St.Entries.Slots() && storage::Ident(e).Name == s ? e
-                                                                                           : 0;
+inline Ident_H Remembered_Entry(Str_H s) {
+    if (s.Index() >= St.Name_Entry.size()) return Nil_Ident;
+    const Ident_H e = St.Name_Entry[s.Index()];
+    return e != Nil_Ident && e.Index() <= storage::Ident_St.Entries.Slots() &&
+                   storage::Ident(e).Name == s
+               ? e
+               : Nil_Ident;
 }
 
 // Entry_Of_Name with the remembered case inline, for the lexer's common path.
-inline uint32_t Entry_Fast(uint32_t s) {
-    const uint32_t e = Remembered_Entry(s);
-    return e != 0 ? e : Entry_Of_Name(s);
+inline Ident_H Entry_Fast(Str_H s) {
+    const Ident_H e = Remembered_Entry(s);
+    return e != Nil_Ident ? e : Entry_Of_Name(s);
 }
 
 } // namespace
 
-uint32_t Entry_Of_Name(uint32_t s) {
-    if (const uint32_t e = Remembered_Entry(s)) return e;
-    const uint32_t e = storage::Find_Name(s);
-    if (e != 0 && storage::Ident(e).Name == s) Remember_Entry(s, e);
+Ident_H Entry_Of_Name(Str_H s) {
+    if (const Ident_H e = Remembered_Entry(s)) return e;
+    const Ident_H e = storage::Find_Name(s);
+    if (e != Nil_Ident && storage::Ident(e).Name == s) Remember_Entry(s, e);
     return e;
 }
 
@@ -601,13 +603,13 @@ void Init_Lexer() {
     storage::Tok_Cell& e = C(St.Tok_End);
     e.Class = Cls_End;
     e.Subkind = Sub_None;
-    e.Name = 0;
+    e.Name = Nil_Str;
     e.White = false;
     e.Next = storage::Nil_Tok;
 }
 
-uint32_t Install(const std::string& text, uint8_t cls) {
-    uint32_t e = Intern(text);
+Ident_H Install(const std::string& text, uint8_t cls) {
+    Ident_H e = Intern(text);
     storage::Ident_Entry& ent = storage::Ident(e);
     ent.Kind = storage::Kind_Reserved;
     ent.Tok_Class = cls;
@@ -615,8 +617,8 @@ uint32_t Install(const std::string& text, uint8_t cls) {
     return e;
 }
 
-uint32_t Tok_Name(uint8_t cls) {
-    if (cls >= Tok_Table_Size || St.Tok_Table[cls] == 0) return 0;
+Str_H Tok_Name(uint8_t cls) {
+    if (cls >= Tok_Table_Size || St.Tok_Table[cls] == Nil_Ident) return Nil_Str;
     return storage::Ident(St.Tok_Table[cls]).Name;
 }
 
@@ -632,8 +634,8 @@ void Install_Words() {
     // "$" belongs to identifiers except under /s.
     St.Id_Start.set('$', !base::Opt().Ansi_Mode);
     St.Id_Char.set('$', !base::Opt().Ansi_Mode);
-    for (uint32_t& slot : St.Tok_Table)
-        slot = 0;
+    for (Ident_H& slot : St.Tok_Table)
+        slot = Nil_Ident;
     St.Keyword_Set.reset();
     for (const Word& w : Keywords)
         Install(w.Text, w.Cls);
@@ -643,7 +645,7 @@ void Install_Words() {
     Install_Dropped_Keywords();
     Install_C99_Keywords();
     for (const Word& w : Operators) {
-        uint32_t e = Install(w.Text, w.Cls);
+        Ident_H e = Install(w.Text, w.Cls);
         // The two-operand forms inside #if share the text of their operator.
         if (w.Cls == Cls_Plus) St.Tok_Table[Cls_Plus2] = e;
         if (w.Cls == Cls_Minus) St.Tok_Table[Cls_Minus2] = e;
@@ -665,11 +667,11 @@ void Pre_Init() {
     Install_Words();
     St.Defined_Str = Tok_Name(Cls_Defined);
     Init_If_Tables();
-    if (St.Tok_Head == 0) storage::New_Tok(St.Tok_Head);
+    if (St.Tok_Head == Nil_Tok) storage::New_Tok(St.Tok_Head);
     storage::Tok_Cell& h = C(St.Tok_Head);
     h.Class = Cls_End;
     h.Subkind = Sub_None;
-    h.Name = 0;
+    h.Name = Nil_Str;
     h.White = false;
     h.Next = St.Tok_End;
     St.Tok_Cursor = St.Tok_Head;
@@ -677,12 +679,12 @@ void Pre_Init() {
     St.If_Depth = 0;
 }
 
-uint32_t Tok_At(Link l) {
+Tok_H Tok_At(Link l) {
     return C(l).Next;
 }
 
 void Remove_Tok(Link l) {
-    uint32_t t = C(l).Next;
+    Tok_H t = C(l).Next;
     if (t == St.Tok_End || t == storage::Nil_Tok) return;
     C(l).Next = C(t).Next;
     storage::Zap_Tok(t);
@@ -691,12 +693,12 @@ void Remove_Tok(Link l) {
 namespace {
 
 // Raw_Token, giving the cell at the link.
-uint32_t Scan_At(Link l) {
+Tok_H Scan_At(Link l) {
     storage::Tok_Cell& link = C(l);
     if (link.Next != St.Tok_End) return link.Next;
-    uint32_t t = St.Spare_Cell;
+    Tok_H t = St.Spare_Cell;
     St.Spare_Cell = storage::Nil_Tok;
-    storage::Tok_Cell* spare = storage::Ident_St.Cells.Live_Rec(t);
+    storage::Tok_Cell* spare = storage::Ident_St.Cells.Live_Rec(t.Index());
     if (spare == nullptr) {
         storage::New_Tok(t);
         spare = &C(t);
@@ -726,8 +728,8 @@ namespace {
 
 // Prep_Token; returns the token at the link when it is ready now, 0 when the
 // caller must look again (a directive, a line end or an expansion went first).
-uint32_t Prep_Ready(Link l, bool keep_eol) {
-    uint32_t t = Scan_At(l);
+Tok_H Prep_Ready(Link l, bool keep_eol) {
+    Tok_H t = Scan_At(l);
     storage::Tok_Cell* first = &C(t);
     if (first->Ready) return t;
     if (first->Class == Cls_Hash) {
@@ -735,13 +737,13 @@ uint32_t Prep_Ready(Link l, bool keep_eol) {
             St.At_Line_Start = false;
             Raw_Token(t);
             Remove_Tok(l);
-            uint32_t n = Tok_At(l);
+            Tok_H n = Tok_At(l);
             uint8_t cls = C(n).Class;
             if (cls == Cls_Ident) {
                 // A directive name is not expanded: a macro defined over a reserved
                 // word still names its directive.
-                uint32_t e = Entry_Of(n);
-                if (e != 0 && Is_Reserved(storage::Ident(e))) cls = storage::Ident(e).Tok_Class;
+                Ident_H e = Entry_Of(n);
+                if (e != Nil_Ident && Is_Reserved(storage::Ident(e))) cls = storage::Ident(e).Tok_Class;
             }
             if (cls == Cls_Eol) {
                 // the null directive
@@ -760,8 +762,8 @@ uint32_t Prep_Ready(Link l, bool keep_eol) {
     St.At_Line_Start = false;
     storage::Tok_Cell& cell = *first;
     if (cell.Class == Cls_Ident) {
-        const uint32_t e = Entry_Fast(cell.Name);
-        const storage::Ident_Entry* ent = e != 0 ? &storage::Ident(e) : nullptr;
+        const Ident_H e = Entry_Fast(cell.Name);
+        const storage::Ident_Entry* ent = e != Nil_Ident ? &storage::Ident(e) : nullptr;
         if (ent && ent->Kind == storage::Kind_Macro) {
             const uint32_t m = ent->Macro;
             if (Is_Const_Macro(m)) {
@@ -770,7 +772,7 @@ uint32_t Prep_Ready(Link l, bool keep_eol) {
                 cell.Ready = true;
                 return t;
             }
-            uint32_t cont = storage::Nil_Tok;
+            Tok_H cont = storage::Nil_Tok;
             // A call is processed tokens: line ends dropped inside it start no line
             // for the rest of the line of its ")".
             if (Expand_Macro(t, cont)) St.At_Line_Start = false;
@@ -779,10 +781,10 @@ uint32_t Prep_Ready(Link l, bool keep_eol) {
                 bool white = C(t).White;
                 Remove_Tok(l);
                 if (white) C(Tok_At(l)).White = true;
-                return 0;
+                return Nil_Tok;
             }
             C(t).Ready = true;
-            return 0;
+            return Nil_Tok;
         }
     }
     if (cell.Class == Cls_Eol) {
@@ -792,7 +794,7 @@ uint32_t Prep_Ready(Link l, bool keep_eol) {
             Remove_Tok(l);
             C(Tok_At(l)).White = true;
         }
-        return 0;
+        return Nil_Tok;
     }
     cell.Ready = true;
     return t;
@@ -804,13 +806,13 @@ void Prep_Token(Link l, bool keep_eol) {
     Prep_Ready(l, keep_eol);
 }
 
-uint32_t Get_Token() {
+Tok_H Get_Token() {
     for (;;) {
-        uint32_t r = Next_Ready(St.Tok_Cursor);
+        Tok_H r = Next_Ready(St.Tok_Cursor);
         if (St.Tok_Cursor != St.Tok_Head) {
             // The cell the parser is done with serves the next token scanned, which
             // saves freeing it and taking it back.
-            uint32_t old = St.Tok_Cursor;
+            Tok_H old = St.Tok_Cursor;
             if (St.Spare_Cell == storage::Nil_Tok && storage::Tok_Live(old))
                 St.Spare_Cell = old;
             else
@@ -826,8 +828,8 @@ uint32_t Get_Token() {
         case Cls_Ident:
         case Cls_No_Expand: {
             t.Class = Cls_Ident;
-            const uint32_t e = Entry_Fast(t.Name);
-            if (e != 0) {
+            const Ident_H e = Entry_Fast(t.Name);
+            if (e != Nil_Ident) {
                 const storage::Ident_Entry& ent = storage::Ident(e);
                 if (Is_Reserved(ent) && St.Keyword_Set.test(ent.Tok_Class)) t.Class = ent.Tok_Class;
             }

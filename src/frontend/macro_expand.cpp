@@ -22,13 +22,13 @@ namespace {
 
 using storage::Tok;
 
-uint8_t Cls(uint32_t t) {
+uint8_t Cls(Tok_H t) {
     return Tok(t).Class;
 }
-std::string Text(uint32_t t) {
+std::string Text(Tok_H t) {
     return storage::Str_To_Text(Tok(t).Name);
 }
-uint32_t Interned(const std::string& s) {
+Str_H Interned(const std::string& s) {
     return storage::Ident(storage::Intern_Text(s)).Name;
 }
 
@@ -71,14 +71,14 @@ constexpr Glue_Entry Glue_Table[Glue_Operands][Glue_Operands] = {
 // resumes whatever is on top, so the native stack stays flat at any depth.
 struct Co {
     struct promise_type {
-        uint32_t Value = 0;
+        Tok_H Value;
         std::exception_ptr Exc;
         Co get_return_object() {
             return Co{std::coroutine_handle<promise_type>::from_promise(*this)};
         }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
-        void return_value(uint32_t v) { Value = v; }
+        void return_value(Tok_H v) { Value = v; }
         void unhandled_exception() { Exc = std::current_exception(); }
     };
     using Handle = std::coroutine_handle<promise_type>;
@@ -88,8 +88,8 @@ struct Co {
     // read and its frame freed when the caller resumes.
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<>) const;
-    uint32_t await_resume() const {
-        const uint32_t v = H.promise().Value;
+    Tok_H await_resume() const {
+        const Tok_H v = H.promise().Value;
         H.destroy();
         return v;
     }
@@ -101,12 +101,12 @@ struct Expand_State {
     bool In_Directive = false;   // a directive line is being read: its line end ends it
     // The list the last Rescan made: its last cell, and its third-last cell when
     // every cell up to that one is settled (no pass over a longer list can change
-    // it), else 0.
-    uint32_t Rescan_Last = 0;
-    uint32_t Rescan_Settled = 0;
-    // The same for the expansion the last successful Expand_Macro spliced in; 0 unknown.
-    uint32_t Exp_Last = 0;
-    uint32_t Exp_Settled = 0;
+    // it), else nil.
+    Tok_H Rescan_Last;
+    Tok_H Rescan_Settled;
+    // The same for the expansion the last successful Expand_Macro spliced in; nil unknown.
+    Tok_H Exp_Last;
+    Tok_H Exp_Settled;
     std::vector<Co::Handle> Co_Stack; // the frames of the running expansion, callee last
     uint32_t Depth = 0;               // expansions open now, one inside the other
     // Matching parentheses of calls inside arguments, found while collecting the
@@ -115,10 +115,10 @@ struct Expand_State {
     // the other; a pair holds while Edits (splices and pastes that may change the
     // tokens between them) stays at its stamp.
     struct Paren_Pair {
-        uint32_t Other;
+        Tok_H Other;
         uint32_t Stamp;
     };
-    std::unordered_map<uint32_t, Paren_Pair> Parens;
+    std::unordered_map<Tok_H, Paren_Pair> Parens;
     uint32_t Edits = 0;
     // Tokens made by the expansion met in the text now running (with all it expands
     // inside), and by all the expansions of the source line Line_Stamp names.
@@ -155,14 +155,14 @@ void Spend(uint64_t n) {
 }
 
 // Forgets the pair a cell belongs to (the cell is going away).
-void Forget_Paren(uint32_t t) {
+void Forget_Paren(Tok_H t) {
     const auto it = St.Parens.find(t);
     if (it == St.Parens.end()) return;
     St.Parens.erase(it->second.Other);
     St.Parens.erase(t);
 }
 
-void Zap(uint32_t& t) {
+void Zap(Tok_H& t) {
     if (!St.Parens.empty()) Forget_Paren(t);
     storage::Zap_Tok(t);
 }
@@ -175,16 +175,16 @@ void Forget_Parens() {
         St.Parens.clear();
 }
 
-// The ")" matching a "(" seen before, 0 when unknown or no longer sure.
-uint32_t Known_Match(uint32_t lp) {
-    if (St.Parens.empty()) return 0;
+// The ")" matching a "(" seen before, nil when unknown or no longer sure.
+Tok_H Known_Match(Tok_H lp) {
+    if (St.Parens.empty()) return Nil_Tok;
     const auto it = St.Parens.find(lp);
-    if (it == St.Parens.end() || it->second.Stamp != St.Edits) return 0;
-    const uint32_t rp = it->second.Other;
-    return Cls(rp) == Cls_Rparen ? rp : 0;
+    if (it == St.Parens.end() || it->second.Stamp != St.Edits) return Nil_Tok;
+    const Tok_H rp = it->second.Other;
+    return Cls(rp) == Cls_Rparen ? rp : Nil_Tok;
 }
 
-void Record_Parens(uint32_t lp, uint32_t rp) {
+void Record_Parens(Tok_H lp, Tok_H rp) {
     St.Parens[lp] = {rp, St.Edits};
     St.Parens[rp] = {lp, St.Edits};
 }
@@ -194,7 +194,7 @@ void Co::await_suspend(std::coroutine_handle<>) const {
 }
 
 // Runs a call to its end; an exception ends every frame it started and goes on.
-uint32_t Run_Co(Co c) {
+Tok_H Run_Co(Co c) {
     std::vector<Co::Handle>& stack = St.Co_Stack;
     const size_t base = stack.size();
     if (base == 0) Start_Budget();
@@ -216,7 +216,7 @@ uint32_t Run_Co(Co c) {
         stack.pop_back();
         if (stack.size() == base) break;
     }
-    const uint32_t v = c.H.promise().Value;
+    const Tok_H v = c.H.promise().Value;
     c.H.destroy();
     if (base == 0) Forget_Parens();
     return v;
@@ -237,11 +237,12 @@ struct Depth_Guard {
 
 // Expanded arguments in a substituted body, from their first cell to their last
 // settled one: the rescan of the body steps over them as over its own expansions.
-using Span_List = std::vector<std::pair<uint32_t, uint32_t>>;
+using Span_List = std::vector<std::pair<Tok_H, Tok_H>>;
 
-Co Substitute_Co(uint32_t list, uint32_t args, Span_List* spans);
-Co Rescan_Co(uint32_t list, uint32_t rest, const Span_List* seeds);
-Co Expand_Co(uint32_t t, uint32_t& cont);
+Co Substitute_Co(Tok_H list, uint32_t args, Span_List* spans);
+Co Rescan_Co(Tok_H list, Tok_H rest, const Span_List* seeds);
+// Gives t when a body was substituted, nil otherwise.
+Co Expand_Co(Tok_H t, Tok_H& cont);
 
 uint32_t New_Arg() {
     return St.Args.Make();
@@ -262,11 +263,11 @@ void Drop_Arg_Recs(uint32_t args) {
 class Arg_Index {
   public:
     struct Slot {
-        uint32_t Name;
+        Str_H Name;
         uint32_t Arg;
         uint32_t Uses;
     };
-    Arg_Index(uint32_t args, uint32_t body) {
+    Arg_Index(uint32_t args, Tok_H body) {
         // The list runs from the last argument to the first; with a repeated name
         // the one met first here is the one Find_Arg gives.
         for (uint32_t a = args; a != 0; a = Arg(a).Next)
@@ -274,10 +275,10 @@ class Arg_Index {
                 Slots.push_back({Arg(a).Param, a, 0});
                 if (!Where.empty() || Slots.size() > Few) Index_Last();
             }
-        for (uint32_t t = body; t != 0; t = Tok(t).Next)
+        for (Tok_H t = body; t != Nil_Tok; t = Tok(t).Next)
             if (Slot* s = Of(t)) ++s->Uses;
     }
-    Slot* Find(uint32_t name) {
+    Slot* Find(Str_H name) {
         if (Where.empty()) {
             for (Slot& s : Slots)
                 if (s.Name == name) return &s;
@@ -287,11 +288,11 @@ class Arg_Index {
         return it == Where.end() ? nullptr : &Slots[it->second];
     }
     // The slot of a body token that names a parameter.
-    Slot* Of(uint32_t t) {
-        if (t == 0 || Cls(t) != Cls_Ident) return nullptr;
+    Slot* Of(Tok_H t) {
+        if (t == Nil_Tok || Cls(t) != Cls_Ident) return nullptr;
         return Find(Tok(t).Name);
     }
-    uint32_t Arg_Of(uint32_t t) {
+    uint32_t Arg_Of(Tok_H t) {
         const Slot* s = Of(t);
         return s == nullptr ? 0 : s->Arg;
     }
@@ -306,29 +307,29 @@ class Arg_Index {
             Where.emplace(Slots.back().Name, Slots.size() - 1);
     }
     std::vector<Slot> Slots;
-    std::unordered_map<uint32_t, size_t> Where;
+    std::unordered_map<Str_H, size_t> Where;
 };
 
 // The cell of the list starting at from whose successor is rest.
-uint32_t Last_Before(uint32_t from, uint32_t rest) {
-    uint32_t p = from;
-    while (Tok(p).Next != rest && Tok(p).Next != 0)
+Tok_H Last_Before(Tok_H from, Tok_H rest) {
+    Tok_H p = from;
+    while (Tok(p).Next != rest && Tok(p).Next != Nil_Tok)
         p = Tok(p).Next;
     return p;
 }
 
-uint32_t New_Dummy(uint32_t next) {
-    uint32_t d = 0;
+Tok_H New_Dummy(Tok_H next) {
+    Tok_H d = Nil_Tok;
     storage::New_Tok(d);
     Tok(d).Class = Cls_Eol;
-    Tok(d).Name = 0;
+    Tok(d).Name = Nil_Str;
     Tok(d).Next = next;
     return d;
 }
 
 // The kind of a "##" operand; force is set for operands whose result must be tested.
 // An illegal token keeps the kind of the number it was meant to be.
-Glue_Operand Operand_Kind(uint32_t t, bool& force) {
+Glue_Operand Operand_Kind(Tok_H t, bool& force) {
     const uint8_t c = Cls(t);
     if (c == Cls_Ident || c == Cls_No_Expand) return Glue_Operand::Name;
     const uint8_t k = Tok(t).Subkind;
@@ -426,7 +427,7 @@ Arg_Rec& Arg(uint32_t a) {
 void Free_Args(uint32_t& args) {
     for (uint32_t a = args; a != 0; a = Arg(a).Next) {
         if (!St.Parens.empty())
-            for (uint32_t p = Arg(a).First; p != 0; p = Tok(p).Next)
+            for (Tok_H p = Arg(a).First; p != Nil_Tok; p = Tok(p).Next)
                 Forget_Paren(p);
         storage::Zap_Tok_List(Arg(a).First);
     }
@@ -444,21 +445,21 @@ void Init_Glue_Tables() {
     St = Expand_State{};
 }
 
-uint32_t Find_Arg(uint32_t name, uint32_t args) {
+uint32_t Find_Arg(Str_H name, uint32_t args) {
     for (uint32_t a = args; a != 0; a = Arg(a).Next)
         if (Arg(a).Param == name) return a;
     return 0;
 }
 
-uint32_t Copy_Tokens(uint32_t list, uint32_t rest) {
-    uint32_t head = 0, tail = 0;
+Tok_H Copy_Tokens(Tok_H list, Tok_H rest) {
+    Tok_H head, tail;
     uint32_t n = 0;
-    for (uint32_t p = list; p != 0; p = Tok(p).Next) {
+    for (Tok_H p = list; p != Nil_Tok; p = Tok(p).Next) {
         if ((++n & 1023) == 0) {
             Spend(1024);
             base::Check_Interrupt();
         }
-        uint32_t c = 0;
+        Tok_H c;
         storage::New_Tok(c);
         const storage::Tok_Cell& src = Tok(p);
         storage::Tok_Cell& dst = Tok(c);
@@ -467,22 +468,22 @@ uint32_t Copy_Tokens(uint32_t list, uint32_t rest) {
         dst.Subkind = src.Subkind;
         dst.White = src.White;
         dst.Ready = false;
-        dst.Next = 0;
-        if (head == 0)
+        dst.Next = Nil_Tok;
+        if (head == Nil_Tok)
             head = c;
         else
             Tok(tail).Next = c;
         tail = c;
     }
     Spend(n & 1023);
-    if (head == 0) return rest;
+    if (head == Nil_Tok) return rest;
     Tok(tail).Next = rest;
     return head;
 }
 
-void Stringize(uint32_t arg_first, uint32_t target) {
+void Stringize(Tok_H arg_first, Tok_H target) {
     std::string s = "\"";
-    for (uint32_t p = arg_first; p != 0; p = Tok(p).Next) {
+    for (Tok_H p = arg_first; p != Nil_Tok; p = Tok(p).Next) {
         if (p != arg_first && Tok(p).White) s += ' ';
         // Quotes and backslashes are escaped inside literals, as in C; outside them
         // only a stray token can hold one (a lone backslash or quote), and it is
@@ -499,7 +500,7 @@ void Stringize(uint32_t arg_first, uint32_t target) {
     c.Name = Interned(s);
 }
 
-void Glue(uint32_t left, uint32_t right) {
+void Glue(Tok_H left, Tok_H right) {
     ++St.Edits;
     const std::string text = Text(left) + Text(right);
     bool force = false;
@@ -537,7 +538,7 @@ void Glue(uint32_t left, uint32_t right) {
             }
         }
     }
-    uint32_t entry = storage::Intern_Text(text);
+    Ident_H entry = storage::Intern_Text(text);
     if (!tested && cls == Cls_Illegal && storage::Ident(entry).Kind == storage::Kind_Reserved) {
         cls = storage::Ident(entry).Tok_Class;
         sub = Sub_None;
@@ -554,18 +555,18 @@ namespace {
 // separators and parentheses it passes for freeing once the call is taken apart.
 class Arg_Scanner {
   public:
-    explicit Arg_Scanner(uint32_t lp) : Cur(lp), Junk{lp} {}
+    explicit Arg_Scanner(Tok_H lp) : Cur(lp), Junk{lp} {}
 
-    // The next token of the call; 0 when the list ends before ")".
-    uint32_t Next() {
-        if (Tok(Cur).Next == 0) return End();
+    // The next token of the call; nil when the list ends before ")".
+    Tok_H Next() {
+        if (Tok(Cur).Next == Nil_Tok) return End();
         if (St.In_Directive) {
             Raw_Token(Cur);
             if (Cls(Tok(Cur).Next) == Cls_Eol) return End();
         } else {
             Next_Skip_Eol(Cur);
         }
-        const uint32_t t = Tok(Cur).Next;
+        const Tok_H t = Tok(Cur).Next;
         // A call left open at the end of the file: the reader ends the run, but do
         // not rely on it to stop this loop.
         if (Cls(t) == Cls_Eof && ++Eofs > 8) return End();
@@ -573,44 +574,44 @@ class Arg_Scanner {
     }
 
     // One argument: the tokens up to the "," or ")" at parenthesis depth 0 (with rest,
-    // the ")" only), which is the result (0 when the list ended first). first and
-    // last are 0 for an empty one.
-    uint32_t Scan_Arg(uint32_t& first, uint32_t& last, bool rest = false) {
-        first = last = 0;
+    // the ")" only), which is the result (nil when the list ended first). first and
+    // last are nil for an empty one.
+    Tok_H Scan_Arg(Tok_H& first, Tok_H& last, bool rest = false) {
+        first = last = Nil_Tok;
         int depth = 0;
         for (;;) {
-            const uint32_t t = Next();
-            if (t == 0) return 0;
+            const Tok_H t = Next();
+            if (t == Nil_Tok) return Nil_Tok;
             const uint8_t c = Cls(t);
             if (depth == 0 && ((c == Cls_Comma && !rest) || c == Cls_Rparen)) {
                 Take(t);
                 return t;
             }
-            if (first == 0) first = t;
+            if (first == Nil_Tok) first = t;
             if (c == Cls_Lparen) {
-                if (const uint32_t rp = Known_Match(t)) {
+                if (const Tok_H rp = Known_Match(t)) {
                     last = Cur = rp;
                     continue;
                 }
                 ++depth;
                 // Only the parentheses of a call can be collected again.
-                Open.push_back(Cls(Cur) == Cls_Ident ? t : 0);
+                Open.push_back(Cls(Cur) == Cls_Ident ? t : Nil_Tok);
             }
             if (c == Cls_Rparen) {
                 --depth;
-                if (Open.back() != 0) Record_Parens(Open.back(), t);
+                if (Open.back() != Nil_Tok) Record_Parens(Open.back(), t);
                 Open.pop_back();
             }
             last = Cur = t;
         }
     }
 
-    // Skips to the ")" at depth 0, which is the result (0 when the list ended first).
-    uint32_t Skip_Surplus() {
+    // Skips to the ")" at depth 0, which is the result (nil when the list ended first).
+    Tok_H Skip_Surplus() {
         int depth = 0;
         for (;;) {
-            const uint32_t t = Next();
-            if (t == 0) return 0;
+            const Tok_H t = Next();
+            if (t == Nil_Tok) return Nil_Tok;
             Take(t);
             if (Cls(t) == Cls_Lparen) ++depth;
             if (Cls(t) == Cls_Rparen) {
@@ -621,48 +622,48 @@ class Arg_Scanner {
     }
 
     // A token that is no part of any argument: it is freed with the call.
-    void Take(uint32_t t) {
+    void Take(Tok_H t) {
         Junk.push_back(t);
         Cur = t;
     }
     bool Ended() const { return Done; }
     void Free_Junk() {
-        for (uint32_t j : Junk)
+        for (Tok_H j : Junk)
             Zap(j);
     }
 
   private:
-    uint32_t End() {
+    Tok_H End() {
         Done = true;
-        return 0;
+        return Nil_Tok;
     }
-    uint32_t Cur;
-    std::vector<uint32_t> Junk;
-    std::vector<uint32_t> Open; // the "(" met and not yet closed; 0 for one not of a call
+    Tok_H Cur;
+    std::vector<Tok_H> Junk;
+    std::vector<Tok_H> Open; // the "(" met and not yet closed; nil for one not of a call
     int Eofs = 0;
     bool Done = false; // the list ran out before ")"
 };
 
 } // namespace
 
-bool Collect_Args(uint32_t params, uint32_t cell, uint32_t& args, bool variadic) {
+bool Collect_Args(uint32_t params, Tok_H cell, uint32_t& args, bool variadic) {
     args = 0;
-    const uint32_t lp = Tok(cell).Next;
+    const Tok_H lp = Tok(cell).Next;
     Arg_Scanner scan(lp);
-    uint32_t rp = 0;
+    Tok_H rp = Nil_Tok;
     if (params == 0) {
-        const uint32_t t = scan.Next();
-        if (t != 0 && Cls(t) == Cls_Rparen) {
+        const Tok_H t = scan.Next();
+        if (t != Nil_Tok && Cls(t) == Cls_Rparen) {
             rp = t;
             scan.Take(t);
-        } else if (t != 0) {
+        } else if (t != Nil_Tok) {
             rp = scan.Skip_Surplus();
-            if (rp != 0) base::Report_Warning("Ignoring surplus arguments in macro call");
+            if (rp != Nil_Tok) base::Report_Warning("Ignoring surplus arguments in macro call");
         }
     } else {
-        uint32_t sep = 0;
+        Tok_H sep = Nil_Tok;
         bool all = false; // every parameter has its argument
-        auto add = [&](uint32_t p, uint32_t first, uint32_t last) {
+        auto add = [&](uint32_t p, Tok_H first, Tok_H last) {
             const uint32_t a = New_Arg();
             Arg(a).Param = Param(p).Name;
             Arg(a).First = first;
@@ -673,16 +674,16 @@ bool Collect_Args(uint32_t params, uint32_t cell, uint32_t& args, bool variadic)
         };
         for (uint32_t p = params; p != 0; p = Param(p).Next) {
             const bool rest = variadic && Param(p).Next == 0;
-            uint32_t first = 0, last = 0;
+            Tok_H first, last;
             sep = scan.Scan_Arg(first, last, rest);
-            if (sep == 0) break;
+            if (sep == Nil_Tok) break;
             add(p, first, last);
             all = Param(p).Next == 0;
             if (Cls(sep) == Cls_Rparen) {
                 // The arguments of "..." may be left out altogether.
                 const uint32_t q = Param(p).Next;
                 if (variadic && q != 0 && Param(q).Next == 0) {
-                    add(q, 0, 0);
+                    add(q, Nil_Tok, Nil_Tok);
                     all = true;
                 }
                 break;
@@ -690,25 +691,25 @@ bool Collect_Args(uint32_t params, uint32_t cell, uint32_t& args, bool variadic)
         }
         if (all && Cls(sep) == Cls_Comma) {
             rp = scan.Skip_Surplus();
-            if (rp != 0) base::Report_Warning("Ignoring surplus arguments in macro call");
+            if (rp != Nil_Tok) base::Report_Warning("Ignoring surplus arguments in macro call");
         } else if (all) {
             rp = sep;
         }
     }
-    if (rp == 0 || scan.Ended()) {
+    if (rp == Nil_Tok || scan.Ended()) {
         base::Report_Error(base::Err::PP, "Missing arguments in macro call");
         Drop_Arg_Recs(args);
         args = 0;
         return false;
     }
 
-    const uint32_t after = Tok(rp).Next;
+    const Tok_H after = Tok(rp).Next;
     for (uint32_t a = args; a != 0; a = Arg(a).Next) {
-        if (Arg(a).First == 0) {
+        if (Arg(a).First == Nil_Tok) {
             if (!Arg(a).Variadic) base::Report_Warning("Null macro argument");
             continue;
         }
-        Tok(Arg(a).Last).Next = 0;
+        Tok(Arg(a).Last).Next = Nil_Tok;
         Tok(Arg(a).First).White = false;
     }
     Tok(cell).Next = after;
@@ -719,36 +720,36 @@ bool Collect_Args(uint32_t params, uint32_t cell, uint32_t& args, bool variadic)
 // Removes the placeholders Substitute left for empty operands of "##": a paste with
 // an empty operand gives the other operand unchanged, and two empty ones give
 // nothing. A "##" with no operand on its other side stays, as it would without them.
-void Drop_Placeholders(uint32_t d, const std::vector<uint32_t>& holders) {
-    auto is_holder = [&](uint32_t t) {
-        for (uint32_t h : holders)
+void Drop_Placeholders(Tok_H d, const std::vector<Tok_H>& holders) {
+    auto is_holder = [&](Tok_H t) {
+        for (Tok_H h : holders)
             if (h == t) return true;
         return false;
     };
-    uint32_t before = 0; // the cell before link, 0 when unknown
-    uint32_t link = d;
-    while (Tok(link).Next != 0) {
-        uint32_t p = Tok(link).Next;
+    Tok_H before = Nil_Tok; // the cell before link, 0 when unknown
+    Tok_H link = d;
+    while (Tok(link).Next != Nil_Tok) {
+        Tok_H p = Tok(link).Next;
         if (!is_holder(p)) {
             before = link;
             link = p;
             continue;
         }
-        const uint32_t nx = Tok(p).Next;
-        if (nx != 0 && Cls(nx) == Cls_Body_Hash_Hash && Tok(nx).Next != 0) {
+        const Tok_H nx = Tok(p).Next;
+        if (nx != Nil_Tok && Cls(nx) == Cls_Body_Hash_Hash && Tok(nx).Next != Nil_Tok) {
             // "empty ## y" gives y, standing where the empty operand stood.
-            const uint32_t y = Tok(nx).Next;
+            const Tok_H y = Tok(nx).Next;
             Tok(y).White = Tok(p).White;
             Tok(link).Next = y;
-            uint32_t h = nx;
+            Tok_H h = nx;
             Zap(h);
-        } else if (link != d && Cls(link) == Cls_Body_Hash_Hash && before != 0 && before != d) {
+        } else if (link != d && Cls(link) == Cls_Body_Hash_Hash && before != Nil_Tok && before != d) {
             // "x ## empty" gives x.
             Tok(before).Next = nx;
-            uint32_t h = link;
+            Tok_H h = link;
             Zap(h);
             link = before;
-            before = 0;
+            before = Nil_Tok;
         } else {
             Tok(link).Next = nx;
         }
@@ -758,15 +759,15 @@ void Drop_Placeholders(uint32_t d, const std::vector<uint32_t>& holders) {
 
 namespace {
 
-Co Substitute_Co(uint32_t list, uint32_t args, Span_List* spans) {
+Co Substitute_Co(Tok_H list, uint32_t args, Span_List* spans) {
     Arg_Index index(args, list);
-    const uint32_t d = New_Dummy(list);
-    uint32_t link = d;
-    std::vector<uint32_t> holders; // stand-ins for empty operands of "##"
+    const Tok_H d = New_Dummy(list);
+    Tok_H link = d;
+    std::vector<Tok_H> holders; // stand-ins for empty operands of "##"
     // A copy of an argument as written, for an operand of "##"; an empty argument
     // gives a placeholder cell carrying the white flag.
-    auto operand_copy = [&](uint32_t a, uint32_t rest, bool white) {
-        uint32_t cp = Copy_Tokens(Arg(a).First, rest);
+    auto operand_copy = [&](uint32_t a, Tok_H rest, bool white) {
+        Tok_H cp = Copy_Tokens(Arg(a).First, rest);
         if (cp == rest) {
             cp = New_Dummy(rest);
             holders.push_back(cp);
@@ -774,29 +775,29 @@ Co Substitute_Co(uint32_t list, uint32_t args, Span_List* spans) {
         Tok(cp).White = white;
         return cp;
     };
-    while (Tok(link).Next != 0) {
-        const uint32_t x = Tok(link).Next;
-        const uint32_t nx = Tok(x).Next;
+    while (Tok(link).Next != Nil_Tok) {
+        const Tok_H x = Tok(link).Next;
+        const Tok_H nx = Tok(x).Next;
         const uint8_t c = Cls(x);
         if (c == Cls_Body_Hash && index.Arg_Of(nx)) {
             Stringize(Arg(index.Arg_Of(nx)).First, x);
             Tok(x).Next = Tok(nx).Next;
-            uint32_t gone = nx;
+            Tok_H gone = nx;
             Zap(gone);
             link = x;
             continue;
         }
-        if (c == Cls_Comma && nx != 0 && Cls(nx) == Cls_Body_Hash_Hash) {
+        if (c == Cls_Comma && nx != Nil_Tok && Cls(nx) == Cls_Body_Hash_Hash) {
             // ", ## __VA_ARGS__": the comma goes when the variable arguments are
             // empty, and nothing is pasted when they are not.
-            const uint32_t va = Tok(nx).Next;
+            const Tok_H va = Tok(nx).Next;
             const uint32_t a = index.Arg_Of(va);
             if (a != 0 && Arg(a).Variadic) {
-                uint32_t paste = nx;
+                Tok_H paste = nx;
                 Zap(paste);
-                if (Arg(a).First == 0) {
+                if (Arg(a).First == Nil_Tok) {
                     Tok(link).Next = Tok(va).Next;
-                    uint32_t comma = x, param = va;
+                    Tok_H comma = x, param = va;
                     Zap(comma);
                     Zap(param);
                 } else {
@@ -807,26 +808,26 @@ Co Substitute_Co(uint32_t list, uint32_t args, Span_List* spans) {
             }
         }
         if (c == Cls_Body_Hash_Hash && index.Arg_Of(nx)) {
-            const uint32_t rest = Tok(nx).Next;
-            const uint32_t cp = operand_copy(index.Arg_Of(nx), rest, Tok(x).White);
+            const Tok_H rest = Tok(nx).Next;
+            const Tok_H cp = operand_copy(index.Arg_Of(nx), rest, Tok(x).White);
             Tok(x).Next = cp;
-            uint32_t gone = nx;
+            Tok_H gone = nx;
             Zap(gone);
             link = Last_Before(x, rest);
             continue;
         }
         if (const uint32_t a = index.Arg_Of(x)) {
-            if (nx != 0 && Cls(nx) == Cls_Body_Hash_Hash) {
-                const uint32_t nn = Tok(nx).Next;
-                const uint32_t cp = operand_copy(a, nx, Tok(x).White);
+            if (nx != Nil_Tok && Cls(nx) == Cls_Body_Hash_Hash) {
+                const Tok_H nn = Tok(nx).Next;
+                const Tok_H cp = operand_copy(a, nx, Tok(x).White);
                 Tok(link).Next = cp;
-                uint32_t gone = x;
+                Tok_H gone = x;
                 Zap(gone);
                 if (const uint32_t b = index.Arg_Of(nn)) {
-                    const uint32_t rest = Tok(nn).Next;
-                    const uint32_t cp2 = operand_copy(b, rest, Tok(nn).White);
+                    const Tok_H rest = Tok(nn).Next;
+                    const Tok_H cp2 = operand_copy(b, rest, Tok(nn).White);
                     Tok(nx).Next = cp2;
-                    uint32_t gone2 = nn;
+                    Tok_H gone2 = nn;
                     Zap(gone2);
                     link = Last_Before(nx, rest);
                 } else {
@@ -836,17 +837,17 @@ Co Substitute_Co(uint32_t list, uint32_t args, Span_List* spans) {
             }
             // The only use of an argument takes its tokens themselves, not a copy:
             // a call nested in arguments is then not copied once per level.
-            uint32_t own = 0;
+            Tok_H own;
             if (index.Of(x)->Uses == 1) {
                 own = Arg(a).First;
-                Arg(a).First = Arg(a).Last = 0;
+                Arg(a).First = Arg(a).Last = Nil_Tok;
             } else {
-                own = Copy_Tokens(Arg(a).First, 0);
+                own = Copy_Tokens(Arg(a).First, Nil_Tok);
             }
-            const uint32_t exp = co_await Rescan_Co(own, 0, nullptr);
-            if (exp != 0) {
-                const uint32_t tail = St.Rescan_Last != 0 ? St.Rescan_Last : Last_Before(exp, 0);
-                if (spans != nullptr && St.Rescan_Settled != 0)
+            const Tok_H exp = co_await Rescan_Co(own, Nil_Tok, nullptr);
+            if (exp != Nil_Tok) {
+                const Tok_H tail = St.Rescan_Last != Nil_Tok ? St.Rescan_Last : Last_Before(exp, Nil_Tok);
+                if (spans != nullptr && St.Rescan_Settled != Nil_Tok)
                     spans->emplace_back(exp, St.Rescan_Settled);
                 Tok(exp).White = Tok(x).White;
                 Tok(tail).Next = nx;
@@ -855,43 +856,43 @@ Co Substitute_Co(uint32_t list, uint32_t args, Span_List* spans) {
             } else {
                 Tok(link).Next = nx;
             }
-            uint32_t gone = x;
+            Tok_H gone = x;
             Zap(gone);
             continue;
         }
         link = x;
     }
     if (!holders.empty()) Drop_Placeholders(d, holders);
-    const uint32_t head = Tok(d).Next;
-    uint32_t dd = d;
+    const Tok_H head = Tok(d).Next;
+    Tok_H dd = d;
     Zap(dd);
     co_return head;
 }
 
-Co Rescan_Co(uint32_t list, uint32_t rest, const Span_List* seeds) {
-    St.Rescan_Last = St.Rescan_Settled = 0;
-    if (list == 0) co_return rest;
-    const uint32_t d = New_Dummy(list);
-    std::vector<uint32_t> failed; // calls whose arguments were missing: reported once
+Co Rescan_Co(Tok_H list, Tok_H rest, const Span_List* seeds) {
+    St.Rescan_Last = St.Rescan_Settled = Nil_Tok;
+    if (list == Nil_Tok) co_return rest;
+    const Tok_H d = New_Dummy(list);
+    std::vector<Tok_H> failed; // calls whose arguments were missing: reported once
     // Expansions made by earlier passes (and the expanded arguments of a body), from
     // their first cell to their last settled one: a finished inner rescan left them
     // so that no later pass can paste or expand them, so later passes step over them
     // instead of walking them again.
     // A paste that removes a span's first cell, or a call that takes arguments,
     // forgets the spans it may have cut.
-    std::unordered_map<uint32_t, uint32_t> spans;
+    std::unordered_map<Tok_H, Tok_H> spans;
     if (seeds != nullptr)
         for (const auto& [first, settled] : *seeds)
             spans.emplace(first, settled);
     uint32_t steps = 0;
     for (;;) {
         bool expanded = false;
-        uint32_t link = d;
-        while (Tok(link).Next != 0) {
+        Tok_H link = d;
+        while (Tok(link).Next != Nil_Tok) {
             // A long list takes many passes that make no token: the walk itself looks
             // for a request to stop.
             if ((++steps & 4095) == 0) base::Check_Interrupt();
-            const uint32_t x = Tok(link).Next;
+            const Tok_H x = Tok(link).Next;
             if (!spans.empty()) {
                 const auto it = spans.find(x);
                 if (it != spans.end()) {
@@ -901,43 +902,43 @@ Co Rescan_Co(uint32_t list, uint32_t rest, const Span_List* seeds) {
             }
             // Pasting comes first, so the operands of "##" are not expanded.
             for (;;) {
-                const uint32_t h = Tok(x).Next;
-                if (h == 0 || Cls(h) != Cls_Body_Hash_Hash) break;
-                const uint32_t r = Tok(h).Next;
-                if (r == 0) break;
+                const Tok_H h = Tok(x).Next;
+                if (h == Nil_Tok || Cls(h) != Cls_Body_Hash_Hash) break;
+                const Tok_H r = Tok(h).Next;
+                if (r == Nil_Tok) break;
                 if (!spans.empty()) {
                     spans.erase(h);
                     spans.erase(r);
                 }
                 Glue(x, r);
                 Tok(x).Next = Tok(r).Next;
-                uint32_t g1 = h, g2 = r;
+                Tok_H g1 = h, g2 = r;
                 Zap(g1);
                 Zap(g2);
             }
             if (!expanded && Cls(x) == Cls_Ident && Name_Macro(Tok(x).Name) != 0) {
                 bool skip = false;
-                for (uint32_t f : failed)
+                for (Tok_H f : failed)
                     skip = skip || f == x;
                 if (!skip) {
                     const bool takes_args = Macro(Name_Macro(Tok(x).Name)).Has_Params;
-                    uint32_t cont = 0;
-                    const bool ok = co_await Expand_Co(x, cont) != 0;
+                    Tok_H cont = Nil_Tok;
+                    const bool ok = co_await Expand_Co(x, cont) != Nil_Tok;
                     if (ok || cont == x) ++St.Edits;
                     if (takes_args && (ok || cont == x)) spans.clear();
                     if (cont == x) {
-                        const uint32_t succ = Tok(x).Next;
-                        if (succ != 0) Tok(succ).White = Tok(x).White;
+                        const Tok_H succ = Tok(x).Next;
+                        if (succ != Nil_Tok) Tok(succ).White = Tok(x).White;
                         Tok(link).Next = succ;
-                        uint32_t gone = x;
+                        Tok_H gone = x;
                         Zap(gone);
                         expanded = true;
                         continue;
                     }
                     if (ok) {
                         expanded = true;
-                        if (St.Exp_Settled != 0) spans[x] = St.Exp_Settled;
-                        link = St.Exp_Last != 0 ? St.Exp_Last : Last_Before(x, cont);
+                        if (St.Exp_Settled != Nil_Tok) spans[x] = St.Exp_Settled;
+                        link = St.Exp_Last != Nil_Tok ? St.Exp_Last : Last_Before(x, cont);
                         continue;
                     }
                     if (St.Collect_Failed) failed.push_back(x);
@@ -948,12 +949,12 @@ Co Rescan_Co(uint32_t list, uint32_t rest, const Span_List* seeds) {
         if (!expanded) break;
     }
     // Marks the cells ready; the cells of spans are ready already.
-    uint32_t last = 0, before = 0, third = 0;
-    for (uint32_t link = d; Tok(link).Next != 0;) {
-        const uint32_t x = Tok(link).Next;
+    Tok_H last, before, third;
+    for (Tok_H link = d; Tok(link).Next != Nil_Tok;) {
+        const Tok_H x = Tok(link).Next;
         const auto it = spans.empty() ? spans.end() : spans.find(x);
         if (it != spans.end()) {
-            third = before = 0;
+            third = before = Nil_Tok;
             last = link = it->second;
             continue;
         }
@@ -962,29 +963,29 @@ Co Rescan_Co(uint32_t list, uint32_t rest, const Span_List* seeds) {
         before = last;
         last = link = x;
     }
-    const uint32_t head = Tok(d).Next;
-    uint32_t dd = d;
+    const Tok_H head = Tok(d).Next;
+    Tok_H dd = d;
     Zap(dd);
     St.Rescan_Last = last;
-    St.Rescan_Settled = failed.empty() ? third : 0;
-    if (head == 0) co_return rest;
+    St.Rescan_Settled = failed.empty() ? third : Nil_Tok;
+    if (head == Nil_Tok) co_return rest;
     Tok(last).Ready = false;
     Tok(last).Next = rest;
     co_return head;
 }
 
-Co Expand_Co(uint32_t t, uint32_t& cont) {
+Co Expand_Co(Tok_H t, Tok_H& cont) {
     St.Collect_Failed = false;
-    St.Exp_Last = St.Exp_Settled = 0;
-    uint32_t last = 0, settled = 0;
+    St.Exp_Last = St.Exp_Settled = Nil_Tok;
+    Tok_H last, settled;
     const bool white = Tok(t).White;
     cont = Tok(t).Next;
-    const uint32_t entry = Entry_Of_Name(Tok(t).Name);
+    const Ident_H entry = Entry_Of_Name(Tok(t).Name);
     const uint32_t m = Entry_Macro(entry);
-    if (m == 0) co_return 0;
+    if (m == 0) co_return Nil_Tok;
     if (Macro(m).Busy) {
         Tok(t).Class = Cls_No_Expand;
-        co_return 0;
+        co_return Nil_Tok;
     }
     // Past the limit the translation stops, as at an error directive.
     if (St.Depth >= Max_Expand_Depth) {
@@ -992,46 +993,46 @@ Co Expand_Co(uint32_t t, uint32_t& cont) {
         base::Abort_Run();
     }
     const Depth_Guard guard;
-    uint32_t result = 0;
+    Tok_H result = Nil_Tok;
     if (Macro(m).Has_Params) {
         // Inside an expansion the list may end right after the name.
         // A directive's line end ends the directive, so a call there cannot go on
         // to the next line.
-        if (Tok(t).Next != 0) {
+        if (Tok(t).Next != Nil_Tok) {
             if (St.In_Directive)
                 Raw_Token(t);
             else
                 Next_Skip_Eol(t);
         }
         cont = Tok(t).Next;
-        if (cont == 0 || Cls(cont) != Cls_Lparen) co_return 0;
+        if (cont == Nil_Tok || Cls(cont) != Cls_Lparen) co_return Nil_Tok;
         uint32_t args = 0;
         if (!Collect_Args(Macro(m).Params, t, args, Macro(m).Variadic)) {
             St.Collect_Failed = true;
             cont = Tok(t).Next;
-            co_return 0;
+            co_return Nil_Tok;
         }
         cont = Tok(t).Next;
-        if (Macro(m).Body == 0) {
+        if (Macro(m).Body == Nil_Tok) {
             Free_Args(args);
             cont = t;
-            co_return 0;
+            co_return Nil_Tok;
         }
         Span_List spans;
-        const uint32_t copy = co_await Substitute_Co(Copy_Tokens(Macro(m).Body, 0), args, &spans);
+        const Tok_H copy = co_await Substitute_Co(Copy_Tokens(Macro(m).Body, Nil_Tok), args, &spans);
         Free_Args(args);
-        if (copy == 0) {
+        if (copy == Nil_Tok) {
             cont = t;
-            co_return 1;
+            co_return t;
         }
         Macro(m).Busy = true;
         result = co_await Rescan_Co(copy, cont, &spans);
         last = St.Rescan_Last;
         settled = St.Rescan_Settled;
     } else {
-        if (Macro(m).Body == 0) {
+        if (Macro(m).Body == Nil_Tok) {
             cont = t;
-            co_return 0;
+            co_return Nil_Tok;
         }
         Macro(m).Busy = true;
         if (Macro(m).Orig_Kind == storage::Kind_Predefined) {
@@ -1039,7 +1040,7 @@ Co Expand_Co(uint32_t t, uint32_t& cont) {
             result = Copy_Tokens(Macro(m).Body, cont);
             // A body pushed over them with /p has its own text and stays as written.
             const uint8_t cls =
-                Tok(Macro(m).Body).Name == 0 ? storage::Ident(entry).Tok_Class : Cls_Ident;
+                Tok(Macro(m).Body).Name == Nil_Str ? storage::Ident(entry).Tok_Class : Cls_Ident;
             if (cls == Cls_Line_Macro) {
                 const int16_t n = static_cast<int16_t>(static_cast<uint16_t>(C_Line()));
                 Tok(result).Name = Interned(std::to_string(n));
@@ -1053,7 +1054,7 @@ Co Expand_Co(uint32_t t, uint32_t& cont) {
                 Tok(result).Name = Interned(s);
             }
         } else {
-            result = co_await Rescan_Co(Copy_Tokens(Macro(m).Body, 0), cont, nullptr);
+            result = co_await Rescan_Co(Copy_Tokens(Macro(m).Body, Nil_Tok), cont, nullptr);
             last = St.Rescan_Last;
             settled = St.Rescan_Settled;
         }
@@ -1061,31 +1062,31 @@ Co Expand_Co(uint32_t t, uint32_t& cont) {
     Macro(m).Busy = false;
     if (result == cont) {
         cont = t;
-        co_return 1;
+        co_return t;
     }
     // The cell of the name takes the first token, so links held by callers stay valid.
     const storage::Tok_Cell first = Tok(result);
     Tok(t) = first;
     Tok(t).White = white;
-    uint32_t gone = result;
+    Tok_H gone = result;
     Zap(gone);
     St.Exp_Last = last == result ? t : last;
     St.Exp_Settled = settled == result ? t : settled;
-    co_return 1;
+    co_return t;
 }
 
 } // namespace
 
-uint32_t Substitute(uint32_t list, uint32_t args) {
+Tok_H Substitute(Tok_H list, uint32_t args) {
     return Run_Co(Substitute_Co(list, args, nullptr));
 }
 
-uint32_t Rescan(uint32_t list, uint32_t rest) {
+Tok_H Rescan(Tok_H list, Tok_H rest) {
     return Run_Co(Rescan_Co(list, rest, nullptr));
 }
 
-bool Expand_Macro(uint32_t t, uint32_t& cont) {
-    return Run_Co(Expand_Co(t, cont)) != 0;
+bool Expand_Macro(Tok_H t, Tok_H& cont) {
+    return Run_Co(Expand_Co(t, cont)) != Nil_Tok;
 }
 
 } // namespace frontend

@@ -6,14 +6,16 @@
 #include <cstdint>
 #include <string>
 
+#include "frontend/handle_names.h"
+
 namespace frontend {
 
 // One collected argument; the list runs from the last argument to the first.
 struct Arg_Rec {
     uint32_t Next = 0;
-    uint32_t Param = 0; // string handle of the parameter's name
-    uint32_t First = 0; // nil-terminated token list, nil when empty
-    uint32_t Last = 0;
+    Str_H Param;  // the parameter's name
+    Tok_H First;  // nil-terminated token list, nil when empty
+    Tok_H Last;
     bool Variadic = false; // the rest of the arguments, for a "..." parameter
 };
 Arg_Rec& Arg(uint32_t a);
@@ -24,18 +26,18 @@ void Free_Args(uint32_t& args);
 // and unlinks "(" ... ")" from the list. With variadic, the last parameter takes the
 // rest of the arguments, commas and all, and may be left out. False, with the tokens
 // left in place, when arguments are missing.
-bool Collect_Args(uint32_t params, uint32_t cell, uint32_t& args, bool variadic = false);
-// Replaces the parameters of a body copy; returns the new head (0 when empty).
-uint32_t Substitute(uint32_t list, uint32_t args);
+bool Collect_Args(uint32_t params, Tok_H cell, uint32_t& args, bool variadic = false);
+// Replaces the parameters of a body copy; returns the new head (nil when empty).
+Tok_H Substitute(Tok_H list, uint32_t args);
 // Expands, pastes and marks the list and links rest behind it; returns the head.
-uint32_t Rescan(uint32_t list, uint32_t rest);
+Tok_H Rescan(Tok_H list, Tok_H rest);
 // Turns target into the string literal spelling the argument.
-void Stringize(uint32_t arg_first, uint32_t target);
+void Stringize(Tok_H arg_first, Tok_H target);
 // The "##" operator: left takes the pasted text and its class.
-void Glue(uint32_t left, uint32_t right);
+void Glue(Tok_H left, Tok_H right);
 // Copies the cells of a list (not ready) and links rest behind; nil gives rest.
-uint32_t Copy_Tokens(uint32_t list, uint32_t rest);
-uint32_t Find_Arg(uint32_t name, uint32_t args);
+Tok_H Copy_Tokens(Tok_H list, Tok_H rest);
+uint32_t Find_Arg(Str_H name, uint32_t args);
 // Marks whether a directive line is being read (macro calls then end at its line
 // end); returns the previous setting.
 bool Set_In_Directive(bool on);

@@ -48,7 +48,7 @@ void Free_Macro(uint32_t m) {
     St.Macros.Drop(m);
 }
 
-uint32_t New_Param(uint32_t name) {
+uint32_t New_Param(Str_H name) {
     const uint32_t p = St.Params.Make();
     St.Params.At(p).Name = name;
     return p;
@@ -83,27 +83,27 @@ bool Same_Macro_Params(uint32_t a, uint32_t b) {
     return a == 0 && b == 0;
 }
 
-bool Same_Macro_Body(uint32_t a, uint32_t b) {
-    while (a != 0 && b != 0) {
+bool Same_Macro_Body(Tok_H a, Tok_H b) {
+    while (a != Nil_Tok && b != Nil_Tok) {
         const storage::Tok_Cell x = storage::Tok(a);
         const storage::Tok_Cell y = storage::Tok(b);
         if (x.White != y.White || x.Class != y.Class) return false;
-        if ((x.Name == 0) != (y.Name == 0)) return false;
-        if (x.Name != 0 && !storage::Str_Equal(x.Name, y.Name)) return false;
+        if ((x.Name == Nil_Str) != (y.Name == Nil_Str)) return false;
+        if (x.Name != Nil_Str && !storage::Str_Equal(x.Name, y.Name)) return false;
         a = x.Next;
         b = y.Next;
     }
-    return a == 0 && b == 0;
+    return a == Nil_Tok && b == Nil_Tok;
 }
 
-uint32_t Entry_Macro(uint32_t entry) {
+uint32_t Entry_Macro(Ident_H entry) {
     if (entry == storage::Nil_Ident) return 0;
     const storage::Ident_Entry& e = storage::Ident(entry);
     return e.Kind == storage::Kind_Macro ? e.Macro : 0;
 }
 
-uint32_t Name_Macro(uint32_t name) {
-    if (name == 0) return 0;
+uint32_t Name_Macro(Str_H name) {
+    if (name == Nil_Str) return 0;
     return Entry_Macro(Entry_Of_Name(name));
 }
 

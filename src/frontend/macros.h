@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "frontend/handle_names.h"
+
 namespace frontend {
 
 struct Macro_Rec {
@@ -14,20 +16,20 @@ struct Macro_Rec {
     bool Variadic = false;   // its last parameter takes the rest of the arguments
     bool Is_Const = false;   // no parameter list, one integer literal as body
     bool Busy = false;       // being expanded
-    uint32_t Comment = 0;    // string handle: the #define line's comment in braces
+    Str_H Comment;           // the #define line's comment in braces
     uint32_t Pushed = 0;     // Pushed_Def: earlier definitions saved under /p
     uint32_t Params = 0;     // Param_Node list
-    uint32_t Body = 0;       // token list, nil-terminated
+    Tok_H Body;              // token list, nil-terminated
 };
 
 struct Param_Node {
-    uint32_t Name = 0; // string handle
+    Str_H Name;
     uint32_t Next = 0;
 };
 
 struct Pushed_Def {
     uint32_t Params = 0;
-    uint32_t Body = 0;
+    Tok_H Body;
     uint32_t Next = 0; // the older pushed definition
     bool Has_Params = false;
     bool Variadic = false;
@@ -41,7 +43,7 @@ Macro_Rec& Macro(uint32_t m); // Macro(0) is a scratch record
 // Frees the record with its pushed definitions, parameters, body and comment.
 void Free_Macro(uint32_t m);
 
-uint32_t New_Param(uint32_t name);
+uint32_t New_Param(Str_H name);
 Param_Node& Param(uint32_t p);
 void Free_Params(uint32_t& list); // list becomes nil
 
@@ -50,12 +52,12 @@ Pushed_Def& Pushed(uint32_t p);
 void Free_Pushed(uint32_t p); // the record only
 
 bool Same_Macro_Params(uint32_t a, uint32_t b);
-bool Same_Macro_Body(uint32_t a, uint32_t b);
+bool Same_Macro_Body(Tok_H a, Tok_H b);
 
 // The macro record of an identifier entry, 0 when the entry is no macro.
-uint32_t Entry_Macro(uint32_t entry);
+uint32_t Entry_Macro(Ident_H entry);
 // The macro record named by a token's text, 0 when it names no macro.
-uint32_t Name_Macro(uint32_t name);
+uint32_t Name_Macro(Str_H name);
 
 // Records alive now (for tests).
 uint32_t Live_Macros();

@@ -14,12 +14,12 @@
 namespace frontend {
 namespace {
 
-uint32_t Interned(const std::string& s) {
+Str_H Interned(const std::string& s) {
     return storage::Ident(storage::Intern_Text(s)).Name;
 }
 
 // Turns the entry into a predefined macro with the given body.
-uint32_t Make_Predefined(uint32_t entry, uint32_t body) {
+uint32_t Make_Predefined(Ident_H entry, Tok_H body) {
     const uint32_t m = New_Macro();
     Macro_Rec& r = Macro(m);
     r.Orig_Kind = storage::Kind_Predefined;
@@ -31,14 +31,14 @@ uint32_t Make_Predefined(uint32_t entry, uint32_t body) {
 
 void Install_Literal_Macro(const std::string& name, uint8_t cls, uint8_t subkind,
                            const std::string& text) {
-    const uint32_t entry = Install(name, cls);
+    const Ident_H entry = Install(name, cls);
     Make_Predefined(
-        entry, storage::Mk_Tok(Cls_Literal, subkind, text.empty() ? 0 : Interned(text), false));
+        entry, storage::Mk_Tok(Cls_Literal, subkind, text.empty() ? Nil_Str : Interned(text), false));
 }
 
 // A /t definition: function-like with the parameters _$1 and _$2.
-void Install_Std_Macro(const std::string& name, uint32_t body) {
-    const uint32_t entry = storage::Intern_Text(name);
+void Install_Std_Macro(const std::string& name, Tok_H body) {
+    const Ident_H entry = storage::Intern_Text(name);
     storage::Ident(entry).Tok_Class = Cls_Ident;
     const uint32_t m = Make_Predefined(entry, body);
     const uint32_t p1 = New_Param(Interned("_$1"));

@@ -270,7 +270,7 @@ void Out_P_Str(std::string_view s) {
 void Out_P_Char(char ch) {
     Out_Text(std::string_view(&ch, 1), false);
 }
-void Out_P_Int(int16_t n) {
+void Out_P_Int(int32_t n) {
     Out_P_Str(std::to_string(n));
 }
 void Out_P_Long(int32_t n) {

@@ -17,7 +17,7 @@ void Init_Writer();
 // (after the current line). Text of any length is taken whole.
 void Out_P_Str(std::string_view s);
 void Out_P_Char(char ch);
-void Out_P_Int(int16_t n);
+void Out_P_Int(int32_t n);
 void Out_P_Long(int32_t n);
 // Like Out_P_Str, but a pending delayed line stays pending until the line ends.
 void Delay(std::string_view s);

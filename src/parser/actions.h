@@ -26,8 +26,8 @@ void Decl_Action(int16_t p);
 void Init_Action(int16_t p);
 // The value of a constant expression (an array bound, an enumerator's value, a
 // bit field's width): the value of its constant, or the value its tree folds to,
-// dflt when it has none; name is the constant macro it was written as (0 none).
-int32_t Folded_Value(const Parse_Value& v, int32_t dflt, uint32_t& name);
+// dflt when it has none; name is the constant macro it was written as (nil none).
+int32_t Folded_Value(const Parse_Value& v, int32_t dflt, storage::Str_H& name);
 int32_t Folded_Value(const Parse_Value& v, int32_t dflt);
 // Statements: P_First_Stmt to P_Last_Stmt.
 void Stmt_Action(int16_t p);

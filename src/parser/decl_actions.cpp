@@ -32,31 +32,24 @@ using base::Pass;
 using storage::Get_Var;
 using storage::Put_Var;
 
-// A nonterminal's V_Name holding a 16-bit handle, and back (-1 stays -1).
-int16_t H(uint32_t v) {
-    return static_cast<int16_t>(static_cast<uint16_t>(v & 0xFFFFu));
-}
-uint32_t Of(int16_t h) {
-    return static_cast<uint32_t>(static_cast<int32_t>(h));
-}
 
 const Known_Types& K() {
     return Known();
 }
 
 // The declarator record's type completed with the type t at its base.
-void Build_Record_Type(int16_t rec, int16_t t) {
-    if (rec == -1) return;
+void Build_Record_Type(Node_H rec, Node_H t) {
+    if (rec == Nil_Handle) return;
     Var_Rec r = Get_Var(rec);
     r.Vtype = Build_Type(r.Vtype, t);
     Put_Var(rec, r);
 }
 
 // Member records chained through their own Chain: a with b at its end.
-int16_t Append_Fields(int16_t a, int16_t b) {
-    if (a == -1) return b;
-    int16_t last = a;
-    for (int16_t n = storage::Get_Field(last).Chain; n != -1; n = storage::Get_Field(n).Chain)
+Node_H Append_Fields(Node_H a, Node_H b) {
+    if (a == Nil_Handle) return b;
+    Node_H last = a;
+    for (Node_H n = storage::Get_Field(last).Chain; n != Nil_Handle; n = storage::Get_Field(n).Chain)
         last = n;
     storage::Edit_Rec<storage::Field_Rec>(last, [b](storage::Field_Rec& f) { f.Chain = b; });
     return a;
@@ -64,7 +57,7 @@ int16_t Append_Fields(int16_t a, int16_t b) {
 
 // The width of a bit field from the type of its constant expression; the low 8 bits
 // are kept whatever the value.
-void Set_Width(int16_t field, const Parse_Value& width) {
+void Set_Width(Node_H field, const Parse_Value& width) {
     const int32_t w = Folded_Value(width, -1);
     if (w < 0 || w > 32) base::Report_Warning("Illegal field width");
     storage::Edit_Rec<storage::Field_Rec>(field, [w](storage::Field_Rec& f) {
@@ -75,11 +68,11 @@ void Set_Width(int16_t field, const Parse_Value& width) {
 // An array of the size the bound gives (its constant, or the value its expression
 // folds to; 0 when it gives none), keeping the name the constant was written under;
 // its low 16 bits are the size.
-int16_t Sized_Array(const Parse_Value& bound) {
-    uint32_t name = 0;
+Node_H Sized_Array(const Parse_Value& bound) {
+    Str_H name;
     const int32_t n = Folded_Value(bound, 0, name);
     if (n < 0 || n > 32767) base::Report_Warning("Illegal array size");
-    return Mk_Array(-1, static_cast<uint16_t>(n & 0xFFFF), name);
+    return Mk_Array(Nil_Handle, static_cast<uint16_t>(n & 0xFFFF), name);
 }
 
 // The parameter list of a function declarator is closed.
@@ -90,7 +83,7 @@ void Params_Closed(Parser_State& s) {
 
 // The start of a function's translation in every pass: the "Processing" line and
 // the per-function counters of the statement translation and of the user labels.
-void New_Function(Parser_State& s, int16_t f) {
+void New_Function(Parser_State& s, Node_H f) {
     s.Func_Label_Count = 0;
     pascal::New_Function(f);
 }
@@ -157,7 +150,7 @@ void Kr_Params_Append(Parse_Value& y) {
 // The function is declared; Pass III writes its heading, labels and locals.
 void Function_Head(Parser_State& s) {
     using R = rhs::Function_Head;
-    int16_t f = Rhs(R::Function_Declarator).V_Type;
+    Node_H f = Rhs(R::Function_Declarator).V_Type;
     if (In_Pass(Pass::III)) Fixup_Function_Unique_Id(f);
     General_Declare(f);
     if (In_Pass(Pass::III)) {
@@ -186,8 +179,8 @@ void Function_Header(Parser_State& s) {
 
 void Function_Def(Parser_State& s) {
     if (In_Pass(Pass::III)) {
-        const int16_t fn = s.Cur_Function;
-        s.Cur_Function = -1;
+        const Node_H fn = s.Cur_Function;
+        s.Cur_Function = Nil_Handle;
         pascal::Close_Function_Body(fn);
         Block_Ignore(true);
         Drop_Params_Kept(s.Params_Kept);
@@ -224,11 +217,11 @@ void Type_Name(Parse_Value& y) {
     using R = rhs::Type_Name;
     y = Rhs(R::Opt_Abstract_Declarator);
     Pop_Decl_Spec();
-    const int16_t t = H(y.V_Name);
-    if (t != Nil_Type) storage::Edit_Rec<Type_Rec>(t, [](Type_Rec& r) { r.Needs_Name = 1; });
+    const Node_H t = y.Node();
+    if (t != Nil_Handle) storage::Edit_Rec<Type_Rec>(t, [](Type_Rec& r) { r.Needs_Name = 1; });
     // A qualified pointer type (const int *) is cast through the name of the
     // pointer it wraps.
-    if (t != Nil_Type && semantic::Type_Class(t) == semantic::Ty_Pointer)
+    if (t != Nil_Handle && semantic::Type_Class(t) == semantic::Ty_Pointer)
         storage::Edit_Rec<Type_Rec>(semantic::Unclassify(t), [](Type_Rec& r) { r.Needs_Name = 1; });
     // Outside Pass I the tree is the type-name leaf that casts and sizeof use.
     if (!In_Pass(Pass::I)) {
@@ -239,18 +232,18 @@ void Type_Name(Parse_Value& y) {
 }
 
 // The value's type (a nonterminal's V_Name holds it).
-void Give_Type(Parse_Value& y, int16_t t) {
-    y.V_Name = Of(t);
+void Give_Type(Parse_Value& y, Node_H t) {
+    y.Set_Node(t);
 }
 
 void Pointer_Star_Specs(Parse_Value& y) {
     using R = rhs::Pointer_Part_Star_Specs;
-    Give_Type(y, Build_Type(H(Rhs(R::Simple_Spec_List).V_Name), K().Void_Ptr_Type));
+    Give_Type(y, Build_Type(Rhs(R::Simple_Spec_List).Node(), K().Void_Ptr_Type));
 }
 
 void Pointer_Append(Parse_Value& y) {
     using R = rhs::Pointer_Append;
-    Give_Type(y, Build_Type(H(y.V_Name), H(Rhs(R::Pointer_Part).V_Name)));
+    Give_Type(y, Build_Type(y.Node(), Rhs(R::Pointer_Part).Node()));
 }
 
 void Param_List_Append(Parse_Value& y) {
@@ -260,7 +253,7 @@ void Param_List_Append(Parse_Value& y) {
 
 // The prototype's parameters live only in the parameter chain.
 void Proto_Params() {
-    Scope_Vars(Block_Level()) = -1;
+    Scope_Vars(Block_Level()) = Nil_Handle;
 }
 
 void Param_Declarator(Parser_State& s) {
@@ -274,7 +267,7 @@ void Param_Declarator(Parser_State& s) {
 void Param_Abstract(Parser_State& s) {
     using R = rhs::Param_Decl_Abstract;
     Parse_Value& d = Rhs(R::Opt_Abstract_Declarator);
-    d.V_Type = New_Var(0, H(d.V_Name));
+    d.V_Type = New_Var(Str_H{Nil_Str}, d.Node());
     Pop_Decl_Spec();
     s.Yyval = d;
     s.Typedef_Lookup = true;
@@ -283,24 +276,24 @@ void Param_Abstract(Parser_State& s) {
 // ---- Declaration specifiers ----
 
 void No_Decl_Specs(Parse_Value& y) {
-    y.V_Name = Of(-1);
-    Push_Decl_Spec(-1);
+    y.Set_Node(Nil_Handle);
+    Push_Decl_Spec(Nil_Handle);
 }
 
 // A list of specifiers: the merged type of the first ones and the next.
 void Spec_List_Append(Parse_Value& y, int next) {
-    y.V_Name = Of(Merge_Specs(H(y.V_Name), H(Rhs(next).V_Name)));
+    y.Set_Node(Merge_Specs(y.Node(), Rhs(next).Node()));
 }
 
 // A storage class or qualifier: its wrapper over no type yet.
 void Class_Spec(Parse_Value& y, uint8_t qualifier) {
-    Give_Type(y, Mk_Class(qualifier, -1));
+    Give_Type(y, Mk_Class(qualifier, Nil_Handle));
 }
 
 // A type specifier keyword: its type, and the declared name that follows is no
 // typedef name (except in a parameter list).
-void Simple_Spec(Parser_State& s, int16_t t) {
-    s.Yyval.V_Name = Of(t);
+void Simple_Spec(Parser_State& s, Node_H t) {
+    s.Yyval.Set_Node(t);
     s.Typedef_Lookup = s.Params_Open;
 }
 
@@ -311,7 +304,7 @@ void Type_Spec_Done(Parser_State& s) {
 }
 
 void Typedef_Name_Spec(Parser_State& s) {
-    Give_Type(s.Yyval, H(s.Yyval.V_Name));
+    Give_Type(s.Yyval, s.Yyval.Node());
     Type_Spec_Done(s);
 }
 
@@ -329,34 +322,34 @@ uint8_t Struct_Class(const Parse_Value& keyword) {
 
 void Struct_Tag(Parse_Value& y) {
     using R = rhs::Struct_Tag;
-    y.V_Type = Lookup_Tag(Rhs(R::Identifier).V_Name, Struct_Class(Rhs(R::Struct_Or_Union)));
+    y.V_Type = Lookup_Tag(Rhs(R::Identifier).Name(), Struct_Class(Rhs(R::Struct_Or_Union)));
 }
 
 void Struct_Spec_Tag(Parse_Value& y) {
-    Give_Type(y, y.V_Type == -1 ? Nil_Type : Get_Var(y.V_Type).Vtype);
+    Give_Type(y, y.V_Type == Nil_Handle ? Nil_Handle : Get_Var(y.V_Type).Vtype);
 }
 
 void Struct_Spec_Body(Parse_Value& y) {
     using R = rhs::Struct_Spec_Body;
-    const int16_t members = H(Rhs(R::Member_List).V_Name);
-    Give_Type(y, Struct_Class(Rhs(R::Struct_Open)) == Ty_Struct ? Mk_Struct(0, members)
-                                                                : Mk_Union(0, members));
+    const Node_H members = Rhs(R::Member_List).Node();
+    Give_Type(y, Struct_Class(Rhs(R::Struct_Open)) == Ty_Struct ? Mk_Struct(Str_H{Nil_Str}, members)
+                                                                : Mk_Union(Str_H{Nil_Str}, members));
 }
 
 void Struct_Spec_Tag_Body(Parse_Value& y) {
     using R = rhs::Struct_Spec_Tag_Body;
-    Give_Type(y, Complete_Tag(Rhs(R::Struct_Tag_Open).V_Type, H(Rhs(R::Member_List).V_Name)));
+    Give_Type(y, Complete_Tag(Rhs(R::Struct_Tag_Open).V_Type, Rhs(R::Member_List).Node()));
 }
 
 void Members_Open(Parse_Value& y) {
     Block_Entry();
-    y.V_Name = Of(-1);
+    y.Set_Node(Nil_Handle);
 }
 
 // The member records of the list so far and those at position next; Pass III makes
 // none.
 void Members_Append(Parse_Value& y, int next) {
-    if (!In_Pass(Pass::III)) y.V_Name = Of(Append_Fields(H(y.V_Name), H(Rhs(next).V_Name)));
+    if (!In_Pass(Pass::III)) y.Set_Node(Append_Fields(y.Node(), Rhs(next).Node()));
 }
 
 void Member_Decl_Error(Parse_Value& y) {
@@ -367,7 +360,7 @@ void Member_Decl_Error(Parse_Value& y) {
 }
 
 void Member_List(Parse_Value& y) {
-    Mk_Fields_Unique(H(y.V_Name));
+    Mk_Fields_Unique(y.Node());
     Block_Ignore(false);
 }
 
@@ -382,18 +375,18 @@ void Member_Decl(Parse_Value& y) {
 // its own members are reached as the enclosing aggregate's. Any other specifier
 // alone declares nothing.
 void Anonymous_Member(Parse_Value& y) {
-    y.V_Name = Of(-1);
-    const int16_t t = Cur_Type();
+    y.Set_Node(Nil_Handle);
+    const Node_H t = Cur_Type();
     const uint8_t c = Type_Class(t);
     const bool anonymous = (c == Ty_Struct || c == Ty_Union) &&
-                           storage::Get_Type(Unclassify(t)).Tag() == 0;
+                           storage::Get_Type(Unclassify(t)).Tag() == Nil_Str;
     if (!anonymous) {
         base::Report_Warning("Declaration declares no member");
     } else if (!In_Pass(Pass::III)) {
-        const int16_t f = Mk_Field(storage::Ident(storage::Intern_Text("Anon")).Name, Nil_Type);
+        const Node_H f = Mk_Field(storage::Ident(storage::Intern_Text("Anon")).Name, Nil_Handle);
         storage::Edit_Rec<storage::Field_Rec>(
             f, [](storage::Field_Rec& r) { r.Bit_Width = storage::Anonymous_Member; });
-        y.V_Name = Of(f);
+        y.Set_Node(f);
     }
     Pop_Decl_Spec();
 }
@@ -403,9 +396,9 @@ void Named_Member(Parser_State& s, const Parse_Value& declarator, const Parse_Va
     s.Typedef_Lookup = true;
     if (In_Pass(Pass::III)) return;
     const Var_Rec r = Get_Var(declarator.V_Type);
-    const int16_t f = Mk_Field(r.Name, r.Vtype);
+    const Node_H f = Mk_Field(r.Name, r.Vtype);
     if (width) Set_Width(f, *width);
-    s.Yyval.V_Name = Of(f);
+    s.Yyval.Set_Node(f);
 }
 
 void Member_Declarator(Parser_State& s) {
@@ -421,9 +414,9 @@ void Member_Bits(Parser_State& s) {
 void Unnamed_Bits(Parser_State& s) {
     using R = rhs::Member_Declarator_Unnamed_Bits;
     if (In_Pass(Pass::III)) return;
-    const int16_t f = Mk_Field(s.Filler, K().Int_Type);
+    const Node_H f = Mk_Field(s.Filler, K().Int_Type);
     Set_Width(f, Rhs(R::Expr_No_Comma));
-    s.Yyval.V_Name = Of(f);
+    s.Yyval.Set_Node(f);
 }
 
 // Declarator lists: a new list of the value's record, or the list so far with the
@@ -447,23 +440,23 @@ void Enumerators_First(Parse_Value& y) {
 
 void Enum_Spec_Tag(Parse_Value& y) {
     using R = rhs::Enum_Spec_Tag;
-    y.V_Type = Lookup_Tag(Rhs(R::Identifier).V_Name, Ty_Enum);
+    y.V_Type = Lookup_Tag(Rhs(R::Identifier).Name(), Ty_Enum);
     Give_Type(y, Get_Var(y.V_Type).Vtype);
 }
 
 void Enum_Spec_Body(Parse_Value& y) {
     using R = rhs::Enum_Spec_Body;
-    Give_Type(y, Mk_Enum(0, Rhs(R::Enumerator_List).V_Name));
+    Give_Type(y, Mk_Enum(Str_H{Nil_Str}, Rhs(R::Enumerator_List).V_Name));
 }
 
 void Enum_Spec_Tag_Body(Parse_Value& y) {
     using R = rhs::Enum_Spec_Tag_Body;
-    const int16_t t = Declare_Tag(Rhs(R::Identifier).V_Name, Ty_Enum);
+    const Node_H t = Declare_Tag(Rhs(R::Identifier).Name(), Ty_Enum);
     y.V_Type = t;
     // The tag text of the type Declare_Tag made: the tag's own name, or the one it
     // was given beside a struct or union of that name.
-    const uint32_t tag = storage::Get_Type(Get_Var(t).Vtype).Tag();
-    const int16_t e = Mk_Enum(tag, Rhs(R::Enumerator_List).V_Name);
+    const Str_H tag = storage::Get_Type(Get_Var(t).Vtype).Tag();
+    const Node_H e = Mk_Enum(tag, Rhs(R::Enumerator_List).V_Name);
     storage::Edit_Rec<Var_Rec>(t, [e](Var_Rec& r) { r.Vtype = e; });
     Give_Type(y, e);
 }
@@ -474,25 +467,25 @@ void Enumerators_Done(Parser_State& s) {
 
 void Enumerator_Name(Parser_State& s) {
     ++s.Enum_Value;
-    s.Yyval.V_Type = Mk_Enumerator(s.Yyval.V_Name, s.Enum_Value);
+    s.Yyval.V_Type = Mk_Enumerator(s.Yyval.Name(), s.Enum_Value);
 }
 
 void Enumerator_Valued(Parser_State& s) {
     using R = rhs::Enumerator_Valued;
     s.Enum_Value = Folded_Value(Rhs(R::Expr_No_Comma), s.Enum_Value + 1);
-    s.Yyval.V_Type = Mk_Enumerator(s.Yyval.V_Name, s.Enum_Value);
+    s.Yyval.V_Type = Mk_Enumerator(s.Yyval.Name(), s.Enum_Value);
 }
 
 // ---- Declarators ----
 
 // A declarator record of the name at position at, of no type yet.
 void Declared_Name(Parse_Value& y, int at) {
-    y.V_Type = New_Var(Rhs(at).V_Name, -1);
+    y.V_Type = New_Var(Rhs(at).Name(), Nil_Handle);
 }
 
 void Ident_List_Append(Parse_Value& y) {
     using R = rhs::Ident_List_Append;
-    y.V_Type = Append_Chain(Rhs(R::Ident_List).V_Type, New_Var(Rhs(R::Identifier).V_Name, -1));
+    y.V_Type = Append_Chain(Rhs(R::Ident_List).V_Type, New_Var(Rhs(R::Identifier).Name(), Nil_Handle));
 }
 
 // The value of the declarator inside parentheses.
@@ -502,10 +495,10 @@ void Parenthesized(Parse_Value& y, const Parse_Value& inner) {
 
 // "name(": the declarator becomes a function, and its parameters get a scope.
 void Func_Declarator_Open(Parser_State& s) {
-    const int16_t rec = s.Yyval.V_Type;
-    if (rec != -1) {
+    const Node_H rec = s.Yyval.V_Type;
+    if (rec != Nil_Handle) {
         Var_Rec r = Get_Var(rec);
-        r.Vtype = r.Vtype == Nil_Type ? Mk_Func_Type(-1) : Build_Type(r.Vtype, K().Any_Fn_Type);
+        r.Vtype = r.Vtype == Nil_Handle ? Mk_Func_Type(Nil_Handle) : Build_Type(r.Vtype, K().Any_Fn_Type);
         Put_Var(rec, r);
     }
     Block_Entry();
@@ -515,9 +508,9 @@ void Func_Declarator_Open(Parser_State& s) {
 
 // ")" of a function declarator with the parameter chain params (-1 none); only a
 // prototype's parameters stay out of the scope's variables.
-void Func_Declarator_Closed(Parser_State& s, const Parse_Value& open, int16_t params,
+void Func_Declarator_Closed(Parser_State& s, const Parse_Value& open, Node_H params,
                             bool prototype) {
-    if (!prototype) Scope_Vars(Block_Level()) = -1;
+    if (!prototype) Scope_Vars(Block_Level()) = Nil_Handle;
     Set_Up_Params(open.V_Type, params);
     Block_Ignore(true);
     Params_Closed(s);
@@ -525,7 +518,7 @@ void Func_Declarator_Closed(Parser_State& s, const Parse_Value& open, int16_t pa
 
 void Func_No_Params(Parser_State& s) {
     using R = rhs::Func_Direct_Declarator_No_Params;
-    Func_Declarator_Closed(s, Rhs(R::Func_Declarator_Open), -1, false);
+    Func_Declarator_Closed(s, Rhs(R::Func_Declarator_Open), Nil_Handle, false);
 }
 
 void Func_Kr_Params(Parser_State& s) {
@@ -546,15 +539,15 @@ void Sized_Array_Declarator(Parse_Value& y) {
     using R = rhs::Direct_Declarator_Array;
     if (In_Pass(Pass::III))
         pascal::Array_Bound_Check(Rhs(R::Cond_Expr).Tree_Ptr,
-                                  y.V_Type == -1 ? 0 : storage::Get_Var(y.V_Type).Name);
-    const int16_t a = Sized_Array(Rhs(R::Cond_Expr));
+                                  y.V_Type == Nil_Handle ? Nil_Str : storage::Get_Var(y.V_Type).Name);
+    const Node_H a = Sized_Array(Rhs(R::Cond_Expr));
     Give_Type(y, a);
     Build_Record_Type(y.V_Type, a);
 }
 
 // A pointer declarator: the declarator's record gets the pointer over its type.
 void Pointer_Declarator(Parse_Value& y, const Parse_Value& pointer, const Parse_Value& declarator) {
-    Build_Record_Type(declarator.V_Type, H(pointer.V_Name));
+    Build_Record_Type(declarator.V_Type, pointer.Node());
     y = declarator;
 }
 
@@ -581,41 +574,41 @@ void Abstract_Func_Open(Parser_State& s) {
 }
 
 void Abstract_Func(Parser_State& s) {
-    Give_Type(s.Yyval, Build_Type(H(s.Yyval.V_Name), K().Any_Fn_Type));
+    Give_Type(s.Yyval, Build_Type(s.Yyval.Node(), K().Any_Fn_Type));
     Params_Closed(s);
 }
 
 void Abstract_Func_Params(Parser_State& s) {
     using R = rhs::Direct_Abstract_Func_Params;
-    const int16_t f = Mk_Funcp(-1, Rhs(R::Param_Type_List).V_Type);
-    Give_Type(s.Yyval, Build_Type(H(s.Yyval.V_Name), f));
+    const Node_H f = Mk_Funcp(Nil_Handle, Rhs(R::Param_Type_List).V_Type);
+    Give_Type(s.Yyval, Build_Type(s.Yyval.Node(), f));
     Params_Closed(s);
 }
 
 void Abstract_Bare_Func_Params(Parser_State& s) {
     using R = rhs::Direct_Abstract_Bare_Func_Params;
-    Give_Type(s.Yyval, Mk_Funcp(-1, Rhs(R::Param_Type_List).V_Type));
+    Give_Type(s.Yyval, Mk_Funcp(Nil_Handle, Rhs(R::Param_Type_List).V_Type));
     Params_Closed(s);
 }
 
 // The array of an abstract declarator's bound; Pass III sizes none.
-int16_t Abstract_Array(const Parse_Value& bound) {
+Node_H Abstract_Array(const Parse_Value& bound) {
     return In_Pass(Pass::III) ? K().Any_Array_Type : Sized_Array(bound);
 }
 
-void Abstract_Array_Of(Parse_Value& y, int16_t a) {
-    Give_Type(y, Build_Type(H(y.V_Name), a));
+void Abstract_Array_Of(Parse_Value& y, Node_H a) {
+    Give_Type(y, Build_Type(y.Node(), a));
 }
 
 void Abstract_Pointer(Parse_Value& y) {
     using R = rhs::Abstract_Declarator_Pointer;
-    Give_Type(y, Build_Type(H(Rhs(R::Direct_Abstract).V_Name), H(Rhs(R::Pointer).V_Name)));
+    Give_Type(y, Build_Type(Rhs(R::Direct_Abstract).Node(), Rhs(R::Pointer).Node()));
 }
 
 // The type of a type name or abstract parameter: its declarator over the specifiers.
 void Abstract_Done(Parser_State& s) {
     s.Typedef_Lookup = true;
-    Give_Type(s.Yyval, Build_Type(H(s.Yyval.V_Name), Cur_Type()));
+    Give_Type(s.Yyval, Build_Type(s.Yyval.Node(), Cur_Type()));
 }
 
 void Empty_Abstract_Done(Parser_State& s) {
@@ -672,7 +665,7 @@ void Decl_Action(int16_t p) {
 
     // ---- Declaration specifiers ----
     case P_Opt_Decl_Specs_Empty: No_Decl_Specs(y); break;
-    case P_Decl_Specs: Push_Decl_Spec(H(y.V_Name)); break;
+    case P_Decl_Specs: Push_Decl_Spec(y.Node()); break;
     case P_Decl_Spec_List_Append: Spec_List_Append(y, rhs::Decl_Spec_List_Append::Decl_Spec); break;
     case P_Simple_Spec_List_Append:
         Spec_List_Append(y, rhs::Simple_Spec_List_Append::Simple_Spec);
@@ -696,7 +689,7 @@ void Decl_Action(int16_t p) {
     case P_Simple_Spec_Cdecl:
     case P_Simple_Spec_Pascal:
     case P_Simple_Spec_Fortran:
-    case P_Simple_Spec_Interrupt: Give_Type(y, -1); break;
+    case P_Simple_Spec_Interrupt: Give_Type(y, Nil_Handle); break;
     case P_Simple_Spec_Long_Long: Simple_Spec(s, semantic::Long_Long_Type(true)); break;
     case P_Simple_Spec_Bool: Simple_Spec(s, semantic::Bool_Type()); break;
     case P_Type_Spec_Typedef_Name: Typedef_Name_Spec(s); break;
@@ -787,7 +780,7 @@ void Decl_Action(int16_t p) {
     case P_Direct_Abstract_Func: Abstract_Func(s); break;
     case P_Direct_Abstract_Func_Params: Abstract_Func_Params(s); break;
     case P_Direct_Abstract_Bare_Func_Params: Abstract_Bare_Func_Params(s); break;
-    case P_Direct_Abstract_Bare_Func: Give_Type(y, Mk_Func_Type(-1)); break;
+    case P_Direct_Abstract_Bare_Func: Give_Type(y, Mk_Func_Type(Nil_Handle)); break;
     case P_Direct_Abstract_Unsized_Array: Abstract_Array_Of(y, K().Any_Array_Type); break;
     case P_Direct_Abstract_Array:
         Abstract_Array_Of(y, Abstract_Array(Rhs(rhs::Direct_Abstract_Array::Cond_Expr)));

@@ -25,16 +25,8 @@
 
 namespace parser {
 
-int16_t Value_Type(const Parse_Value& v) {
-    return static_cast<int16_t>(static_cast<uint16_t>(v.V_Name));
-}
-
-void Set_Value_Type(Parse_Value& v, int16_t t) {
-    v.V_Name = static_cast<uint16_t>(t);
-}
-
-int32_t Const_Expr_Value(const Parse_Value& v, int32_t dflt, uint32_t& name) {
-    return semantic::Get_Val(Value_Type(v), dflt, name);
+int32_t Const_Expr_Value(const Parse_Value& v, int32_t dflt, Str_H& name) {
+    return semantic::Get_Val(v.Node(), dflt, name);
 }
 
 void Could_Be_Bool(const Parse_Value& v) {
@@ -58,7 +50,7 @@ void Ptr_Arith(const Parse_Value& v) {
 }
 
 void Set_Ptr(Parse_Value& v) {
-    v.Ptr_Var = semantic::Designated_Ptr(Value_Type(v), v.V_Type);
+    v.Ptr_Var = semantic::Designated_Ptr(v.Node(), v.V_Type);
 }
 
 namespace {
@@ -71,75 +63,75 @@ using storage::Nil_Node;
 // The value ends as a computed expression: no variable, no designated pointer.
 void Not_Var(Parse_Value& v) {
     v.Is_Var = 0;
-    v.Ptr_Var = -1;
+    v.Ptr_Var = Nil_Handle;
 }
 
-int16_t Known_Int() {
+Node_H Known_Int() {
     return semantic::Known().Int_Type;
 }
 
 // The first token of the constant macro's body, "0" when the macro is gone.
-std::string Macro_Body_Text(uint32_t name) {
+std::string Macro_Body_Text(Str_H name) {
     const uint32_t m = frontend::Name_Macro(name);
-    const uint32_t body = m != 0 ? frontend::Macro(m).Body : 0;
-    return body != 0 ? storage::Str_To_Text(storage::Tok(body).Name) : std::string("0");
+    const Tok_H body = m != 0 ? frontend::Macro(m).Body : Nil_Tok;
+    return body != Nil_Tok ? storage::Str_To_Text(storage::Tok(body).Name) : std::string("0");
 }
 
 // An identifier; undeclared names are declared by the lookup.
 // va_start of <stdarg.h> (the routine its macro calls): a function reading its ...
 // arguments has no form under Turbo Pascal mode.
-void Check_Va_Start(uint32_t name) {
+void Check_Va_Start(Str_H name) {
     if (!In_Pass(Pass::III) || !storage::Str_Equal_Text(name, "_Va_Start")) return;
-    const int16_t f = Par().Cur_Function;
-    const std::string fn = f == -1 ? std::string("?") : storage::Str_To_Text(storage::Get_Var(f).Name);
+    const Node_H f = Par().Cur_Function;
+    const std::string fn = f == Nil_Handle ? std::string("?") : storage::Str_To_Text(storage::Get_Var(f).Name);
     base::Report_Error(base::Err::III, "Variadic function " + fn +
                                            " is not translated: it reads its ... arguments "
                                            "with va_start");
 }
 
 void Identifier(Parse_Value& y) {
-    const uint32_t name = Rhs(rhs::Primary_Expr_Identifier::Identifier).V_Name;
+    const Str_H name = Rhs(rhs::Primary_Expr_Identifier::Identifier).Name();
     Check_Va_Start(name);
     // Outside Pass I the lookup already gives the permanent record of Pass I, so the
     // Pascal spelling is the same in every pass.
-    const int16_t v = semantic::Lookup_Var(name);
-    if (v != -1) storage::Edit_Rec<storage::Var_Rec>(v, [](storage::Var_Rec& r) { r.Used = 1; });
+    const Node_H v = semantic::Lookup_Var(name);
+    if (v != Nil_Handle) storage::Edit_Rec<storage::Var_Rec>(v, [](storage::Var_Rec& r) { r.Used = 1; });
     y.V_Type = v;
-    Set_Value_Type(y, v != -1 ? storage::Get_Var(v).Vtype : semantic::Nil_Type);
+    y.Set_Node(v != Nil_Handle ? storage::Get_Var(v).Vtype : semantic::Nil_Handle);
     semantic::Leaf_Source src;
     src.Var = v;
     y.Tree_Ptr = semantic::Mk_Leaf(src, base::Op_Var_Leaf);
     y.Is_Var = 1;
-    y.Ptr_Var = -1;
+    y.Ptr_Var = Nil_Handle;
     if (In_Pass(Pass::II)) Set_Ptr(y);
 }
 
 // A literal, by the subkind the lexer gave it.
 void Literal(Parse_Value& y) {
-    const uint32_t text = Rhs(rhs::Primary_Expr_Literal::Literal).V_Name;
+    const Str_H text = Rhs(rhs::Primary_Expr_Literal::Literal).Name();
     const uint8_t sub = Par().Lit_Subkind;
     semantic::Leaf_Source src;
     src.Text = text;
     switch (sub) {
     case frontend::Lit_Float:
         y.Tree_Ptr = semantic::Mk_Leaf(src, base::Op_Float_Const);
-        Set_Value_Type(y, semantic::Known().Float_Type);
+        y.Set_Node(semantic::Known().Float_Type);
         break;
     case frontend::Lit_String:
         y.Tree_Ptr = semantic::Mk_Leaf(src, base::Op_String);
-        Set_Value_Type(y, storage::Node(y.Tree_Ptr).N_Type);
+        y.Set_Node(storage::Node(y.Tree_Ptr).N_Type);
         break;
     case frontend::Lit_Named:
         src.Body = Macro_Body_Text(text);
         y.Tree_Ptr = semantic::Mk_Leaf(src, base::Op_Named_Const);
-        Set_Value_Type(y, storage::Node(y.Tree_Ptr).N_Type);
+        y.Set_Node(storage::Node(y.Tree_Ptr).N_Type);
         break;
     case frontend::Lit_Octal:
     case frontend::Lit_Decimal:
     case frontend::Lit_Hex:
     case frontend::Lit_Char: {
         y.Tree_Ptr = frontend::Str_2_Num(storage::Str_To_Text(text), sub, false);
-        Set_Value_Type(y, semantic::Mk_Iconst(semantic::Const_Value(y.Tree_Ptr, 0), 0));
+        y.Set_Node(semantic::Mk_Iconst(semantic::Const_Value(y.Tree_Ptr, 0), Nil_Str));
         // Pass III keeps the radix and the character form for the Pascal text.
         if (In_Pass(Pass::III) && sub != frontend::Lit_Decimal)
             storage::Node(y.Tree_Ptr).Op =
@@ -149,7 +141,7 @@ void Literal(Parse_Value& y) {
     default:
         // Subkind 8, and any literal of no known subkind: a long zero of type int.
         y.Tree_Ptr = semantic::Mk_Long_Const(0);
-        Set_Value_Type(y, Known_Int());
+        y.Set_Node(Known_Int());
         break;
     }
     Not_Var(y);
@@ -164,26 +156,26 @@ void Paren_Expr(Parse_Value& y) {
 void Index(Parse_Value& y) {
     using R = rhs::Postfix_Expr_Index;
     const Parse_Value& array = Rhs(R::Postfix_Expr);
-    const uint32_t index = Rhs(R::Expr).Tree_Ptr;
-    if (In_Pass(Pass::I)) semantic::Name_Subscript(Value_Type(array), index);
-    int16_t t = Value_Type(y);
+    const Expr_H index = Rhs(R::Expr).Tree_Ptr;
+    if (In_Pass(Pass::I)) semantic::Name_Subscript(array.Node(), index);
+    Node_H t = y.Node();
     semantic::Index_Exp(t);
-    Set_Value_Type(y, t);
+    y.Set_Node(t);
     y.Tree_Ptr = Mk_Tree(array.Tree_Ptr, index, base::Op_Subscript);
     if (In_Pass(Pass::II)) {
         Mark_Not_Bool(y);
         Ptr_Arith(y);
     }
-    y.Ptr_Var = -1;
+    y.Ptr_Var = Nil_Handle;
 }
 
 // A call of the function value at position 1 with the argument list args (nil none).
-void Call(Parse_Value& y, uint32_t args) {
+void Call(Parse_Value& y, Expr_H args) {
     if (y.Is_Var && semantic::Call_Implicit(y.V_Type))
-        Set_Value_Type(y, storage::Get_Var(y.V_Type).Vtype);
-    int16_t t = Value_Type(y);
-    semantic::Call_Type(t, y.Is_Var ? y.V_Type : -1);
-    Set_Value_Type(y, t);
+        y.Set_Node(storage::Get_Var(y.V_Type).Vtype);
+    Node_H t = y.Node();
+    semantic::Call_Type(t, y.Is_Var ? y.V_Type : Nil_Handle);
+    y.Set_Node(t);
     y.Tree_Ptr = Mk_Tree(Rhs(rhs::Postfix_Expr_Call::Postfix_Expr).Tree_Ptr, args, base::Op_Call);
     if (In_Pass(Pass::II)) Mark_Not_Bool(y);
     Not_Var(y);
@@ -195,9 +187,9 @@ void Member(Parse_Value& y, bool arrow) {
     using R = rhs::Postfix_Expr_Member;
     static_assert(R::Postfix_Expr == rhs::Postfix_Expr_Arrow::Postfix_Expr &&
                   R::Identifier == rhs::Postfix_Expr_Arrow::Identifier);
-    const uint32_t name = Rhs(R::Identifier).V_Name;
-    int16_t t = Value_Type(Rhs(R::Postfix_Expr));
-    uint32_t left = Rhs(R::Postfix_Expr).Tree_Ptr;
+    const Str_H name = Rhs(R::Identifier).Name();
+    Node_H t = Rhs(R::Postfix_Expr).Node();
+    Expr_H left = Rhs(R::Postfix_Expr).Tree_Ptr;
     uint8_t op = base::Op_Dot;
     if (arrow) {
         if (In_Pass(Pass::I)) semantic::Name_Deref_Operand(left, t);
@@ -205,7 +197,7 @@ void Member(Parse_Value& y, bool arrow) {
         op = base::Op_Arrow;
         // An array name stands for its address: a->x is written as a[0].x.
         if (left != Nil_Node && storage::Node(left).Op == base::Op_Addr) {
-            const uint32_t inner = storage::Node(left).Left;
+            const Expr_H inner = storage::Node(left).Left;
             if (inner != Nil_Node && storage::Node(inner).Op == base::Op_Var_Leaf &&
                 semantic::Type_Class(storage::Node(inner).N_Type) == semantic::Ty_Array) {
                 left = Mk_Tree(inner, semantic::Mk_Int_Const(0), base::Op_Subscript);
@@ -214,12 +206,12 @@ void Member(Parse_Value& y, bool arrow) {
         }
     }
     // A member of an anonymous struct or union member is reached through it.
-    for (const int16_t a : semantic::Anonymous_Path(t, name)) {
+    for (const Node_H a : semantic::Anonymous_Path(t, name)) {
         left = Mk_Tree(left, semantic::Fieldleaf_Of(a), op);
         op = base::Op_Dot;
         t = storage::Get_Field(a).Field_Type;
     }
-    Set_Value_Type(y, semantic::Dot_Exp(t, name));
+    y.Set_Node(semantic::Dot_Exp(t, name));
     y.Tree_Ptr = Mk_Tree(left, semantic::Fieldleaf(name, t), op);
     if (In_Pass(Pass::II)) Mark_Not_Bool(y);
     Not_Var(y);
@@ -242,18 +234,18 @@ void Operator_Code(Parse_Value& y, uint8_t op) {
 void Sizeof(Parse_Value& y, bool type_name) {
     const Parse_Value& operand =
         Rhs(type_name ? rhs::Unary_Expr_Sizeof_Type::Operand : rhs::Unary_Expr_Sizeof::Operand);
-    const int16_t t = Value_Type(operand);
+    const Node_H t = operand.Node();
     // A string literal (also __func__) is an array of its bytes and a zero.
-    const uint32_t inner = type_name ? Nil_Node : semantic::Skip_Parens(operand.Tree_Ptr);
+    const Expr_H inner = type_name ? Nil_Node : semantic::Skip_Parens(operand.Tree_Ptr);
     if (inner != Nil_Node && storage::Node(inner).Op == base::Op_String) {
         const auto n = storage::Str_To_Text(storage::Node(inner).Leaf_Str()).size() + 1;
         y.Tree_Ptr = semantic::Mk_Int_Const(static_cast<int32_t>(n));
-        Set_Value_Type(y, Known_Int());
+        y.Set_Node(Known_Int());
         Not_Var(y);
         return;
     }
     if (In_Pass(Pass::I)) {
-        if (!type_name && t != semantic::Nil_Type)
+        if (!type_name && t != semantic::Nil_Handle)
             storage::Edit_Rec<storage::Type_Rec>(t, [](storage::Type_Rec& r) { r.Needs_Name = 1; });
         // An array bound folds sizeof of a type whose size is already known, as the
         // later passes fold their sizeof trees.
@@ -269,21 +261,21 @@ void Sizeof(Parse_Value& y, bool type_name) {
         y.Tree_Ptr =
             Mk_Tree(semantic::Mk_Leaf(src, base::Op_Type_Name_Tag), Nil_Node, base::Op_Sizeof);
     }
-    Set_Value_Type(y, Known_Int());
+    y.Set_Node(Known_Int());
     Not_Var(y);
 }
 
 // The operand cast to the type named by type_name. Pass I retypes the operand's tree
 // and adds no node.
-void Cast_To(Parse_Value& y, const Parse_Value& type_name, uint32_t operand) {
-    const int16_t t = Value_Type(type_name);
+void Cast_To(Parse_Value& y, const Parse_Value& type_name, Expr_H operand) {
+    const Node_H t = type_name.Node();
     if (In_Pass(Pass::I)) {
         if (operand != Nil_Node) storage::Node(operand).N_Type = t;
         y.Tree_Ptr = operand;
     } else {
         y.Tree_Ptr = Mk_Tree(type_name.Tree_Ptr, operand, base::Op_Cast);
     }
-    Set_Value_Type(y, t);
+    y.Set_Node(t);
     Not_Var(y);
 }
 
@@ -292,18 +284,18 @@ void Cast_To(Parse_Value& y, const Parse_Value& type_name, uint32_t operand) {
 // value cast to the type.
 void Compound_Literal(Parse_Value& y) {
     using R = rhs::Postfix_Expr_Compound_Literal;
-    const int16_t t = Value_Type(Rhs(R::Type_Name));
-    const uint32_t list = Rhs(R::Initializer_List).Tree_Ptr;
+    const Node_H t = Rhs(R::Type_Name).Node();
+    const Expr_H list = Rhs(R::Initializer_List).Tree_Ptr;
     if (!semantic::Is_Aggregate_Class(semantic::Type_Class(t))) {
         Cast_To(y, Rhs(R::Type_Name), list == Nil_Node ? Nil_Node : storage::Node(list).Left);
         return;
     }
-    const uint32_t n = storage::Get_Node();
+    const Expr_H n = storage::Get_Node();
     storage::Node(n).Op = base::Op_Compound_Literal;
     storage::Node(n).N_Type = t;
     storage::Node(n).Right = list;
     y.Tree_Ptr = n;
-    Set_Value_Type(y, t);
+    y.Set_Node(t);
     Not_Var(y);
 }
 
@@ -314,16 +306,16 @@ void Cast(Parse_Value& y) {
 
 // The type of a unary operator on an operand of type t: a constant stays a constant
 // of the value the operator gives, so a bound or an enumerator written -1 is -1.
-int16_t Folded_Unary(uint8_t op, int16_t t) {
-    if (t == semantic::Nil_Type) return t;
+Node_H Folded_Unary(uint8_t op, Node_H t) {
+    if (t == semantic::Nil_Handle) return t;
     const storage::Type_Rec r = storage::Get_Type(t);
     if (r.Class != semantic::Ty_Int_Const) return t;
     const int32_t v = r.I_Value();
     switch (op) {
     case base::Op_Neg:
-        return semantic::Mk_Iconst(static_cast<int32_t>(0u - static_cast<uint32_t>(v)), 0);
-    case base::Op_Compl: return semantic::Mk_Iconst(~v, 0);
-    case base::Op_Not: return semantic::Mk_Iconst(v == 0 ? 1 : 0, 0);
+        return semantic::Mk_Iconst(static_cast<int32_t>(0u - static_cast<uint32_t>(v)), Nil_Str);
+    case base::Op_Compl: return semantic::Mk_Iconst(~v, Nil_Str);
+    case base::Op_Not: return semantic::Mk_Iconst(v == 0 ? 1 : 0, Nil_Str);
     default: return t;
     }
 }
@@ -344,18 +336,18 @@ void Prefix_Incdec(Parse_Value& y) {
 void Deref(Parse_Value& y) {
     using R = rhs::Unary_Expr_Deref;
     if (In_Pass(Pass::I))
-        semantic::Name_Deref_Operand(Rhs(R::Operand).Tree_Ptr, Value_Type(Rhs(R::Operand)));
+        semantic::Name_Deref_Operand(Rhs(R::Operand).Tree_Ptr, Rhs(R::Operand).Node());
     Unary<R>(y, base::Op_Deref);
-    int16_t t = Value_Type(y);
+    Node_H t = y.Node();
     semantic::Deref(t);
-    Set_Value_Type(y, t);
+    y.Set_Node(t);
     if (In_Pass(Pass::II)) Mark_Not_Bool(y);
     Not_Var(y);
 }
 
 void Address(Parse_Value& y) {
     Unary<rhs::Unary_Expr_Address>(y, base::Op_Addr);
-    Set_Value_Type(y, semantic::Mk_Ptr(Value_Type(y)));
+    y.Set_Node(semantic::Mk_Ptr(y.Node()));
     if (In_Pass(Pass::II)) Mark_Address_Used(y);
     Not_Var(y);
 }
@@ -364,14 +356,14 @@ void Unary_Op(Parse_Value& y) {
     using R = rhs::Unary_Expr_Op;
     const uint8_t op = Rhs(R::Op).Tok_Class;
     Unary<R>(y, op);
-    Set_Value_Type(y, Folded_Unary(op, Value_Type(y)));
+    y.Set_Node(Folded_Unary(op, y.Node()));
     if (In_Pass(Pass::II)) Mark_Not_Bool_Unless(y, op == base::Op_Not);
     Not_Var(y);
 }
 
 // A binary operator of type t on its Left and Right operands; the value starts as
 // the left operand's.
-template <class R> void Binary(Parse_Value& y, int16_t t, uint8_t op, bool numeric) {
+template <class R> void Binary(Parse_Value& y, Node_H t, uint8_t op, bool numeric) {
     const Parse_Value& l = Rhs(R::Left);
     const Parse_Value& r = Rhs(R::Right);
     if (In_Pass(Pass::II) && numeric) {
@@ -379,14 +371,14 @@ template <class R> void Binary(Parse_Value& y, int16_t t, uint8_t op, bool numer
         Mark_Not_Bool(r);
     }
     y.Tree_Ptr = Mk_Tree(l.Tree_Ptr, r.Tree_Ptr, op);
-    Set_Value_Type(y, t);
+    y.Set_Node(t);
     Not_Var(y);
 }
 
 // The usual arithmetic conversions of the two operands.
-template <class R> int16_t Arith_Of_Operands() {
-    return semantic::Arith_Type(semantic::Promote_Type(Value_Type(Rhs(R::Left))),
-                                semantic::Promote_Type(Value_Type(Rhs(R::Right))));
+template <class R> Node_H Arith_Of_Operands() {
+    return semantic::Arith_Type(semantic::Promote_Type(Rhs(R::Left).Node()),
+                                semantic::Promote_Type(Rhs(R::Right).Node()));
 }
 
 // An operator whose operands take the usual arithmetic conversions.
@@ -403,16 +395,16 @@ void Additive(Parse_Value& y) {
     using R = rhs::Add_Expr_Op;
     const Parse_Value l = Rhs(R::Left);
     const Parse_Value& r = Rhs(R::Right);
-    int16_t t = semantic::Promote_Type(Value_Type(l));
+    Node_H t = semantic::Promote_Type(l.Node());
     const uint8_t c = semantic::Type_Class(t);
     if (c != semantic::Ty_Pointer && c != semantic::Ty_Fn_Pointer)
-        t = semantic::Arith_Type(semantic::Promote_Type(Value_Type(r)), t);
+        t = semantic::Arith_Type(semantic::Promote_Type(r.Node()), t);
     y.Tree_Ptr = Mk_Tree(l.Tree_Ptr, r.Tree_Ptr, Rhs(R::Op).Tok_Class);
-    Set_Value_Type(y, t);
+    y.Set_Node(t);
     if (In_Pass(Pass::II)) {
         Mark_Not_Bool(l);
         Mark_Not_Bool(r);
-        if (y.Ptr_Var == -1) y.Ptr_Var = r.Ptr_Var;
+        if (y.Ptr_Var == Nil_Handle) y.Ptr_Var = r.Ptr_Var;
         Ptr_Arith(y);
     }
     y.Is_Var = 0;
@@ -420,7 +412,7 @@ void Additive(Parse_Value& y) {
 
 void Shift(Parse_Value& y) {
     using R = rhs::Shift_Expr_Op;
-    Binary<R>(y, semantic::Promote_Type(Value_Type(Rhs(R::Left))), Rhs(R::Op).Tok_Class, true);
+    Binary<R>(y, semantic::Promote_Type(Rhs(R::Left).Node()), Rhs(R::Op).Tok_Class, true);
 }
 
 // A relation (numeric) or an equality: an int.
@@ -443,11 +435,11 @@ void Ternary(Parse_Value& y) {
     const Parse_Value& b = Rhs(R::Else);
     if (In_Pass(Pass::II)) Could_Be_Bool(Rhs(R::Cond));
     // Two structs or unions give one of them: the type of the first.
-    if (semantic::Name_Record_Choice(Value_Type(a)))
-        Set_Value_Type(y, Value_Type(a));
+    if (semantic::Name_Record_Choice(a.Node()))
+        y.Set_Node(a.Node());
     else
-        Set_Value_Type(y, semantic::Arith_Type(semantic::Promote_Type(Value_Type(a)),
-                                               semantic::Promote_Type(Value_Type(b))));
+        y.Set_Node(semantic::Arith_Type(semantic::Promote_Type(a.Node()),
+                                               semantic::Promote_Type(b.Node())));
     y.Tree_Ptr = Mk_Tree(Rhs(R::Cond).Tree_Ptr, Mk_Tree(a.Tree_Ptr, b.Tree_Ptr, base::Op_Branches),
                          base::Op_Cond);
     Not_Var(y);
@@ -466,14 +458,14 @@ void Assign(Parse_Value& y) {
 void Expr_Error(Parse_Value& y) {
     base::Report_Warning("Skipped to here after error in expression");
     Error_Ok();
-    Set_Value_Type(y, Known_Int());
+    y.Set_Node(Known_Int());
     y.Tree_Ptr = semantic::Mk_Long_Const(0);
     Not_Var(y);
 }
 
 void Comma_Append(Parse_Value& y) {
     using R = rhs::Comma_Expr_Append;
-    const uint32_t l = Rhs(R::Comma_Expr).Tree_Ptr;
+    const Expr_H l = Rhs(R::Comma_Expr).Tree_Ptr;
     y = Rhs(R::Expr_No_Comma);
     y.Tree_Ptr = Mk_Tree(l, Rhs(R::Expr_No_Comma).Tree_Ptr, base::Op_Comma);
     Not_Var(y);

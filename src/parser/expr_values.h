@@ -8,13 +8,11 @@
 
 namespace parser {
 
-// The type handle kept in the low 16 bits of V_Name (-1 none).
-int16_t Value_Type(const Parse_Value& v);
-void Set_Value_Type(Parse_Value& v, int16_t t);
+// An expression's C type is the node handle in its V_Name (Node(), Set_Node()).
 
 // The value of a constant expression (a literal, a named constant, an enumeration
-// constant) with the name of its constant macro (0 none); dflt for any other.
-int32_t Const_Expr_Value(const Parse_Value& v, int32_t dflt, uint32_t& name);
+// constant) with the name of its constant macro (nil none); dflt for any other.
+int32_t Const_Expr_Value(const Parse_Value& v, int32_t dflt, Str_H& name);
 
 // The usage marks, acting on the value's variable when it is a plain variable.
 void Could_Be_Bool(const Parse_Value& v);

@@ -25,7 +25,7 @@ void Init_Declarator_Head(Parser_State& s) {
 // becomes its first statement.
 void Init_Declarator_Initialized(Parse_Value& y) {
     using R = rhs::Init_Declarator_Initialized;
-    const int16_t r = semantic::Finish_Declare(y.V_Type, Rhs(R::Initializer).Tree_Ptr);
+    const Node_H r = semantic::Finish_Declare(y.V_Type, Rhs(R::Initializer).Tree_Ptr);
     if (base::In_Pass(base::Pass::III)) pascal::Do_Local_Init(r);
 }
 
@@ -48,7 +48,7 @@ void Initializer_Braced(Parse_Value& y) {
 
 // A designated element (.x = 1, [3] = 7) keeps its designators, first to last, until
 // the declaration places it.
-void Designated(Parse_Value& y, uint32_t seq, const Parse_Value& designation,
+void Designated(Parse_Value& y, Expr_H seq, const Parse_Value& designation,
                 const Parse_Value& value) {
     y.Tree_Ptr = semantic::Mk_Init_Tree(
         seq, semantic::Mk_Designation(designation.Tree_Ptr, value.Tree_Ptr));
@@ -77,7 +77,7 @@ void Designator_Index(Parse_Value& y) {
 
 void Designator_Member(Parse_Value& y) {
     using R = rhs::Designator_Member;
-    y.Tree_Ptr = semantic::Mk_Member_Designator(Rhs(R::Identifier).V_Name, storage::Nil_Node);
+    y.Tree_Ptr = semantic::Mk_Member_Designator(Rhs(R::Identifier).Name(), storage::Nil_Node);
 }
 
 // The list of the initializer sequence, in source order.
@@ -111,17 +111,17 @@ void Init_Action(int16_t p) {
     }
 }
 
-int32_t Folded_Value(const Parse_Value& v, int32_t dflt, uint32_t& name) {
+int32_t Folded_Value(const Parse_Value& v, int32_t dflt, storage::Str_H& name) {
     const int32_t n = Const_Expr_Value(v, dflt, name);
     // A constant macro keeps its name, so the value is written as the constant.
-    if (name != 0) return n;
+    if (name != Nil_Str) return n;
     // 4, an enumerator, N+1, sizeof(T)*2 ...: the value C gives it.
     int32_t folded = 0;
     return semantic::Fold_Const_Tree(v.Tree_Ptr, folded) ? folded : n;
 }
 
 int32_t Folded_Value(const Parse_Value& v, int32_t dflt) {
-    uint32_t name = 0;
+    Str_H name;
     return Folded_Value(v, dflt, name);
 }
 

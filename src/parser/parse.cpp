@@ -116,16 +116,16 @@ int16_t Reduction_Of(int16_t state) {
 namespace {
 
 // The identifier is __func__ and stands inside a function body.
-bool Is_Func_Name(uint32_t name) {
-    if (St.Cur_Function == -1 || semantic::Block_Level() <= 2) return false;
-    if (St.Func_Name == 0) St.Func_Name = storage::Ident(storage::Intern_Text("__func__")).Name;
+bool Is_Func_Name(Str_H name) {
+    if (St.Cur_Function == Nil_Handle || semantic::Block_Level() <= 2) return false;
+    if (St.Func_Name == Nil_Str) St.Func_Name = storage::Ident(storage::Intern_Text("__func__")).Name;
     return name == St.Func_Name;
 }
 
 } // namespace
 
 int16_t Get_Parse_Token(Parse_Value& v) {
-    const uint32_t cell = frontend::Get_Token();
+    const Tok_H cell = frontend::Get_Token();
     Token_Was_Read();
     storage::Tok_Cell& t = storage::Tok(cell);
     v.Tok_Cell = cell;
@@ -138,31 +138,31 @@ int16_t Get_Parse_Token(Parse_Value& v) {
         t.Name = storage::Mk_Str_Ptr(name.data(), static_cast<uint32_t>(name.size()));
     }
     if (t.Class == frontend::Cls_Ident) {
-        v.V_Name = t.Name;
+        v.Set_Name(t.Name);
         if (St.Typedef_Lookup && !St.After_Member_Op) {
-            const int16_t h = semantic::Lookup_Type(t.Name);
-            if (h != -1) {
+            const Node_H h = semantic::Lookup_Type(t.Name);
+            if (h != Nil_Handle) {
                 t.Class = frontend::Cls_Type_Name;
                 v.Tok_Class = frontend::Cls_Type_Name;
-                v.V_Name = static_cast<uint16_t>(h);
+                v.Set_Node(h);
             }
         }
     } else if (t.Class == frontend::Cls_Literal) {
         St.Lit_Subkind = t.Subkind;
-        v.V_Name = t.Name;
+        v.Set_Name(t.Name);
     }
     St.After_Member_Op = t.Class == frontend::Cls_Dot || t.Class == frontend::Cls_Arrow;
     return frontend::Parser_Token(t.Class);
 }
 
 bool Parse() {
-    if (St.Filler == 0) storage::Text_To_Str(St.Filler, "Filler");
-    const uint32_t filler = St.Filler;
-    const uint32_t func_name = St.Func_Name;
+    if (St.Filler == Nil_Str) storage::Text_To_Str(St.Filler, "Filler");
+    const Str_H filler = St.Filler;
+    const Str_H func_name = St.Func_Name;
     St = Parser_State{};
     St.Filler = filler;
     St.Func_Name = func_name;
-    St.Yyval.V_Type = -1;
+    St.Yyval.V_Type = Nil_Handle;
     St.Yyval.V_Name = static_cast<uint32_t>(-1);
     St.Lval = St.Yyval;
     Init_Recovery();

@@ -5,22 +5,32 @@
 #include <cstdint>
 #include <vector>
 
+#include "storage/handles.h"
+
 namespace parser {
+
+using namespace storage::handles;
 
 // The value of one grammar symbol: one per stack entry, one for the lookahead token
 // and Yyval for the value a reduction builds.
 struct Parse_Value {
-    uint32_t Tok_Cell = 0; // token cell of a terminal
-    int16_t Ptr_Var = -1;  // the designated pointer variable, -1 none
-    int16_t V_Type = -1;   // a type node or a declarator's variable record
-    uint32_t Tree_Ptr = 0; // an expression tree
+    Tok_H Tok_Cell;        // token cell of a terminal
+    Node_H Ptr_Var;        // the designated pointer variable, nil none
+    Node_H V_Type;         // a type node or a declarator's variable record
+    Expr_H Tree_Ptr;       // an expression tree
     uint8_t Is_Var = 0;    // the value is a plain variable
     uint8_t Tok_Class = 0; // token class of a terminal, or a class an action stores
     // IDENTIFIER and LITERAL: the interned text; TYPEDEF_NAME: what Lookup_Type gave;
-    // nonterminals: a 16-bit handle chosen by the action (-1 reads back as int16_t -1).
+    // nonterminals: what the action chose (a node handle, a string, a list of
+    // variables), read and set through the accessors of its kind.
     uint32_t V_Name = 0;
+
+    Str_H Name() const { return Str_H{V_Name}; }
+    void Set_Name(Str_H s) { V_Name = s.Index(); }
+    Node_H Node() const { return Node_H{static_cast<int32_t>(V_Name)}; }
+    void Set_Node(Node_H h) { V_Name = static_cast<uint32_t>(h.Index()); }
 };
-static_assert(sizeof(Parse_Value) == 20);
+static_assert(sizeof(Parse_Value) == 24);
 
 constexpr int Stack_Size = 100;
 
@@ -51,14 +61,14 @@ struct Parser_State {
     int16_t Chosen_Prod = 0; // the production the recovery chose to reduce
 
     // State of the declaration actions, shared with the statement actions.
-    int16_t Cur_Function = -1;    // the record of the function being defined
-    uint32_t Func_Name = 0;       // the interned name __func__, once looked up
+    Node_H Cur_Function;          // the record of the function being defined
+    Str_H Func_Name;              // the interned name __func__, once looked up
     bool No_Return_Value = false; // no "return" with a value since the function head
-    int16_t Func_Label_Count = 0; // labels counted in the current function
+    int32_t Func_Label_Count = 0; // labels counted in the current function
     int32_t Enum_Value = -1;      // the value of the last enumerator
-    int16_t Params_Kept = -1;     // Pass III: the file scope before the heading's copies
+    Node_H Params_Kept;           // Pass III: the file scope before the heading's copies
 
-    uint32_t Filler = 0; // "Filler", the name of unnamed bit fields; made once per run
+    Str_H Filler; // "Filler", the name of unnamed bit fields; made once per run
 
     // State of the statement actions: the switch flags describe the innermost switch.
     bool Last_Was_Break = false;   // the last statement was a break

@@ -48,9 +48,9 @@ void Insert(uint8_t cls, int16_t target) {
     Rs.Last_Inserted = cls;
     Rs.Insert_Mark = p.Cur_State;
     base::Report_Warning("Inserted " + frontend::Tok_Class_Text(cls));
-    p.Yyval.Tok_Cell = 0; // an inserted token has no cell of its own
+    p.Yyval.Tok_Cell = Nil_Tok; // an inserted token has no cell of its own
     p.Yyval.Tok_Class = cls;
-    p.Yyval.V_Name = frontend::Tok_Name(cls);
+    p.Yyval.Set_Name(frontend::Tok_Name(cls));
     p.Cur_State = target;
 }
 

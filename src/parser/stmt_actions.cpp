@@ -75,8 +75,8 @@ void Continue_Stmt(Parser_State& s) {
 void Goto_Stmt(Parser_State& s) {
     using R = rhs::Simple_Stmt_Goto;
     if (In_Pass(Pass::III)) {
-        semantic::Lookup_Label(Rhs(R::Identifier).V_Name, s.Cur_Function);
-        pascal::Goto_Stmt(Rhs(R::Identifier).V_Name);
+        semantic::Lookup_Label(Rhs(R::Identifier).Name(), s.Cur_Function);
+        pascal::Goto_Stmt(Rhs(R::Identifier).Name());
     }
     Simple_Stmt_Done(s, false, false);
 }
@@ -144,7 +144,7 @@ void Do_Stmt() {
 }
 
 // The increment of a for loop (nil: none) is the value of its tail.
-void For_Tail(Parser_State& s, uint32_t incr) {
+void For_Tail(Parser_State& s, Expr_H incr) {
     s.Yyval.Tree_Ptr = incr;
 }
 
@@ -253,15 +253,15 @@ void Default_Label(Parser_State& s) {
 // with the same numbers in Pass III.
 void Name_Label(Parser_State& s) {
     using R = rhs::Label_Name;
-    const uint32_t name = Rhs(R::Identifier).V_Name;
+    const Str_H name = Rhs(R::Identifier).Name();
     if (In_Pass(Pass::I)) {
-        semantic::Declare_Label(name, -1, 0);
+        semantic::Declare_Label(name, Nil_Handle, 0);
     } else if (In_Pass(Pass::II)) {
         ++s.Func_Label_Count;
         semantic::Declare_Label(name, s.Cur_Function, s.Func_Label_Count);
     } else {
         ++s.Func_Label_Count;
-        s.Yyval.V_Type = semantic::New_Var(name, -1);
+        s.Yyval.V_Type = semantic::New_Var(name, Nil_Handle);
         semantic::Lookup_Label(name, s.Cur_Function);
         pascal::Label_Stmt(name);
     }

@@ -39,7 +39,7 @@ bool Is_Record(const Expr_Type& e) {
 
 // The tree names an object whose address Pascal can take: a variable, a member, an
 // element, a dereference, or a choice between such objects.
-bool Is_Designator(uint32_t n) {
+bool Is_Designator(Expr_H n) {
     n = S::Skip_Parens(n);
     if (n == Nil_Node) return false;
     const storage::Expr_Node& nd = storage::Node(n);
@@ -58,7 +58,7 @@ bool Is_Designator(uint32_t n) {
 
 } // namespace
 
-void Mk_Bool_Expr_Str(uint32_t n, std::string& text, Expr_Type& e) {
+void Mk_Bool_Expr_Str(Expr_H n, std::string& text, Expr_Type& e) {
     Mk_Expr_Str(n, text, e);
     const uint8_t op = n != Nil_Node ? storage::Node(n).Op : 0;
     bool final_parens = true;
@@ -98,7 +98,7 @@ void Mk_Bool_Expr_Str(uint32_t n, std::string& text, Expr_Type& e) {
     e.Has_Side_Effect = side;
 }
 
-std::string Not_Expr_Text(uint32_t n) {
+std::string Not_Expr_Text(Expr_H n) {
     std::string text;
     Expr_Type e;
     if (n == Nil_Node) {
@@ -121,11 +121,11 @@ std::string Not_Expr_Text(uint32_t n) {
     return text;
 }
 
-void Mk_Not_Expr_Str(uint32_t n) {
+void Mk_Not_Expr_Str(Expr_H n) {
     output::Out_P_Str(Not_Expr_Text(n));
 }
 
-bool Record_Choice_Stmt(uint32_t n, std::string& cond, uint32_t& a, uint32_t& b) {
+bool Record_Choice_Stmt(Expr_H n, std::string& cond, Expr_H& a, Expr_H& b) {
     n = S::Skip_Parens(n);
     if (n == Nil_Node || storage::Node(n).Op != B::Op_Cond) return false;
     const storage::Expr_Node nd = storage::Node(n);
@@ -144,11 +144,11 @@ bool Record_Choice_Stmt(uint32_t n, std::string& cond, uint32_t& a, uint32_t& b)
     return true;
 }
 
-void If_Then_Else(uint32_t n, std::string& text, Expr_Type& e) {
+void If_Then_Else(Expr_H n, std::string& text, Expr_Type& e) {
     const storage::Expr_Node nd = storage::Node(n);
-    const uint32_t branches = nd.Right;
-    const uint32_t a_node = branches != Nil_Node ? storage::Node(branches).Left : Nil_Node;
-    const uint32_t b_node = branches != Nil_Node ? storage::Node(branches).Right : Nil_Node;
+    const Expr_H branches = nd.Right;
+    const Expr_H a_node = branches != Nil_Node ? storage::Node(branches).Left : Nil_Node;
+    const Expr_H b_node = branches != Nil_Node ? storage::Node(branches).Right : Nil_Node;
     std::string c, a, b;
     Expr_Type ce, ae, be;
     Mk_Bool_Expr_Str(nd.Left, c, ce);

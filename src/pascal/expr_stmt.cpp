@@ -32,7 +32,7 @@ using output::Out_P_Newline;
 using output::Out_P_Str;
 using storage::Nil_Node;
 
-const storage::Expr_Node& Nd(uint32_t n) {
+const storage::Expr_Node& Nd(Expr_H n) {
     return storage::Node(n);
 }
 
@@ -41,7 +41,7 @@ struct Operand {
     Expr_Type E;
 };
 
-Operand Tr(uint32_t n) {
+Operand Tr(Expr_H n) {
     Operand o;
     Mk_Expr_Str(n, o.Text, o.E);
     return o;
@@ -55,15 +55,15 @@ bool Is_Float(const Expr_Type& e) {
 }
 
 // The target type of a pointer record, -1 when there is none.
-int16_t Target_Type(const Expr_Type& e) {
-    if (e.Full_Type == S::Nil_Type) return S::Nil_Type;
+Node_H Target_Type(const Expr_Type& e) {
+    if (e.Full_Type == S::Nil_Handle) return S::Nil_Handle;
     // Full_Type is unwrapped already.
     const storage::Type_Rec r = storage::Get_Type(e.Full_Type);
-    return r.Class == S::Ty_Pointer ? r.Ptr_To() : S::Nil_Type;
+    return r.Class == S::Ty_Pointer ? r.Ptr_To() : S::Nil_Handle;
 }
 
 // "Sizeof(T)", or Char_Size for a char target.
-std::string Size_Text(int16_t target) {
+std::string Size_Text(Node_H target) {
     const std::string t = Step_Name(target);
     return t == "Char" ? std::string("Char_Size") : "Sizeof(" + t + ")";
 }
@@ -153,21 +153,21 @@ void Compound_Stmt(const storage::Expr_Node& nd) {
         return;
     }
     if (!Is_Numeric(r.E)) Mk_Type_Match(r.Text, r.E, Integer_Target());
-    const int16_t target = Target_Type(l.E);
+    const Node_H target = Target_Type(l.E);
     std::string amount = r.Text;
     const std::string t = Typecast_Name(target);
     if (t != "Char") amount = "(" + r.Text + ")*Sizeof(" + t + ")";
     Out_P_Str(c.Nasty + l.Text + ", " + amount + ")");
 }
 
-void Assign_Stmt(uint32_t target, uint32_t value);
+void Assign_Stmt(Expr_H target, Expr_H value);
 // target:=value, the value r of the tree value given to a target of the text
 // target_text and the type target.
 std::string Assignment_Text(std::string target_text, const Expr_Type& target, Operand r,
-                            uint32_t value);
+                            Expr_H value);
 
 // x = (a, b): the left parts first, then x = b.
-void Assign_Of_Comma(uint32_t target, uint32_t comma) {
+void Assign_Of_Comma(Expr_H target, Expr_H comma) {
     const storage::Expr_Node c = Nd(comma);
     Mk_Comma_Stmt(c.Left);
     Out_P_Str("; ");
@@ -177,28 +177,28 @@ void Assign_Of_Comma(uint32_t target, uint32_t comma) {
 // The assignments of the members an initializer list gives the object written
 // target of the aggregate type t, from the cursor on: an aggregate member takes its
 // own braces or, where they were left out, as many cells as it has members.
-void Member_Assignments(const std::string& target, int16_t t, uint32_t& cursor,
+void Member_Assignments(const std::string& target, Node_H t, Expr_H& cursor,
                         std::string& out);
 
 // A char array given a string: its characters and the terminating zero as far as the
 // array holds them (the rest is cleared already).
-std::string String_Into_Array(const std::string& target, int16_t t, uint32_t str) {
+std::string String_Into_Array(const std::string& target, Node_H t, Expr_H str) {
     const size_t length = storage::Str_To_Text(Nd(str).Leaf_Str()).size() + 1;
     const uint16_t count = storage::Get_Type(S::Unclassify(t)).Elem_Count();
     const size_t n = count != 0 && count < length ? count : length;
     return "Move(" + Tr(str).Text + "^, " + target + ", " + std::to_string(n) + ")";
 }
 
-void Item_Assignment(const std::string& target, int16_t t, uint32_t& cursor, std::string& out) {
+void Item_Assignment(const std::string& target, Node_H t, Expr_H& cursor, std::string& out) {
     if (cursor == Nil_Node) return;
-    const uint32_t elem = Nd(cursor).Left;
+    const Expr_H elem = Nd(cursor).Left;
     if (S::Is_Aggregate_Class(S::Type_Class(t))) {
         if (!S::Takes_One_Cell(t, elem)) {
             Member_Assignments(target, t, cursor, out);
             return;
         }
         if (Nd(elem).Op == B::Op_Init_Cell) {
-            uint32_t inner = elem;
+            Expr_H inner = elem;
             Member_Assignments(target, t, inner, out);
         } else if (Nd(elem).Op == B::Op_String) {
             out += "; " + String_Into_Array(target, t, elem);
@@ -217,7 +217,7 @@ void Item_Assignment(const std::string& target, int16_t t, uint32_t& cursor, std
     cursor = Nd(cursor).Right;
 }
 
-void Member_Assignments(const std::string& target, int16_t t, uint32_t& cursor,
+void Member_Assignments(const std::string& target, Node_H t, Expr_H& cursor,
                         std::string& out) {
     const storage::Type_Rec r = storage::Get_Type(S::Unclassify(t));
     if (r.Class == S::Ty_Array) {
@@ -225,7 +225,7 @@ void Member_Assignments(const std::string& target, int16_t t, uint32_t& cursor,
             Item_Assignment(target + "[" + std::to_string(i) + "]", r.Elem_Type(), cursor, out);
         return;
     }
-    for (int16_t f = r.Fields(); f != -1 && cursor != Nil_Node;) {
+    for (Node_H f = r.Fields(); f != Nil_Handle && cursor != Nil_Node;) {
         const storage::Field_Rec fr = storage::Get_Field(f);
         Item_Assignment(target + "." + S::Tag_To_String(fr.Field_Name, fr.Clash_No), fr.Field_Type,
                         cursor, out);
@@ -237,19 +237,19 @@ void Member_Assignments(const std::string& target, int16_t t, uint32_t& cursor,
 
 // x = (struct point){ 1, 2 }: x is cleared, then its members are assigned one by one
 // (what the literal leaves out stays 0, as in C).
-void Assign_Of_Compound_Literal(uint32_t target, uint32_t literal) {
+void Assign_Of_Compound_Literal(Expr_H target, Expr_H literal) {
     const Operand l = Tr(target);
     if (l.E.Has_Side_Effect) {
         B::Report_Error(B::Err::III, "Compound literal assigned through a target with side "
                                     "effects is not translated");
         return;
     }
-    const int16_t t = Nd(literal).N_Type;
+    const Node_H t = Nd(literal).N_Type;
     Mk_Member_Init(Strip_Parens(l.Text), t, S::Place_Designations(t, Nd(literal).Right));
 }
 
-void Assign_Stmt(uint32_t target, uint32_t value) {
-    const uint32_t inner = S::Skip_Parens(value);
+void Assign_Stmt(Expr_H target, Expr_H value) {
+    const Expr_H inner = S::Skip_Parens(value);
     if (inner != Nil_Node && Nd(inner).Op == B::Op_Comma) {
         Assign_Of_Comma(target, inner);
         return;
@@ -259,7 +259,7 @@ void Assign_Stmt(uint32_t target, uint32_t value) {
         return;
     }
     std::string cond;
-    uint32_t a = Nil_Node, b = Nil_Node;
+    Expr_H a = Nil_Node, b = Nil_Node;
     if (Record_Choice_Stmt(value, cond, a, b)) {
         // x = c ? f() : g() of records: Pascal has no record value to choose.
         Out_P_Str("If " + cond + " Then ");
@@ -269,9 +269,9 @@ void Assign_Stmt(uint32_t target, uint32_t value) {
         return;
     }
     if (target != Nil_Node && Nd(target).Op == B::Op_Var_Leaf) {
-        const uint32_t src = S::Skip_Parens(value);
-        const int16_t from =
-            src != Nil_Node && Nd(src).Op == B::Op_Var_Leaf ? Nd(src).Leaf_Var() : -1;
+        const Expr_H src = S::Skip_Parens(value);
+        const Node_H from =
+            src != Nil_Node && Nd(src).Op == B::Op_Var_Leaf ? Nd(src).Leaf_Var() : Nil_Handle;
         S::Check_Ptr_To_Fn(Nd(target).Leaf_Var(), from);
     }
     const Operand l = Tr(target);
@@ -279,7 +279,7 @@ void Assign_Stmt(uint32_t target, uint32_t value) {
 }
 
 std::string Assignment_Text(std::string target_text, const Expr_Type& target, Operand r,
-                            uint32_t value) {
+                            Expr_H value) {
     // A procedure variable is assigned as an address on both sides, @fp:=@f: its
     // type keeps no parameter list, so fpc -Mtp refuses fp:=f for a function that
     // has parameters, and @fp:=f always.
@@ -302,7 +302,7 @@ std::string Assignment_Text(std::string target_text, const Expr_Type& target, Op
 
 } // namespace
 
-std::string Init_Assignment_Text(int16_t v) {
+std::string Init_Assignment_Text(Node_H v) {
     const storage::Var_Rec r = storage::Get_Var(v);
     const std::string name = S::Name_2_String(v);
     // A procedure variable takes the routine's address as an assignment statement does.
@@ -316,11 +316,11 @@ std::string Init_Assignment_Text(int16_t v) {
 
 namespace {
 
-bool Is_Procedure_Call(uint32_t callee, const Expr_Type& result) {
+bool Is_Procedure_Call(Expr_H callee, const Expr_Type& result) {
     if (result.E_Type == S::Ty_Void) return true;
     if (callee == Nil_Node || Nd(callee).Op != B::Op_Var_Leaf) return false;
-    const int16_t v = S::Get_Glob(S::Get_Perm(Nd(callee).Leaf_Var()));
-    if (v == -1) return false;
+    const Node_H v = S::Get_Glob(S::Get_Perm(Nd(callee).Leaf_Var()));
+    if (v == Nil_Handle) return false;
     return storage::Get_Xfunc(S::Mk_Xref(S::Xfunc, v)).Is_Proc != 0;
 }
 
@@ -345,7 +345,7 @@ std::string Dummy_Variable(const Expr_Type& e) {
     return known ? Helper("Dummy_", t) : std::string();
 }
 
-void Call_Stmt(uint32_t n) {
+void Call_Stmt(Expr_H n) {
     if (Io_Call_Stmt(n)) return;
     Operand t;
     Mk_Call_Str(n, t.Text, t.E);
@@ -395,7 +395,7 @@ void Conditional_Stmt(const storage::Expr_Node& nd) {
     const storage::Expr_Node br = Nd(nd.Right);
     Out_P_Str("If " + c + " Then");
     Out_P_Newline();
-    const uint32_t parts[2] = {br.Left, br.Right};
+    const Expr_H parts[2] = {br.Left, br.Right};
     for (int i = 0; i < 2; ++i) {
         if (i == 1) {
             Out_P_Str("Else");
@@ -418,12 +418,12 @@ void Conditional_Stmt(const storage::Expr_Node& nd) {
 // function); -1 when none are declared, and false when callee is no function.
 // The function type a call goes through: the callee's own type, or for a callee that
 // is no plain identifier ((*fp)(x), ops[i](x)) the type of that expression.
-int16_t Callee_Type(int16_t callee, int16_t fn_type) {
-    return callee != -1 ? storage::Get_Var(callee).Vtype : fn_type;
+Node_H Callee_Type(Node_H callee, Node_H fn_type) {
+    return callee != Nil_Handle ? storage::Get_Var(callee).Vtype : fn_type;
 }
 
-bool Callee_Function(int16_t fn_type, storage::Type_Rec& f) {
-    if (fn_type == S::Nil_Type) return false;
+bool Callee_Function(Node_H fn_type, storage::Type_Rec& f) {
+    if (fn_type == S::Nil_Handle) return false;
     f = storage::Get_Type(S::Unclassify(fn_type));
     if (f.Class == S::Ty_Fn_Pointer) f = storage::Get_Type(S::Unclassify(f.Ptr_To()));
     return f.Class == S::Ty_Function;
@@ -431,14 +431,14 @@ bool Callee_Function(int16_t fn_type, storage::Type_Rec& f) {
 
 
 // setjmp and longjmp, whose first argument is the jump buffer.
-bool Takes_Jump_Buffer(int16_t callee) {
+bool Takes_Jump_Buffer(Node_H callee) {
     const std::string name = S::Name_2_String(callee);
     return name == "setjmp" || name == "longjmp";
 }
 
-void Param_Recur(int16_t callee, int16_t fn_type, uint32_t n, bool io, int& pos,
+void Param_Recur(Node_H callee, Node_H fn_type, Expr_H n, bool io, int& pos,
                  std::string& list) {
-    uint32_t arg = n;
+    Expr_H arg = n;
     if (n != Nil_Node && Nd(n).Op == B::Op_Comma) {
         Param_Recur(callee, fn_type, Nd(n).Left, io, pos, list);
         arg = Nd(n).Right;
@@ -447,7 +447,7 @@ void Param_Recur(int16_t callee, int16_t fn_type, uint32_t n, bool io, int& pos,
     Operand a = Tr(arg);
     Expr_Type target;
     const bool extra = Get_Param_Type(callee, pos, target, fn_type);
-    const bool library = callee != -1 && S::Is_Library(callee);
+    const bool library = callee != Nil_Handle && S::Is_Library(callee);
     if (library && pos == 1 && Takes_Jump_Buffer(callee)) {
         // setjmp and longjmp are the System unit's, whose jmp_buf is a variable
         // parameter: the program's buffer (64 bytes as well) goes through the unit's
@@ -495,7 +495,7 @@ void Param_Recur(int16_t callee, int16_t fn_type, uint32_t n, bool io, int& pos,
 
 } // namespace
 
-void Mk_Ex_Stmt(uint32_t n) {
+void Mk_Ex_Stmt(Expr_H n) {
     if (n == Nil_Node) return;
     const storage::Expr_Node nd = Nd(n);
     if (nd.Op >= B::Cls_Plus_Asg && nd.Op <= B::Cls_Caret_Asg) {
@@ -525,14 +525,14 @@ void Mk_Ex_Stmt(uint32_t n) {
     Discard_Stmt(Tr(n));
 }
 
-void Mk_Member_Init(const std::string& target, int16_t t, uint32_t list) {
+void Mk_Member_Init(const std::string& target, Node_H t, Expr_H list) {
     std::string out = "FillChar(" + target + ", SizeOf(" + target + "), 0)";
-    uint32_t cursor = list;
+    Expr_H cursor = list;
     Member_Assignments(target, t, cursor, out);
     Out_P_Str(out);
 }
 
-void Mk_Comma_Stmt(uint32_t n) {
+void Mk_Comma_Stmt(Expr_H n) {
     if (n == Nil_Node) return;
     const storage::Expr_Node nd = Nd(n);
     if (nd.Op != B::Op_Comma) {
@@ -544,14 +544,14 @@ void Mk_Comma_Stmt(uint32_t n) {
     Mk_Ex_Stmt(nd.Right);
 }
 
-bool Get_Param_Type(int16_t callee, int pos, Expr_Type& out, int16_t fn_type) {
+bool Get_Param_Type(Node_H callee, int pos, Expr_Type& out, Node_H fn_type) {
     out = Expr_Type{};
     storage::Type_Rec f;
     if (!Callee_Function(Callee_Type(callee, fn_type), f)) return false;
-    int16_t p = f.PList();
-    for (int i = 1; i < pos && p != -1; ++i)
+    Node_H p = f.PList();
+    for (int i = 1; i < pos && p != Nil_Handle; ++i)
         p = storage::Get_Var(p).Chain;
-    if (p != -1) {
+    if (p != Nil_Handle) {
         // A parameter used only as a condition is declared Boolean: the argument is
         // converted to that.
         if (Is_Boolean_Var(p))
@@ -560,14 +560,14 @@ bool Get_Param_Type(int16_t callee, int pos, Expr_Type& out, int16_t fn_type) {
             Set_Type(out, storage::Get_Var(p).Vtype);
         return false;
     }
-    out.E_Type = callee != -1 && S::Has_Qualifier(S::Qk_Extern, storage::Get_Var(callee).Vtype)
+    out.E_Type = callee != Nil_Handle && S::Has_Qualifier(S::Qk_Extern, storage::Get_Var(callee).Vtype)
                      ? E_No_Type
                      : E_Extra_Arg;
-    return f.PList() != -1;
+    return f.PList() != Nil_Handle;
 }
 
-std::string Mk_Param_List(int16_t callee, uint32_t args, bool io, int16_t fn_type) {
-    if (callee != -1) {
+std::string Mk_Param_List(Node_H callee, Expr_H args, bool io, Node_H fn_type) {
+    if (callee != Nil_Handle) {
         const std::string name = S::Name_2_String(callee);
         io = io || name == "printf" || name == "fprintf" || name == "scanf";
     }
@@ -576,7 +576,7 @@ std::string Mk_Param_List(int16_t callee, uint32_t args, bool io, int16_t fn_typ
     Param_Recur(callee, fn_type, args, io, pos, list);
     if (io) return list;
     storage::Type_Rec f;
-    if (!Callee_Function(Callee_Type(callee, fn_type), f) || f.PList() == -1) return "{ " + Unbrace(list) + " **W001** }";
+    if (!Callee_Function(Callee_Type(callee, fn_type), f) || f.PList() == Nil_Handle) return "{ " + Unbrace(list) + " **W001** }";
     return list;
 }
 

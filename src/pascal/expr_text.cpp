@@ -31,7 +31,7 @@ using storage::Nil_Node;
 namespace B = base;
 namespace S = semantic;
 
-const storage::Expr_Node& Nd(uint32_t n) {
+const storage::Expr_Node& Nd(Expr_H n) {
     return storage::Node(n);
 }
 
@@ -40,7 +40,7 @@ bool Starts_With_At(const std::string& s) {
 }
 
 // The record as a plain value of the type t, keeping the side-effect flag.
-void Retype(Expr_Type& e, int16_t t) {
+void Retype(Expr_Type& e, Node_H t) {
     const bool side = e.Has_Side_Effect;
     Set_Type(e, t);
     e.Has_Side_Effect = side;
@@ -77,21 +77,21 @@ void Convert_To(std::string& s, Expr_Type& e, const Expr_Type& target) {
 // record is read directly instead of walking the wrappers once more.
 
 // The target type of a pointer record, -1 for anything else.
-int16_t Target_Of(const Expr_Type& e) {
-    if (!Is_Pointer(e) || e.Full_Type == S::Nil_Type) return S::Nil_Type;
+Node_H Target_Of(const Expr_Type& e) {
+    if (!Is_Pointer(e) || e.Full_Type == S::Nil_Handle) return S::Nil_Handle;
     return storage::Get_Type(e.Full_Type).Ptr_To();
 }
 
 // The element type of the array type t, which may still carry wrappers.
-int16_t Elem_Of(int16_t array) {
+Node_H Elem_Of(Node_H array) {
     return storage::Get_Type(S::Unclassify(array)).Elem_Type();
 }
 
 // Whether t is an array type, and then its element type: one walk through t's
 // wrappers for both questions.
-bool Array_Elem(int16_t t, int16_t& elem) {
-    const int16_t a = S::Strip_Wrappers(t);
-    if (a == S::Nil_Type) return false;
+bool Array_Elem(Node_H t, Node_H& elem) {
+    const Node_H a = S::Strip_Wrappers(t);
+    if (a == S::Nil_Handle) return false;
     const storage::Type_Rec r = storage::Get_Type(a);
     if (r.Class != S::Ty_Array) return false;
     elem = r.Elem_Type();
@@ -99,7 +99,7 @@ bool Array_Elem(int16_t t, int16_t& elem) {
 }
 
 // The element type of an array record.
-int16_t Elem_Of(const Expr_Type& e) {
+Node_H Elem_Of(const Expr_Type& e) {
     return storage::Get_Type(e.Full_Type).Elem_Type();
 }
 
@@ -131,7 +131,7 @@ struct Operand {
     uint8_t Op = 0;
 };
 
-Operand Tr(uint32_t n) {
+Operand Tr(Expr_H n) {
     Operand o;
     o.Op = n != Nil_Node ? Nd(n).Op : 0;
     Mk_Expr_Str(n, o.Text, o.E);
@@ -148,7 +148,7 @@ void Join(std::string& text, std::string& l, std::string_view op, const std::str
 
 // ---- Leaves ----
 
-std::string Int_Type_Leaf_Text(int16_t t) {
+std::string Int_Type_Leaf_Text(Node_H t) {
     const storage::Type_Rec r = storage::Get_Type(S::Unclassify(t));
     const bool two = !B::Int_Is_Long();
     switch (r.Size_Code()) {
@@ -162,7 +162,7 @@ std::string Int_Type_Leaf_Text(int16_t t) {
     }
 }
 
-std::string Float_Type_Leaf_Text(int16_t t) {
+std::string Float_Type_Leaf_Text(Node_H t) {
     if (!B::Opt().Use_8087) return "Real";
     return storage::Get_Type(S::Unclassify(t)).Size_Code() == 0 ? "Single" : "Double";
 }
@@ -259,14 +259,14 @@ std::string Float_Text(std::string s) {
 }
 
 void Identifier(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
-    const int16_t v = nd.Leaf_Var();
+    const Node_H v = nd.Leaf_Var();
     text = S::Name_2_String(v);
-    if (v == -1) {
-        Set_Type(e, S::Nil_Type);
+    if (v == Nil_Handle) {
+        Set_Type(e, S::Nil_Handle);
         return;
     }
     if (Is_Boolean_Var(v)) {
-        Set_Type(e, S::Nil_Type);
+        Set_Type(e, S::Nil_Handle);
         e.E_Type = E_Boolean;
         e.Is_Bool_Like = true;
         return;
@@ -297,10 +297,10 @@ Int_Kind Promoted(const Int_Kind& k) {
     return k;
 }
 
-Int_Kind Kind_Of_Type(int16_t t) {
+Int_Kind Kind_Of_Type(Node_H t) {
     Int_Kind k{B::Opt().Int_Size, false};
-    const int16_t s = S::Strip_Wrappers(t);
-    if (s == S::Nil_Type) return k;
+    const Node_H s = S::Strip_Wrappers(t);
+    if (s == S::Nil_Handle) return k;
     const storage::Type_Rec r = storage::Get_Type(s);
     if (r.Class != S::Ty_Integer && r.Class != S::Ty_Char) return k;
     int32_t size = k.Size;
@@ -309,20 +309,20 @@ Int_Kind Kind_Of_Type(int16_t t) {
     return Promoted(k);
 }
 
-int16_t Result_Type(int16_t t);
+Node_H Result_Type(Node_H t);
 
 // The type that reading the tree n gives, where its node knows it.
-int16_t Value_Type_Of(uint32_t n) {
+Node_H Value_Type_Of(Expr_H n) {
     const storage::Expr_Node& nd = Nd(n);
     switch (nd.Op) {
     case B::Op_Dot:
-    case B::Op_Arrow: return nd.Right != Nil_Node ? Nd(nd.Right).N_Type : S::Nil_Type;
-    case B::Op_Cast: return nd.Left != Nil_Node ? Nd(nd.Left).N_Type : S::Nil_Type;
+    case B::Op_Arrow: return nd.Right != Nil_Node ? Nd(nd.Right).N_Type : S::Nil_Handle;
+    case B::Op_Cast: return nd.Left != Nil_Node ? Nd(nd.Left).N_Type : S::Nil_Handle;
     case B::Op_Subscript:
     case B::Op_Deref:
     case B::Op_Call: {
-        const int16_t t = nd.Left != Nil_Node ? S::Strip_Wrappers(Nd(nd.Left).N_Type) : S::Nil_Type;
-        if (t == S::Nil_Type) return t;
+        const Node_H t = nd.Left != Nil_Node ? S::Strip_Wrappers(Nd(nd.Left).N_Type) : S::Nil_Handle;
+        if (t == S::Nil_Handle) return t;
         const storage::Type_Rec r = storage::Get_Type(t);
         if (nd.Op == B::Op_Call) return Result_Type(t);
         return r.Class == S::Ty_Array ? r.Elem_Type() : r.Ptr_To();
@@ -331,7 +331,7 @@ int16_t Value_Type_Of(uint32_t n) {
     }
 }
 
-Int_Kind Int_Kind_Of(uint32_t n) {
+Int_Kind Int_Kind_Of(Expr_H n) {
     n = S::Skip_Parens(n);
     if (n == Nil_Node) return Int_Kind{B::Opt().Int_Size, false};
     const storage::Expr_Node& nd = Nd(n);
@@ -351,8 +351,8 @@ Int_Kind Int_Kind_Of(uint32_t n) {
     case B::Op_Or:
     case B::Op_Xor:
     case B::Op_Cond: {
-        const uint32_t a = nd.Op == B::Op_Cond ? Nd(nd.Right).Left : nd.Left;
-        const uint32_t b = nd.Op == B::Op_Cond ? Nd(nd.Right).Right : nd.Right;
+        const Expr_H a = nd.Op == B::Op_Cond ? Nd(nd.Right).Left : nd.Left;
+        const Expr_H b = nd.Op == B::Op_Cond ? Nd(nd.Right).Right : nd.Right;
         const Int_Kind l = Int_Kind_Of(a), r = Int_Kind_Of(b);
         // The wider type wins; of one size, the unsigned one.
         if (l.Size != r.Size) return l.Size > r.Size ? l : r;
@@ -408,7 +408,7 @@ void Pointer_Arith(bool plus, Operand& l, Operand& r, std::string& text, Expr_Ty
     const std::string ptr_int = Fixed_Name("PtrInt");
     if (Is_Array(l.E) || Is_Array_Address(l.Text, l.E)) {
         // An array name (or its address): the address of the element.
-        int16_t elem;
+        Node_H elem;
         std::string a = Strip_Parens(l.Text);
         if (Is_Array(l.E)) {
             elem = Elem_Of(l.E);
@@ -428,7 +428,7 @@ void Pointer_Arith(bool plus, Operand& l, Operand& r, std::string& text, Expr_Ty
     if (!plus && Is_Pointer(r.E)) {
         // Pointer minus pointer: the distance in elements. An array on the right
         // (its address) stands for a pointer to its first element.
-        const int16_t target = Is_Array(r.E)                   ? Elem_Of(r.E)
+        const Node_H target = Is_Array(r.E)                   ? Elem_Of(r.E)
                                : Is_Array_Address(r.Text, r.E) ? Elem_Of(Target_Of(r.E))
                                                                : Target_Of(r.E);
         const std::string t = Typecast_Name(target);
@@ -538,7 +538,7 @@ void Logical_Not(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) 
         text = "Not " + s;
     else
         text = "Not Boolean(" + s + ")";
-    Set_Type(e, S::Nil_Type);
+    Set_Type(e, S::Nil_Handle);
     e.E_Type = E_Boolean;
     e.Is_Bool_Like = true;
     e.Has_Side_Effect = l.E.Has_Side_Effect;
@@ -608,7 +608,7 @@ void Comparison(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
         To_Int_Always(r.Text, r.E);
     }
     Join(text, l.Text, Comparison_Text(nd.Op), r.Text);
-    Set_Type(e, S::Nil_Type);
+    Set_Type(e, S::Nil_Handle);
     e.E_Type = E_Boolean;
     e.Is_Bool_Like = true;
     e.Has_Side_Effect = l.E.Has_Side_Effect || r.E.Has_Side_Effect;
@@ -622,7 +622,7 @@ void And_Or(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Wrap_In(l, Nd(nd.Left).Op, In_Logical_Set);
     Wrap_In(r, Nd(nd.Right).Op, In_Logical_Set);
     Join(text, l, nd.Op == B::Op_Land ? " And " : " Or ", r);
-    Set_Type(e, S::Nil_Type);
+    Set_Type(e, S::Nil_Handle);
     e.E_Type = E_Boolean;
     e.Is_Bool_Like = true;
     e.Has_Side_Effect = le.Has_Side_Effect || re.Has_Side_Effect;
@@ -647,10 +647,10 @@ void Member(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     } else if (Is_Array(l.E)) {
         s += "[0]";
     }
-    const int16_t f = nd.Right != Nil_Node ? Nd(nd.Right).Leaf_Field() : -1;
-    int16_t ft = S::Nil_Type;
+    const Node_H f = nd.Right != Nil_Node ? Nd(nd.Right).Leaf_Field() : Nil_Handle;
+    Node_H ft = S::Nil_Handle;
     std::string name = "...";
-    if (f != -1) {
+    if (f != Nil_Handle) {
         const storage::Field_Rec fr = storage::Get_Field(f);
         name = S::Tag_To_String(fr.Field_Name, fr.Clash_No);
         ft = fr.Field_Type;
@@ -665,14 +665,14 @@ void Subscript(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Operand l = Tr(nd.Left);
     Operand r = Tr(nd.Right);
     To_Int(r.Text, r.E);
-    int16_t elem = S::Nil_Type;
+    Node_H elem = S::Nil_Handle;
     if (Is_Array(l.E)) {
         Join(text, l.Text, "[", r.Text);
         text += ']';
         elem = Elem_Of(l.E);
     } else {
         std::string s = Strip_Parens(l.Text);
-        const int16_t target = Target_Of(l.E);
+        const Node_H target = Target_Of(l.E);
         if (Starts_With_At(s)) {
             s.erase(0, 1);
             Join(text, s, "[", r.Text);
@@ -697,16 +697,17 @@ void Subscript(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
 
 // The result type of calling a value of the type t, without the messages the
 // grammar actions already gave.
-int16_t Result_Type(int16_t t) {
-    if (t == S::Nil_Type) return S::Nil_Type;
-    int16_t f = S::Unclassify(t);
+Node_H Result_Type(Node_H t) {
+    if (t == S::Nil_Handle) return S::Nil_Handle;
+    Node_H f = S::Unclassify(t);
     storage::Type_Rec r = storage::Get_Type(f);
     if (r.Class == S::Ty_Fn_Pointer) {
         f = S::Unclassify(r.Ptr_To());
         r = storage::Get_Type(f);
     }
-    return r.Class == S::Ty_Function ? r.Ret_Type() : S::Nil_Type;
+    return r.Class == S::Ty_Function ? r.Ret_Type() : S::Nil_Handle;
 }
+
 
 void Raw_Call(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Check_Declared(nd.Left);
@@ -727,8 +728,8 @@ void Raw_Call(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     if (nd.Right == Nil_Node) {
         text = l.Text + "{}";
     } else {
-        const int16_t callee =
-            nd.Left != Nil_Node && Nd(nd.Left).Op == B::Op_Var_Leaf ? Nd(nd.Left).Leaf_Var() : -1;
+        const Node_H callee =
+            nd.Left != Nil_Node && Nd(nd.Left).Op == B::Op_Var_Leaf ? Nd(nd.Left).Leaf_Var() : Nil_Handle;
         const std::string list = Mk_Param_List(callee, nd.Right, false, l.E.Full_Type);
         // The list of a call without a declared parameter list is one comment; an
         // argument may itself begin with one ({Double}Float(i)).
@@ -741,7 +742,7 @@ void Raw_Call(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
 
 // A call in value position; printf, fprintf, sprintf and scanf take the form that
 // gives C's result.
-void Call(uint32_t n, const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
+void Call(Expr_H n, const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     if (Io_Call_Value(n, text, e)) return;
     Raw_Call(nd, text, e);
 }
@@ -779,7 +780,7 @@ void Address_Of(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
 
 // The tree of an array name: the address of the array variable, as the name stands
 // for it in expressions.
-bool Is_Array_Name(uint32_t n) {
+bool Is_Array_Name(Expr_H n) {
     if (n == Nil_Node || Nd(n).Op != B::Op_Addr || Nd(n).Left == Nil_Node) return false;
     const storage::Expr_Node& v = Nd(Nd(n).Left);
     return v.Op == B::Op_Var_Leaf && S::Type_Class(v.N_Type) == S::Ty_Array;
@@ -801,8 +802,8 @@ void Dereference(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) 
     else if (Is_Pointer(l.E))
         s += "^";
     if (Is_Pointer(l.E)) {
-        const int16_t target = Target_Of(l.E);
-        int16_t elem;
+        const Node_H target = Target_Of(l.E);
+        Node_H elem;
         // *a of an array name (which stands for its address) is its first element;
         // *w of a pointer to an array is that array, which (*w)[i] indexes, except
         // an open array (-2..2), reached through its first element.
@@ -832,7 +833,7 @@ void Cast(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
         return;
     }
     Operand l = Tr(nd.Left);
-    const int16_t target = Nd(nd.Left).N_Type;
+    const Node_H target = Nd(nd.Left).N_Type;
     const uint8_t tc = S::Type_Class(target);
     if (tc == S::Ty_Fn_Pointer && Is_Proc_Value(r.E) && Is_Address_Form(r.Text)) {
         // A procedure's address is the same whatever its Pascal type says, and
@@ -867,7 +868,7 @@ void Cast(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
 void Sizeof(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     std::string l;
     Expr_Type le;
-    uint32_t operand = nd.Left;
+    Expr_H operand = nd.Left;
     // An array name stands for its address elsewhere; sizeof takes the array.
     if (Is_Array_Name(operand)) operand = Nd(operand).Left;
     Mk_Expr_Str(operand, l, le);
@@ -888,9 +889,9 @@ void Assignment(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     text = Helper("SEq_", Helper_Type_Name(l.E)) + "(" + l.Text + ", " + r.Text + ")";
     if (l.E.E_Type == S::Ty_Pointer) text = Typecast_Name(l.E.Full_Type) + "(" + text + ")";
     if (nd.Left != Nil_Node && Nd(nd.Left).Op == B::Op_Var_Leaf) {
-        const int16_t src = nd.Right != Nil_Node && Nd(nd.Right).Op == B::Op_Var_Leaf
+        const Node_H src = nd.Right != Nil_Node && Nd(nd.Right).Op == B::Op_Var_Leaf
                                 ? Nd(nd.Right).Leaf_Var()
-                                : -1;
+                                : Nil_Handle;
         S::Check_Ptr_To_Fn(Nd(nd.Left).Leaf_Var(), src);
     }
     e = l.E;
@@ -999,7 +1000,7 @@ bool Is_Pointer(const Expr_Type& e) {
     return e.E_Type == S::Ty_Pointer || e.E_Type == S::Ty_Fn_Pointer;
 }
 
-bool Is_Null_Constant(uint32_t n) {
+bool Is_Null_Constant(Expr_H n) {
     while (n != Nil_Node && Nd(n).Op == B::Op_Paren)
         n = Nd(n).Left;
     if (n == Nil_Node) return false;
@@ -1008,7 +1009,7 @@ bool Is_Null_Constant(uint32_t n) {
     return nd.Op == B::Op_Named_Const && S::Get_Val(nd.N_Type, 1) == 0;
 }
 
-void Null_As_Nil(std::string& text, uint32_t n, const Expr_Type& target) {
+void Null_As_Nil(std::string& text, Expr_H n, const Expr_Type& target) {
     if (Is_Pointer(target) && Is_Null_Constant(n)) text = "Nil";
 }
 
@@ -1021,15 +1022,15 @@ std::string Helper_Type_Name(const Expr_Type& e) {
     return Type_Name(e.Full_Type);
 }
 
-bool Is_Boolean_Var(int16_t v) {
-    if (v == -1) return false;
+bool Is_Boolean_Var(Node_H v) {
+    if (v == Nil_Handle) return false;
     const storage::Xother_Rec m = storage::Get_Xother(S::Mk_Xref(storage::Xother, v));
     return m.Maybe_Bool != 0 && m.Bool_Used != 0;
 }
 
-void Check_Declared(uint32_t callee) {
+void Check_Declared(Expr_H callee) {
     if (callee == Nil_Node || Nd(callee).Op != B::Op_Var_Leaf) return;
-    const uint32_t name = storage::Get_Var(Nd(callee).Leaf_Var()).Name;
+    const Str_H name = storage::Get_Var(Nd(callee).Leaf_Var()).Name;
     if (S::First_Implied_Call(name)) {
         const std::string c = storage::Str_To_Text(name);
         B::Report_Warning(c + " is a C library routine: <" + S::Library_Header(c) +
@@ -1049,7 +1050,7 @@ void Check_Declared(uint32_t callee) {
 
 std::string Sign_Shift_Name(const Expr_Type& e, const std::string& text) {
     if (e.E_Type == S::Ty_Char) return Char_Widening(text, e) == "ShortInt" ? "SarLongint" : "";
-    if (e.E_Type != S::Ty_Integer || e.Full_Type == S::Nil_Type) return {};
+    if (e.E_Type != S::Ty_Integer || e.Full_Type == S::Nil_Handle) return {};
     if (!storage::Get_Type(e.Full_Type).Signed()) return {};
     int32_t size = 0;
     return S::Known_Size(e.Full_Type, size) && size == 8 ? "SarInt64" : "SarLongint";
@@ -1065,7 +1066,7 @@ bool Is_Address_Form(const std::string& text) {
     return Starts_With_At(s) || s == "Nil" || s.compare(0, ite.size(), ite) == 0;
 }
 
-std::string Init_Value_Text(int16_t v) {
+std::string Init_Value_Text(Node_H v) {
     const storage::Var_Rec r = storage::Get_Var(v);
     std::string text;
     Expr_Type e;
@@ -1081,13 +1082,13 @@ std::string Init_Value_Text(int16_t v) {
     return text;
 }
 
-void Mk_Call_Str(uint32_t n, std::string& text, Expr_Type& e) {
+void Mk_Call_Str(Expr_H n, std::string& text, Expr_Type& e) {
     text.clear();
     e = Expr_Type{};
     Raw_Call(Nd(n), text, e);
 }
 
-void Mk_Expr_Str(uint32_t n, std::string& text, Expr_Type& e) {
+void Mk_Expr_Str(Expr_H n, std::string& text, Expr_Type& e) {
     // Every kind of node below sets the text; only a nil or unknown one leaves "<Exp>".
     e = Expr_Type{};
     if (n == Nil_Node) {
@@ -1114,7 +1115,7 @@ void Mk_Expr_Str(uint32_t n, std::string& text, Expr_Type& e) {
         break;
     case B::Op_Void_Type_Name:
         text = "";
-        Set_Type(e, S::Nil_Type);
+        Set_Type(e, S::Nil_Handle);
         break;
     case B::Op_Sizeof: Sizeof(nd, text, e); break;
     case B::Op_Paren: {
@@ -1187,7 +1188,7 @@ void Mk_Expr_Str(uint32_t n, std::string& text, Expr_Type& e) {
         break;
     case B::Op_Named_Const:
         text = S::Glob_Name(nd.Leaf_Str());
-        Set_Type(e, S::Nil_Type);
+        Set_Type(e, S::Nil_Handle);
         break;
     case B::Op_Compound_Literal:
         // Only an initializer or an assignment statement takes one (as its members).

@@ -8,16 +8,17 @@
 #include <string>
 
 #include "pascal/type_text.h"
+#include "pascal/handle_names.h"
 
 namespace pascal {
 
 // The text and record of the tree n. An unknown node kind leaves "<Exp>" and no
 // type; the raw tokens *, &, : and ++/-- end the run as internal errors.
-void Mk_Expr_Str(uint32_t n, std::string& text, Expr_Type& e);
+void Mk_Expr_Str(Expr_H n, std::string& text, Expr_Type& e);
 
 // The text and record of the call node n as a plain call, for a call in statement
 // position.
-void Mk_Call_Str(uint32_t n, std::string& text, Expr_Type& e);
+void Mk_Call_Str(Expr_H n, std::string& text, Expr_Type& e);
 
 // The operand sets that decide where an operand text is put in parentheses.
 bool In_Multiplicative_Set(uint8_t op);
@@ -41,25 +42,25 @@ bool Is_Pointer(const Expr_Type& e);
 // A function or a pointer to one: a Pascal procedure or function value.
 bool Is_Proc_Value(const Expr_Type& e);
 // The expression n is the constant 0, also as a named constant (NULL).
-bool Is_Null_Constant(uint32_t n);
+bool Is_Null_Constant(Expr_H n);
 // A null constant n given to a pointer target is Nil: as an integer it would be
 // cut to the integer's width.
-void Null_As_Nil(std::string& text, uint32_t n, const Expr_Type& target);
+void Null_As_Nil(std::string& text, Expr_H n, const Expr_Type& target);
 
 // The type name a helper is spelled with (SEq_ + it): Boolean for a Boolean text,
 // otherwise Type_Name of the record's type.
 std::string Helper_Type_Name(const Expr_Type& e);
 
 // The variable is declared Boolean: every use was as a condition.
-bool Is_Boolean_Var(int16_t v);
+bool Is_Boolean_Var(Node_H v);
 
 // The initializer of the variable v translated and converted to v's type: the
 // value of its initialising assignment.
-std::string Init_Value_Text(int16_t v);
+std::string Init_Value_Text(Node_H v);
 
 // A call of a routine the file never declares is an error, at its first call: a
 // dummy body would compute nothing. A routine of the C library names its header.
-void Check_Declared(uint32_t callee);
+void Check_Declared(Expr_H callee);
 
 // C's >> of a negative signed value shifts its sign in, where Pascal's Shr shifts in
 // zeros: the routine that does for a value of the record e (SarLongint, SarInt64

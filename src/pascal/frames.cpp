@@ -23,7 +23,7 @@ void Line(const std::string& text) {
 }
 
 // The Pascal text of a condition.
-std::string Condition_Text(uint32_t cond) {
+std::string Condition_Text(Expr_H cond) {
     std::string text;
     Expr_Type e;
     Mk_Bool_Expr_Str(cond, text, e);
@@ -37,7 +37,7 @@ void Open_Function_Body() {
     Line("Begin");
 }
 
-void Close_Function_Body(int16_t fn) {
+void Close_Function_Body(Node_H fn) {
     Out_P_Str("End; { ");
     semantic::Print_Name(fn);
     Line(" }");
@@ -48,7 +48,7 @@ void End_Stmt() {
     Line(";");
 }
 
-void If_Head(uint32_t cond) {
+void If_Head(Expr_H cond) {
     Line("If " + Condition_Text(cond) + " Then");
     output::Indent();
     Begin_Block();
@@ -67,7 +67,7 @@ void Close_If(bool after_else) {
     output::Outdent();
 }
 
-void While_Head(uint32_t cond, uint32_t incr, bool is_for) {
+void While_Head(Expr_H cond, Expr_H incr, bool is_for) {
     Line("While " + Condition_Text(cond) + " Do");
     output::Indent();
     if (is_for)
@@ -76,13 +76,13 @@ void While_Head(uint32_t cond, uint32_t incr, bool is_for) {
         Push_While();
 }
 
-void While_True(uint32_t incr) {
+void While_True(Expr_H incr) {
     Line("While True Do");
     output::Indent();
     Push_For(incr);
 }
 
-void For_Init(uint32_t init) {
+void For_Init(Expr_H init) {
     Mk_Ex_Stmt(init);
     End_Stmt();
 }
@@ -98,12 +98,12 @@ void Repeat_Head() {
     output::Indent();
 }
 
-void Close_Repeat(uint32_t cond) {
+void Close_Repeat(Expr_H cond) {
     output::Outdent();
     Close_Loop(cond);
 }
 
-void Switch_Head(uint32_t sel) {
+void Switch_Head(Expr_H sel) {
     Push_Switch(sel);
     output::Indent();
 }
@@ -116,12 +116,12 @@ void Close_Switch() {
     Close_Switch_Label();
 }
 
-void Case_Value_Label(bool arm_open, bool after_case_label, bool last_was_break, uint32_t value) {
+void Case_Value_Label(bool arm_open, bool after_case_label, bool last_was_break, Expr_H value) {
     Case_Label(arm_open, after_case_label, last_was_break, false);
     output::Delay(Case_Value_Text(value));
 }
 
-void Goto_Stmt(uint32_t name) {
+void Goto_Stmt(Str_H name) {
     Out_P_Str("Goto " + storage::Str_To_Text(name));
 }
 
@@ -129,7 +129,7 @@ void Exit_Stmt() {
     Out_P_Str("Exit");
 }
 
-void Label_Stmt(uint32_t name) {
+void Label_Stmt(Str_H name) {
     Out_P_Str(storage::Str_To_Text(name) + ":");
 }
 

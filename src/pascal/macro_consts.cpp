@@ -56,7 +56,7 @@ Const_Value Macro_Const_Value(const std::string& literal) {
 void Print_Macro_Consts(const Name_Spelling& spelling) {
     bool first = true;
     for (int b = 1; b <= storage::Hash_Buckets; ++b) {
-        for (uint32_t e = storage::Bucket_Head(b); e != storage::Nil_Ident;
+        for (Ident_H e = storage::Bucket_Head(b); e != storage::Nil_Ident;
              e = storage::Ident(e).Hash_Next) {
             const uint32_t m = frontend::Entry_Macro(e);
             if (m == 0 || !frontend::Macro(m).Is_Const) continue;
@@ -65,14 +65,14 @@ void Print_Macro_Consts(const Name_Spelling& spelling) {
                 output::Out_P_Newline();
                 first = false;
             }
-            const uint32_t name = storage::Ident(e).Name;
+            const Str_H name = storage::Ident(e).Name;
             const Const_Value v =
                 Macro_Const_Value(storage::Str_To_Text(storage::Tok(frontend::Macro(m).Body).Name));
             output::Out_P_Str("    " + spelling(name) + " = " + v.Value);
             if (!v.Suffix.empty()) output::Out_P_Str("{" + v.Suffix + "}");
             output::Out_P_Str(";");
-            uint32_t& comment = frontend::Macro(m).Comment;
-            if (comment != 0) {
+            Str_H& comment = frontend::Macro(m).Comment;
+            if (comment != Nil_Str) {
                 output::Out_P_Str("    " + storage::Str_To_Text(comment));
                 storage::Zap_Str(comment);
             }

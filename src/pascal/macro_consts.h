@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "pascal/handle_names.h"
 
 namespace pascal {
 
@@ -17,7 +18,7 @@ struct Const_Value {
 Const_Value Macro_Const_Value(const std::string& literal);
 
 // The Pascal spelling of a macro's name (a string handle).
-using Name_Spelling = std::function<std::string(uint32_t name)>;
+using Name_Spelling = std::function<std::string(Str_H name)>;
 
 // Writes "Const" and one line per constant macro, walking the identifier table's
 // buckets in order and each bucket from its newest entry: the name, " = ", the

@@ -19,7 +19,7 @@ namespace {
 
 using output::Out_P_Newline;
 using output::Out_P_Str;
-using semantic::Nil_Type;
+using semantic::Nil_Handle;
 using storage::Get_Type;
 using storage::Get_Var;
 using storage::Type_Rec;
@@ -36,7 +36,7 @@ Print_Decl_State St;
 // The initializer's root is an initializer list or a constant leaf. A string is a
 // constant only for a char array: for a pointer it is the value of StrAddr(), a
 // function, which a typed constant cannot hold.
-bool Constant_Root(uint32_t init, int16_t t) {
+bool Constant_Root(Expr_H init, Node_H t) {
     const uint8_t op = storage::Node(init).Op;
     if (op == base::Op_String) return semantic::Type_Class(t) == semantic::Ty_Array;
     return op >= base::Op_Init_Cell && op <= base::Op_Char_Const;
@@ -50,13 +50,13 @@ bool Global_Init(const Var_Rec& r) {
 }
 
 // The function type a heading is made from must be the one that is not wrapped.
-bool Is_Function_Node(int16_t t) {
-    return t != Nil_Type && Get_Type(t).Class == semantic::Ty_Function;
+bool Is_Function_Node(Node_H t) {
+    return t != Nil_Handle && Get_Type(t).Class == semantic::Ty_Function;
 }
 
 // The return type is written void: its wrapper chain ends in a void node.
-bool Ends_In_Void(int16_t t) {
-    for (int depth = 0; t != Nil_Type && depth < 64; ++depth) {
+bool Ends_In_Void(Node_H t) {
+    for (int depth = 0; t != Nil_Handle && depth < 64; ++depth) {
         const Type_Rec r = Get_Type(t);
         if (r.Class == semantic::Ty_Void) return true;
         if (!semantic::Is_Wrapper_Class(r.Class)) return false;
@@ -67,9 +67,9 @@ bool Ends_In_Void(int16_t t) {
 
 // One group of generated labels: "    " then the names separated by ", ", a new
 // line of four blanks after every fourth.
-void Label_Group(const char* prefix, int16_t count) {
+void Label_Group(const char* prefix, int32_t count) {
     Out_P_Str("    ");
-    for (int16_t n = 1; n <= count; ++n) {
+    for (int32_t n = 1; n <= count; ++n) {
         Out_P_Str(prefix);
         output::Out_P_Int(n);
         if (n < count) {
@@ -85,7 +85,7 @@ void Label_Group(const char* prefix, int16_t count) {
 // The Label section of a function: the generated labels in three groups, then the
 // user labels (newest first, as the grammar actions name them in the statements).
 void Print_Labels(const storage::Xfunc_Rec& x) {
-    const int16_t counts[3] = {x.Continue_Count, x.Break_Count, x.Fall_Count};
+    const int32_t counts[3] = {x.Continue_Count, x.Break_Count, x.Fall_Count};
     const char* prefixes[3] = {"Continue_", "Break_", "Fall_Through_"};
     bool any_generated = false;
     for (int i = 0; i < 3; ++i) {
@@ -97,18 +97,18 @@ void Print_Labels(const storage::Xfunc_Rec& x) {
         Label_Group(prefixes[i], counts[i]);
         any_generated = true;
     }
-    if (x.Label_List == -1) return;
+    if (x.Label_List == Nil_Handle) return;
     if (any_generated) {
         Out_P_Str(",");
         Out_P_Newline();
     }
-    for (int16_t l = x.Label_List; l != -1;) {
+    for (Node_H l = x.Label_List; l != Nil_Handle;) {
         const storage::Label_Rec lr = storage::Get_Label(l);
         Out_P_Str("    ");
         // The statements write a label as its C text, so the declaration does too.
         Out_P_Str(storage::Str_To_Text(lr.Name));
         l = lr.Next_Label;
-        if (l != -1) {
+        if (l != Nil_Handle) {
             Out_P_Str(",");
             Out_P_Newline();
         }
@@ -117,8 +117,8 @@ void Print_Labels(const storage::Xfunc_Rec& x) {
 
 // A procedure or function heading; complete while the heading is pending, then
 // name only. With the full-heading switch, the Label section and the locals.
-void Print_Heading(int16_t v, int16_t fn) {
-    const int16_t xh =
+void Print_Heading(Node_H v, Node_H fn) {
+    const Node_H xh =
         semantic::Mk_Xref(semantic::Xfunc, semantic::Get_Glob(semantic::Get_Perm(v)));
     storage::Xfunc_Rec x = storage::Get_Xfunc(xh);
     const Type_Rec f = Get_Type(fn);
@@ -127,7 +127,7 @@ void Print_Heading(int16_t v, int16_t fn) {
     Out_P_Str(proc ? "Procedure " : "Function ");
     semantic::Print_Name(v);
     if (x.Heading_Pending) {
-        if (f.PList() != -1) {
+        if (f.PList() != Nil_Handle) {
             Out_P_Str("(");
             Out_P_Newline();
             St.Var_Header = false;
@@ -145,14 +145,14 @@ void Print_Heading(int16_t v, int16_t fn) {
     }
     if (St.Full_Heading) {
         const bool generated = x.Continue_Count > 0 || x.Break_Count > 0 || x.Fall_Count > 0;
-        if (generated || x.Label_List != -1) {
+        if (generated || x.Label_List != Nil_Handle) {
             Out_P_Str(";");
             Out_P_Newline();
             Out_P_Str("Label");
             Out_P_Newline();
             Print_Labels(x);
         }
-        if (x.Local_List != -1) {
+        if (x.Local_List != Nil_Handle) {
             St.Typed_Const = false;
             St.Var_Header = true;
             Print_Plist(x.Local_List);
@@ -165,7 +165,7 @@ void Print_Heading(int16_t v, int16_t fn) {
 
 // The declarator printer: a function heading when first is a function type,
 // otherwise name, " : " and the type second; then the usage comments.
-void Print_Declarator(int16_t v, int16_t first, int16_t second) {
+void Print_Declarator(Node_H v, Node_H first, Node_H second) {
     if (Is_Function_Node(first)) {
         Print_Heading(v, first);
     } else {
@@ -208,21 +208,21 @@ void Clear_Typed_Const() {
     St.Typed_Const = false;
 }
 
-bool Is_Typed_Const(int16_t v) {
-    if (v == -1) return false;
+bool Is_Typed_Const(Node_H v) {
+    if (v == Nil_Handle) return false;
     const Var_Rec r = Get_Var(v);
     return Global_Init(r) && Constant_Root(r.Init_Code, r.Vtype);
 }
 
-bool Is_Procedure(int16_t fn_type, int16_t xfunc) {
+bool Is_Procedure(Node_H fn_type, Node_H xfunc) {
     // Functions whose body returns no value and is declared void or without a type
     // are procedures; so is every function declared void, defined here or not.
-    if (xfunc != -1 && storage::Get_Xfunc(xfunc).Is_Proc) return true;
-    return fn_type != Nil_Type && Ends_In_Void(Get_Type(fn_type).Ret_Type());
+    if (xfunc != Nil_Handle && storage::Get_Xfunc(xfunc).Is_Proc) return true;
+    return fn_type != Nil_Handle && Ends_In_Void(Get_Type(fn_type).Ret_Type());
 }
 
-void Print_Plist(int16_t first) {
-    for (int16_t v = first; v != -1;) {
+void Print_Plist(Node_H first) {
+    for (Node_H v = first; v != Nil_Handle;) {
         const Var_Rec r = Get_Var(v);
         if (!r.No_Decl) {
             if (Is_Typed_Const(v)) {
@@ -243,8 +243,8 @@ void Print_Plist(int16_t first) {
             Out_P_Str("    ");
             Print_Decl(v);
         }
-        const int16_t next = Get_Var(v).Chain;
-        if (next != -1 && !Get_Var(next).No_Decl && !St.Var_Header) {
+        const Node_H next = Get_Var(v).Chain;
+        if (next != Nil_Handle && !Get_Var(next).No_Decl && !St.Var_Header) {
             Out_P_Str(";");
             Out_P_Newline();
         }
@@ -252,9 +252,9 @@ void Print_Plist(int16_t first) {
     }
 }
 
-void Print_Decl(int16_t v) {
+void Print_Decl(Node_H v) {
     St.Typed_Const = false;
-    if (v == -1) return;
+    if (v == Nil_Handle) return;
     const Var_Rec r = Get_Var(v);
     bool assign = false;
     if (Global_Init(r)) {
@@ -267,8 +267,8 @@ void Print_Decl(int16_t v) {
     if (o.Maybe_Bool && o.Bool_Used) {
         semantic::Print_Name(v);
         Out_P_Str(" : Boolean");
-    } else if (r.Vtype == Nil_Type) {
-        Print_Declarator(v, Nil_Type, Nil_Type);
+    } else if (r.Vtype == Nil_Handle) {
+        Print_Declarator(v, Nil_Handle, Nil_Handle);
     } else {
         const Type_Rec t = Get_Type(r.Vtype);
         if (t.Class != semantic::Ty_Storage)
@@ -285,12 +285,12 @@ void Print_Decl(int16_t v) {
     }
 }
 
-void Print_Var_Decl(int16_t v) {
-    if (v == -1) return;
+void Print_Var_Decl(Node_H v) {
+    if (v == Nil_Handle) return;
     const Var_Rec r = Get_Var(v);
     if (r.No_Decl) return;
     // A typedef name is declared in the Type section, never as a variable.
-    if (r.Vtype != Nil_Type) {
+    if (r.Vtype != Nil_Handle) {
         const Type_Rec t = Get_Type(r.Vtype);
         if (t.Class == semantic::Ty_Storage && t.Q_Kind() == semantic::Qk_Typedef) return;
     }

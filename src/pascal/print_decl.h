@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include "pascal/handle_names.h"
 
 namespace pascal {
 
@@ -13,9 +14,9 @@ namespace pascal {
 // collected and a typed constant gets no value after its "    = ".
 struct Print_Hooks {
     // The assignment of v's initializer, translated and converted to v's type.
-    std::string (*Init_Assignment_Text)(int16_t v) = nullptr;
+    std::string (*Init_Assignment_Text)(Node_H v) = nullptr;
     // Writes the value of the typed constant v.
-    void (*Typed_Const_Value)(int16_t v) = nullptr;
+    void (*Typed_Const_Value)(Node_H v) = nullptr;
 };
 void Install_Print_Hooks(const Print_Hooks& h);
 
@@ -36,17 +37,17 @@ void Clear_Typed_Const();
 
 // v is declared as a typed constant: outside Pass I, at file level, with an
 // initializer whose root is an initializer list or a constant.
-bool Is_Typed_Const(int16_t v);
+bool Is_Typed_Const(Node_H v);
 // The function of type fn (or its stored record xfunc) is written as a procedure.
-bool Is_Procedure(int16_t fn_type, int16_t xfunc);
+bool Is_Procedure(Node_H fn_type, Node_H xfunc);
 
 // Writes the list from the record first on: each declaration after four blanks,
 // separated by ";" and line ends; the last one is left open for the caller.
-void Print_Plist(int16_t first);
+void Print_Plist(Node_H first);
 // Writes one declaration of v, without the leading blanks and the final ";".
-void Print_Decl(int16_t v);
+void Print_Decl(Node_H v);
 // Writes one global declaration of v: the "Const" or "Var" line it needs, four
 // blanks, the declaration, ";" and the line end.
-void Print_Var_Decl(int16_t v);
+void Print_Var_Decl(Node_H v);
 
 } // namespace pascal

@@ -23,7 +23,7 @@ namespace {
 using output::Out_P_Long;
 using output::Out_P_Newline;
 using output::Out_P_Str;
-using semantic::Nil_Type;
+using semantic::Nil_Handle;
 using storage::Get_Type;
 using storage::Type_Rec;
 
@@ -50,16 +50,16 @@ bool Is_Typedef_Entry(const Type_Rec& r) {
 // head, and an entry moved to the head gets one below the smallest, so "lies
 // after" is one comparison and a move needs no walk.
 struct List_Places {
-    std::unordered_map<int16_t, int32_t> Place;
-    std::unordered_map<int16_t, int16_t> Pred;
+    std::unordered_map<Node_H, int32_t> Place;
+    std::unordered_map<Node_H, Node_H> Pred;
     int32_t First = 0;
 };
 
 void Number_List(List_Places& p) {
     p = List_Places{};
     int32_t n = 0;
-    int16_t pred = Nil_Type;
-    for (int16_t h = semantic::Class_Head(semantic::Ty_Storage); h != Nil_Type;
+    Node_H pred = Nil_Handle;
+    for (Node_H h = semantic::Class_Head(semantic::Ty_Storage); h != Nil_Handle;
          h = Get_Type(h).Chain) {
         p.Place[h] = n++;
         p.Pred[h] = pred;
@@ -68,56 +68,56 @@ void Number_List(List_Places& p) {
 }
 
 // Entry e lies somewhere after cur in the class-0 list.
-bool Lies_After(const List_Places& p, int16_t cur, int16_t e) {
+bool Lies_After(const List_Places& p, Node_H cur, Node_H e) {
     const auto c = p.Place.find(cur), f = p.Place.find(e);
     return c != p.Place.end() && f != p.Place.end() && f->second > c->second;
 }
 
 // Unlinks e (not the head) from the class-0 list and pushes it on the front.
-void Move_To_Head(List_Places& p, int16_t e) {
-    const int16_t pred = p.Pred[e];
-    if (pred == Nil_Type) return;
-    const int16_t next = Get_Type(e).Chain;
+void Move_To_Head(List_Places& p, Node_H e) {
+    const Node_H pred = p.Pred[e];
+    if (pred == Nil_Handle) return;
+    const Node_H next = Get_Type(e).Chain;
     Type_Rec r = Get_Type(pred);
     r.Chain = next;
     storage::Put_Type(pred, r);
-    if (next != Nil_Type) p.Pred[next] = pred;
-    const int16_t head = semantic::Class_Head(semantic::Ty_Storage);
+    if (next != Nil_Handle) p.Pred[next] = pred;
+    const Node_H head = semantic::Class_Head(semantic::Ty_Storage);
     semantic::Push_Class_List(e);
     p.Pred[head] = e;
-    p.Pred[e] = Nil_Type;
+    p.Pred[e] = Nil_Handle;
     p.Place[e] = --p.First;
 }
 
 struct Sweep {
-    int16_t Cur = Nil_Type; // the entry whose type is being scanned
+    Node_H Cur = Nil_Handle; // the entry whose type is being scanned
     bool Moved = false;
     List_Places Places;
 };
 
-void Scan_Type(Sweep& s, int16_t t, int depth);
-void Print_Structure(int16_t t);
+void Scan_Type(Sweep& s, Node_H t, int depth);
+void Print_Structure(Node_H t);
 
 // Descends into a type without a name: the element of an array, the target of a
 // pointer to function, the members of a struct or union, the parameters and the
 // return type of a function. Qualifier wrappers are looked through, since their
 // inner type is printed in their place.
-void Descend(Sweep& s, int16_t t, int depth) {
-    if (t == Nil_Type || depth > 64) return;
+void Descend(Sweep& s, Node_H t, int depth) {
+    if (t == Nil_Handle || depth > 64) return;
     const Type_Rec r = Get_Type(t);
     switch (r.Class) {
     case semantic::Ty_Array: Scan_Type(s, r.Elem_Type(), depth + 1); break;
     case semantic::Ty_Fn_Pointer: Scan_Type(s, r.Ptr_To(), depth + 1); break;
     case semantic::Ty_Struct:
     case semantic::Ty_Union:
-        for (int16_t f = r.Fields(); f != -1;) {
+        for (Node_H f = r.Fields(); f != Nil_Handle;) {
             const storage::Field_Rec fr = storage::Get_Field(f);
             Scan_Type(s, fr.Field_Type, depth + 1);
             f = fr.Chain;
         }
         break;
     case semantic::Ty_Function:
-        for (int16_t p = r.PList(); p != -1;) {
+        for (Node_H p = r.PList(); p != Nil_Handle;) {
             const storage::Var_Rec pr = storage::Get_Var(p);
             Scan_Type(s, pr.Vtype, depth + 1);
             p = pr.Chain;
@@ -133,15 +133,15 @@ void Descend(Sweep& s, int16_t t, int depth) {
 
 // A named type needs its typedef entry declared first: moved to the head when it
 // lies after the entry being scanned. An unnamed type is descended into.
-void Scan_Type(Sweep& s, int16_t t, int depth) {
-    if (t == Nil_Type) return;
+void Scan_Type(Sweep& s, Node_H t, int depth) {
+    if (t == Nil_Handle) return;
     const Type_Rec r = Get_Type(t);
-    if (r.Tdefname == -1) {
+    if (r.Tdefname == Nil_Handle) {
         Descend(s, t, depth);
         return;
     }
-    const int16_t e = storage::Get_Var(r.Tdefname).Vtype;
-    if (e == Nil_Type || e == s.Cur || !Is_Typedef_Entry(Get_Type(e))) return;
+    const Node_H e = storage::Get_Var(r.Tdefname).Vtype;
+    if (e == Nil_Handle || e == s.Cur || !Is_Typedef_Entry(Get_Type(e))) return;
     if (Lies_After(s.Places, s.Cur, e)) {
         Move_To_Head(s.Places, e);
         s.Moved = true;
@@ -150,7 +150,7 @@ void Scan_Type(Sweep& s, int16_t t, int depth) {
 
 int List_Length() {
     int n = 0;
-    for (int16_t h = semantic::Class_Head(semantic::Ty_Storage); h != Nil_Type;
+    for (Node_H h = semantic::Class_Head(semantic::Ty_Storage); h != Nil_Handle;
          h = Get_Type(h).Chain)
         ++n;
     return n;
@@ -158,8 +158,8 @@ int List_Length() {
 
 // ---- Print_Ft ----
 
-void Print_Fields(int16_t f, bool variants) {
-    for (int n = 0; f != -1; ++n) {
+void Print_Fields(Node_H f, bool variants) {
+    for (int n = 0; f != Nil_Handle; ++n) {
         const storage::Field_Rec fr = storage::Get_Field(f);
         Out_P_Str("        ");
         if (variants) {
@@ -179,8 +179,8 @@ void Print_Fields(int16_t f, bool variants) {
     }
 }
 
-bool Has_Bit_Field(int16_t f) {
-    for (; f != -1; f = storage::Get_Field(f).Chain)
+bool Has_Bit_Field(Node_H f) {
+    for (; f != Nil_Handle; f = storage::Get_Field(f).Chain)
         if (storage::Get_Field(f).Bit_Width >= 0) return true;
     return false;
 }
@@ -189,7 +189,7 @@ bool Has_Bit_Field(int16_t f) {
 // its size; the names and values are kept in a comment, in declaration order.
 void Print_Enum(const Type_Rec& r) {
     Out_P_Str(Enum_Base_Name());
-    std::vector<int16_t> names;
+    std::vector<Node_H> names;
     for (uint32_t c = r.Enum_List(); c != 0; c = semantic::Vlist_Next(c))
         names.push_back(semantic::Vlist_Var(c));
     if (names.empty()) return;
@@ -198,8 +198,8 @@ void Print_Enum(const Type_Rec& r) {
         if (it != names.rbegin()) Out_P_Str(",");
         Out_P_Str(" ");
         Out_P_Str(semantic::Name_2_String(*it));
-        const int16_t et = storage::Get_Var(*it).Vtype;
-        if (et != Nil_Type && Get_Type(et).Class == semantic::Ty_Enum_Const) {
+        const Node_H et = storage::Get_Var(*it).Vtype;
+        if (et != Nil_Handle && Get_Type(et).Class == semantic::Ty_Enum_Const) {
             Out_P_Str(" = ");
             Out_P_Long(Get_Type(et).E_Value());
         }
@@ -208,10 +208,10 @@ void Print_Enum(const Type_Rec& r) {
 }
 
 void Print_Function_Type(const Type_Rec& r) {
-    const int16_t ret = r.Ret_Type();
+    const Node_H ret = r.Ret_Type();
     const bool is_void = semantic::Is_Void(ret);
     Out_P_Str(is_void ? "Procedure" : "Function");
-    if (r.PList() != -1) {
+    if (r.PList() != Nil_Handle) {
         Out_P_Str(" (");
         Set_Var_Header(false);
         Clear_Typed_Const();
@@ -233,7 +233,7 @@ void Print_Array(const Type_Rec& r) {
     Out_P_Str("Array [");
     if (r.Elem_Count() == 0) {
         Out_P_Str("-2..2");
-    } else if (r.Dim_Str() != 0) {
+    } else if (r.Dim_Str() != Nil_Str) {
         Out_P_Str("0..");
         Out_P_Str(semantic::Glob_Name(r.Dim_Str()));
         Out_P_Str("-1");
@@ -275,9 +275,9 @@ bool Order_Types() {
         base::Check_Interrupt(); // the sweeps may take long for many typedefs
         Sweep s;
         Number_List(s.Places);
-        for (int16_t cur = semantic::Class_Head(semantic::Ty_Storage); cur != Nil_Type;) {
+        for (Node_H cur = semantic::Class_Head(semantic::Ty_Storage); cur != Nil_Handle;) {
             const Type_Rec r = Get_Type(cur);
-            if (Is_Typedef_Entry(r) && r.Tdefname != -1 && r.Q_Type() != Nil_Type) {
+            if (Is_Typedef_Entry(r) && r.Tdefname != Nil_Handle && r.Q_Type() != Nil_Handle) {
                 s.Cur = cur;
                 // The entry's own type is descended into, never taken for its name.
                 Descend(s, r.Q_Type(), 0);
@@ -296,7 +296,7 @@ namespace {
 // A typedef of the bundled headers whose type the support unit declares under the
 // same name (FILE, div_t, jmp_buf ...): the program takes the unit's, so that the
 // values the unit's routines give and take have the program's types.
-bool Unit_Type(int16_t tdefname) {
+bool Unit_Type(Node_H tdefname) {
     if (!semantic::Is_Library(tdefname)) return false;
     semantic::Support_Name n;
     return semantic::Find_Support_Name(semantic::Name_2_String(tdefname), n) && n.Kind == semantic::Support_Kind::Type &&
@@ -307,9 +307,9 @@ bool Unit_Type(int16_t tdefname) {
 
 void Print_Type_Section() {
     bool any = false;
-    for (int16_t h = semantic::Class_Head(semantic::Ty_Storage); h != Nil_Type;) {
+    for (Node_H h = semantic::Class_Head(semantic::Ty_Storage); h != Nil_Handle;) {
         const Type_Rec r = Get_Type(h);
-        if (Is_Typedef_Entry(r) && r.Tdefname != -1 && r.Q_Type() != Nil_Type &&
+        if (Is_Typedef_Entry(r) && r.Tdefname != Nil_Handle && r.Q_Type() != Nil_Handle &&
             Get_Type(r.Q_Type()).Class != semantic::Ty_Function && !Unit_Type(r.Tdefname)) {
             if (!any) {
                 Out_P_Str("Type");
@@ -342,8 +342,8 @@ std::string Enum_Base_Name() {
     return base::Int_Is_Long() ? "Longint" : "Integer";
 }
 
-void Print_Ft(int16_t t) {
-    if (t == Nil_Type || St.Depth >= Max_Type_Depth) {
+void Print_Ft(Node_H t) {
+    if (t == Nil_Handle || St.Depth >= Max_Type_Depth) {
         Out_P_Str("Integer{?}");
         return;
     }
@@ -354,7 +354,7 @@ void Print_Ft(int16_t t) {
 
 namespace {
 
-void Print_Structure(int16_t t) {
+void Print_Structure(Node_H t) {
     const Type_Rec r = Get_Type(t);
     switch (r.Class) {
     case semantic::Ty_Storage:
@@ -408,13 +408,13 @@ void Print_Structure(int16_t t) {
 
 } // namespace
 
-void Print_Cur_Type(int16_t t) {
-    if (t == Nil_Type) {
+void Print_Cur_Type(Node_H t) {
+    if (t == Nil_Handle) {
         Out_P_Str("Integer{?}");
         return;
     }
     const Type_Rec r = Get_Type(t);
-    if (r.Tdefname != -1) {
+    if (r.Tdefname != Nil_Handle) {
         semantic::Print_Name(r.Tdefname);
         return;
     }

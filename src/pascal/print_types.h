@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include "pascal/handle_names.h"
 
 namespace pascal {
 
@@ -26,11 +27,11 @@ int Order_Sweep_Bound(int n);
 void Print_Type_Section();
 
 // Writes the Pascal type expression of t's structure.
-void Print_Ft(int16_t t);
+void Print_Ft(Node_H t);
 // Writes a reference to t: its Pascal name when it has one, otherwise its
 // structure; storage classes and qualifiers become comments after the innermost
 // type, in the order Static, Register, Constant, Volatile.
-void Print_Cur_Type(int16_t t);
+void Print_Cur_Type(Node_H t);
 
 // The text of a bit field's type: the subrange 0..2^w-1, Longint for a width of 32
 // (or more), followed by the width comment.

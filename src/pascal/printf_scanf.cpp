@@ -25,7 +25,7 @@ using output::Out_P_Newline;
 using output::Out_P_Str;
 using storage::Nil_Node;
 
-const storage::Expr_Node& Nd(uint32_t n) {
+const storage::Expr_Node& Nd(Expr_H n) {
     return storage::Node(n);
 }
 
@@ -92,7 +92,7 @@ int Arg_Size(const Expr_Type& e) {
     if (e.E_Type == S::Ty_Char || e.E_Type == E_Boolean) return 1;
     if (e.E_Type == S::Ty_Pointer || e.E_Type == S::Ty_Fn_Pointer) return 8;
     int32_t size = int_size;
-    if (e.E_Type == S::Ty_Integer && e.Full_Type != S::Nil_Type && S::Known_Size(e.Full_Type, size))
+    if (e.E_Type == S::Ty_Integer && e.Full_Type != S::Nil_Handle && S::Known_Size(e.Full_Type, size))
         return static_cast<int>(size);
     return int_size;
 }
@@ -100,8 +100,8 @@ int Arg_Size(const Expr_Type& e) {
 bool Is_Signed_Integer(const Expr_Type& e) {
     if (e.E_Type == S::Ty_Int_Const || e.E_Type == E_No_Type) return true;
     if (e.E_Type != S::Ty_Integer) return false;
-    const int16_t t = S::Strip_Wrappers(e.Full_Type);
-    return t == S::Nil_Type || storage::Get_Type(t).Signed();
+    const Node_H t = S::Strip_Wrappers(e.Full_Type);
+    return t == S::Nil_Handle || storage::Get_Type(t).Signed();
 }
 
 // The byte size that C reads an integer conversion's argument in: the conversion's
@@ -210,7 +210,7 @@ std::string Write_Item(const Conversion& c, const Io_Arg& a) {
         if (!lit.empty()) return lit + width;
         if (Is_Array(a.E)) return s + width;
         if (!Is_Pointer(a.E) || s.size() < 2 || s[0] != '@') return {};
-        const int16_t target = S::Strip_Wrappers(storage::Get_Type(a.E.Full_Type).Ptr_To());
+        const Node_H target = S::Strip_Wrappers(storage::Get_Type(a.E.Full_Type).Ptr_To());
         if (S::Type_Class(target) == S::Ty_Array &&
             S::Type_Class(storage::Get_Type(target).Elem_Type()) == S::Ty_Char)
             return s.substr(1) + width;
@@ -323,7 +323,7 @@ namespace {
 
 enum class Io_Kind { None, Printf, Fprintf, Sprintf, Scanf, Fscanf, Sscanf };
 
-Io_Kind Kind_Of(uint32_t n) {
+Io_Kind Kind_Of(Expr_H n) {
     const storage::Expr_Node& nd = Nd(n);
     if (nd.Left == Nil_Node || Nd(nd.Left).Op != B::Op_Var_Leaf) return Io_Kind::None;
     const std::string name = S::Name_2_String(Nd(nd.Left).Leaf_Var());
@@ -337,7 +337,7 @@ Io_Kind Kind_Of(uint32_t n) {
 }
 
 // The argument nodes of a call in source order (a left-leaning chain of commas).
-void Call_Args(uint32_t n, std::vector<uint32_t>& out) {
+void Call_Args(Expr_H n, std::vector<Expr_H>& out) {
     if (n == Nil_Node) return;
     if (Nd(n).Op == B::Op_Comma) {
         Call_Args(Nd(n).Left, out);
@@ -351,26 +351,26 @@ void Call_Args(uint32_t n, std::vector<uint32_t>& out) {
 // string constant, and where the arguments of the format begin.
 struct Io_Call {
     Io_Kind Kind = Io_Kind::None;
-    std::vector<uint32_t> Nodes;
+    std::vector<Expr_H> Nodes;
     std::vector<Io_Arg> Args;
     size_t Format_At = 0; // the format's place among the arguments
     bool Constant = false;
     std::string Format;
 };
 
-Io_Call Take_Apart(uint32_t n) {
+Io_Call Take_Apart(Expr_H n) {
     Io_Call c;
     Check_Declared(Nd(n).Left);
     c.Kind = Kind_Of(n);
     Call_Args(Nd(n).Right, c.Nodes);
-    for (uint32_t a : c.Nodes) {
+    for (Expr_H a : c.Nodes) {
         Io_Arg arg;
         Mk_Expr_Str(a, arg.Text, arg.E);
         c.Args.push_back(arg);
     }
     c.Format_At = c.Kind == Io_Kind::Printf || c.Kind == Io_Kind::Scanf ? 0 : 1;
     if (c.Format_At < c.Nodes.size()) {
-        const uint32_t f = S::Skip_Parens(c.Nodes[c.Format_At]);
+        const Expr_H f = S::Skip_Parens(c.Nodes[c.Format_At]);
         if (f != Nil_Node && Nd(f).Op == B::Op_String) {
             c.Constant = true;
             c.Format = storage::Str_To_Text(Nd(f).Leaf_Str());
@@ -430,10 +430,10 @@ std::string Scanf_Text(const Io_Call& c) {
     for (size_t i = c.Format_At + 1; i < c.Args.size(); ++i) {
         const Io_Arg& a = c.Args[i];
         int32_t size = 1;
-        const int16_t t = a.E.Full_Type;
-        if (t != S::Nil_Type && (Is_Pointer(a.E) || Is_Array(a.E))) {
+        const Node_H t = a.E.Full_Type;
+        if (t != S::Nil_Handle && (Is_Pointer(a.E) || Is_Array(a.E))) {
             const storage::Type_Rec r = storage::Get_Type(t);
-            int16_t target = Is_Array(a.E) ? r.Elem_Type() : r.Ptr_To();
+            Node_H target = Is_Array(a.E) ? r.Elem_Type() : r.Ptr_To();
             // An array's address stands for its first element, as in C.
             while (S::Type_Class(target) == S::Ty_Array)
                 target = storage::Get_Type(S::Strip_Wrappers(target)).Elem_Type();
@@ -489,7 +489,7 @@ std::string Unbrace(std::string s) {
 }
 
 // The call as C wrote it, in its translated form, for the comment line.
-std::string Call_Text(uint32_t n, const Io_Call& c) {
+std::string Call_Text(Expr_H n, const Io_Call& c) {
     std::string text = S::Name_2_String(Nd(Nd(n).Left).Leaf_Var()) + "(";
     for (size_t i = 0; i < c.Args.size(); ++i) {
         const Io_Arg& a = c.Args[i];
@@ -512,12 +512,12 @@ bool Writes_Output(const std::string& name) {
 // Evaluating the tree n may write output of its own: it calls a routine of the
 // program, one through a pointer, or a library routine that writes. C evaluates
 // every argument before printf writes; Write writes each item as it comes to it.
-bool May_Write(uint32_t n) {
+bool May_Write(Expr_H n) {
     if (n == Nil_Node || !Nd(n).Side_Effect) return false;
     const storage::Expr_Node& nd = Nd(n);
     if (nd.Op == B::Op_Call) {
         if (nd.Left == Nil_Node || Nd(nd.Left).Op != B::Op_Var_Leaf) return true;
-        const int16_t v = Nd(nd.Left).Leaf_Var();
+        const Node_H v = Nd(nd.Left).Leaf_Var();
         if (!S::Is_Library(v) || Writes_Output(S::Name_2_String(v))) return true;
         return May_Write(nd.Right);
     }
@@ -526,7 +526,7 @@ bool May_Write(uint32_t n) {
 
 // printf or fprintf to a standard stream as a Write or Writeln statement, under the
 // comment line of the call.
-void Write_Stmt(uint32_t n, const Io_Call& c, const std::string& file) {
+void Write_Stmt(Expr_H n, const Io_Call& c, const std::string& file) {
     Out_P_Str("{ " + Unbrace(Call_Text(n, c)) + " }");
     Out_P_Newline();
     std::vector<std::string> items = Printf_Items(c.Format, Format_Args(c), true);
@@ -548,7 +548,7 @@ void Write_Stmt(uint32_t n, const Io_Call& c, const std::string& file) {
 
 } // namespace
 
-bool Io_Call_Stmt(uint32_t n) {
+bool Io_Call_Stmt(Expr_H n) {
     if (Kind_Of(n) == Io_Kind::None) return false;
     const Io_Call c = Take_Apart(n);
     const std::string file = Write_File(c);
@@ -564,7 +564,7 @@ bool Io_Call_Stmt(uint32_t n) {
     return true;
 }
 
-bool Io_Call_Value(uint32_t n, std::string& text, Expr_Type& e) {
+bool Io_Call_Value(Expr_H n, std::string& text, Expr_Type& e) {
     if (Kind_Of(n) == Io_Kind::None) return false;
     text = Value_Text(Take_Apart(n));
     Set_Type(e, S::Known().Int_Type);

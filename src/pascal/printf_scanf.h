@@ -50,8 +50,8 @@ std::string Printf_Text(const std::string& format, const std::vector<Io_Arg>& ar
 
 // A call statement of printf, fprintf, sprintf or scanf (the tree n), written
 // without its final ";"; false when n calls none of them.
-bool Io_Call_Stmt(uint32_t n);
+bool Io_Call_Stmt(Expr_H n);
 // The value of such a call where its result is used; false when n calls none.
-bool Io_Call_Value(uint32_t n, std::string& text, Expr_Type& e);
+bool Io_Call_Value(Expr_H n, std::string& text, Expr_Type& e);
 
 } // namespace pascal

@@ -39,8 +39,8 @@ struct Skeleton_State {
     File_Names Names;
     std::string Ident;       // the program or unit name
     std::string Out_File;    // the program's or unit's file
-    int16_t Pass2_Start = 0; // Next_Unique at the start of Pass II (and Pass III)
-    int16_t Pass2_End = 0;   // Next_Unique reached at the end of Pass II
+    int32_t Pass2_Start = 0; // Next_Unique at the start of Pass II (and Pass III)
+    int32_t Pass2_End = 0;   // Next_Unique reached at the end of Pass II
     Skeleton_Hooks Hooks;
     std::vector<std::string> Bodiless; // the C names of the dummy bodies, in their order
 };
@@ -65,50 +65,50 @@ bool Of_This_File(const Var_Rec& r) {
     return r.File_No == 0 || r.File_No == semantic::Cur_File_No();
 }
 
-bool Is_Function_Type(int16_t t) {
-    return t != semantic::Nil_Type && semantic::Type_Class(t) == semantic::Ty_Function;
+bool Is_Function_Type(Node_H t) {
+    return t != semantic::Nil_Handle && semantic::Type_Class(t) == semantic::Ty_Function;
 }
 
-storage::Xother_Rec Xother_Of(int16_t v) {
+storage::Xother_Rec Xother_Of(Node_H v) {
     return storage::Get_Xother(semantic::Mk_Xref(semantic::Xother, v));
 }
 
-bool Exported(int16_t v) {
+bool Exported(Node_H v) {
     return Xother_Of(v).Exported != 0;
 }
 
-void Clear_Exported(int16_t v) {
-    const int16_t x = semantic::Mk_Xref(semantic::Xother, v);
+void Clear_Exported(Node_H v) {
+    const Node_H x = semantic::Mk_Xref(semantic::Xother, v);
     storage::Xother_Rec o = storage::Get_Xother(x);
     o.Exported = 0;
     storage::Put_Xother(x, o);
 }
 
-bool Heading_Pending(int16_t fn) {
-    const int16_t x =
+bool Heading_Pending(Node_H fn) {
+    const Node_H x =
         semantic::Mk_Xref(semantic::Xfunc, semantic::Get_Glob(semantic::Get_Perm(fn)));
     return storage::Get_Xfunc(x).Heading_Pending != 0;
 }
 
 // The heading of fn is written elsewhere: it is no longer pending.
-void Heading_Given(int16_t fn) {
-    const int16_t x =
+void Heading_Given(Node_H fn) {
+    const Node_H x =
         semantic::Mk_Xref(semantic::Xfunc, semantic::Get_Glob(semantic::Get_Perm(fn)));
     storage::Xfunc_Rec r = storage::Get_Xfunc(x);
     r.Heading_Pending = 0;
     storage::Put_Xfunc(x, r);
 }
 
-bool Contains(const std::vector<int16_t>& list, int16_t v) {
-    for (int16_t w : list)
+bool Contains(const std::vector<Node_H>& list, Node_H v) {
+    for (Node_H w : list)
         if (w == v) return true;
     return false;
 }
 
 // The records of a list through Chain, in list order.
-std::vector<int16_t> Records_Of(int16_t head) {
-    std::vector<int16_t> out;
-    for (int16_t v = head; v != -1; v = Get_Var(v).Chain)
+std::vector<Node_H> Records_Of(Node_H head) {
+    std::vector<Node_H> out;
+    for (Node_H v = head; v != Nil_Handle; v = Get_Var(v).Chain)
         out.push_back(v);
     return out;
 }
@@ -120,11 +120,11 @@ bool Extern_Definition(const Var_Rec& r) {
 
 // The global declarations of the implementation part, in Glob_List order; those
 // of the interface are not declared again.
-void Print_Implementation_Decls(const std::vector<int16_t>& in_interface) {
-    for (int16_t v : Records_Of(L().Glob_List)) {
+void Print_Implementation_Decls(const std::vector<Node_H>& in_interface) {
+    for (Node_H v : Records_Of(L().Glob_List)) {
         const Var_Rec r = Get_Var(v);
         if (!Of_This_File(r) || Exported(v) || Contains(in_interface, v)) continue;
-        if (r.Vtype == semantic::Nil_Type) {
+        if (r.Vtype == semantic::Nil_Handle) {
             Print_Var_Decl(v);
             continue;
         }
@@ -142,8 +142,8 @@ void Print_Implementation_Decls(const std::vector<int16_t>& in_interface) {
             }
             // An extern declaration after the definition in this file hides the
             // definition from the scope, but the stored record keeps its type.
-            const int16_t stored = Get_Var(semantic::Get_Glob(semantic::Get_Perm(v))).Vtype;
-            if (stored != semantic::Nil_Type &&
+            const Node_H stored = Get_Var(semantic::Get_Glob(semantic::Get_Perm(v))).Vtype;
+            if (stored != semantic::Nil_Handle &&
                 !semantic::Has_Qualifier(semantic::Qk_Extern, stored) &&
                 !semantic::Has_Qualifier(semantic::Qk_Typedef, stored) &&
                 !Is_Function_Type(stored)) {
@@ -158,10 +158,10 @@ void Print_Implementation_Decls(const std::vector<int16_t>& in_interface) {
 }
 
 // A name is spelt the same as a record's Pascal name (ignoring case).
-bool Same_Name_In(int16_t head, const std::string& lc) {
-    for (int16_t h = head; h != -1;) {
+bool Same_Name_In(Node_H head, const std::string& lc) {
+    for (Node_H h = head; h != Nil_Handle;) {
         const Var_Rec r = Get_Var(h);
-        if (r.Name != 0 && platform::Lower_Ascii(semantic::Name_2_String(h)) == lc) return true;
+        if (r.Name != Nil_Str && platform::Lower_Ascii(semantic::Name_2_String(h)) == lc) return true;
         h = r.Hash_Chain;
     }
     return false;
@@ -240,7 +240,7 @@ void Pass1_End() {
     Star();
     semantic::Store_Globals();
     // The file scope as Store_Globals leaves it: the externals are found there.
-    const int16_t head = L().Glob_List;
+    const Node_H head = L().Glob_List;
     Star();
     Print_Types(head);
     Star();
@@ -248,7 +248,7 @@ void Pass1_End() {
     Out_P_Newline();
     if (!output::Close_P_File())
         base::Report_Warning("Unable to close " + St.Names.Types_Unit_File);
-    L().Glob_List = -1;
+    L().Glob_List = Nil_Handle;
     L().Next_Unique = L().Base_Unique;
     St.Pass2_Start = L().Base_Unique;
     base::Next_Pass();
@@ -256,23 +256,23 @@ void Pass1_End() {
     L().Program_Flag = false;
 }
 
-void Print_Types(int16_t head) {
+void Print_Types(Node_H head) {
     Order_Types();
     // A Pascal file that cannot be made fails the translation: the run would end
     // with nothing written.
     if (!output::Open_P_File(St.Names.Types_Unit_File))
         output::Open_P_File_Failed(St.Names.Types_Unit_File);
     Print_Types_Head(St.Names);
-    Print_Macro_Consts([](uint32_t name) { return semantic::Glob_Name(name); });
+    Print_Macro_Consts([](Str_H name) { return semantic::Glob_Name(name); });
     Line("");
     Print_Type_Section();
     Print_Externals(head);
     Line("End.");
 }
 
-void Print_Externals(int16_t head) {
-    std::vector<int16_t> vars, funcs; // each in reverse list order
-    for (int16_t v : Records_Of(head)) {
+void Print_Externals(Node_H head) {
+    std::vector<Node_H> vars, funcs; // each in reverse list order
+    for (Node_H v : Records_Of(head)) {
         const Var_Rec r = Get_Var(v);
         // The support unit provides what the bundled headers declare: a heading with
         // a dummy body here would hide its routine from the program, and its heading
@@ -292,19 +292,19 @@ void Print_Externals(int16_t head) {
         Line("");
         Line("Var");
     }
-    for (int16_t v : vars) {
+    for (Node_H v : vars) {
         Out_P_Str("    ");
         Print_Decl(v);
         Line("; { externally defined }");
     }
     if (!funcs.empty()) {
         Line("");
-        for (int16_t f : funcs) {
+        for (Node_H f : funcs) {
             Print_Decl(f);
             Line(";");
             // A routine the file declares but does not define: its body is to come
             // from elsewhere (one never declared is reported at its call instead).
-            const uint32_t name = Get_Var(f).Name;
+            const Str_H name = Get_Var(f).Name;
             if (!semantic::Undeclared_Routine(name)) St.Bodiless.push_back(storage::Str_To_Text(name));
         }
         Line("");
@@ -314,7 +314,7 @@ void Print_Externals(int16_t head) {
     Line("");
     if (!funcs.empty()) {
         Line("");
-        for (int16_t f : funcs) {
+        for (Node_H f : funcs) {
             Print_Decl(f);
             Line(";");
             Line("Begin { dummy body } End;");
@@ -339,7 +339,7 @@ void Print_Program_Head() {
     storage::Clear_Release_Mark();
     storage::Free_Nodes();
     semantic::Block_Entry();
-    L().Glob_List = -1;
+    L().Glob_List = Nil_Handle;
     St.Pass2_End = L().Next_Unique;
     L().Next_Unique = St.Pass2_Start;
 }
@@ -349,12 +349,12 @@ namespace {
 // "Forward" headings of this file's functions whose stored record g is wanted and
 // whose heading is not yet written.
 template <class Wanted>
-void Print_Forward_Headings(const std::vector<int16_t>& exported, Wanted&& wanted) {
+void Print_Forward_Headings(const std::vector<Node_H>& exported, Wanted&& wanted) {
     Set_Full_Heading(false);
     Set_Var_Header(true);
-    for (int16_t v : Records_Of(L().Glob_List)) {
+    for (Node_H v : Records_Of(L().Glob_List)) {
         if (Exported(v) || Contains(exported, v)) continue;
-        const int16_t g = semantic::Get_Glob(semantic::Get_Perm(v));
+        const Node_H g = semantic::Get_Glob(semantic::Get_Perm(v));
         const Var_Rec r = Get_Var(g);
         if (!Of_This_File(r) || !Is_Function_Type(r.Vtype) || !wanted(g) || !Heading_Pending(g))
             continue;
@@ -378,14 +378,14 @@ void Do_Globals() {
     // Interface: variables defined here and used by other files, and the functions
     // defined here that are not static.
     Set_Var_Header(true);
-    std::vector<int16_t> interface_funcs; // in reverse list order
+    std::vector<Node_H> interface_funcs; // in reverse list order
     // The mark is cleared once the interface has used it, but the records it named
     // stay out of the implementation part, which would declare them a second time.
-    std::vector<int16_t> exported;
-    for (int16_t v : Records_Of(L().Glob_List)) {
+    std::vector<Node_H> exported;
+    for (Node_H v : Records_Of(L().Glob_List)) {
         const Var_Rec r = Get_Var(v);
         if (!Of_This_File(r)) continue;
-        if (r.Vtype == semantic::Nil_Type || !Is_Function_Type(r.Vtype) || !r.Defined) {
+        if (r.Vtype == semantic::Nil_Handle || !Is_Function_Type(r.Vtype) || !r.Defined) {
             if (Exported(v)) {
                 Clear_Exported(v);
                 exported.push_back(v);
@@ -403,7 +403,7 @@ void Do_Globals() {
 
     if (unit) {
         bool any = false;
-        for (int16_t f : interface_funcs) {
+        for (Node_H f : interface_funcs) {
             if (!Heading_Pending(f)) continue;
             Print_Decl(f);
             Line(";");
@@ -416,19 +416,19 @@ void Do_Globals() {
 
     // A typed constant that names routines (a table of procedure variables) is
     // written before their bodies, so they are declared Forward ahead of it.
-    std::vector<int16_t> named;
-    for (int16_t v : Records_Of(L().Glob_List))
+    std::vector<Node_H> named;
+    for (Node_H v : Records_Of(L().Glob_List))
         if (Of_This_File(Get_Var(v)) && Is_Typed_Const(v)) Routines_Named(Get_Var(v).Init_Code, named);
-    for (int16_t& f : named)
+    for (Node_H& f : named)
         f = semantic::Get_Glob(semantic::Get_Perm(f));
-    Print_Forward_Headings(exported, [&](int16_t g) { return Contains(named, g); });
+    Print_Forward_Headings(exported, [&](Node_H g) { return Contains(named, g); });
 
     Set_Full_Heading(true);
     Set_Var_Header(true);
     Print_Implementation_Decls(exported);
 
     // Forward declarations of the functions called before their definitions.
-    Print_Forward_Headings(exported, [](int16_t g) { return Get_Var(g).Needs_Forward != 0; });
+    Print_Forward_Headings(exported, [](Node_H g) { return Get_Var(g).Needs_Forward != 0; });
 }
 
 namespace {
@@ -436,10 +436,10 @@ namespace {
 // The arguments main is called with: C's argc and argv from the command line (the
 // program's name and its words, then a null pointer), Nil for any further
 // parameter; nothing for a main without parameters.
-std::string Main_Arguments(int16_t params) {
+std::string Main_Arguments(Node_H params) {
     std::string list;
     int count = 0;
-    for (int16_t p = params; p != -1; p = Get_Var(p).Chain, ++count) {
+    for (Node_H p = params; p != Nil_Handle; p = Get_Var(p).Chain, ++count) {
         list += count == 0 ? "(" : ", ";
         list += count == 0 ? Fixed_Name("Arg_Count") : count == 1 ? Fixed_Name("Arg_Vector") : "Nil";
     }
@@ -460,10 +460,10 @@ void Print_Main_Body() {
     output::Open_Work_File();
     if (L().Program_Flag) {
         // The main function as Pass II stored it, to see its parameters.
-        int16_t fn = -1;
-        for (int16_t h = semantic::Name_Table(storage::Text_Hash("main")).Perm_Head; h != -1;) {
+        Node_H fn;
+        for (Node_H h = semantic::Name_Table(storage::Text_Hash("main")).Perm_Head; h != Nil_Handle;) {
             const Var_Rec r = Get_Var(h);
-            if (r.Name != 0 && storage::Str_Equal_Text(r.Name, "main")) {
+            if (r.Name != Nil_Str && storage::Str_Equal_Text(r.Name, "main")) {
                 fn = h;
                 break;
             }
@@ -471,13 +471,13 @@ void Print_Main_Body() {
         }
         std::string call = "Main";
         // A C name that took "main" first leaves main a renamed Pascal name.
-        if (fn != -1 && platform::Lower_Ascii(semantic::Name_2_String(fn)) != "main")
+        if (fn != Nil_Handle && platform::Lower_Ascii(semantic::Name_2_String(fn)) != "main")
             call = semantic::Name_2_String(fn);
         // A main that returns its int gives the program's exit code, as in C.
         bool result = false;
-        if (fn != -1) {
-            const int16_t t = semantic::Unclassify(Get_Var(fn).Vtype);
-            if (t != -1 && Get_Type(t).Class == semantic::Ty_Function) {
+        if (fn != Nil_Handle) {
+            const Node_H t = semantic::Unclassify(Get_Var(fn).Vtype);
+            if (t != Nil_Handle && Get_Type(t).Class == semantic::Ty_Function) {
                 call += Main_Arguments(Get_Type(t).PList());
                 const storage::Xfunc_Rec x = storage::Get_Xfunc(semantic::Mk_Xref(semantic::Xfunc, fn));
                 result = !semantic::Is_Void(Get_Type(t).Ret_Type()) && x.Returns_Value != 0 && x.Is_Proc == 0;
@@ -493,7 +493,7 @@ void Print_Main_Body() {
     Line("");
     Star();
     if (!output::Close_P_File()) base::Report_Warning("Unable to close " + St.Out_File);
-    L().Glob_List = -1;
+    L().Glob_List = Nil_Handle;
     L().Next_Unique = St.Pass2_End;
     semantic::Clear_Perm_Chains();
 }

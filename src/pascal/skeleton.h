@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pascal/file_names.h"
+#include "pascal/handle_names.h"
 
 namespace pascal {
 
@@ -30,10 +31,10 @@ void Pass_End();
 // The parts of Pass_End, for the tests.
 void Pass1_End();
 // Writes the whole types unit; head is Glob_List as the file scope was stored.
-void Print_Types(int16_t head);
+void Print_Types(Node_H head);
 // The externals of the types unit (used, not defined here), its Implementation line
 // and the dummy bodies of the external functions.
-void Print_Externals(int16_t head);
+void Print_Externals(Node_H head);
 void Print_Program_Head();
 // The Interface/Uses/declarations/Implementation/forward part of the program or unit.
 void Do_Globals();

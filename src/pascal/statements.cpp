@@ -39,11 +39,11 @@ struct Ctx_Entry {
     Ctx Kind = Ctx::While;
     bool Has_Begin = false;
     bool Break_Used = false;
-    int16_t Break_No = 0;
+    int32_t Break_No = 0;
     bool Continue_Used = false;
-    int16_t Continue_No = 0;
-    uint32_t Incr = storage::Nil_Node; // the increment of a for loop
-    int16_t Nest_Depth = 0;            // if statements and blocks open inside this entry
+    int32_t Continue_No = 0;
+    Expr_H Incr = storage::Nil_Node; // the increment of a for loop
+    int32_t Nest_Depth = 0; // if statements and blocks open inside this entry
     // Switches only.
     bool Body_Block = false;     // the body is a block (the first one opened, before any arm)
     bool Arm_Seen = false;       // a case or default label has been met
@@ -60,15 +60,15 @@ struct Stmt_State {
     Ctx_Entry Stack[Max_Context];
     int Depth = 0;
     // Per function: Pass II counts, Pass III numbers handed out so far.
-    int16_t Label_Count = 0;
-    int16_t Continue_Count = 0;
-    int16_t Break_Count = 0;
-    int16_t Fall_Count = 0;
+    int32_t Label_Count = 0;
+    int32_t Continue_Count = 0;
+    int32_t Break_Count = 0;
+    int32_t Fall_Count = 0;
     // Switches in file order: filled in Pass II, read in Pass III.
     std::vector<Switch_Info> Switches;
     size_t Next_Switch = 0;
     uint8_t Switch_Pass = 0xFF;       // the pass Next_Switch counts in
-    int16_t Pending_Switch_Break = 0; // the label of the switch just closed
+    int32_t Pending_Switch_Break = 0; // the label of the switch just closed
     // The breaks that end a switch arm in file order, each true when a statement
     // follows it in its arm (it then jumps, since the arm would run on): filled in
     // Pass II, read in Pass III.
@@ -283,7 +283,7 @@ void Count_Case_Label(bool arm_open, bool after_case_label, bool last_was_break,
 
 // ---- Pass III ----
 
-void Push_For(uint32_t incr) {
+void Push_For(Expr_H incr) {
     Out_P_Str("Begin");
     Out_P_Newline();
     if (!Push(Ctx::For)) return;
@@ -302,7 +302,7 @@ void Push_Do() {
     Push(Ctx::Do);
 }
 
-void Push_Switch(uint32_t sel) {
+void Push_Switch(Expr_H sel) {
     std::string text;
     Expr_Type e;
     Mk_Expr_Str(sel, text, e);
@@ -359,7 +359,7 @@ void Continue_Stmt() {
     Out_P_Str("Goto Continue_" + std::to_string(e->Continue_No));
 }
 
-void Close_Loop(uint32_t cond) {
+void Close_Loop(Expr_H cond) {
     Ctx_Entry* e = Top();
     St.Pending_Switch_Break = 0;
     if (e == nullptr) {
@@ -432,12 +432,12 @@ namespace {
 
 // name := value, where value is c ? f() : g() of records (also nested): Pascal has no
 // record value to choose, so the choice becomes an If statement.
-bool Give_Record_Choice(const std::string& name, uint32_t value) {
+bool Give_Record_Choice(const std::string& name, Expr_H value) {
     std::string cond;
-    uint32_t a = storage::Nil_Node, b = storage::Nil_Node;
+    Expr_H a = storage::Nil_Node, b = storage::Nil_Node;
     if (!Record_Choice_Stmt(value, cond, a, b)) return false;
     Out_P_Str("If " + cond + " Then ");
-    for (uint32_t branch : {a, b}) {
+    for (Expr_H branch : {a, b}) {
         if (branch == b) Out_P_Str(" Else ");
         if (Give_Record_Choice(name, branch)) continue;
         std::string text;
@@ -450,8 +450,8 @@ bool Give_Record_Choice(const std::string& name, uint32_t value) {
 
 } // namespace
 
-void Return_Value(int16_t fn, uint32_t value) {
-    if (fn != -1 && Give_Record_Choice(semantic::Name_2_String(fn), value)) {
+void Return_Value(Node_H fn, Expr_H value) {
+    if (fn != Nil_Handle && Give_Record_Choice(semantic::Name_2_String(fn), value)) {
         Out_P_Str(";");
         Out_P_Newline();
         Out_P_Str("Exit");
@@ -460,8 +460,8 @@ void Return_Value(int16_t fn, uint32_t value) {
     std::string text;
     Expr_Type e;
     Mk_Expr_Str(value, text, e);
-    if (fn != -1) {
-        const int16_t ft = semantic::Unclassify(storage::Get_Var(fn).Vtype);
+    if (fn != Nil_Handle) {
+        const Node_H ft = semantic::Unclassify(storage::Get_Var(fn).Vtype);
         const storage::Type_Rec f = storage::Get_Type(ft);
         if (f.Class == semantic::Ty_Function) {
             Expr_Type target;
@@ -489,7 +489,7 @@ void Case_Label(bool arm_open, bool after_case_label, bool last_was_break, bool 
     // The arm after a moved default opens as if the default were not there.
     const bool moved = sw != nullptr && !is_default && End_Default_Capture(*sw);
     if (is_default && after_case_label) Out_P_Newline();
-    int16_t fall = 0;
+    int32_t fall = 0;
     if (!moved && arm_open && (!after_case_label || is_default)) {
         if (!last_was_break) {
             fall = ++St.Fall_Count;
@@ -519,7 +519,7 @@ void Case_Label(bool arm_open, bool after_case_label, bool last_was_break, bool 
     if (is_default) Out_P_Newline();
 }
 
-std::string Case_Value_Text(uint32_t value) {
+std::string Case_Value_Text(Expr_H value) {
     std::string text;
     Expr_Type e;
     Mk_Expr_Str(value, text, e);
@@ -529,7 +529,7 @@ std::string Case_Value_Text(uint32_t value) {
     const bool want_char = want == semantic::Ty_Char;
     const bool have_char = e.E_Type == semantic::Ty_Char;
     if (want_char == have_char) return text;
-    const uint32_t n = semantic::Skip_Parens(value);
+    const Expr_H n = semantic::Skip_Parens(value);
     if (n == storage::Nil_Node) return text;
     const storage::Expr_Node& c = storage::Node(n);
     if (c.Op != base::Op_Int_Const && c.Op != base::Op_Radix_Const && c.Op != base::Op_Char_Const)
@@ -549,7 +549,7 @@ void Nest(bool open, bool block) {
     if (e == nullptr) return;
     if (open && block && e->Kind == Ctx::Switch && e->Nest_Depth == 0 && !e->Arm_Seen)
         e->Body_Block = true;
-    e->Nest_Depth = static_cast<int16_t>(e->Nest_Depth + (open ? 1 : -1));
+    e->Nest_Depth = e->Nest_Depth + (open ? 1 : -1);
     if (e->Nest_Depth < 0) e->Nest_Depth = 0;
 }
 } // namespace
@@ -562,7 +562,7 @@ void Nest_Block(bool open) {
     Nest(open, true);
 }
 
-void New_Function(int16_t fn) {
+void New_Function(Node_H fn) {
     // Under the rule of repeated messages: a definition read again and again at one
     // place (a file that includes itself) is shown the first few times.
     const std::string what = "Processing " + semantic::Name_2_String(fn) + "()";
@@ -579,13 +579,13 @@ void New_Function(int16_t fn) {
     St.Pending_Switch_Break = 0;
 }
 
-int16_t Continue_Labels() {
+int32_t Continue_Labels() {
     return St.Continue_Count;
 }
-int16_t Break_Labels() {
+int32_t Break_Labels() {
     return St.Break_Count;
 }
-int16_t Fall_Through_Labels() {
+int32_t Fall_Through_Labels() {
     return St.Fall_Count;
 }
 int Context_Open() {

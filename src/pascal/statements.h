@@ -8,6 +8,7 @@
 #include <string>
 
 #include "pascal/type_text.h"
+#include "pascal/handle_names.h"
 
 namespace pascal {
 
@@ -38,20 +39,20 @@ void Count_Case_Label(bool arm_open, bool after_case_label, bool last_was_break,
 // A for loop with its increment (nil: none) and a while loop write "Begin" and end
 // the line; a do loop writes nothing. The switch keeps the record of its expression,
 // which its case labels are written as.
-void Push_For(uint32_t incr);
+void Push_For(Expr_H incr);
 void Push_While();
 void Push_Do();
 // Writes the head of a switch on sel ("Case sel Of") and pushes it; a switch in
 // which Pass II found no case label is written as its expression evaluated as a
 // statement, then a block.
-void Push_Switch(uint32_t sel);
+void Push_Switch(Expr_H sel);
 // "Goto Break_n", "Goto Continue_n"; nothing for a break that ends a switch arm
 // with nothing after it.
 void Break_Stmt();
 void Continue_Stmt();
 // Writes the loop's end (continue label, increment or Until, End, break label) and
 // pops it; cond is the condition of a do loop (nil otherwise).
-void Close_Loop(uint32_t cond);
+void Close_Loop(Expr_H cond);
 // The "End" that closes the last arm of a switch; a default arm that stood before
 // other arms is written here, after them.
 void End_Switch_Arms();
@@ -60,12 +61,12 @@ void End_Switch_Arms();
 void Close_Switch_Label();
 void Begin_Block();
 // fn := value; Exit (the caller adds the final ";").
-void Return_Value(int16_t fn, uint32_t value);
+void Return_Value(Node_H fn, Expr_H value);
 // Starts a case arm (is_default false) or the default arm, from the switch state
 // of the grammar actions.
 void Case_Label(bool arm_open, bool after_case_label, bool last_was_break, bool is_default);
 // The text of a case label's constant, as a constant of the switch expression's type.
-std::string Case_Value_Text(uint32_t value);
+std::string Case_Value_Text(Expr_H value);
 
 // ---- Both passes ----
 
@@ -75,12 +76,12 @@ std::string Case_Value_Text(uint32_t value);
 void Nest_If(bool open);
 void Nest_Block(bool open);
 // The start of a function in every pass: the "Processing" line and fresh counters.
-void New_Function(int16_t fn);
+void New_Function(Node_H fn);
 
 // The Continue_, Break_ and Fall_Through_ labels counted for the current function.
-int16_t Continue_Labels();
-int16_t Break_Labels();
-int16_t Fall_Through_Labels();
+int32_t Continue_Labels();
+int32_t Break_Labels();
+int32_t Fall_Through_Labels();
 // Open loops and switches.
 int Context_Open();
 

@@ -12,21 +12,21 @@ namespace pascal {
 namespace {
 
 using semantic::Known;
-using semantic::Nil_Type;
+using semantic::Nil_Handle;
 
-std::string Var_Name(int16_t v) {
+std::string Var_Name(Node_H v) {
     return storage::Str_To_Text(storage::Get_Var(v).Name);
 }
 
 // The name of the typedef wrapper made for t, -1 when there is none with a name.
-int16_t Typedef_Of(int16_t t) {
-    for (int16_t h = semantic::Class_Head(semantic::Ty_Storage); h != Nil_Type;) {
+Node_H Typedef_Of(Node_H t) {
+    for (Node_H h = semantic::Class_Head(semantic::Ty_Storage); h != Nil_Handle;) {
         const storage::Type_Rec r = storage::Get_Type(h);
-        if (r.Q_Kind() == semantic::Qk_Typedef && r.Q_Type() == t && r.Tdefname != Nil_Type)
+        if (r.Q_Kind() == semantic::Qk_Typedef && r.Q_Type() == t && r.Tdefname != Nil_Handle)
             return r.Tdefname;
         h = r.Chain;
     }
-    return Nil_Type;
+    return Nil_Handle;
 }
 
 const char Hex_Digits[] = "0123456789abcdef";
@@ -87,15 +87,15 @@ Expr_Type Integer_Target() {
 }
 
 Expr_Type Boolean_Target() {
-    return Expr_Type{Nil_Type, E_Boolean, false, false};
+    return Expr_Type{Nil_Handle, E_Boolean, false, false};
 }
 
-void Set_Type(Expr_Type& e, int16_t t) {
+void Set_Type(Expr_Type& e, Node_H t) {
     e.Has_Side_Effect = false;
     e.Is_Bool_Like = false;
-    if (t == Nil_Type) {
+    if (t == Nil_Handle) {
         e.E_Type = E_No_Type;
-        e.Full_Type = Nil_Type;
+        e.Full_Type = Nil_Handle;
         return;
     }
     // The plain int of constants and conversions, an integer type without wrappers.
@@ -106,8 +106,8 @@ void Set_Type(Expr_Type& e, int16_t t) {
     }
     // Type_Class and Unclassify of t from one walk through its wrappers: this runs
     // for every node of every translated expression.
-    const int16_t s = semantic::Strip_Wrappers(t);
-    if (s == Nil_Type) {
+    const Node_H s = semantic::Strip_Wrappers(t);
+    if (s == Nil_Handle) {
         e.E_Type = semantic::Ty_Integer;
         e.Full_Type = Known().Int_Type;
         return;
@@ -134,11 +134,11 @@ std::string Strip_Parens(const std::string& s) {
     return std::string(Stripped_View(s));
 }
 
-std::string Type_Name(int16_t t) {
+std::string Type_Name(Node_H t) {
     const base::Options& o = base::Opt();
     const bool two = !base::Int_Is_Long();
-    const int16_t s = semantic::Strip_Wrappers(t);
-    if (s == Nil_Type) return two ? "Integer" : "Longint";
+    const Node_H s = semantic::Strip_Wrappers(t);
+    if (s == Nil_Handle) return two ? "Integer" : "Longint";
     const storage::Type_Rec r = storage::Get_Type(s);
     switch (r.Class) {
     case semantic::Ty_Char:
@@ -169,24 +169,24 @@ std::string Type_Name(int16_t t) {
     }
 }
 
-std::string Step_Name(int16_t t) {
-    const int16_t s = semantic::Strip_Wrappers(t);
-    if (s != Nil_Type && storage::Get_Type(s).Class == semantic::Ty_Array) {
-        const int16_t n = storage::Get_Type(s).Tdefname;
-        if (n != Nil_Type) return Var_Name(n);
+std::string Step_Name(Node_H t) {
+    const Node_H s = semantic::Strip_Wrappers(t);
+    if (s != Nil_Handle && storage::Get_Type(s).Class == semantic::Ty_Array) {
+        const Node_H n = storage::Get_Type(s).Tdefname;
+        if (n != Nil_Handle) return Var_Name(n);
     }
     return Type_Name(t);
 }
 
-std::string Typecast_Name(int16_t t) {
-    if (t == Nil_Type) return Type_Name(Known().Int_Type);
+std::string Typecast_Name(Node_H t) {
+    if (t == Nil_Handle) return Type_Name(Known().Int_Type);
     const storage::Type_Rec r = storage::Get_Type(t);
-    if (r.Tdefname != Nil_Type) return Var_Name(r.Tdefname);
-    const int16_t s = semantic::Strip_Wrappers(t);
-    if (s != Nil_Type && storage::Get_Type(s).Tdefname != Nil_Type)
+    if (r.Tdefname != Nil_Handle) return Var_Name(r.Tdefname);
+    const Node_H s = semantic::Strip_Wrappers(t);
+    if (s != Nil_Handle && storage::Get_Type(s).Tdefname != Nil_Handle)
         return Var_Name(storage::Get_Type(s).Tdefname);
-    const int16_t td = Typedef_Of(t);
-    if (td != Nil_Type) return Var_Name(td);
+    const Node_H td = Typedef_Of(t);
+    if (td != Nil_Handle) return Var_Name(td);
     switch (semantic::Type_Class(t)) {
     case semantic::Ty_Char:
     case semantic::Ty_Integer:
@@ -220,8 +220,8 @@ void Bool_Match(std::string& text, std::string_view s, const Expr_Type& src) {
 std::string Char_Widening(const std::string& text, const Expr_Type& src) {
     const std::string_view s = Stripped_View(text);
     const bool constant = !s.empty() && (s[0] == '\'' || s[0] == '#' || s[0] == '^');
-    const int16_t t = semantic::Strip_Wrappers(src.Full_Type);
-    const bool is_signed = t == Nil_Type ? base::Opt().Char_Signed : storage::Get_Type(t).Signed();
+    const Node_H t = semantic::Strip_Wrappers(src.Full_Type);
+    const bool is_signed = t == Nil_Handle ? base::Opt().Char_Signed : storage::Get_Type(t).Signed();
     return is_signed && !constant ? "ShortInt" : "Integer";
 }
 
@@ -264,7 +264,7 @@ void Mk_Type_Match(std::string& text, const Expr_Type& src, const Expr_Type& tar
             text = "0.0";
         else if (from == semantic::Ty_Char)
             text = Enclose("Float(Longint(" + Char_Widening(text, src) + "(", s, ")))");
-        else if (src.Full_Type != Nil_Type && src.Full_Type == Known().Long_Type)
+        else if (src.Full_Type != Nil_Handle && src.Full_Type == Known().Long_Type)
             text = Enclose("Float(", s, ")");
         else if (from != semantic::Ty_Floating)
             text = Enclose("Float(Longint(", s, "))");

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include "pascal/handle_names.h"
 
 namespace pascal {
 
@@ -16,7 +17,7 @@ constexpr uint8_t E_Extra_Arg = 19; // an argument beyond the declared parameter
 
 // What a piece of translated text is.
 struct Expr_Type {
-    int16_t Full_Type = -1;       // the type with wrappers stripped, -1 none
+    Node_H Full_Type;       // the type with wrappers stripped, nil none
     uint8_t E_Type = E_No_Type;   // type class, or one of the classes above
     bool Has_Side_Effect = false; // an assignment, call, increment or comma inside
     bool Is_Bool_Like = false;    // a Boolean, or the constant 0 or 1
@@ -27,7 +28,7 @@ Expr_Type Integer_Target();
 Expr_Type Boolean_Target();
 
 // The record of a text of type t (-1: no type); both flags cleared.
-void Set_Type(Expr_Type& e, int16_t t);
+void Set_Type(Expr_Type& e, Node_H t);
 
 // The "(" at position i is closed exactly by the ")" at position j.
 bool Is_Bracketed(const std::string& s, size_t i, size_t j);
@@ -35,12 +36,12 @@ bool Is_Bracketed(const std::string& s, size_t i, size_t j);
 std::string Strip_Parens(const std::string& s);
 
 // The Pascal name of a type in casts and helper names (SEq_Integer, Dummy_Char).
-std::string Type_Name(int16_t t);
+std::string Type_Name(Node_H t);
 // The name to cast a value to the type t.
-std::string Typecast_Name(int16_t t);
+std::string Typecast_Name(Node_H t);
 // The type whose Sizeof is one step of a pointer to t: Type_Name, except that an
 // array (the row a pointer to an array steps over) is its own named type.
-std::string Step_Name(int16_t t);
+std::string Step_Name(Node_H t);
 
 // The cast that widens a char text to an integer as C does: ShortInt for a signed
 // char, so that -3 stays -3; Integer for an unsigned one and for a character

@@ -44,22 +44,22 @@ uint16_t Elems_Of(const storage::Type_Rec& a) {
     return a.Elem_Count() != 0 ? a.Elem_Count() : Open_Bound_Elems;
 }
 
-bool Is_Aggregate(int16_t t) {
+bool Is_Aggregate(Node_H t) {
     return semantic::Is_Aggregate_Class(semantic::Type_Class(t));
 }
 
-std::string Expr_Text(uint32_t n, Expr_Type& et) {
+std::string Expr_Text(Expr_H n, Expr_Type& et) {
     std::string text;
     Mk_Expr_Str(n, text, et);
     return text;
 }
 
-std::string Bytes_Of(uint32_t string_leaf) {
+std::string Bytes_Of(Expr_H string_leaf) {
     return storage::Str_To_Text(Node(string_leaf).Leaf_Str());
 }
 
 // The string that fills a char array: a string leaf, or one in braces of its own.
-uint32_t Char_Array_String(int16_t t, uint32_t init) {
+Expr_H Char_Array_String(Node_H t, Expr_H init) {
     const storage::Type_Rec a = Get_Type(Unclassify(t));
     if (a.Class != semantic::Ty_Array || semantic::Type_Class(a.Elem_Type()) != semantic::Ty_Char)
         return Nil_Node;
@@ -90,7 +90,7 @@ template <class F> void Aggregate(int level, F&& body) {
     output::Outdent();
 }
 
-void Write_Scalar(uint32_t elem, int16_t t) {
+void Write_Scalar(Expr_H elem, Node_H t) {
     Expr_Type target;
     if (St.Bool_Target)
         target = Boolean_Target();
@@ -127,13 +127,13 @@ void Write_Scalar(uint32_t elem, int16_t t) {
     Out_P_Str(text);
 }
 
-void Collect_Routines(uint32_t n, std::vector<int16_t>& out, int depth) {
+void Collect_Routines(Expr_H n, std::vector<Node_H>& out, int depth) {
     if (n == Nil_Node || depth > 200) return;
     const storage::Expr_Node& e = Node(n);
     switch (e.Op) {
     case base::Op_Var_Leaf: {
-        const int16_t v = e.Leaf_Var();
-        if (v != -1 && semantic::Type_Class(Get_Var(v).Vtype) == semantic::Ty_Function)
+        const Node_H v = e.Leaf_Var();
+        if (v != Nil_Handle && semantic::Type_Class(Get_Var(v).Vtype) == semantic::Ty_Function)
             out.push_back(v);
         return;
     }
@@ -153,23 +153,23 @@ void Collect_Routines(uint32_t n, std::vector<int16_t>& out, int depth) {
 }
 
 // The zero value of t: 0 converted to it, or an aggregate of zeros.
-void Write_Zero(int16_t t, int level) {
+void Write_Zero(Node_H t, int level) {
     if (!Is_Aggregate(t)) {
         Write_Scalar(Nil_Node, t);
         return;
     }
-    uint32_t none = Nil_Node;
+    Expr_H none = Nil_Node;
     Aggregate(level, [&] { Pout_Comma_List(none, t, level + 1); });
 }
 
 // One item of type t from the cursor: its own cell, or, for an aggregate whose
 // braces were left out, as many cells as its members take.
-void Write_Item(uint32_t& cursor, int16_t t, int level) {
+void Write_Item(Expr_H& cursor, Node_H t, int level) {
     if (cursor == Nil_Node) {
         Write_Zero(t, level);
         return;
     }
-    const uint32_t elem = Node(cursor).Left;
+    const Expr_H elem = Node(cursor).Left;
     if (Is_Aggregate(t) && !semantic::Takes_One_Cell(t, elem)) {
         Aggregate(level, [&] { Pout_Comma_List(cursor, t, level + 1); });
         return;
@@ -188,8 +188,8 @@ void Init_Typed_Consts() {
     Install_Print_Hooks(h);
 }
 
-void Typed_Const_Value(int16_t v) {
-    if (v == -1) return;
+void Typed_Const_Value(Node_H v) {
+    if (v == Nil_Handle) return;
     const storage::Var_Rec r = Get_Var(v);
     const storage::Xother_Rec o = storage::Get_Xother(semantic::Mk_Xref(semantic::Xother, v));
     St.Bool_Target = o.Maybe_Bool && o.Bool_Used;
@@ -197,10 +197,10 @@ void Typed_Const_Value(int16_t v) {
     St.Bool_Target = false;
 }
 
-void Mk_In_Expr_Str(uint32_t init, int16_t t, int level) {
-    const int16_t u = Unclassify(t);
+void Mk_In_Expr_Str(Expr_H init, Node_H t, int level) {
+    const Node_H u = Unclassify(t);
     if (!Is_Aggregate(u)) {
-        uint32_t elem = init;
+        Expr_H elem = init;
         // A value in braces stands for itself.
         while (elem != Nil_Node && Node(elem).Op == base::Op_Init_Cell)
             elem = Node(elem).Left;
@@ -209,11 +209,11 @@ void Mk_In_Expr_Str(uint32_t init, int16_t t, int level) {
     }
     const bool was_bool = St.Bool_Target;
     St.Bool_Target = false;
-    if (const uint32_t s = Char_Array_String(u, init)) {
+    if (const Expr_H s = Char_Array_String(u, init)) {
         Aggregate(level, [&] { Write_Chars(Bytes_Of(s), Elems_Of(Get_Type(u))); });
     } else {
         // A single value for an aggregate fills its first scalar.
-        uint32_t cursor = init == Nil_Node || Node(init).Op == base::Op_Init_Cell
+        Expr_H cursor = init == Nil_Node || Node(init).Op == base::Op_Init_Cell
                               ? init
                               : semantic::Mk_Init_Tree(init, Nil_Node);
         Aggregate(level, [&] { Pout_Comma_List(cursor, u, level + 1); });
@@ -221,12 +221,12 @@ void Mk_In_Expr_Str(uint32_t init, int16_t t, int level) {
     St.Bool_Target = was_bool;
 }
 
-void Routines_Named(uint32_t init, std::vector<int16_t>& out) {
+void Routines_Named(Expr_H init, std::vector<Node_H>& out) {
     Collect_Routines(init, out, 0);
 }
 
-void Pout_Comma_List(uint32_t& cursor, int16_t t, int level) {
-    const int16_t u = Unclassify(t);
+void Pout_Comma_List(Expr_H& cursor, Node_H t, int level) {
+    const Node_H u = Unclassify(t);
     const storage::Type_Rec r = Get_Type(u);
     switch (r.Class) {
     case semantic::Ty_Array: {
@@ -240,7 +240,7 @@ void Pout_Comma_List(uint32_t& cursor, int16_t t, int level) {
     case semantic::Ty_Struct:
     case semantic::Ty_Union: {
         bool first = true;
-        for (int16_t f = r.Fields(); f != -1;) {
+        for (Node_H f = r.Fields(); f != Nil_Handle;) {
             const storage::Field_Rec fr = storage::Get_Field(f);
             if (!first) Out_P_Str(";");
             first = false;
@@ -256,8 +256,8 @@ void Pout_Comma_List(uint32_t& cursor, int16_t t, int level) {
     }
 }
 
-void Do_Local_Init(int16_t v) {
-    if (v == -1 || semantic::Block_Level() <= 1) return;
+void Do_Local_Init(Node_H v) {
+    if (v == Nil_Handle || semantic::Block_Level() <= 1) return;
     if (semantic::Get_Glob(semantic::Get_Perm(v)) != v) return;
     const storage::Var_Rec r = Get_Var(v);
     if (!semantic::Has_Init(r.Init_Code)) return;
@@ -276,7 +276,7 @@ void Do_Local_Init(int16_t v) {
         return;
     }
     // A scalar's value in braces is the value itself.
-    uint32_t value = r.Init_Code;
+    Expr_H value = r.Init_Code;
     while (Node(value).Op == base::Op_Init_Cell)
         value = Node(value).Left;
     Mk_Ex_Stmt(semantic::Mk_Tree(semantic::Varleaf(v), value, base::Op_Assign));
@@ -284,7 +284,7 @@ void Do_Local_Init(int16_t v) {
     Out_P_Newline();
 }
 
-void Array_Bound_Check(uint32_t bound, uint32_t name) {
+void Array_Bound_Check(Expr_H bound, Str_H name) {
     if (bound == Nil_Node) return;
     Expr_Type et;
     std::string text = Expr_Text(bound, et);
@@ -296,7 +296,7 @@ void Array_Bound_Check(uint32_t bound, uint32_t name) {
     int32_t value = 0;
     if (!semantic::Fold_Const_Tree(bound, value))
         base::Report_Error(base::Err::III,
-                           name == 0 ? std::string("Array bound is not constant")
+                           name == Nil_Str ? std::string("Array bound is not constant")
                                      : "Variable-length array " + storage::Str_To_Text(name) +
                                            " is not translated: its bound is not constant");
     // A "}" of the text would end the comment early.

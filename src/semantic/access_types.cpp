@@ -14,21 +14,21 @@ namespace {
 // bound printed is the support unit's constant.
 constexpr uint16_t Subscript_Count = 0xFFFF;
 
-bool Is_Pointer_Class(int16_t t) {
+bool Is_Pointer_Class(Node_H t) {
     const uint8_t c = Type_Class(t);
     return c == Ty_Pointer || c == Ty_Fn_Pointer;
 }
 
 } // namespace
 
-int16_t Subscript_Ptr_Type(int16_t elem) {
-    if (elem == Nil_Type) return Nil_Type;
-    const uint32_t bound = storage::Ident(storage::Intern_Text(Index_Span_Name)).Name;
+Node_H Subscript_Ptr_Type(Node_H elem) {
+    if (elem == Nil_Handle) return Nil_Handle;
+    const Str_H bound = storage::Ident(storage::Intern_Text(Index_Span_Name)).Name;
     return Mk_Ptr(Mk_Array(elem, Subscript_Count, bound));
 }
 
-void Name_Deref_Operand(uint32_t operand, int16_t t) {
-    const uint32_t n = Skip_Parens(operand);
+void Name_Deref_Operand(storage::Expr_H operand, Node_H t) {
+    const Expr_H n = Skip_Parens(operand);
     if (n == storage::Nil_Node) return;
     switch (storage::Node(n).Op) {
     case base::Op_Add:
@@ -39,20 +39,20 @@ void Name_Deref_Operand(uint32_t operand, int16_t t) {
     case base::Op_Pre_Dec: break;
     default: return;
     }
-    if (t == Nil_Type || !Is_Pointer_Class(t)) return;
+    if (t == Nil_Handle || !Is_Pointer_Class(t)) return;
     storage::Edit_Rec<Type_Rec>(Unclassify(t), [](Type_Rec& r) { r.Needs_Name = 1; });
 }
 
-bool Name_Record_Choice(int16_t t) {
+bool Name_Record_Choice(Node_H t) {
     const uint8_t c = Type_Class(t);
-    if (t == Nil_Type || (c != Ty_Struct && c != Ty_Union)) return false;
+    if (t == Nil_Handle || (c != Ty_Struct && c != Ty_Union)) return false;
     storage::Edit_Rec<Type_Rec>(Mk_Ptr(Unclassify(t)), [](Type_Rec& r) { r.Needs_Name = 1; });
     return true;
 }
 
-void Name_Subscript(int16_t t, uint32_t index) {
-    if (t == Nil_Type || Type_Class(t) != Ty_Pointer) return;
-    const uint32_t i = Skip_Parens(index);
+void Name_Subscript(Node_H t, Expr_H index) {
+    if (t == Nil_Handle || Type_Class(t) != Ty_Pointer) return;
+    const Expr_H i = Skip_Parens(index);
     if (i != storage::Nil_Node && storage::Node(i).Op == base::Op_Int_Const &&
         Const_Value(i, 1) == 0)
         return;

@@ -176,7 +176,7 @@ Const_Leaf Eval_Cond(const Const_Leaf& cond, const Const_Leaf& if_true,
     return Leaf_True(cond) ? if_true : if_false;
 }
 
-int16_t Kind_Type(uint8_t k) {
+Node_H Kind_Type(uint8_t k) {
     const semantic::Known_Types& t = semantic::Known();
     switch (k) {
     case Const_Int: return t.Short_Type;
@@ -186,15 +186,15 @@ int16_t Kind_Type(uint8_t k) {
     }
 }
 
-Const_Leaf Node_Leaf(uint32_t node) {
+Const_Leaf Node_Leaf(storage::Expr_H node) {
     const storage::Expr_Node& n = storage::Node(node);
     Const_Leaf l =
         Mk_Const_Leaf(n.Const_Size() <= Const_Ulong ? n.Const_Size() : Const_Long, n.Const_Value());
-    l.Is_Char = n.N_Type >= 0 && storage::Get_Type(n.N_Type).Class == Ty_Char;
+    l.Is_Char = n.N_Type != Nil_Handle && storage::Get_Type(n.N_Type).Class == Ty_Char;
     return l;
 }
 
-void Set_Node_Leaf(uint32_t node, const Const_Leaf& l) {
+void Set_Node_Leaf(storage::Expr_H node, const Const_Leaf& l) {
     storage::Expr_Node& n = storage::Node(node);
     n.Set_Const(l.Kind, Leaf_Value(l));
     n.N_Type = Kind_Type(l.Kind);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/codes.h"
+#include "semantic/handle_names.h"
 
 namespace semantic {
 
@@ -48,10 +49,10 @@ Const_Leaf Eval_Cond(const Const_Leaf& cond, const Const_Leaf& if_true, const Co
 
 // The well-known type of a leaf kind: Short_Type, Ushort_Type, Long_Type, Ulong_Type
 // (with 2-byte int the first two are the int and unsigned int types).
-int16_t Kind_Type(uint8_t k);
+Node_H Kind_Type(uint8_t k);
 // Integer-constant expression nodes: the node's value as a leaf (a node typed char
 // is marked Is_Char), and a leaf stored into a node with the type of its kind.
-Const_Leaf Node_Leaf(uint32_t node);
-void Set_Node_Leaf(uint32_t node, const Const_Leaf& l);
+Const_Leaf Node_Leaf(storage::Expr_H node);
+void Set_Node_Leaf(storage::Expr_H node, const Const_Leaf& l);
 
 } // namespace semantic

@@ -19,9 +19,9 @@ constexpr int Max_Depth = 200;
 // The pointer of the 8086 target: a segment and an offset.
 constexpr int32_t Pointer_Size = 4;
 
-bool Size_Of(int16_t t, int32_t& size, int depth) {
+bool Size_Of(Node_H t, int32_t& size, int depth) {
     if (depth > Max_Depth) return false;
-    const int16_t u = Unclassify(t);
+    const Node_H u = Unclassify(t);
     const Type_Rec r = Get_Type(u);
     switch (r.Class) {
     case Ty_Char: size = 1; return true;
@@ -46,9 +46,9 @@ bool Size_Of(int16_t t, int32_t& size, int depth) {
     }
     case Ty_Struct:
     case Ty_Union: {
-        if (r.Fields() == -1) return false;
+        if (r.Fields() == Nil_Handle) return false;
         int32_t total = 0;
-        for (int16_t f = r.Fields(); f != -1;) {
+        for (Node_H f = r.Fields(); f != Nil_Handle;) {
             const Field_Rec fr = storage::Get_Field(f);
             int32_t s = 0;
             if (fr.Bit_Width >= 0 || !Size_Of(fr.Field_Type, s, depth + 1)) return false;
@@ -97,7 +97,7 @@ uint8_t Unary_Code(uint8_t op) {
     }
 }
 
-bool Fold(uint32_t n, Const_Leaf& out, int depth) {
+bool Fold(Expr_H n, Const_Leaf& out, int depth) {
     if (n == storage::Nil_Node || depth > Max_Depth) return false;
     const storage::Expr_Node& e = Node(n);
     switch (e.Op) {
@@ -105,7 +105,7 @@ bool Fold(uint32_t n, Const_Leaf& out, int depth) {
     case base::Op_Radix_Const:
     case base::Op_Char_Const: out = Node_Leaf(n); return true;
     case base::Op_Named_Const: {
-        uint32_t name = 0;
+        Str_H name;
         const int32_t v = Get_Val(e.N_Type, 0, name);
         out = Mk_Const_Leaf(v >= -32768 && v <= 32767 ? Const_Int : Const_Long, v);
         return true;
@@ -146,11 +146,11 @@ bool Fold(uint32_t n, Const_Leaf& out, int depth) {
 
 } // namespace
 
-bool Known_Size(int16_t t, int32_t& size) {
+bool Known_Size(Node_H t, int32_t& size) {
     return Size_Of(t, size, 0);
 }
 
-bool Fold_Const_Tree(uint32_t n, int32_t& value) {
+bool Fold_Const_Tree(storage::Expr_H n, int32_t& value) {
     Const_Leaf l;
     if (!Fold(n, l, 0)) return false;
     value = Leaf_Value(l);

@@ -3,6 +3,7 @@
 // byte size of a type whose layout is known while the file is still being read.
 #pragma once
 #include <cstdint>
+#include "semantic/handle_names.h"
 
 namespace semantic {
 
@@ -11,10 +12,10 @@ namespace semantic {
 // under /7, records without padding); false for a type whose size is not known
 // yet (an incomplete struct, an array without bound, a bit field, void, a
 // function).
-bool Known_Size(int16_t t, int32_t& size);
+bool Known_Size(Node_H t, int32_t& size);
 // The value of a tree made of integer, character and named constants, parentheses,
 // casts, the arithmetic, shift, bit, comparison and logical operators, ?: and
 // sizeof of a type of known size; false for anything else.
-bool Fold_Const_Tree(uint32_t n, int32_t& value);
+bool Fold_Const_Tree(storage::Expr_H n, int32_t& value);
 
 } // namespace semantic

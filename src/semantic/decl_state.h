@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <vector>
+#include "semantic/handle_names.h"
 
 namespace semantic {
 
@@ -12,19 +13,19 @@ namespace semantic {
 // A tag renamed inside a block is visible only in that block, which Level and
 // Serial name (Scope_Serial).
 struct Renamed_Tag {
-    uint32_t Text = 0;
+    Str_H Text;
     bool Redefinition = false;
     int Level = 1;
     uint32_t Serial = 0;
 };
 
 struct Decl_State {
-    int16_t Cur = -1;           // Cur_Type
-    std::vector<int16_t> Saved; // the specifier stack, top last
+    Node_H Cur;                // Cur_Type
+    std::vector<Node_H> Saved; // the specifier stack, top last
     // Tags given a name of their own ("s_1" for a second `struct s` with other
     // members, or a `union s` beside a `struct s`), by the Unique_Id of their tag
     // record, which is the same in every pass: the interned tag text.
-    std::map<int16_t, Renamed_Tag> Renamed_Tags;
+    std::map<int32_t, Renamed_Tag> Renamed_Tags;
 };
 
 Decl_State& Decls();

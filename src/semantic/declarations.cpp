@@ -20,11 +20,11 @@ Decl_State& Decls() {
     return s;
 }
 
-int16_t Cur_Type() {
+Node_H Cur_Type() {
     return Decls().Cur;
 }
 
-void Push_Decl_Spec(int16_t t) {
+void Push_Decl_Spec(Node_H t) {
     Decls().Saved.push_back(Decls().Cur);
     Decls().Cur = t;
 }
@@ -54,19 +54,19 @@ struct Spec_Facts {
     bool Undefined_Enum = false;
 };
 
-Spec_Facts Examine_Specifiers(int16_t t) {
+Spec_Facts Examine_Specifiers(Node_H t) {
     Spec_Facts f;
-    while (t != Nil_Type) {
+    while (t != Nil_Handle) {
         const Type_Rec r = storage::Get_Type(t);
         if (!Is_Wrapper_Class(r.Class)) break;
         if (r.Class == Ty_Storage && r.Q_Kind() == Qk_Typedef) f.Typedef_Seen = true;
-        t = r.Q_Type() == Nil_Type ? Known().Int_Type : r.Q_Type();
+        t = r.Q_Type() == Nil_Handle ? Known().Int_Type : r.Q_Type();
     }
-    if (t == Nil_Type) return f;
+    if (t == Nil_Handle) return f;
     const Type_Rec r = storage::Get_Type(t);
     if (r.Class == Ty_Void) f.Is_Void = true;
     if (f.Typedef_Seen) return f;
-    if ((r.Class == Ty_Struct || r.Class == Ty_Union) && r.Fields() == Nil_Type)
+    if ((r.Class == Ty_Struct || r.Class == Ty_Union) && r.Fields() == Nil_Handle)
         f.Undefined_Struct = true;
     if (r.Class == Ty_Enum && r.Enum_List() == 0) f.Undefined_Enum = true;
     return f;
@@ -74,13 +74,13 @@ Spec_Facts Examine_Specifiers(int16_t t) {
 
 } // namespace
 
-int16_t General_Declare(int16_t v) {
-    if (v == -1) return v;
-    const int16_t cur = Decls().Cur;
+Node_H General_Declare(Node_H v) {
+    if (v == Nil_Handle) return v;
+    const Node_H cur = Decls().Cur;
     const Spec_Facts f = Examine_Specifiers(cur);
     Var_Rec r = Get_Var(v);
     r.File_No = Cur_File_No();
-    if (r.Vtype != Nil_Type || f.Typedef_Seen || base::In_Pass(base::Pass::III)) {
+    if (r.Vtype != Nil_Handle || f.Typedef_Seen || base::In_Pass(base::Pass::III)) {
         r.Vtype = Build_Type(r.Vtype, cur);
     } else if (f.Is_Void) {
         base::Report_Warning("Object has type void - Type int assumed");
@@ -91,7 +91,7 @@ int16_t General_Declare(int16_t v) {
         else if (f.Undefined_Enum)
             base::Report_Warning("enum used before definition");
         r.Vtype = cur;
-        if (cur == Nil_Type) base::Report_Warning("Type specifier omitted - assumed int");
+        if (cur == Nil_Handle) base::Report_Warning("Type specifier omitted - assumed int");
     }
     // Implicit int under a storage class or qualifier (`register i;`) is made
     // explicit here, so later compatibility probes never have to complete it.
@@ -100,7 +100,7 @@ int16_t General_Declare(int16_t v) {
     return Variable_Decl(v);
 }
 
-void Partial_Declare(int16_t v) {
+void Partial_Declare(Node_H v) {
     if (!Has_Qualifier(Qk_Static, Decls().Cur)) {
         General_Declare(v);
         return;
@@ -112,7 +112,7 @@ void Partial_Declare(int16_t v) {
 
 namespace {
 
-bool Library_Scalar_Typedef(int16_t t) {
+bool Library_Scalar_Typedef(Node_H t) {
     if (!Reading_Library()) return false;
     const uint8_t cls = storage::Get_Type(Unclassify(t)).Class;
     return cls != Ty_Struct && cls != Ty_Union && cls != Ty_Enum;
@@ -120,32 +120,32 @@ bool Library_Scalar_Typedef(int16_t t) {
 
 } // namespace
 
-void Walk_Var_List(uint32_t list, int16_t t, bool build) {
+void Walk_Var_List(uint32_t list, Node_H t, bool build) {
     // Two objects declared with one anonymous type share a Pascal type name. The
     // mark goes on the type itself, not on a qualifier or storage class around it.
-    if (t != Nil_Type && Vlist_Next(list) != 0) {
-        const int16_t u = Unclassify(t);
+    if (t != Nil_Handle && Vlist_Next(list) != 0) {
+        const Node_H u = Unclassify(t);
         storage::Edit_Rec<Type_Rec>(u, [](Type_Rec& r) { r.Needs_Name = 1; });
     }
     const bool typedef_spec = Is_Storage_Kind(t, Qk_Typedef);
     for (uint32_t c = list; c != 0; c = Vlist_Next(c)) {
-        const int16_t v = Vlist_Var(c);
-        if (v == -1) continue;
+        const Node_H v = Vlist_Var(c);
+        if (v == Nil_Handle) continue;
         Var_Rec r = Get_Var(v);
         if (build) {
             r.Vtype = Build_Type(r.Vtype, Decls().Cur);
             Put_Var(v, r);
         }
-        const bool is_func = r.Vtype != Nil_Type && Type_Class(r.Vtype) == Ty_Function;
+        const bool is_func = r.Vtype != Nil_Handle && Type_Class(r.Vtype) == Ty_Function;
         const bool outer =
             is_func || Is_Storage_Kind(r.Vtype, Qk_Extern) || Is_Storage_Kind(r.Vtype, Qk_Typedef);
         // A block-level extern or function declaration names the file-level object.
         if (outer && Block_Level() > 1) {
-            for (int16_t w = Scope_Vars(1); w != -1;) {
+            for (Node_H w = Scope_Vars(1); w != Nil_Handle;) {
                 const Var_Rec o = Get_Var(w);
                 if (o.Name == r.Name && o.No_Decl != No_Decl_Label) {
                     const bool names_object =
-                        o.Vtype != Nil_Type && (storage::Get_Type(o.Vtype).Class != Ty_Storage ||
+                        o.Vtype != Nil_Handle && (storage::Get_Type(o.Vtype).Class != Ty_Storage ||
                                                 Is_Storage_Kind(o.Vtype, Qk_Extern));
                     if (is_func || names_object) {
                         r.Unique_Id = o.Unique_Id;
@@ -161,18 +161,18 @@ void Walk_Var_List(uint32_t list, int16_t t, bool build) {
         // declared with the typedef name (`flags g;`) is written with that name.
         // The bundled headers' typedefs of other than aggregates (size_t, int32_t)
         // name nothing: their types are written as they are, whatever the int size.
-        if (typedef_spec && r.Vtype != Nil_Type && !Library_Scalar_Typedef(r.Vtype)) {
+        if (typedef_spec && r.Vtype != Nil_Handle && !Library_Scalar_Typedef(r.Vtype)) {
             Type_Rec w = storage::Get_Type(r.Vtype);
-            if (w.Tdefname == Nil_Type) {
+            if (w.Tdefname == Nil_Handle) {
                 w.Tdefname = v;
                 storage::Put_Type(r.Vtype, w);
             }
-            const int16_t q = w.Class == Ty_Storage ? w.Q_Type() : Nil_Type;
-            if (q != Nil_Type) {
+            const Node_H q = w.Class == Ty_Storage ? w.Q_Type() : Nil_Handle;
+            if (q != Nil_Handle) {
                 Type_Rec inner = storage::Get_Type(q);
                 const bool nameable = !Is_Wrapper_Class(inner.Class) &&
                                       !(inner.Class >= Ty_Char && inner.Class <= Ty_Floating);
-                if (nameable && inner.Tdefname == Nil_Type) {
+                if (nameable && inner.Tdefname == Nil_Handle) {
                     inner.Tdefname = w.Tdefname;
                     storage::Put_Type(q, inner);
                 }
@@ -181,10 +181,10 @@ void Walk_Var_List(uint32_t list, int16_t t, bool build) {
     }
 }
 
-int16_t Mk_Enumerator(uint32_t name, int32_t value) {
-    const int16_t v = Declare_Name(name);
-    if (v == -1) return v;
-    const int16_t t = Mk_Econst(value);
+Node_H Mk_Enumerator(Str_H name, int32_t value) {
+    const Node_H v = Declare_Name(name);
+    if (v == Nil_Handle) return v;
+    const Node_H t = Mk_Econst(value);
     storage::Edit_Rec<Var_Rec>(v, [t](Var_Rec& r) {
         r.No_Decl = No_Decl_Name;
         r.Vtype = t;

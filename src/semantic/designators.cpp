@@ -22,22 +22,22 @@ namespace {
 using storage::Nil_Node;
 using storage::Node;
 
-uint8_t Op(uint32_t n) {
+uint8_t Op(Expr_H n) {
     return n == Nil_Node ? uint8_t{0} : Node(n).Op;
 }
 
-bool Is_List(uint32_t n) {
+bool Is_List(Expr_H n) {
     return Op(n) == base::Op_Init_Cell;
 }
 
-bool Is_Aggregate(int16_t t) {
+bool Is_Aggregate(Node_H t) {
     return Is_Aggregate_Class(Type_Class(t));
 }
 
 // A designation anywhere in the list and its braced elements.
-bool Has_Designation(uint32_t list) {
-    for (uint32_t c = list; Is_List(c); c = Node(c).Right) {
-        const uint32_t e = Node(c).Left;
+bool Has_Designation(Expr_H list) {
+    for (Expr_H c = list; Is_List(c); c = Node(c).Right) {
+        const Expr_H e = Node(c).Left;
         if (Op(e) == base::Op_Designation || (Is_List(e) && Has_Designation(e))) return true;
     }
     return false;
@@ -52,44 +52,44 @@ bool Refuse(const std::string& why) {
 // An aggregate being filled: one slot per member or element placed so far.
 struct Aggregate;
 struct Slot {
-    uint32_t Value = Nil_Node;        // the element's initializer, nil when left out
+    Expr_H Value = Nil_Node;        // the element's initializer, nil when left out
     std::unique_ptr<Aggregate> Inner; // or the aggregate it is filled as
 };
 struct Aggregate {
-    int16_t Type;
+    Node_H Type;
     std::vector<Slot> Slots;
 };
 
 // The type of member or element i of the aggregate t; -1 past its end.
-int16_t Member_Type(int16_t t, size_t i) {
+Node_H Member_Type(Node_H t, size_t i) {
     const storage::Type_Rec r = storage::Get_Type(Unclassify(t));
     if (r.Class == Ty_Array)
-        return r.Elem_Count() == 0 || i < r.Elem_Count() ? r.Elem_Type() : Nil_Type;
+        return r.Elem_Count() == 0 || i < r.Elem_Count() ? r.Elem_Type() : Nil_Handle;
     // A union takes one value, for its first member.
-    if (r.Class == Ty_Union && i > 0) return Nil_Type;
+    if (r.Class == Ty_Union && i > 0) return Nil_Handle;
     size_t k = 0;
-    for (int16_t f = r.Fields(); f != -1; f = storage::Get_Field(f).Chain, ++k)
+    for (Node_H f = r.Fields(); f != Nil_Handle; f = storage::Get_Field(f).Chain, ++k)
         if (k == i) return storage::Get_Field(f).Field_Type;
-    return Nil_Type;
+    return Nil_Handle;
 }
 
-bool Fill(Aggregate& a, uint32_t list);
+bool Fill(Aggregate& a, Expr_H list);
 
 // The position a designator names in the aggregate a, and the designators that go on
 // from there (rest): those after d, or d itself again for a member of an anonymous
 // member, which d designates inside it.
-bool Designated_Position(const Aggregate& a, uint32_t d, size_t& pos, uint32_t& rest) {
+bool Designated_Position(const Aggregate& a, Expr_H d, size_t& pos, Expr_H& rest) {
     const storage::Type_Rec r = storage::Get_Type(Unclassify(a.Type));
     rest = Node(d).Right;
     if (Op(d) == base::Op_Member_Designator) {
-        const uint32_t name = Node(d).Left;
+        const Str_H name = Node(d).Leaf_Str();
         if (r.Class != Ty_Struct && r.Class != Ty_Union)
             return Refuse("Member designator ." + storage::Str_To_Text(name) +
                           " for an object that is no struct or union");
-        const std::vector<int16_t> via = Anonymous_Path(a.Type, name);
+        const std::vector<Node_H> via = Anonymous_Path(a.Type, name);
         if (!via.empty()) rest = d;
         size_t k = 0;
-        for (int16_t f = r.Fields(); f != -1; f = storage::Get_Field(f).Chain, ++k) {
+        for (Node_H f = r.Fields(); f != Nil_Handle; f = storage::Get_Field(f).Chain, ++k) {
             const storage::Field_Rec fr = storage::Get_Field(f);
             if (via.empty() ? fr.Bit_Width == storage::Anonymous_Member ||
                                   !storage::Str_Equal(fr.Field_Name, name)
@@ -113,9 +113,9 @@ bool Designated_Position(const Aggregate& a, uint32_t d, size_t& pos, uint32_t& 
 }
 
 // Places value at pos of a, through the designators from rest on.
-bool Put(Aggregate& a, size_t pos, uint32_t rest, uint32_t value) {
-    const int16_t t = Member_Type(a.Type, pos);
-    if (t == Nil_Type) return true; // beyond the members: dropped, as C drops it
+bool Put(Aggregate& a, size_t pos, Expr_H rest, Expr_H value) {
+    const Node_H t = Member_Type(a.Type, pos);
+    if (t == Nil_Handle) return true; // beyond the members: dropped, as C drops it
     if (a.Slots.size() <= pos) a.Slots.resize(pos + 1);
     Slot& s = a.Slots[pos];
     if (rest == Nil_Node) {
@@ -138,17 +138,17 @@ bool Put(Aggregate& a, size_t pos, uint32_t rest, uint32_t value) {
         s.Value = Nil_Node;
     }
     size_t inner = 0;
-    uint32_t after = Nil_Node;
+    Expr_H after = Nil_Node;
     if (!Designated_Position(*s.Inner, rest, inner, after)) return false;
     return Put(*s.Inner, inner, after, value);
 }
 
-bool Fill(Aggregate& a, uint32_t list) {
+bool Fill(Aggregate& a, Expr_H list) {
     size_t pos = 0;
-    for (uint32_t c = list; Is_List(c); c = Node(c).Right, ++pos) {
-        const uint32_t e = Node(c).Left;
+    for (Expr_H c = list; Is_List(c); c = Node(c).Right, ++pos) {
+        const Expr_H e = Node(c).Left;
         if (Op(e) == base::Op_Designation) {
-            uint32_t rest = Nil_Node;
+            Expr_H rest = Nil_Node;
             if (!Designated_Position(a, Node(e).Left, pos, rest) ||
                 !Put(a, pos, rest, Node(e).Right))
                 return false;
@@ -162,11 +162,11 @@ bool Fill(Aggregate& a, uint32_t list) {
 
 // The positional list of the aggregate: an element left out is 0, an aggregate one
 // a list of one 0 (the printers fill the rest of it with zeros).
-uint32_t Emit(const Aggregate& a) {
-    uint32_t list = Nil_Node;
+Expr_H Emit(const Aggregate& a) {
+    Expr_H list = Nil_Node;
     for (size_t i = a.Slots.size(); i-- > 0;) {
         const Slot& s = a.Slots[i];
-        uint32_t e = s.Inner ? Emit(*s.Inner) : s.Value;
+        Expr_H e = s.Inner ? Emit(*s.Inner) : s.Value;
         if (e == Nil_Node) {
             e = Mk_Int_Const(0);
             if (Is_Aggregate(Member_Type(a.Type, i))) e = Mk_Init_Tree(e, Nil_Node);
@@ -177,8 +177,8 @@ uint32_t Emit(const Aggregate& a) {
     return list != Nil_Node ? list : Mk_Init_Tree(Mk_Int_Const(0), Nil_Node);
 }
 
-uint32_t Mk_Node(uint8_t op, uint32_t left, uint32_t right) {
-    const uint32_t n = storage::Get_Node();
+Expr_H Mk_Node(uint8_t op, Expr_H left, Expr_H right) {
+    const Expr_H n = storage::Get_Node();
     Node(n).Op = op;
     Node(n).Left = left;
     Node(n).Right = right;
@@ -187,28 +187,30 @@ uint32_t Mk_Node(uint8_t op, uint32_t left, uint32_t right) {
 
 } // namespace
 
-uint32_t Mk_Designation(uint32_t designators, uint32_t value) {
+Expr_H Mk_Designation(Expr_H designators, Expr_H value) {
     return Mk_Node(base::Op_Designation, designators, value);
 }
 
-uint32_t Mk_Member_Designator(uint32_t name, uint32_t next) {
-    return Mk_Node(base::Op_Member_Designator, name, next);
+Expr_H Mk_Member_Designator(Str_H name, Expr_H next) {
+    const Expr_H n = Mk_Node(base::Op_Member_Designator, Nil_Node, next);
+    Node(n).Set_Leaf_Str(name);
+    return n;
 }
 
-uint32_t Mk_Index_Designator(uint32_t index, uint32_t next) {
+Expr_H Mk_Index_Designator(Expr_H index, Expr_H next) {
     return Mk_Node(base::Op_Index_Designator, index, next);
 }
 
-uint32_t Append_Designator(uint32_t chain, uint32_t d) {
+Expr_H Append_Designator(Expr_H chain, Expr_H d) {
     if (chain == Nil_Node) return d;
-    uint32_t last = chain;
+    Expr_H last = chain;
     while (Node(last).Right != Nil_Node)
         last = Node(last).Right;
     Node(last).Right = d;
     return chain;
 }
 
-uint32_t Place_Designations(int16_t t, uint32_t init) {
+Expr_H Place_Designations(Node_H t, Expr_H init) {
     if (!Is_List(init) || !Has_Designation(init)) return init;
     if (!Is_Aggregate(t)) {
         Refuse("Designated initializer for an object that is no struct, union or array");

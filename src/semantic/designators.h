@@ -6,23 +6,25 @@
 #pragma once
 #include <cstdint>
 
+#include "semantic/handle_names.h"
+
 namespace semantic {
 
 // A designated element: the designators (first to last, chained through Right) and
 // the value they designate.
-uint32_t Mk_Designation(uint32_t designators, uint32_t value);
+Expr_H Mk_Designation(Expr_H designators, Expr_H value);
 // A designator of a member by name (".x") or of an element by index ("[3]"),
 // followed by next (nil for the last one).
-uint32_t Mk_Member_Designator(uint32_t name, uint32_t next);
-uint32_t Mk_Index_Designator(uint32_t index, uint32_t next);
+Expr_H Mk_Member_Designator(Str_H name, Expr_H next);
+Expr_H Mk_Index_Designator(Expr_H index, Expr_H next);
 // Appends the designator d after the chain (nil for none); returns the chain.
-uint32_t Append_Designator(uint32_t chain, uint32_t d);
+Expr_H Append_Designator(Expr_H chain, Expr_H d);
 
 // The initializer init of an object of type t with its designations placed. An
 // initializer without designations is returned as it is. One that cannot be placed
 // soundly (a member t does not have, an index that is not constant or lies beyond
 // the bound, a union member other than the first, an aggregate whose braces were
 // left out in a designated list) is reported in Pass III and gives nil (zeros).
-uint32_t Place_Designations(int16_t t, uint32_t init);
+Expr_H Place_Designations(Node_H t, Expr_H init);
 
 } // namespace semantic

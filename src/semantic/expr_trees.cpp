@@ -18,8 +18,8 @@ struct Trees_State {
     std::bitset<256> Side_Ops;
     // The untagged struct and union of no known members that member accesses are
     // checked against; made on the first access.
-    int16_t Any_Struct = Nil_Type;
-    int16_t Any_Union = Nil_Type;
+    Node_H Any_Struct = Nil_Handle;
+    Node_H Any_Union = Nil_Handle;
 };
 Trees_State St;
 
@@ -28,27 +28,27 @@ using storage::Get_Node;
 using storage::Node;
 
 // The class of a type node itself, no wrapper looked through; -1 for nil.
-int Raw_Class(int16_t t) {
-    return t == Nil_Type ? -1 : storage::Get_Type(t).Class;
+int Raw_Class(Node_H t) {
+    return t == Nil_Handle ? -1 : storage::Get_Type(t).Class;
 }
 
-bool Is_Struct_Or_Union(int16_t t) {
-    if (St.Any_Struct == Nil_Type) St.Any_Struct = Mk_Struct(0, -1);
-    if (St.Any_Union == Nil_Type) St.Any_Union = Mk_Union(0, -1);
+bool Is_Struct_Or_Union(Node_H t) {
+    if (St.Any_Struct == Nil_Handle) St.Any_Struct = Mk_Struct(Nil_Str, Nil_Handle);
+    if (St.Any_Union == Nil_Handle) St.Any_Union = Mk_Union(Nil_Str, Nil_Handle);
     const uint8_t c = Type_Class(t);
     if (c != Ty_Struct && c != Ty_Union) return false;
     return Check_Type(t, St.Any_Struct) || Check_Type(t, St.Any_Union);
 }
 
-bool Is_Pointer_Like(int16_t t) {
+bool Is_Pointer_Like(Node_H t) {
     const Known_Types& k = Known();
     const uint8_t c = Type_Class(t);
     return (c == Ty_Pointer && Check_Type(t, k.Void_Ptr_Type)) ||
            (c == Ty_Fn_Pointer && Check_Type(t, k.Fn_Ptr_Type));
 }
 
-uint32_t Const_Leaf_Node(uint8_t size, int64_t v, int16_t type) {
-    const uint32_t n = Get_Node();
+Expr_H Const_Leaf_Node(uint8_t size, int64_t v, Node_H type) {
+    const Expr_H n = Get_Node();
     Expr_Node& e = Node(n);
     e.Op = base::Op_Int_Const;
     e.Set_Const(size, v);
@@ -58,8 +58,8 @@ uint32_t Const_Leaf_Node(uint8_t size, int64_t v, int16_t type) {
 
 // A type-name leaf of one of the codes 5, 6, 8, 13 and 134.
 // The leaf of record v, whose type the caller has read as t.
-uint32_t Typed_Varleaf(int16_t v, int16_t t) {
-    const uint32_t n = Get_Node();
+Expr_H Typed_Varleaf(Node_H v, Node_H t) {
+    const Expr_H n = Get_Node();
     Expr_Node& e = Node(n);
     e.Op = base::Op_Var_Leaf;
     e.Set_Leaf_Var(v);
@@ -67,22 +67,22 @@ uint32_t Typed_Varleaf(int16_t v, int16_t t) {
     return n;
 }
 
-uint32_t Type_Leaf(uint8_t op, int16_t type) {
-    const uint32_t n = Get_Node();
+Expr_H Type_Leaf(uint8_t op, Node_H type) {
+    const Expr_H n = Get_Node();
     Node(n).Op = op;
     Node(n).N_Type = type;
     return n;
 }
 
-uint32_t Type_Name_Leaf(int16_t t) {
+Expr_H Type_Name_Leaf(Node_H t) {
     const Known_Types& k = Known();
-    if (t == Nil_Type) return Type_Leaf(base::Op_Int_Type_Name, k.Int_Type);
+    if (t == Nil_Handle) return Type_Leaf(base::Op_Int_Type_Name, k.Int_Type);
     const storage::Type_Rec r = storage::Get_Type(t);
     // void is never named, even when the types unit has a Void for P_Void: (void)
     // casts get a leaf of their own.
-    const int16_t u = Unclassify(t);
+    const Node_H u = Unclassify(t);
     if (Type_Class(u) == Ty_Void) return Type_Leaf(base::Op_Void_Type_Name, k.Void_Type);
-    if (r.Tdefname != Nil_Type) return Varleaf(r.Tdefname);
+    if (r.Tdefname != Nil_Handle) return Varleaf(r.Tdefname);
     switch (Type_Class(u)) {
     case Ty_Integer: return Type_Leaf(base::Op_Int_Type_Name, u);
     case Ty_Floating: return Type_Leaf(base::Op_Float_Type_Name, u);
@@ -97,11 +97,11 @@ uint32_t Type_Name_Leaf(int16_t t) {
     case Ty_Function: return Type_Leaf(base::Op_Ptr_Type_Name, k.Fn_Ptr_Type);
     default: break;
     }
-    int16_t named = Find_Named_Type(t);
+    Node_H named = Find_Named_Type(t);
     // A qualified aggregate (const struct s) is named by the aggregate's name.
-    if (named == Nil_Type && u != t)
-        named = storage::Get_Type(u).Tdefname != Nil_Type ? u : Find_Named_Type(u);
-    if (named != Nil_Type) return Varleaf(storage::Get_Type(named).Tdefname);
+    if (named == Nil_Handle && u != t)
+        named = storage::Get_Type(u).Tdefname != Nil_Handle ? u : Find_Named_Type(u);
+    if (named != Nil_Handle) return Varleaf(storage::Get_Type(named).Tdefname);
     base::Report_Error(base::Err::Internal, "Mk_Leaf/Type");
     return Nil_Node;
 }
@@ -120,17 +120,17 @@ void Init_Expr_Trees() {
         St.Side_Ops.set(op);
 }
 
-uint32_t Mk_Tree(uint32_t l, uint32_t r, uint8_t op) {
+Expr_H Mk_Tree(Expr_H l, Expr_H r, uint8_t op) {
     if (op == base::Op_Assign && r != Nil_Node && Node(r).Op == base::Op_Cond) {
-        const uint32_t c = Node(r).Left;
-        const uint32_t branches = Node(r).Right;
-        const uint32_t x = Node(branches).Left;
-        const uint32_t y = Node(branches).Right;
-        const uint32_t ax = Mk_Tree(l, x, base::Op_Assign);
-        const uint32_t ay = Mk_Tree(l, y, base::Op_Assign);
+        const Expr_H c = Node(r).Left;
+        const Expr_H branches = Node(r).Right;
+        const Expr_H x = Node(branches).Left;
+        const Expr_H y = Node(branches).Right;
+        const Expr_H ax = Mk_Tree(l, x, base::Op_Assign);
+        const Expr_H ay = Mk_Tree(l, y, base::Op_Assign);
         return Mk_Tree(c, Mk_Tree(ax, ay, base::Op_Branches), base::Op_Cond);
     }
-    const uint32_t n = Get_Node();
+    const Expr_H n = Get_Node();
     Expr_Node& e = Node(n);
     e.Left = l;
     e.Right = r;
@@ -143,52 +143,52 @@ uint32_t Mk_Tree(uint32_t l, uint32_t r, uint8_t op) {
     return n;
 }
 
-uint32_t Mk_Init_Tree(uint32_t l, uint32_t r) {
-    const uint32_t n = Get_Node();
+Expr_H Mk_Init_Tree(Expr_H l, Expr_H r) {
+    const Expr_H n = Get_Node();
     Node(n).Op = base::Op_Init_Cell;
     Node(n).Left = l;
     Node(n).Right = r;
     return n;
 }
 
-uint32_t Varleaf(int16_t v) {
-    return Typed_Varleaf(v, v == -1 ? Nil_Type : storage::Get_Var(v).Vtype);
+Expr_H Varleaf(Node_H v) {
+    return Typed_Varleaf(v, v == Nil_Handle ? Nil_Handle : storage::Get_Var(v).Vtype);
 }
 
-uint32_t Fieldleaf(uint32_t name, int16_t t) {
-    const int16_t u = Unclassify(t);
-    int16_t f = -1;
+Expr_H Fieldleaf(Str_H name, Node_H t) {
+    const Node_H u = Unclassify(t);
+    Node_H f;
     const uint8_t c = Type_Class(u);
     if (c == Ty_Struct || c == Ty_Union) f = Get_Field(name, storage::Get_Type(u).Fields());
-    if (f == -1) f = Mk_Field(name, Mk_Class(Qk_Auto, Nil_Type));
-    const uint32_t n = Get_Node();
+    if (f == Nil_Handle) f = Mk_Field(name, Mk_Class(Qk_Auto, Nil_Handle));
+    const Expr_H n = Get_Node();
     Node(n).Op = base::Op_Field_Leaf;
     Node(n).Set_Leaf_Field(f);
     Node(n).N_Type = storage::Get_Field(f).Field_Type;
     return n;
 }
 
-uint32_t Fieldleaf_Of(int16_t f) {
-    const uint32_t n = Get_Node();
+Expr_H Fieldleaf_Of(Node_H f) {
+    const Expr_H n = Get_Node();
     Node(n).Op = base::Op_Field_Leaf;
     Node(n).Set_Leaf_Field(f);
     Node(n).N_Type = storage::Get_Field(f).Field_Type;
     return n;
 }
 
-uint32_t Leaf(uint32_t str) {
-    const uint32_t n = Get_Node();
+Expr_H Leaf(Str_H str) {
+    const Expr_H n = Get_Node();
     Node(n).Op = base::Op_String;
     Node(n).Set_Leaf_Str(str);
     Node(n).N_Type = Known().Char_Ptr_Type;
     return n;
 }
 
-uint32_t Mk_Long_Const(int32_t v) {
+Expr_H Mk_Long_Const(int32_t v) {
     return Const_Leaf_Node(base::Const_Long, v, Known().Long_Type);
 }
 
-uint32_t Mk_Int_Const(int32_t v) {
+Expr_H Mk_Int_Const(int32_t v) {
     const bool two = !base::Int_Is_Long();
     return Const_Leaf_Node(two ? base::Const_Int : base::Const_Long, v, Known().Int_Type);
 }
@@ -200,19 +200,19 @@ uint8_t Named_Const_Radix(const std::string& body) {
     return body[1] == 'x' || body[1] == 'X' ? hex : octal;
 }
 
-uint32_t Mk_Leaf(const Leaf_Source& v, uint8_t tag) {
+Expr_H Mk_Leaf(const Leaf_Source& v, uint8_t tag) {
     switch (tag) {
     case base::Op_Var_Leaf: {
-        const int16_t t = v.Var == -1 ? Nil_Type : storage::Get_Var(v.Var).Vtype;
+        const Node_H t = v.Var == Nil_Handle ? Nil_Handle : storage::Get_Var(v.Var).Vtype;
         storage::Type_Rec r;
-        const uint8_t c = Strip_Wrappers(t, r) == Nil_Type ? Ty_Integer : r.Class;
+        const uint8_t c = Strip_Wrappers(t, r) == Nil_Handle ? Ty_Integer : r.Class;
         if (c == Ty_Enum_Const) return Mk_Long_Const(r.E_Value());
         if (c == Ty_Array) return Mk_Tree(Typed_Varleaf(v.Var, t), Nil_Node, base::Op_Addr);
         return Typed_Varleaf(v.Var, t);
     }
     case base::Op_Type_Name_Tag: return Type_Name_Leaf(v.Type);
     case base::Op_Float_Const: {
-        const uint32_t n = Get_Node();
+        const Expr_H n = Get_Node();
         Node(n).Op = base::Op_Float_Const;
         Node(n).Set_Leaf_Str(v.Text);
         Node(n).N_Type = Known().Double_Type;
@@ -222,7 +222,7 @@ uint32_t Mk_Leaf(const Leaf_Source& v, uint8_t tag) {
     case base::Op_Named_Const: {
         const std::string body = v.Body.empty() ? std::string("0") : v.Body;
         const int32_t value = Const_Value(Scan_Number(body, Named_Const_Radix(body)), 0);
-        const uint32_t n = Get_Node();
+        const Expr_H n = Get_Node();
         Node(n).Op = base::Op_Named_Const;
         Node(n).Set_Leaf_Str(v.Text);
         Node(n).N_Type = Mk_Iconst(value, v.Text);
@@ -234,18 +234,18 @@ uint32_t Mk_Leaf(const Leaf_Source& v, uint8_t tag) {
     return Nil_Node;
 }
 
-uint32_t Skip_Parens(uint32_t n) {
+Expr_H Skip_Parens(Expr_H n) {
     while (n != Nil_Node && Node(n).Op == base::Op_Paren)
         n = Node(n).Left;
     return n;
 }
 
-uint32_t Reverse_List(uint32_t n) {
-    uint32_t before = Nil_Node;
-    uint32_t last = Nil_Node;
+Expr_H Reverse_List(Expr_H n) {
+    Expr_H before = Nil_Node;
+    Expr_H last = Nil_Node;
     while (n != Nil_Node) {
         Expr_Node& e = Node(n);
-        const uint32_t rest = e.Left;
+        const Expr_H rest = e.Left;
         e.Left = e.Right;
         e.Right = before;
         before = n;
@@ -255,7 +255,7 @@ uint32_t Reverse_List(uint32_t n) {
     return last;
 }
 
-int32_t Const_Value(uint32_t n, int32_t dflt) {
+int32_t Const_Value(Expr_H n, int32_t dflt) {
     while (n != Nil_Node && Node(n).Op == base::Op_Cast)
         n = Node(n).Right;
     if (n == Nil_Node) return dflt;
@@ -265,21 +265,21 @@ int32_t Const_Value(uint32_t n, int32_t dflt) {
     return static_cast<int32_t>(e.Const_Value());
 }
 
-int32_t Get_Val(int16_t t, int32_t dflt, uint32_t& i_name) {
-    i_name = 0;
+int32_t Get_Val(Node_H t, int32_t dflt, Str_H& i_name) {
+    i_name = Nil_Str;
     if (Raw_Class(t) != Ty_Int_Const) return dflt;
     const storage::Type_Rec r = storage::Get_Type(t);
     i_name = r.I_Name();
     return r.I_Value();
 }
 
-int32_t Get_Val(int16_t t, int32_t dflt) {
-    uint32_t name = 0;
+int32_t Get_Val(Node_H t, int32_t dflt) {
+    Str_H name;
     return Get_Val(t, dflt, name);
 }
 
-void Index_Exp(int16_t& t) {
-    if (t == Nil_Type) {
+void Index_Exp(Node_H& t) {
+    if (t == Nil_Handle) {
         base::Report_Warning("Null type used in array reference");
         return;
     }
@@ -290,11 +290,11 @@ void Index_Exp(int16_t& t) {
         return;
     }
     base::Report_Warning("Non-address indexed");
-    t = Nil_Type;
+    t = Nil_Handle;
 }
 
-void Deref(int16_t& t) {
-    if (t == Nil_Type) {
+void Deref(Node_H& t) {
+    if (t == Nil_Handle) {
         base::Report_Warning("Null type used in pointer dereference");
         return;
     }
@@ -307,20 +307,20 @@ void Deref(int16_t& t) {
     }
 }
 
-int16_t Dot_Exp(int16_t t, uint32_t name) {
-    if (t == Nil_Type) {
+Node_H Dot_Exp(Node_H t, Str_H name) {
+    if (t == Nil_Handle) {
         base::Report_Warning("Null type used in dot expression");
-        return Nil_Type;
+        return Nil_Handle;
     }
     if (!Is_Struct_Or_Union(t)) {
         base::Report_Warning("Non-struct . identifier");
-        return Nil_Type;
+        return Nil_Handle;
     }
-    const int16_t agg = Promote_Type(t);
-    int16_t f = Get_Field(name, storage::Get_Type(agg).Fields());
-    if (f == -1) {
+    const Node_H agg = Promote_Type(t);
+    Node_H f = Get_Field(name, storage::Get_Type(agg).Fields());
+    if (f == Nil_Handle) {
         // Added once, so later accesses find the member and stay silent.
-        f = Mk_Field(name, Mk_Class(Qk_Auto, Nil_Type));
+        f = Mk_Field(name, Mk_Class(Qk_Auto, Nil_Handle));
         Add_Member(agg, f);
         Mk_Fields_Unique(f);
     }
@@ -331,14 +331,14 @@ namespace {
 
 // The path to name through the anonymous members of the list from f, into path;
 // false when none leads there.
-bool Find_Anonymous(uint32_t name, int16_t f, std::vector<int16_t>& path, int depth) {
+bool Find_Anonymous(Str_H name, Node_H f, std::vector<Node_H>& path, int depth) {
     if (depth > 64) return false;
-    for (; f != -1; f = storage::Get_Field(f).Chain) {
+    for (; f != Nil_Handle; f = storage::Get_Field(f).Chain) {
         const storage::Field_Rec r = storage::Get_Field(f);
         if (r.Bit_Width != storage::Anonymous_Member) continue;
-        const int16_t inner = storage::Get_Type(Unclassify(r.Field_Type)).Fields();
+        const Node_H inner = storage::Get_Type(Unclassify(r.Field_Type)).Fields();
         path.push_back(f);
-        for (int16_t m = inner; m != -1; m = storage::Get_Field(m).Chain) {
+        for (Node_H m = inner; m != Nil_Handle; m = storage::Get_Field(m).Chain) {
             const storage::Field_Rec mr = storage::Get_Field(m);
             if (mr.Field_Name == name && mr.Bit_Width != storage::Anonymous_Member) return true;
         }
@@ -350,11 +350,11 @@ bool Find_Anonymous(uint32_t name, int16_t f, std::vector<int16_t>& path, int de
 
 } // namespace
 
-std::vector<int16_t> Anonymous_Path(int16_t t, uint32_t name) {
-    std::vector<int16_t> path;
-    if (t == Nil_Type || !Is_Struct_Or_Union(t)) return path;
-    const int16_t fields = storage::Get_Type(Promote_Type(t)).Fields();
-    for (int16_t f = fields; f != -1; f = storage::Get_Field(f).Chain) {
+std::vector<Node_H> Anonymous_Path(Node_H t, Str_H name) {
+    std::vector<Node_H> path;
+    if (t == Nil_Handle || !Is_Struct_Or_Union(t)) return path;
+    const Node_H fields = storage::Get_Type(Promote_Type(t)).Fields();
+    for (Node_H f = fields; f != Nil_Handle; f = storage::Get_Field(f).Chain) {
         const storage::Field_Rec r = storage::Get_Field(f);
         if (r.Field_Name == name && r.Bit_Width != storage::Anonymous_Member) return path;
     }
@@ -362,19 +362,19 @@ std::vector<int16_t> Anonymous_Path(int16_t t, uint32_t name) {
     return path;
 }
 
-int16_t Get_Field(uint32_t name, int16_t f) {
-    while (f != -1) {
+Node_H Get_Field(Str_H name, Node_H f) {
+    while (f != Nil_Handle) {
         const storage::Field_Rec r = storage::Get_Field(f);
         // An anonymous member has no name a C program can write.
         if (r.Field_Name == name && r.Bit_Width != storage::Anonymous_Member) return f;
         f = r.Chain;
     }
     base::Report_Warning("Field name not found in given struct/union");
-    return -1;
+    return Nil_Handle;
 }
 
-void Call_Type(int16_t& t, int16_t v) {
-    if (t == Nil_Type) {
+void Call_Type(Node_H& t, Node_H v) {
+    if (t == Nil_Handle) {
         base::Report_Warning("Null type used in function call");
         return;
     }
@@ -382,16 +382,16 @@ void Call_Type(int16_t& t, int16_t v) {
     if (c == Ty_Function) {
         t = storage::Get_Type(Unclassify(t)).Ret_Type();
     } else if (c == Ty_Fn_Pointer) {
-        const int16_t fn = storage::Get_Type(Unclassify(t)).Ptr_To();
-        t = fn == Nil_Type ? Nil_Type : storage::Get_Type(Unclassify(fn)).Ret_Type();
-        if (base::In_Pass(base::Pass::III) && v != -1) Mk_Xline(Xpfcall, v, -1);
+        const Node_H fn = storage::Get_Type(Unclassify(t)).Ptr_To();
+        t = fn == Nil_Handle ? Nil_Handle : storage::Get_Type(Unclassify(fn)).Ret_Type();
+        if (base::In_Pass(base::Pass::III) && v != Nil_Handle) Mk_Xline(Xpfcall, v, Nil_Handle);
     } else {
         base::Report_Warning("Non-function applied");
-        t = Nil_Type;
+        t = Nil_Handle;
     }
 }
 
-int16_t Arith_Type(int16_t a, int16_t b) {
+Node_H Arith_Type(Node_H a, Node_H b) {
     for (;;) {
         if (Raw_Class(a) == Ty_Storage) {
             a = storage::Get_Type(a).Q_Type();
@@ -406,7 +406,7 @@ int16_t Arith_Type(int16_t a, int16_t b) {
     const int cb = Raw_Class(b);
     if (ca == Ty_Pointer || ca == Ty_Fn_Pointer) return a;
     const auto arith = [](int c) { return c == Ty_Integer || c == Ty_Floating; };
-    if (!arith(ca) || !arith(cb)) return Nil_Type;
+    if (!arith(ca) || !arith(cb)) return Nil_Handle;
     if (ca == Ty_Floating || cb == Ty_Floating) return Known().Double_Type;
     const storage::Type_Rec ra = storage::Get_Type(a);
     const storage::Type_Rec rb = storage::Get_Type(b);

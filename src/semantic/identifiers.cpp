@@ -34,17 +34,17 @@ struct Ids_State {
     uint16_t Param_Counter = 1;
     // Records the lookup declared for undeclared names, with their names, until a
     // call retypes them.
-    std::vector<std::pair<int16_t, uint32_t>> Implicit;
+    std::vector<std::pair<Node_H, Str_H>> Implicit;
     // Names called without a declaration, and names declared as functions, in Pass I.
-    std::unordered_set<uint32_t> Called_Undeclared;
-    std::unordered_set<uint32_t> Declared_Functions;
-    std::unordered_set<uint32_t> Reported_Undeclared; // in Pass III
+    std::unordered_set<Str_H> Called_Undeclared;
+    std::unordered_set<Str_H> Declared_Functions;
+    std::unordered_set<Str_H> Reported_Undeclared; // in Pass III
     std::unordered_set<std::string> Implied;          // C names, until reported
     // The generated type names by their Pascal spelling (Final_Key), for the list
     // that starts at Tname_Head. The list is made once, at the end of Pass I, and
     // its records are renumbered no more, so the index stays true to it.
-    int16_t Tname_Head = -1;
-    std::unordered_map<std::string, std::vector<int16_t>> Tnames;
+    Node_H Tname_Head;
+    std::unordered_map<std::string, std::vector<Node_H>> Tnames;
 };
 Ids_State Is;
 
@@ -86,13 +86,13 @@ bool Reserved_Text(const std::string& lc) {
 // The naming fields shared by variable records and member records.
 struct Named {
     bool Field = false;
-    uint32_t Name = 0;
-    uint32_t Lc = 0;
+    Str_H Name = Nil_Str;
+    Str_H Lc = Nil_Str;
     uint8_t Clash = 0;
-    int16_t Chain = -1;
+    Node_H Chain;
 };
 
-Named Get_Named_As(bool field, int16_t h) {
+Named Get_Named_As(bool field, Node_H h) {
     if (field) {
         Field_Rec f = storage::Get_Field(h);
         return Named{true, f.Field_Name, f.Lc_Name, f.Clash_No, f.Chain};
@@ -101,11 +101,11 @@ Named Get_Named_As(bool field, int16_t h) {
     return Named{false, v.Name, v.Lc_Name, v.Clash_No, v.Chain};
 }
 
-Named Get_Named(int16_t h) {
+Named Get_Named(Node_H h) {
     return Get_Named_As(storage::Node_Kind(h) == storage::Kind_Field_Rec, h);
 }
 
-void Put_Named(int16_t h, const Named& n) {
+void Put_Named(Node_H h, const Named& n) {
     if (n.Field) {
         storage::Edit_Rec<Field_Rec>(h, [&n](Field_Rec& f) {
             f.Lc_Name = n.Lc;
@@ -120,7 +120,7 @@ void Put_Named(int16_t h, const Named& n) {
 }
 
 std::string Key_Of(const Named& n) {
-    return n.Name == 0 ? std::string() : Final_Key(n.Name, n.Clash);
+    return n.Name == Nil_Str ? std::string() : Final_Key(n.Name, n.Clash);
 }
 
 // Two records with interned lower-case spellings are spelled alike in Pascal. Without
@@ -135,11 +135,11 @@ bool Same_Spelling(const Named& a, const Named& b) {
 
 #ifndef NDEBUG
 // A generated type name other than v is spelled as n, walking Tname_List.
-bool Tname_Met_Walk(int16_t v, const Named& n) {
-    for (int16_t t = Lists().Tname_List; t != -1;) {
+bool Tname_Met_Walk(Node_H v, const Named& n) {
+    for (Node_H t = Lists().Tname_List; t != Nil_Handle;) {
         Named r = Get_Named_As(false, t);
-        if (t != v && r.Name != 0) {
-            if (r.Lc == 0) {
+        if (t != v && r.Name != Nil_Str) {
+            if (r.Lc == Nil_Str) {
                 Canon_Name(r.Lc, r.Name);
                 Put_Named(t, r);
             }
@@ -155,16 +155,16 @@ bool Tname_Met_Walk(int16_t v, const Named& n) {
 // first question about a new list. A record's spelling is its Final_Key, which is
 // what Same_Spelling compares once both have their lower-case names; the build
 // gives every record of the list its lower-case name, as a whole walk would.
-bool Tname_Met(int16_t v, const Named& n) {
-    const int16_t head = Lists().Tname_List;
-    if (head == -1) return false;
+bool Tname_Met(Node_H v, const Named& n) {
+    const Node_H head = Lists().Tname_List;
+    if (head == Nil_Handle) return false;
     if (Is.Tname_Head != head) {
         Is.Tname_Head = head;
         Is.Tnames.clear();
-        for (int16_t t = head; t != -1;) {
+        for (Node_H t = head; t != Nil_Handle;) {
             Named r = Get_Named_As(false, t);
-            if (r.Name != 0) {
-                if (r.Lc == 0) {
+            if (r.Name != Nil_Str) {
+                if (r.Lc == Nil_Str) {
                     Canon_Name(r.Lc, r.Name);
                     Put_Named(t, r);
                 }
@@ -176,7 +176,7 @@ bool Tname_Met(int16_t v, const Named& n) {
     bool met = false;
     const auto it = Is.Tnames.find(Key_Of(n));
     if (it != Is.Tnames.end())
-        for (int16_t t : it->second)
+        for (Node_H t : it->second)
             met = met || t != v;
     assert(met == Tname_Met_Walk(v, n));
     return met;
@@ -187,13 +187,13 @@ bool Tname_Met(int16_t v, const Named& n) {
 // spelling depends only on its name and its renaming number.
 struct Chain_Spellings {
     bool Made = false;
-    std::unordered_map<std::string, std::vector<int16_t>> By_Key;
-    std::unordered_map<int16_t, std::string> Key_At;
+    std::unordered_map<std::string, std::vector<Node_H>> By_Key;
+    std::unordered_map<Node_H, std::string> Key_At;
 };
 
-void Make_Spellings(Chain_Spellings& cs, int16_t scope) {
+void Make_Spellings(Chain_Spellings& cs, Node_H scope) {
     cs.Made = true;
-    for (int16_t o = scope; o != -1;) {
+    for (Node_H o = scope; o != Nil_Handle;) {
         Named n = Get_Named(o);
         std::string k = Key_Of(n);
         cs.By_Key[k].push_back(o);
@@ -203,7 +203,7 @@ void Make_Spellings(Chain_Spellings& cs, int16_t scope) {
 }
 
 // Record w of the chain is now spelled key.
-void Respell(Chain_Spellings& cs, int16_t w, const std::string& key) {
+void Respell(Chain_Spellings& cs, Node_H w, const std::string& key) {
     auto at = cs.Key_At.find(w);
     if (at == cs.Key_At.end()) return;
     std::erase(cs.By_Key[at->second], w);
@@ -213,25 +213,25 @@ void Respell(Chain_Spellings& cs, int16_t w, const std::string& key) {
 
 // Another record of the chain from scope (or v itself, spelled vkey) already has the
 // spelling.
-bool Spelling_Taken(Chain_Spellings& cs, const std::string& key, int16_t self, int16_t v,
-                    const std::string& vkey, int16_t scope) {
+bool Spelling_Taken(Chain_Spellings& cs, const std::string& key, Node_H self, Node_H v,
+                    const std::string& vkey, Node_H scope) {
     if (self != v && vkey == key) return true;
     if (!cs.Made) Make_Spellings(cs, scope);
     auto it = cs.By_Key.find(key);
     if (it == cs.By_Key.end()) return false;
-    for (int16_t o : it->second)
+    for (Node_H o : it->second)
         if (o != self && o != v) return true;
     return false;
 }
 
 // The first steps of a uniqueness check: v's own spelling, moved off a reserved word
 // and off the generated type names. False when v has no name to make unique.
-bool Spell_Own(bool check_reserved, bool check_tnames, int16_t v, Named& n) {
+bool Spell_Own(bool check_reserved, bool check_tnames, Node_H v, Named& n) {
     Progress_Mark();
-    if (v == -1) return false;
+    if (v == Nil_Handle) return false;
     n = Get_Named(v);
-    if (n.Name == 0) return false;
-    uint32_t s = Canon_Name(n.Lc, n.Name);
+    if (n.Name == Nil_Str) return false;
+    Str_H s = Canon_Name(n.Lc, n.Name);
     if (storage::Str_Len(s) == 0) return false;
     if (check_reserved && Is_Reserved(s)) ++n.Clash;
     if (check_tnames) {
@@ -245,15 +245,15 @@ bool Spell_Own(bool check_reserved, bool check_tnames, int16_t v, Named& n) {
 // Mk_Unique comparing Pascal spellings (lower case, first 63 characters), so that a
 // renaming number never makes one spelling meet another: a record renumbered to
 // avoid v goes on up until its spelling is free among v and the chain from scope.
-void Unique_In(bool check_reserved, bool check_tnames, int16_t v, int16_t list, int16_t scope) {
+void Unique_In(bool check_reserved, bool check_tnames, Node_H v, Node_H list, Node_H scope) {
     Named n;
     if (!Spell_Own(check_reserved, check_tnames, v, n)) return;
     Chain_Spellings spellings;
     std::string vkey;
-    for (int16_t w = list; w != -1;) {
+    for (Node_H w = list; w != Nil_Handle;) {
         Named o = Get_Named_As(n.Field, w);
-        if (w != v && o.Name != 0) {
-            const bool had_lc = o.Lc != 0;
+        if (w != v && o.Name != Nil_Str) {
+            const bool had_lc = o.Lc != Nil_Str;
             Canon_Name(o.Lc, o.Name);
             if (Same_Spelling(o, n)) {
                 if (vkey.empty()) vkey = Key_Of(n);
@@ -274,8 +274,8 @@ void Unique_In(bool check_reserved, bool check_tnames, int16_t v, int16_t list, 
     }
 }
 
-void Index_Insert(Spelling_Index& ix, const std::string& key, int16_t h) {
-    std::vector<int16_t>& same = ix.By_Key[key];
+void Index_Insert(Spelling_Index& ix, const std::string& key, Node_H h) {
+    std::vector<Node_H>& same = ix.By_Key[key];
     const int32_t o = ix.Order[h];
     auto at = same.begin();
     while (at != same.end() && ix.Order[*at] < o)
@@ -283,7 +283,7 @@ void Index_Insert(Spelling_Index& ix, const std::string& key, int16_t h) {
     same.insert(at, h);
 }
 
-void Index_Erase(Spelling_Index& ix, const std::string& key, int16_t h) {
+void Index_Erase(Spelling_Index& ix, const std::string& key, Node_H h) {
     auto it = ix.By_Key.find(key);
     if (it == ix.By_Key.end()) return;
     std::erase(it->second, h);
@@ -291,50 +291,50 @@ void Index_Erase(Spelling_Index& ix, const std::string& key, int16_t h) {
 
 } // namespace
 
-void Index_Spellings(Spelling_Index& ix, int16_t list) {
+void Index_Spellings(Spelling_Index& ix, Node_H list) {
     ix = Spelling_Index{};
     int32_t order = 0;
-    for (int16_t w = list; w != -1;) {
+    for (Node_H w = list; w != Nil_Handle;) {
         const Named o = Get_Named_As(false, w);
         ix.Order[w] = order++;
-        if (o.Name != 0) {
-            if (o.Lc == 0) ix.No_Lc.push_back(w);
+        if (o.Name != Nil_Str) {
+            if (o.Lc == Nil_Str) ix.No_Lc.push_back(w);
             Index_Insert(ix, Key_Of(o), w);
         }
         w = o.Chain;
     }
 }
 
-void Index_Push(Spelling_Index& ix, int16_t v) {
+void Index_Push(Spelling_Index& ix, Node_H v) {
     const Named n = Get_Named_As(false, v);
     ix.Order[v] = --ix.Front;
-    if (n.Name == 0) return;
-    if (n.Lc == 0) ix.No_Lc.insert(ix.No_Lc.begin(), v);
+    if (n.Name == Nil_Str) return;
+    if (n.Lc == Nil_Str) ix.No_Lc.insert(ix.No_Lc.begin(), v);
     Index_Insert(ix, Key_Of(n), v);
 }
 
 // Unique_In over the indexed chain: only the records spelled as v are visited, and
 // a renumbered record's new spelling is checked against the index.
-void Mk_Unique_Indexed(int16_t v, Spelling_Index& ix) {
+void Mk_Unique_Indexed(Node_H v, Spelling_Index& ix) {
     Named n;
     if (!Spell_Own(false, true, v, n)) return;
     // The chain's walk gives every record its Lc_Name.
-    for (int16_t w : ix.No_Lc) {
+    for (Node_H w : ix.No_Lc) {
         if (w == v) continue;
         Named o = Get_Named_As(false, w);
         Canon_Name(o.Lc, o.Name);
         Put_Named(w, o);
     }
-    std::erase_if(ix.No_Lc, [v](int16_t w) { return w != v; });
+    std::erase_if(ix.No_Lc, [v](Node_H w) { return w != v; });
     const std::string vkey = Key_Of(n);
     auto it = ix.By_Key.find(vkey);
     if (it == ix.By_Key.end()) return;
-    const std::vector<int16_t> same = it->second;
-    auto taken = [&](const std::string& k, int16_t self) {
+    const std::vector<Node_H> same = it->second;
+    auto taken = [&](const std::string& k, Node_H self) {
         if (self != v && k == vkey) return true;
         auto f = ix.By_Key.find(k);
         if (f == ix.By_Key.end()) return false;
-        for (int16_t o : f->second)
+        for (Node_H o : f->second)
             if (o != self && o != v) return true;
         return false;
     };
@@ -344,7 +344,7 @@ void Mk_Unique_Indexed(int16_t v, Spelling_Index& ix) {
     // so once a record of those characters has found none free, none of the later
     // ones will: they are passed by without trying the numbers again.
     std::unordered_set<std::string> exhausted;
-    for (int16_t w : same) {
+    for (Node_H w : same) {
         if (w == v) continue;
         auto [at, fresh] = ix.Stems.try_emplace(w);
         if (fresh) at->second = Key_Stem(Get_Named_As(false, w).Name);
@@ -365,7 +365,7 @@ void Mk_Unique_Indexed(int16_t v, Spelling_Index& ix) {
     }
 }
 
-void Mk_Ident(uint32_t& key, uint32_t name) {
+void Mk_Ident(Str_H& key, Str_H name) {
     std::string t = storage::Str_To_Text(name);
     for (char& c : t) {
         if (c == '$')
@@ -373,18 +373,18 @@ void Mk_Ident(uint32_t& key, uint32_t name) {
         else if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     }
-    key = 0;
+    key = Nil_Str;
     storage::Text_To_Str(key, t);
 }
 
-uint32_t Canon_Name(uint32_t& lc, uint32_t name) {
-    if (lc != 0) return lc;
-    uint32_t e = storage::Intern_Str(name);
+Str_H Canon_Name(Str_H& lc, Str_H name) {
+    if (lc != Nil_Str) return lc;
+    Ident_H e = storage::Intern_Str(name);
     if (storage::Ident(e).Kind == storage::Kind_New)
         storage::Ident(e).Kind = storage::Kind_Ordinary;
-    uint32_t key = 0;
+    Str_H key = Nil_Str;
     Mk_Ident(key, name);
-    uint32_t k = storage::Intern_Str(key);
+    Ident_H k = storage::Intern_Str(key);
     if (storage::Ident(k).Kind == storage::Kind_New)
         storage::Ident(k).Kind = storage::Kind_Ordinary;
     if (storage::Ident(k).Name != key) {
@@ -407,16 +407,16 @@ bool Is_Reserved_Word(std::string_view word) {
     return Reserved_Text(Lower(std::string(word)));
 }
 
-bool Is_Reserved(uint32_t lc) {
+bool Is_Reserved(Str_H lc) {
     return Reserved_Text(storage::Str_To_Text(lc));
 }
 
-void Mk_Unique(bool check_reserved, bool check_tnames, int16_t v, int16_t list) {
+void Mk_Unique(bool check_reserved, bool check_tnames, Node_H v, Node_H list) {
     Unique_In(check_reserved, check_tnames, v, list, list);
 }
 
-void Mk_Fields_Unique(int16_t f) {
-    for (int16_t m = f; m != -1; m = storage::Get_Field(m).Chain)
+void Mk_Fields_Unique(Node_H f) {
+    for (Node_H m = f; m != Nil_Handle; m = storage::Get_Field(m).Chain)
         Unique_In(true, true, m, storage::Get_Field(m).Chain, f);
 }
 
@@ -427,7 +427,7 @@ namespace {
 // "_" after it when the name goes on beyond them. With limit, the text stops once
 // it holds that many characters (what follows cannot matter to a caller that cuts
 // it there); lower gives it in lower case.
-std::string Spell_Tag(uint32_t name, uint8_t no, size_t limit, bool lower) {
+std::string Spell_Tag(Str_H name, uint8_t no, size_t limit, bool lower) {
     const std::string_view chars = storage::Str_View(name);
     char num[8] = {};
     size_t num_len = 0;
@@ -456,11 +456,11 @@ std::string Spell_Tag(uint32_t name, uint8_t no, size_t limit, bool lower) {
 
 } // namespace
 
-std::string Tag_To_String(uint32_t name, uint8_t no) {
+std::string Tag_To_String(Str_H name, uint8_t no) {
     return Spell_Tag(name, no, std::string::npos, false);
 }
 
-std::string Key_Stem(uint32_t name) {
+std::string Key_Stem(Str_H name) {
     return Spell_Tag(name, 0, Significant_Chars, true);
 }
 
@@ -486,12 +486,12 @@ std::string Key_With_Number(const std::string& stem, uint8_t no) {
     return k;
 }
 
-std::string Final_Key(uint32_t name, uint8_t no) {
+std::string Final_Key(Str_H name, uint8_t no) {
     return Key_With_Number(Key_Stem(name), no);
 }
 
-std::string Name_2_String(int16_t v) {
-    if (v == -1) return "...";
+std::string Name_2_String(Node_H v) {
+    if (v == Nil_Handle) return "...";
     Var_Rec r;
     Get_Glob_Perm(v, r);
     std::string text = Tag_To_String(r.Name, r.Clash_No);
@@ -504,14 +504,14 @@ std::string Name_2_String(int16_t v) {
     return text;
 }
 
-void Print_Name(int16_t v) {
+void Print_Name(Node_H v) {
     output::Out_P_Str(Name_2_String(v));
 }
 
-std::string Glob_Name(uint32_t name) {
+std::string Glob_Name(Str_H name) {
     const Name_Entry& e = Name_Table(storage::Str_Hash(name));
-    for (int16_t head : {e.Glob_Head, e.Perm_Head}) {
-        for (int16_t h = head; h != -1;) {
+    for (Node_H head : {e.Glob_Head, e.Perm_Head}) {
+        for (Node_H h = head; h != Nil_Handle;) {
             Var_Rec r = storage::Get_Var(h);
             if (r.Name == name) return Name_2_String(h);
             h = r.Hash_Chain;
@@ -520,9 +520,9 @@ std::string Glob_Name(uint32_t name) {
     return Tag_To_String(name, 0);
 }
 
-int16_t Lookup_Var(uint32_t name) {
+Node_H Lookup_Var(Str_H name) {
     const base::Pass pass = base::Current_Pass();
-    for (int16_t h = Name_Table(storage::Str_Hash(name)).Var_Head; h != -1;) {
+    for (Node_H h = Name_Table(storage::Str_Hash(name)).Var_Head; h != Nil_Handle;) {
         Var_Rec v = storage::Get_Var(h);
         if (v.Name == name && v.No_Decl != No_Decl_Label) {
             if (pass != base::Pass::I) {
@@ -530,7 +530,7 @@ int16_t Lookup_Var(uint32_t name) {
                 return Get_Glob_Perm(h);
             }
             if (v.File_No != 0 && v.File_No != Cur_File_No()) {
-                int16_t x = Mk_Xref(Xother, h);
+                Node_H x = Mk_Xref(Xother, h);
                 storage::Xother_Rec r = storage::Get_Xother(x);
                 r.Exported = 1;
                 storage::Put_Xother(x, r);
@@ -538,7 +538,7 @@ int16_t Lookup_Var(uint32_t name) {
             // Unclassify's int for constants and nil is no function, so the
             // stripped record answers.
             Type_Rec t;
-            if (Strip_Wrappers(v.Vtype, t) != Nil_Type && t.Class == Ty_Function && t.Sharable())
+            if (Strip_Wrappers(v.Vtype, t) != Nil_Handle && t.Class == Ty_Function && t.Sharable())
                 storage::Edit_Rec<Var_Rec>(h, [](Var_Rec& r) { r.Needs_Forward = 1; });
             return h;
         }
@@ -546,16 +546,16 @@ int16_t Lookup_Var(uint32_t name) {
     }
     if (pass == base::Pass::I && !base::Opt().Default_Decls) base::Report_Warning("Identifier not declared");
     if (pass == base::Pass::III) {
-        int16_t v = New_Var(name, -1);
-        Push_Decl_Spec(-1);
+        Node_H v = New_Var(name, Nil_Handle);
+        Push_Decl_Spec(Nil_Handle);
         General_Declare(v);
         Pop_Decl_Spec();
         v = Get_Glob_Perm(v);
         Is.Implicit.emplace_back(v, name);
         return v;
     }
-    int16_t v = New_Var(name, -1);
-    Push_Decl_Spec(Mk_Class(Qk_Extern, -1));
+    Node_H v = New_Var(name, Nil_Handle);
+    Push_Decl_Spec(Mk_Class(Qk_Extern, Nil_Handle));
     General_Declare(v);
     Pop_Decl_Spec();
     storage::Edit_Rec<Var_Rec>(v, [](Var_Rec& r) { r.Needs_Forward = 1; });
@@ -563,9 +563,9 @@ int16_t Lookup_Var(uint32_t name) {
     return v;
 }
 
-bool Call_Implicit(int16_t v) {
-    if (v == -1) return false;
-    const uint32_t name = storage::Get_Var(v).Name;
+bool Call_Implicit(Node_H v) {
+    if (v == Nil_Handle) return false;
+    const Str_H name = storage::Get_Var(v).Name;
     for (size_t i = 0; i < Is.Implicit.size(); ++i) {
         if (Is.Implicit[i].first != v || Is.Implicit[i].second != name) continue;
         Is.Implicit.erase(Is.Implicit.begin() + static_cast<std::ptrdiff_t>(i));
@@ -573,30 +573,30 @@ bool Call_Implicit(int16_t v) {
         // Pass III's record may already be the function's own, defined later.
         const uint8_t c = Type_Class(storage::Get_Var(v).Vtype);
         if (c == Ty_Function || c == Ty_Fn_Pointer) return true;
-        const int16_t fn = Mk_Func_Type(Known().Int_Type);
-        const int16_t t = base::In_Pass(base::Pass::III) ? fn : Mk_Class(Qk_Extern, fn);
+        const Node_H fn = Mk_Func_Type(Known().Int_Type);
+        const Node_H t = base::In_Pass(base::Pass::III) ? fn : Mk_Class(Qk_Extern, fn);
         storage::Edit_Rec<Var_Rec>(v, [t](Var_Rec& r) { r.Vtype = t; });
         return true;
     }
     return false;
 }
 
-void Note_Function_Declared(uint32_t name) {
+void Note_Function_Declared(Str_H name) {
     if (base::In_Pass(base::Pass::I)) Is.Declared_Functions.insert(name);
 }
 
-bool Undeclared_Routine(uint32_t name) {
+bool Undeclared_Routine(Str_H name) {
     return Is.Called_Undeclared.count(name) != 0 && Is.Declared_Functions.count(name) == 0;
 }
 
-bool First_Undeclared_Call(uint32_t name) {
+bool First_Undeclared_Call(Str_H name) {
     if (!base::In_Pass(base::Pass::III) || !Undeclared_Routine(name)) return false;
     return Is.Reported_Undeclared.insert(name).second;
 }
 
 std::vector<std::string> Undeclared_Routine_Names() {
     std::vector<std::string> names;
-    for (uint32_t n : Is.Called_Undeclared)
+    for (Str_H n : Is.Called_Undeclared)
         if (Undeclared_Routine(n)) names.push_back(storage::Str_To_Text(n));
     std::sort(names.begin(), names.end());
     return names;
@@ -606,15 +606,15 @@ void Set_Implied_Routines(const std::vector<std::string>& names) {
     Is.Implied = std::unordered_set<std::string>(names.begin(), names.end());
 }
 
-bool First_Implied_Call(uint32_t name) {
+bool First_Implied_Call(Str_H name) {
     if (!base::In_Pass(base::Pass::III) || Is.Implied.empty()) return false;
     return Is.Implied.erase(storage::Str_To_Text(name)) != 0;
 }
 
-void Fixup_Function_Unique_Id(int16_t v) {
-    if (v == -1 || !base::In_Pass(base::Pass::III)) return;
+void Fixup_Function_Unique_Id(Node_H v) {
+    if (v == Nil_Handle || !base::In_Pass(base::Pass::III)) return;
     Var_Rec r = storage::Get_Var(v);
-    for (int16_t h = Name_Table(r.Hash_No).Var_Head; h != -1;) {
+    for (Node_H h = Name_Table(r.Hash_No).Var_Head; h != Nil_Handle;) {
         Var_Rec o = storage::Get_Var(h);
         if (o.Name == r.Name) {
             r.Unique_Id = o.Unique_Id;

@@ -33,7 +33,7 @@ constexpr int Max_Depth = 64;
 
 // Arrays, structs and unions get an Init record: a brace list is no value an
 // assignment can take, so a local union needs one as much as a struct does.
-bool Has_Init_Record(int16_t t) {
+bool Has_Init_Record(Node_H t) {
     return Is_Aggregate_Class(Type_Class(t));
 }
 
@@ -51,13 +51,13 @@ bool Is_Constant_Leaf(uint8_t op) {
 
 // A value that only the running program has: a variable's value or address (other
 // than a function's), a call, an assignment or an increment somewhere in the tree.
-bool Has_Run_Time_Value(uint32_t n, int depth = 0) {
+bool Has_Run_Time_Value(Expr_H n, int depth = 0) {
     if (n == Nil_Node || depth > Max_Depth) return false;
     const storage::Expr_Node& e = Node(n);
     switch (e.Op) {
     case base::Op_Var_Leaf: {
-        const int16_t v = e.Leaf_Var();
-        return v != -1 && Type_Class(Get_Var(v).Vtype) != Ty_Function;
+        const Node_H v = e.Leaf_Var();
+        return v != Nil_Handle && Type_Class(Get_Var(v).Vtype) != Ty_Function;
     }
     case base::Op_Field_Leaf:
     case base::Op_Int_Const:
@@ -78,44 +78,44 @@ bool Has_Run_Time_Value(uint32_t n, int depth = 0) {
     }
 }
 
-void Mark_Needs_Name(int16_t t) {
-    if (t == Nil_Type) return;
+void Mark_Needs_Name(Node_H t) {
+    if (t == Nil_Handle) return;
     storage::Edit_Rec<Type_Rec>(t, [](Type_Rec& r) { r.Needs_Name = 1; });
 }
 
 // A cell holding 0 after last (the end of its list), for a value the source left out.
-uint32_t Append_Zero(uint32_t last) {
-    const uint32_t z = Mk_Init_Tree(Mk_Long_Const(0), Node(last).Right);
+Expr_H Append_Zero(Expr_H last) {
+    const Expr_H z = Mk_Init_Tree(Mk_Long_Const(0), Node(last).Right);
     Node(last).Right = z;
     return z;
 }
 
 // Use_Up_One, remembering in last the last cell taken.
-uint32_t Use_Up(int16_t t, uint32_t cell, uint32_t& last, int depth) {
+Expr_H Use_Up(Node_H t, Expr_H cell, Expr_H& last, int depth) {
     if (cell == Nil_Node) return Nil_Node;
-    const int16_t u = Unclassify(t);
+    const Node_H u = Unclassify(t);
     const Type_Rec r = Get_Type(u);
     if (!Is_Aggregate_Class(r.Class) || Takes_One_Cell(u, Node(cell).Left) || depth > Max_Depth) {
         last = cell;
         return Node(cell).Right;
     }
-    const uint32_t start = cell;
+    const Expr_H start = cell;
     switch (r.Class) {
     case Ty_Array:
         for (uint16_t n = r.Elem_Count(); n > 0 && cell != Nil_Node; --n)
             cell = Use_Up(r.Elem_Type(), cell, last, depth + 1);
         break;
     case Ty_Struct:
-        for (int16_t f = r.Fields(); f != -1 && cell != Nil_Node;) {
+        for (Node_H f = r.Fields(); f != Nil_Handle && cell != Nil_Node;) {
             const Field_Rec fr = storage::Get_Field(f);
             cell = Use_Up(fr.Field_Type, cell, last, depth + 1);
             // The members after the last value still get one: 0.
-            if (cell == Nil_Node && fr.Chain != -1) cell = Append_Zero(last);
+            if (cell == Nil_Node && fr.Chain != Nil_Handle) cell = Append_Zero(last);
             f = fr.Chain;
         }
         break;
     default: // union: its first member
-        if (r.Fields() != -1)
+        if (r.Fields() != Nil_Handle)
             cell = Use_Up(storage::Get_Field(r.Fields()).Field_Type, cell, last, depth + 1);
         break;
     }
@@ -130,59 +130,59 @@ uint32_t Use_Up(int16_t t, uint32_t cell, uint32_t& last, int depth) {
 
 // Declares v as the declaration's own declarator. Outside Pass III Init_Declare has
 // completed its type already, so the specifiers are not put around it twice.
-void Declare_Declarator(int16_t v) {
+void Declare_Declarator(Node_H v) {
     if (In_Pass(Pass::III)) {
         General_Declare(v);
         return;
     }
-    Push_Decl_Spec(Nil_Type);
+    Push_Decl_Spec(Nil_Handle);
     General_Declare(v);
     Pop_Decl_Spec();
 }
 
 // The Init record named by an Init_Code leaf, -1 when the code is no such leaf.
-int16_t Init_Record_Of(uint32_t code) {
-    if (!Has_Init(code) || !storage::Node_Live(code)) return -1;
+Node_H Init_Record_Of(Expr_H code) {
+    if (!Has_Init(code) || !storage::Node_Live(code)) return Nil_Handle;
     const storage::Expr_Node& n = Node(code);
-    return n.Op == base::Op_Var_Leaf ? n.Leaf_Var() : int16_t{-1};
+    return n.Op == base::Op_Var_Leaf ? n.Leaf_Var() : Nil_Handle;
 }
 
-void Set_Init_Code(int16_t v, uint32_t code) {
-    if (v == -1) return;
+void Set_Init_Code(Node_H v, Expr_H code) {
+    if (v == Nil_Handle) return;
     storage::Edit_Rec<Var_Rec>(v, [code](Var_Rec& r) { r.Init_Code = code; });
 }
 
 // The type of the declaration: the stored record's in Pass III; a declarator with
 // no stored record (a broken source) is completed as its declaration will complete
 // it, so the Init records are made as in the earlier passes and the numbering stays.
-int16_t Declared_Type(int16_t v, int16_t r) {
+Node_H Declared_Type(Node_H v, Node_H r) {
     if (In_Pass(Pass::III) && r == v) return Build_Type(Get_Var(v).Vtype, Cur_Type());
     return Get_Var(r).Vtype;
 }
 
 } // namespace
 
-bool Takes_One_Cell(int16_t t, uint32_t elem) {
+bool Takes_One_Cell(Node_H t, Expr_H elem) {
     const storage::Expr_Node& e = Node(elem);
     if (e.Op == base::Op_Init_Cell) return true;
     const Type_Rec a = Get_Type(Unclassify(t));
     // A struct or union given an expression of a struct or union type takes it whole.
     if (a.Class == Ty_Struct || a.Class == Ty_Union) {
-        const uint8_t c = e.N_Type == Nil_Type ? uint8_t{0} : Type_Class(e.N_Type);
+        const uint8_t c = e.N_Type == Nil_Handle ? uint8_t{0} : Type_Class(e.N_Type);
         return c == Ty_Struct || c == Ty_Union;
     }
     if (e.Op != base::Op_String) return false;
     return a.Class == Ty_Array && Type_Class(a.Elem_Type()) == Ty_Char;
 }
 
-void Init_Declare(int16_t v) {
-    if (v == -1) return;
-    int16_t u = Get_Var(v).Unique_Id;
-    int16_t r = v;
+void Init_Declare(Node_H v) {
+    if (v == Nil_Handle) return;
+    int32_t u = Get_Var(v).Unique_Id;
+    Node_H r = v;
     if (In_Pass(Pass::III)) {
         // A name declared again in the same scope is the same object.
         Var_Rec d = Get_Var(v);
-        for (int16_t w = Scope_Vars(Block_Level()); w != -1;) {
+        for (Node_H w = Scope_Vars(Block_Level()); w != Nil_Handle;) {
             const Var_Rec o = Get_Var(w);
             if (o.Name == d.Name && o.No_Decl != No_Decl_Label) {
                 d.Unique_Id = o.Unique_Id;
@@ -195,7 +195,7 @@ void Init_Declare(int16_t v) {
     } else {
         Var_Rec d = Get_Var(v);
         d.Vtype = Build_Type(d.Vtype, Cur_Type());
-        if (d.Vtype == Nil_Type) {
+        if (d.Vtype == Nil_Handle) {
             base::Report_Warning("Type specifier omitted - assumed int");
             d.Vtype = Known().Int_Type;
         }
@@ -206,7 +206,7 @@ void Init_Declare(int16_t v) {
         if (Has_Init_Record(d.Vtype)) Mark_Needs_Name(Unclassify(d.Vtype));
     }
     if (Has_Init_Record(Declared_Type(v, r))) {
-        const int16_t k = Mk_Init_Var(u);
+        const Node_H k = Mk_Init_Var(u);
         Set_Init_Code(r, Varleaf(k));
     } else if (!In_Pass(Pass::III)) {
         Set_Init_Code(r, No_Init);
@@ -214,28 +214,28 @@ void Init_Declare(int16_t v) {
     Show_Declarator(v);
 }
 
-int16_t Mk_Init_Var(int16_t n) {
-    const int32_t m = n < 0 ? -static_cast<int32_t>(n) : n;
+Node_H Mk_Init_Var(int32_t n) {
+    const int64_t m = n < 0 ? -int64_t{n} : n;
     // Four digits, zeros in front; a number beyond 9999 keeps all of its digits.
     std::string digits = std::to_string(m);
     if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
     const std::string text = "Init" + digits;
-    const uint32_t e = storage::Intern_Text(text);
+    const Ident_H e = storage::Intern_Text(text);
     storage::Ident_Entry& ie = storage::Ident(e);
     if (ie.Kind == storage::Kind_New) ie.Kind = storage::Kind_Ordinary;
-    return New_Var(ie.Name, Nil_Type);
+    return New_Var(ie.Name, Nil_Handle);
 }
 
-int16_t Finish_Declare(int16_t v, uint32_t init) {
+Node_H Finish_Declare(Node_H v, Expr_H init) {
     Hide_Declarator();
-    if (v == -1) return -1;
-    const int16_t r = In_Pass(Pass::III) ? Get_Glob_Perm(v) : v;
-    const int16_t rtype = Declared_Type(v, r);
+    if (v == Nil_Handle) return Nil_Handle;
+    const Node_H r = In_Pass(Pass::III) ? Get_Glob_Perm(v) : v;
+    const Node_H rtype = Declared_Type(v, r);
     // T v = (T){ ... } initializes v as the braces alone would.
     if (init != storage::Nil_Node && Node(init).Op == base::Op_Compound_Literal)
         init = Node(init).Right;
     init = Place_Designations(rtype, init);
-    int16_t k = r;
+    Node_H k = r;
     bool is_array = false;
     // A struct or union given the value of an expression (struct pt d = a, = f(),
     // = c ? a : b) takes it as a scalar takes its value; braces, a string for a char
@@ -252,15 +252,15 @@ int16_t Finish_Declare(int16_t v, uint32_t init) {
         is_array = Type_Class(rtype) == Ty_Array;
         k = Init_Record_Of(Get_Var(r).Init_Code);
         // Init_Declare always makes the record; a broken declaration still gets one.
-        if (k == -1) k = Mk_Init_Var(Get_Var(v).Unique_Id);
+        if (k == Nil_Handle) k = Mk_Init_Var(Get_Var(v).Unique_Id);
         // The Init record: a static of the variable's type.
         Push_Decl_Spec(Mk_Class(Qk_Static, rtype));
         General_Declare(k);
         Pop_Decl_Spec();
         Declare_Declarator(v);
         // In Pass III the leaf names the stored record, with its final spelling.
-        const int16_t named = In_Pass(Pass::III) ? Get_Glob_Perm(k) : k;
-        const uint32_t leaf = Varleaf(named);
+        const Node_H named = In_Pass(Pass::III) ? Get_Glob_Perm(k) : k;
+        const Expr_H leaf = Varleaf(named);
         Set_Init_Code(r, leaf);
         if (In_Pass(Pass::II)) Set_Init_Code(v, leaf);
     } else {
@@ -277,9 +277,9 @@ int16_t Finish_Declare(int16_t v, uint32_t init) {
     return r;
 }
 
-void Set_Up_Init(int16_t k, int16_t v, uint32_t init) {
-    if (k == -1 || v == -1) return;
-    const int16_t a = Unclassify(Get_Var(k).Vtype);
+void Set_Up_Init(Node_H k, Node_H v, Expr_H init) {
+    if (k == Nil_Handle || v == Nil_Handle) return;
+    const Node_H a = Unclassify(Get_Var(k).Vtype);
     const Type_Rec ar = Get_Type(a);
     if (ar.Class != Ty_Array || ar.Elem_Count() != 0) return;
     int32_t n = 1;
@@ -287,33 +287,33 @@ void Set_Up_Init(int16_t k, int16_t v, uint32_t init) {
     if (in.Op == base::Op_String) {
         n = static_cast<int32_t>(storage::Str_To_Text(in.Leaf_Str()).size()) + 1;
     } else if (in.Op == base::Op_Init_Cell) {
-        const int16_t e = Unclassify(ar.Elem_Type());
+        const Node_H e = Unclassify(ar.Elem_Type());
         // char s[] = {"abc"}: the braces around the string change nothing.
         if (Type_Class(e) == Ty_Char && in.Right == Nil_Node && Node(in.Left).Op == base::Op_String)
             n = static_cast<int32_t>(storage::Str_To_Text(Node(in.Left).Leaf_Str()).size()) + 1;
-        else if (e == Nil_Type || !Is_Aggregate_Class(Type_Class(e)))
+        else if (e == Nil_Handle || !Is_Aggregate_Class(Type_Class(e)))
             n = Count_Elems(init);
         else
             n = Walk_Init(e, init);
     }
     if (n > 0xFFFF) n = 0xFFFF;
-    const int16_t sized = Mk_Array(ar.Elem_Type(), static_cast<uint16_t>(n), 0);
+    const Node_H sized = Mk_Array(ar.Elem_Type(), static_cast<uint16_t>(n), Nil_Str);
     Mark_Needs_Name(sized);
     storage::Edit_Rec<Var_Rec>(k, [&](Var_Rec& x) { x.Vtype = Copy_Class(x.Vtype, a, sized); });
     storage::Edit_Rec<Var_Rec>(
         v, [&](Var_Rec& x) { x.Vtype = Copy_Class(x.Vtype, Unclassify(x.Vtype), sized); });
 }
 
-int32_t Count_Elems(uint32_t cell) {
+int32_t Count_Elems(Expr_H cell) {
     int32_t n = 0;
     for (; cell != Nil_Node; cell = Node(cell).Right)
         ++n;
     return n;
 }
 
-int32_t Walk_Init(int16_t e, uint32_t cell) {
+int32_t Walk_Init(Node_H e, Expr_H cell) {
     int32_t count = 0;
-    uint32_t last = cell;
+    Expr_H last = cell;
     while (cell != Nil_Node) {
         ++count;
         cell = Use_Up(e, cell, last, 0);
@@ -321,20 +321,20 @@ int32_t Walk_Init(int16_t e, uint32_t cell) {
     return count;
 }
 
-uint32_t Use_Up_One(int16_t t, uint32_t cell) {
-    uint32_t last = cell;
+Expr_H Use_Up_One(Node_H t, Expr_H cell) {
+    Expr_H last = cell;
     return Use_Up(t, cell, last, 0);
 }
 
-int16_t Copy_Class(int16_t old, int16_t stop, int16_t repl) {
+Node_H Copy_Class(Node_H old, Node_H stop, Node_H repl) {
     if (old == stop) return repl;
-    if (old != Nil_Type) {
+    if (old != Nil_Handle) {
         const Type_Rec r = Get_Type(old);
         if (Is_Wrapper_Class(r.Class))
             return Mk_Class(r.Q_Kind(), Copy_Class(r.Q_Type(), stop, repl));
     }
     platform::Con_Line("**** Panic **** Copy_Class Has Duff Logic!");
-    platform::Con_Line(": Old=" + std::to_string(stop) + ", New=" + std::to_string(old));
+    platform::Con_Line(": Old=" + std::to_string(stop.Index()) + ", New=" + std::to_string(old.Index()));
     return old;
 }
 

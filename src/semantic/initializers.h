@@ -6,32 +6,33 @@
 // allows.
 #pragma once
 #include <cstdint>
+#include "semantic/handle_names.h"
 
 namespace semantic {
 
 // Before the initializer is parsed: completes v's type from Cur_Type (outside Pass
 // III) and makes the Init record of an array, struct or union.
-void Init_Declare(int16_t v);
+void Init_Declare(Node_H v);
 // With the parsed initializer tree: declares v (and its Init record) and attaches
 // the tree. Returns the record that holds the initializer: in Pass III the stored
 // record of the declaration, otherwise v.
-int16_t Finish_Declare(int16_t v, uint32_t init);
+Node_H Finish_Declare(Node_H v, Expr_H init);
 // A record named "Init" and n in four digits, not yet entered in a scope.
-int16_t Mk_Init_Var(int16_t n);
+Node_H Mk_Init_Var(int32_t n);
 // Gives an open array (the Init record k and the variable v) its size from init.
-void Set_Up_Init(int16_t k, int16_t v, uint32_t init);
+void Set_Up_Init(Node_H k, Node_H v, Expr_H init);
 // The number of cells of a list.
-int32_t Count_Elems(uint32_t cell);
+int32_t Count_Elems(Expr_H cell);
 // The number of elements of type e that the list from cell provides.
-int32_t Walk_Init(int16_t e, uint32_t cell);
+int32_t Walk_Init(Node_H e, Expr_H cell);
 // The first cell after those that initialize one object of type t; missing trailing
 // members of a struct become cells holding 0.
-uint32_t Use_Up_One(int16_t t, uint32_t cell);
+Expr_H Use_Up_One(Node_H t, Expr_H cell);
 // old with the type stop under its wrappers replaced by repl.
-int16_t Copy_Class(int16_t old, int16_t stop, int16_t repl);
+Node_H Copy_Class(Node_H old, Node_H stop, Node_H repl);
 
 // The element of one object is given by its own braces, or is a string for a char
 // array: it takes exactly one cell.
-bool Takes_One_Cell(int16_t t, uint32_t elem);
+bool Takes_One_Cell(Node_H t, Expr_H elem);
 
 } // namespace semantic

@@ -6,27 +6,27 @@
 
 namespace semantic {
 
-void Declare_Label(uint32_t name, int16_t fn, int16_t lab_val) {
+void Declare_Label(Str_H name, Node_H fn, int32_t lab_val) {
     // Labels live in a namespace of their own, apart from variables.
     Declare_Label_Name(name);
-    if (lab_val == 0 || fn == -1) return;
-    const int16_t x = Mk_Xref(Xfunc, fn);
+    if (lab_val == 0 || fn == Nil_Handle) return;
+    const Node_H x = Mk_Xref(Xfunc, fn);
     storage::Xfunc_Rec f = storage::Get_Xfunc(x);
     storage::Label_Rec l;
     l.Name = name;
     l.Next_Label = f.Label_List;
     l.Lab_Val = lab_val;
-    const int16_t h = storage::New_Rec(l);
+    const Node_H h = storage::New_Rec(l);
     if (h == storage::Nil_Handle) base::Out_Of_Nodes();
     f = storage::Get_Xfunc(x);
     f.Label_List = h;
     storage::Put_Xfunc(x, f);
 }
 
-int16_t Lookup_Label(uint32_t name, int16_t fn) {
-    if (fn != -1) {
-        const int16_t x = Mk_Xref(Xfunc, fn);
-        for (int16_t h = storage::Get_Xfunc(x).Label_List; h != -1;) {
+int32_t Lookup_Label(Str_H name, Node_H fn) {
+    if (fn != Nil_Handle) {
+        const Node_H x = Mk_Xref(Xfunc, fn);
+        for (Node_H h = storage::Get_Xfunc(x).Label_List; h != Nil_Handle;) {
             const storage::Label_Rec l = storage::Get_Label(h);
             if (l.Name == name) return l.Lab_Val;
             h = l.Next_Label;

@@ -35,7 +35,7 @@ Jump_Counts Cur_Jump_Counts() {
     return Hs.Hooks.Counts ? Hs.Hooks.Counts() : Jump_Counts{};
 }
 
-uint32_t Scan_Number(const std::string& text, uint8_t subkind) {
+storage::Expr_H Scan_Number(const std::string& text, uint8_t subkind) {
     return Hs.Hooks.Str_2_Num ? Hs.Hooks.Str_2_Num(text, subkind) : Mk_Long_Const(0);
 }
 

@@ -4,15 +4,16 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include "semantic/handle_names.h"
 
 namespace semantic {
 
 // The counts of generated Continue, Break and Fall_Through labels of the function
 // just translated, kept by the statement translation.
 struct Jump_Counts {
-    int16_t Continue_Count = 0;
-    int16_t Break_Count = 0;
-    int16_t Fall_Count = 0;
+    int32_t Continue_Count = 0;
+    int32_t Break_Count = 0;
+    int32_t Fall_Count = 0;
 };
 
 struct Model_Hooks {
@@ -20,7 +21,7 @@ struct Model_Hooks {
     void (*Progress_Turn)() = nullptr; // one turning progress mark
     Jump_Counts (*Counts)() = nullptr; // the statement translation's label counts
     // The number scanner: the integer-constant node of a literal text in a subkind.
-    uint32_t (*Str_2_Num)(const std::string& text, uint8_t subkind) = nullptr;
+    storage::Expr_H (*Str_2_Num)(const std::string& text, uint8_t subkind) = nullptr;
     // The source being read is one of the translator's own headers.
     bool (*In_Library_File)() = nullptr;
 };
@@ -34,7 +35,7 @@ uint8_t Cur_File_No();
 void Progress_Mark();
 Jump_Counts Cur_Jump_Counts();
 // The scanner's node for the text; without the hook a long constant 0.
-uint32_t Scan_Number(const std::string& text, uint8_t subkind);
+storage::Expr_H Scan_Number(const std::string& text, uint8_t subkind);
 // The installed hook's answer; false without it.
 bool Reading_Library();
 

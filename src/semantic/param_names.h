@@ -6,15 +6,16 @@
 // generated type names to name them.
 #pragma once
 #include <cstdint>
+#include "semantic/handle_names.h"
 
 namespace semantic {
 
 // The type that a reference to t writes out: t itself, or the first unnamed type
 // below its unnamed wrappers; -1 when a name stands for it or there is none.
-int16_t Written_Out_Type(int16_t t);
+Node_H Written_Out_Type(Node_H t);
 
 // Calls name_type once for every unnamed pointer or function-pointer type written
 // out as the type of a parameter or as the result of a function type.
-void Name_Parameter_Pointers(void (*name_type)(int16_t t));
+void Name_Parameter_Pointers(void (*name_type)(Node_H t));
 
 } // namespace semantic

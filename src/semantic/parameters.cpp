@@ -14,37 +14,37 @@ using storage::Get_Var;
 using storage::Put_Var;
 
 // An array parameter is passed as a pointer to its element.
-int16_t Array_As_Pointer(int16_t t) {
+Node_H Array_As_Pointer(Node_H t) {
     return Mk_Ptr(storage::Get_Type(Unclassify(t)).Elem_Type());
 }
 
-bool Is_Array(int16_t t) {
-    return t != Nil_Type && Type_Class(t) == Ty_Array;
+bool Is_Array(Node_H t) {
+    return t != Nil_Handle && Type_Class(t) == Ty_Array;
 }
 
 // The parameter records of a chain, first to last.
-std::vector<int16_t> Chain_Of(int16_t first) {
-    std::vector<int16_t> ps;
-    for (int16_t p = first; p != -1; p = Get_Var(p).Chain)
+std::vector<Node_H> Chain_Of(Node_H first) {
+    std::vector<Node_H> ps;
+    for (Node_H p = first; p != Nil_Handle; p = Get_Var(p).Chain)
         ps.push_back(p);
     return ps;
 }
 
 // Declares a copy of each parameter in the current scope, last to first, so the
 // first parameter is the newest record. With keep_ids the copies use up no numbers.
-void Declare_Copies(int16_t first, bool keep_ids) {
-    const std::vector<int16_t> ps = Chain_Of(first);
+void Declare_Copies(Node_H first, bool keep_ids) {
+    const std::vector<Node_H> ps = Chain_Of(first);
     for (auto it = ps.rbegin(); it != ps.rend(); ++it) {
         const Var_Rec p = Get_Var(*it);
-        const int16_t saved = Lists().Next_Unique;
+        const int32_t saved = Lists().Next_Unique;
         if (keep_ids) Lists().Next_Unique = p.Unique_Id;
-        const int16_t n = New_Var(p.Name, -1);
+        const Node_H n = New_Var(p.Name, Nil_Handle);
         if (keep_ids) Lists().Next_Unique = saved;
         Var_Rec c = p;
         Name_Entry& e = Name_Table(c.Hash_No);
         c.Hash_Chain = e.Var_Head;
         e.Var_Head = n;
-        int16_t& newest = Scope_Vars(Block_Level());
+        Node_H& newest = Scope_Vars(Block_Level());
         c.Chain = newest;
         newest = n;
         Put_Var(n, c);
@@ -54,27 +54,27 @@ void Declare_Copies(int16_t first, bool keep_ids) {
 // t with params as the parameter list of its innermost function type that has
 // none yet (the one a pointer or array declarator reaches, as in int (*f)(int));
 // t itself when there is no such function type.
-int16_t With_Params(int16_t t, int16_t params, bool& done) {
-    if (t == Nil_Type) return t;
+Node_H With_Params(Node_H t, Node_H params, bool& done) {
+    if (t == Nil_Handle) return t;
     const Type_Rec r = storage::Get_Type(t);
     if (Is_Wrapper_Class(r.Class)) {
-        const int16_t q = With_Params(r.Q_Type(), params, done);
+        const Node_H q = With_Params(r.Q_Type(), params, done);
         return done ? Mk_Class(r.Q_Kind(), q) : t;
     }
     switch (r.Class) {
     case Ty_Pointer:
     case Ty_Fn_Pointer: {
-        const int16_t q = With_Params(r.Ptr_To(), params, done);
+        const Node_H q = With_Params(r.Ptr_To(), params, done);
         return done ? Mk_Ptr(q) : t;
     }
     case Ty_Array: {
-        const int16_t q = With_Params(r.Elem_Type(), params, done);
+        const Node_H q = With_Params(r.Elem_Type(), params, done);
         return done ? Mk_Array(q, r.Elem_Count(), r.Dim_Str()) : t;
     }
     case Ty_Function: {
-        const int16_t q = With_Params(r.Ret_Type(), params, done);
+        const Node_H q = With_Params(r.Ret_Type(), params, done);
         if (done) return Mk_Funcp(q, r.PList());
-        if (r.PList() != -1) return t;
+        if (r.PList() != Nil_Handle) return t;
         done = true;
         return Mk_Funcp(r.Ret_Type(), params);
     }
@@ -83,8 +83,8 @@ int16_t With_Params(int16_t t, int16_t params, bool& done) {
 }
 
 // Array parameters are passed as pointers to their elements.
-void Arrays_As_Pointers(int16_t params) {
-    for (int16_t p : Chain_Of(params)) {
+void Arrays_As_Pointers(Node_H params) {
+    for (Node_H p : Chain_Of(params)) {
         Var_Rec r = Get_Var(p);
         if (!Is_Array(r.Vtype)) continue;
         r.Vtype = Array_As_Pointer(r.Vtype);
@@ -94,32 +94,32 @@ void Arrays_As_Pointers(int16_t params) {
 
 } // namespace
 
-int16_t Plist_Of(int16_t fn) {
-    if (fn == -1) return -1;
-    const int16_t t = Get_Var(fn).Vtype;
-    if (t == Nil_Type) return -1;
+Node_H Plist_Of(Node_H fn) {
+    if (fn == Nil_Handle) return Nil_Handle;
+    const Node_H t = Get_Var(fn).Vtype;
+    if (t == Nil_Handle) return Nil_Handle;
     const Type_Rec f = storage::Get_Type(Unclassify(t));
-    return f.Class == Ty_Function ? f.PList() : int16_t{-1};
+    return f.Class == Ty_Function ? f.PList() : Nil_Handle;
 }
 
-void Set_Up_Params(int16_t fn, int16_t params) {
-    if (base::In_Pass(base::Pass::III) || fn == -1) return;
+void Set_Up_Params(Node_H fn, Node_H params) {
+    if (base::In_Pass(base::Pass::III) || fn == Nil_Handle) return;
     // f(void) has no parameters.
-    if (params != -1) {
+    if (params != Nil_Handle) {
         const Var_Rec p = Get_Var(params);
-        if (p.Chain == -1 && p.Name == 0 && p.Vtype != Nil_Type && Type_Class(p.Vtype) == Ty_Void)
-            params = -1;
+        if (p.Chain == Nil_Handle && p.Name == Nil_Str && p.Vtype != Nil_Handle && Type_Class(p.Vtype) == Ty_Void)
+            params = Nil_Handle;
     }
     Copy_Fn_Type(fn);
-    const int16_t t = Get_Var(fn).Vtype;
-    if (t == Nil_Type) return;
-    const int16_t f = Unclassify(t);
+    const Node_H t = Get_Var(fn).Vtype;
+    if (t == Nil_Handle) return;
+    const Node_H f = Unclassify(t);
     Type_Rec fr = storage::Get_Type(f);
     bool done = false;
     if (fr.Class == Ty_Function) {
         // The newest function type is the innermost one: int (*h())(char) gives
         // the parameters to the function h returns a pointer to.
-        const int16_t q = With_Params(fr.Ret_Type(), params, done);
+        const Node_H q = With_Params(fr.Ret_Type(), params, done);
         if (done) {
             fr.Set_Ret_Type(q);
             storage::Put_Type(f, fr);
@@ -127,7 +127,7 @@ void Set_Up_Params(int16_t fn, int16_t params) {
             return;
         }
     }
-    if (fr.Class == Ty_Function && fr.PList() == -1) {
+    if (fr.Class == Ty_Function && fr.PList() == Nil_Handle) {
         fr.Set_PList(params);
         storage::Put_Type(f, fr);
         Arrays_As_Pointers(params);
@@ -135,25 +135,25 @@ void Set_Up_Params(int16_t fn, int16_t params) {
     }
     // A pointer to a function (or an array of them, a function returning one)
     // keeps its parameters in the function type it reaches.
-    const int16_t n = With_Params(t, params, done);
+    const Node_H n = With_Params(t, params, done);
     if (!done) return;
     storage::Edit_Rec<Var_Rec>(fn, [n](Var_Rec& r) { r.Vtype = n; });
     Arrays_As_Pointers(params);
 }
 
-void Walk_Params(uint32_t decls, int16_t fn) {
-    const int16_t first = Plist_Of(fn);
+void Walk_Params(uint32_t decls, Node_H fn) {
+    const Node_H first = Plist_Of(fn);
     for (uint32_t c = decls; c != 0; c = Vlist_Next(c)) {
-        const int16_t v = Vlist_Var(c);
-        if (v == -1) continue;
+        const Node_H v = Vlist_Var(c);
+        if (v == Nil_Handle) continue;
         const Var_Rec d = Get_Var(v);
-        int16_t p = first;
-        while (p != -1 && Get_Var(p).Name != d.Name)
+        Node_H p = first;
+        while (p != Nil_Handle && Get_Var(p).Name != d.Name)
             p = Get_Var(p).Chain;
-        if (p == -1) continue;
+        if (p == Nil_Handle) continue;
         Var_Rec r = Get_Var(p);
-        if (d.Vtype != Nil_Type) r.Vtype = d.Vtype;
-        if (r.Vtype == Nil_Type) {
+        if (d.Vtype != Nil_Handle) r.Vtype = d.Vtype;
+        if (r.Vtype == Nil_Handle) {
             r.Vtype = Known().Int_Type;
         } else if (Is_Array(r.Vtype)) {
             r.Vtype = Array_As_Pointer(r.Vtype);
@@ -163,7 +163,7 @@ void Walk_Params(uint32_t decls, int16_t fn) {
         }
         Put_Var(p, r);
         // The declaration is no separate variable any more.
-        int16_t& newest = Scope_Vars(Block_Level());
+        Node_H& newest = Scope_Vars(Block_Level());
         if (newest == v || newest == p) {
             newest = d.Chain;
             Name_Table(d.Hash_No).Var_Head = d.Hash_Chain;
@@ -171,21 +171,21 @@ void Walk_Params(uint32_t decls, int16_t fn) {
     }
 }
 
-void Fixup_Params(int16_t fn) {
+void Fixup_Params(Node_H fn) {
     Declare_Copies(Plist_Of(fn), false);
 }
 
-int16_t Fixup_Params_Kept(int16_t params) {
-    const int16_t saved = Scope_Vars(Block_Level());
+Node_H Fixup_Params_Kept(Node_H params) {
+    const Node_H saved = Scope_Vars(Block_Level());
     Declare_Copies(params, true);
     return saved;
 }
 
-void Drop_Params_Kept(int16_t saved) {
+void Drop_Params_Kept(Node_H saved) {
     // The copies are the newest records of the scope they were made in; records
     // moved there since are appended at its far end.
-    int16_t& newest = Scope_Vars(Block_Level());
-    for (int16_t h = newest; h != -1 && h != saved;) {
+    Node_H& newest = Scope_Vars(Block_Level());
+    for (Node_H h = newest; h != Nil_Handle && h != saved;) {
         const Var_Rec r = Get_Var(h);
         Name_Entry& e = Name_Table(r.Hash_No);
         if (e.Var_Head == h) e.Var_Head = r.Hash_Chain;

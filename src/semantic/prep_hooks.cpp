@@ -8,23 +8,23 @@
 
 namespace semantic {
 
-void Declare_Const_Macro_Name(uint32_t name) {
+void Declare_Const_Macro_Name(storage::Str_H name) {
     // Before the model's start-up has opened the file scope there is nothing to
     // declare the name in (the preprocessor on its own).
     if (Block_Level() == 0) return;
-    const int16_t v = Declare_Name(name);
-    if (v == -1) return;
+    const Node_H v = Declare_Name(name);
+    if (v == Nil_Handle) return;
     storage::Edit_Rec<Var_Rec>(v, [](Var_Rec& r) { r.No_Decl = No_Decl_Name; });
 }
 
-bool Symbol_Known(uint32_t name) {
+bool Symbol_Known(storage::Str_H name) {
     const Name_Entry& e = Name_Table(storage::Str_Hash(name));
-    for (int16_t h = e.Var_Head; h != -1;) {
+    for (Node_H h = e.Var_Head; h != Nil_Handle;) {
         const Var_Rec v = storage::Get_Var(h);
         if (v.No_Decl != No_Decl_Label && storage::Str_Equal(v.Name, name)) return true;
         h = v.Hash_Chain;
     }
-    for (int16_t h = e.Tag_Head; h != -1;) {
+    for (Node_H h = e.Tag_Head; h != Nil_Handle;) {
         const Var_Rec v = storage::Get_Var(h);
         if (v.File_No == base::Pass_Mark() && storage::Str_Equal(v.Name, name)) return true;
         h = v.Hash_Chain;

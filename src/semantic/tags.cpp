@@ -17,18 +17,18 @@ namespace {
 using storage::Get_Var;
 using storage::Put_Var;
 
-bool Same_Text(uint32_t a, uint32_t b) {
+bool Same_Text(Str_H a, Str_H b) {
     return a == b || storage::Str_Equal(a, b);
 }
 
-int16_t& Tag_Head_Of(uint32_t name) {
+Node_H& Tag_Head_Of(Str_H name) {
     return Name_Table(storage::Str_Hash(name)).Tag_Head;
 }
 
 // A renamed tag record that is out of sight: one made in an earlier pass (each pass
 // makes its own again at the same place), or one whose block has been closed.
 bool Renamed_Elsewhere(const Var_Rec& r) {
-    auto it = Decls().Renamed_Tags.find(int16_t{r.Unique_Id});
+    auto it = Decls().Renamed_Tags.find(r.Unique_Id);
     if (it == Decls().Renamed_Tags.end()) return false;
     if (r.File_No != base::Pass_Mark()) return true;
     const Renamed_Tag& t = it->second;
@@ -36,15 +36,15 @@ bool Renamed_Elsewhere(const Var_Rec& r) {
 }
 
 // A tag text no other tag has: name + "_" + a number from 1.
-uint32_t New_Tag_Text(uint32_t name) {
+Str_H New_Tag_Text(Str_H name) {
     const std::string base = storage::Str_To_Text(name);
     for (int n = 1;; ++n) {
         const std::string text = base + "_" + std::to_string(n);
-        const uint32_t s = storage::Intern_Ordinary(text);
+        const Str_H s = storage::Intern_Ordinary(text);
         bool taken = false;
         for (const auto& [u, t] : Decls().Renamed_Tags)
             if (t.Text == s) taken = true;
-        for (int16_t h = Tag_Head_Of(s); h != -1 && !taken;) {
+        for (Node_H h = Tag_Head_Of(s); h != Nil_Handle && !taken;) {
             const Var_Rec r = Get_Var(h);
             if (Same_Text(r.Name, s)) taken = true;
             h = r.Hash_Chain;
@@ -56,9 +56,9 @@ uint32_t New_Tag_Text(uint32_t name) {
 // The tag text of the next tag record (its Unique_Id will be Next_Unique). Pass I
 // chooses it (chosen) and keeps it when it differs from the name; the later passes
 // take what Pass I kept at the same place.
-uint32_t Tag_Text_For_Next(uint32_t name, uint32_t chosen, bool redefinition) {
+Str_H Tag_Text_For_Next(Str_H name, Str_H chosen, bool redefinition) {
     Decl_State& d = Decls();
-    const int16_t u = Lists().Next_Unique;
+    const int32_t u = Lists().Next_Unique;
     if (!base::In_Pass(base::Pass::I)) {
         auto it = d.Renamed_Tags.find(u);
         if (it == d.Renamed_Tags.end()) return name;
@@ -72,7 +72,7 @@ uint32_t Tag_Text_For_Next(uint32_t name, uint32_t chosen, bool redefinition) {
     return chosen;
 }
 
-int16_t Mk_Tag_Type(uint32_t tag, uint8_t kind, int16_t fields) {
+Node_H Mk_Tag_Type(Str_H tag, uint8_t kind, Node_H fields) {
     switch (kind) {
     case Ty_Enum: return Mk_Enum(tag, 0);
     case Ty_Struct: return Mk_Struct(tag, fields);
@@ -81,50 +81,50 @@ int16_t Mk_Tag_Type(uint32_t tag, uint8_t kind, int16_t fields) {
 }
 
 // A new tag record of that kind whose type is tagged with tag.
-int16_t New_Tag_Rec(uint32_t name, uint32_t tag, uint8_t kind, int16_t fields) {
-    const int16_t h = New_Var(name, -1);
-    int16_t& head = Tag_Head_Of(name);
+Node_H New_Tag_Rec(Str_H name, Str_H tag, uint8_t kind, Node_H fields) {
+    const Node_H h = New_Var(name, Nil_Handle);
+    Node_H& head = Tag_Head_Of(name);
     Var_Rec r = Get_Var(h);
     r.File_No = base::Pass_Mark();
     r.Hash_Chain = head;
     head = h;
     Put_Var(h, r);
-    const int16_t t = Mk_Tag_Type(tag, kind, fields);
+    const Node_H t = Mk_Tag_Type(tag, kind, fields);
     storage::Edit_Rec<Var_Rec>(h, [t](Var_Rec& x) { x.Vtype = t; });
     return h;
 }
 
 } // namespace
 
-int16_t Declare_Tag(uint32_t name, uint8_t kind) {
+Node_H Declare_Tag(Str_H name, uint8_t kind) {
     // A tag of the same kind declared anew keeps the text its type has; beside a
     // tag of another kind only (`union s` after `struct s`) both types would get
     // one Pascal name, so the new one is renamed.
-    uint32_t chosen = name;
+    Str_H chosen = name;
     if (base::In_Pass(base::Pass::I)) {
-        int16_t same = -1;
+        Node_H same;
         bool other_kind = false;
-        for (int16_t h = Tag_Head_Of(name); h != -1;) {
+        for (Node_H h = Tag_Head_Of(name); h != Nil_Handle;) {
             const Var_Rec r = Get_Var(h);
             if (Same_Text(r.Name, name) && !Renamed_Elsewhere(r)) {
                 if (Type_Class(r.Vtype) != kind)
                     other_kind = true;
-                else if (same == -1)
+                else if (same == Nil_Handle)
                     same = h;
             }
             h = r.Hash_Chain;
         }
-        if (same != -1)
+        if (same != Nil_Handle)
             chosen = storage::Get_Type(Get_Var(same).Vtype).Tag();
         else if (other_kind)
             chosen = New_Tag_Text(name);
     }
-    const uint32_t tag = Tag_Text_For_Next(name, chosen, false);
-    return New_Tag_Rec(name, tag, kind, -1);
+    const Str_H tag = Tag_Text_For_Next(name, chosen, false);
+    return New_Tag_Rec(name, tag, kind, Nil_Handle);
 }
 
-int16_t Lookup_Tag(uint32_t name, uint8_t kind) {
-    for (int16_t h = Tag_Head_Of(name); h != -1;) {
+Node_H Lookup_Tag(Str_H name, uint8_t kind) {
+    for (Node_H h = Tag_Head_Of(name); h != Nil_Handle;) {
         const Var_Rec r = Get_Var(h);
         if (Same_Text(r.Name, name) && !Renamed_Elsewhere(r)) {
             if (Type_Class(r.Vtype) != kind) break;
@@ -137,15 +137,15 @@ int16_t Lookup_Tag(uint32_t name, uint8_t kind) {
     return Declare_Tag(name, kind);
 }
 
-int16_t Complete_Tag(int16_t tag_rec, int16_t fields) {
-    if (tag_rec == -1) return Nil_Type;
+Node_H Complete_Tag(Node_H tag_rec, Node_H fields) {
+    if (tag_rec == Nil_Handle) return Nil_Handle;
     Var_Rec r = Get_Var(tag_rec);
     r.File_No = base::Pass_Mark();
     Put_Var(tag_rec, r);
-    if (r.Vtype == Nil_Type) return Nil_Type;
+    if (r.Vtype == Nil_Handle) return Nil_Handle;
     const Type_Rec t = storage::Get_Type(r.Vtype);
     const uint8_t kind = t.Class == Ty_Struct ? Ty_Struct : Ty_Union;
-    if (t.Fields() == Nil_Type) {
+    if (t.Fields() == Nil_Handle) {
         r.Vtype = kind == Ty_Struct ? Mk_Struct(t.Tag(), fields) : Mk_Union(t.Tag(), fields);
         Put_Var(tag_rec, r);
         return r.Vtype;
@@ -155,16 +155,16 @@ int16_t Complete_Tag(int16_t tag_rec, int16_t fields) {
     // the later passes repeat its decision at the same place.
     bool redefined = false;
     if (base::In_Pass(base::Pass::I))
-        redefined = fields != Nil_Type && !Same_Fields(fields, t.Fields());
+        redefined = fields != Nil_Handle && !Same_Fields(fields, t.Fields());
     else {
         auto it = Decls().Renamed_Tags.find(Lists().Next_Unique);
         redefined = it != Decls().Renamed_Tags.end() && it->second.Redefinition;
     }
     if (!redefined) return r.Vtype;
     if (base::In_Pass(base::Pass::I)) base::Report_Warning("Tag redefined with different members");
-    const uint32_t tag =
+    const Str_H tag =
         Tag_Text_For_Next(r.Name, base::In_Pass(base::Pass::I) ? New_Tag_Text(r.Name) : r.Name, true);
-    const int16_t h = New_Tag_Rec(r.Name, tag, kind, fields);
+    const Node_H h = New_Tag_Rec(r.Name, tag, kind, fields);
     return Get_Var(h).Vtype;
 }
 

@@ -16,7 +16,7 @@ namespace semantic {
 namespace {
 
 // The text of a stored string with every "_" left out.
-void Append_Without_Underscores(Name_Buffer& buf, uint32_t s) {
+void Append_Without_Underscores(Name_Buffer& buf, Str_H s) {
     for (char ch : storage::Str_To_Text(s))
         if (ch != '_') buf.Text += ch;
 }
@@ -83,12 +83,12 @@ void Spell_Composite(Name_Buffer& buf, const Type_Rec& r) {
             buf.Text += storage::Str_To_Text(r.Tag()) + "_Tag";
             return;
         }
-        if (r.Fields() == Nil_Type) {
+        if (r.Fields() == Nil_Handle) {
             buf.OK = false;
             return;
         }
         buf.Text += r.Class == Ty_Struct ? "S_" : "U_";
-        for (int16_t f = r.Fields(); f != Nil_Type;) {
+        for (Node_H f = r.Fields(); f != Nil_Handle;) {
             const Field_Rec m = storage::Get_Field(f);
             Type_Spell(buf, m.Field_Type, true);
             f = m.Chain;
@@ -100,7 +100,7 @@ void Spell_Composite(Name_Buffer& buf, const Type_Rec& r) {
             return;
         }
         buf.Text += "E_";
-        if (r.Enum_List() != 0 && Vlist_Var(r.Enum_List()) != Nil_Type)
+        if (r.Enum_List() != 0 && Vlist_Var(r.Enum_List()) != Nil_Handle)
             Append_Without_Underscores(buf, storage::Get_Var(Vlist_Var(r.Enum_List())).Name);
         return;
     case Ty_Function:
@@ -109,7 +109,7 @@ void Spell_Composite(Name_Buffer& buf, const Type_Rec& r) {
             return;
         }
         buf.Text += 'F';
-        for (int16_t p = r.PList(); p != Nil_Type;) {
+        for (Node_H p = r.PList(); p != Nil_Handle;) {
             const storage::Var_Rec v = storage::Get_Var(p);
             Type_Spell(buf, v.Vtype, true);
             p = v.Chain;
@@ -124,16 +124,16 @@ void Spell_Composite(Name_Buffer& buf, const Type_Rec& r) {
 
 } // namespace
 
-void Type_Spell(Name_Buffer& buf, int16_t t, bool short_code) {
+void Type_Spell(Name_Buffer& buf, Node_H t, bool short_code) {
     // Wrapper chains are walked here; the composite types recurse by their parts.
     for (;;) {
-        if (t == Nil_Type) {
+        if (t == Nil_Handle) {
             buf.Text += short_code ? "V" : "Void";
             buf.OK = false;
             return;
         }
         const Type_Rec r = storage::Get_Type(t);
-        if (r.Tdefname != Nil_Type) {
+        if (r.Tdefname != Nil_Handle) {
             Append_Without_Underscores(buf, storage::Get_Var(r.Tdefname).Name);
             return;
         }
@@ -156,8 +156,8 @@ void Type_Spell(Name_Buffer& buf, int16_t t, bool short_code) {
     }
 }
 
-void Type_Spell_Composite(Name_Buffer& buf, int16_t t) {
-    if (t == Nil_Type) {
+void Type_Spell_Composite(Name_Buffer& buf, Node_H t) {
+    if (t == Nil_Handle) {
         buf.OK = false;
         return;
     }
@@ -172,8 +172,8 @@ void Type_Spell_Composite(Name_Buffer& buf, int16_t t) {
 namespace {
 
 // A visible type name (a record whose type is a typedef wrapper) spelled name.
-bool Type_Name_Taken(uint32_t name) {
-    for (int16_t h = Name_Table(storage::Str_Hash(name)).Var_Head; h != -1;) {
+bool Type_Name_Taken(Str_H name) {
+    for (Node_H h = Name_Table(storage::Str_Hash(name)).Var_Head; h != Nil_Handle;) {
         const Var_Rec v = storage::Get_Var(h);
         if (v.Name == name && Is_Storage_Kind(v.Vtype, Qk_Typedef)) return true;
         h = v.Hash_Chain;
@@ -184,32 +184,32 @@ bool Type_Name_Taken(uint32_t name) {
 // The spelling made unique among the type names: a type never reaches this twice,
 // so a name in use belongs to another type (two untagged structs {int a;} and
 // {int b;} are both S_sI).
-uint32_t Unique_Type_Name(const std::string& text) {
-    uint32_t name = storage::Intern_Ordinary(text);
+Str_H Unique_Type_Name(const std::string& text) {
+    Str_H name = storage::Intern_Ordinary(text);
     for (int n = 1; Type_Name_Taken(name); ++n)
         name = storage::Intern_Ordinary(text + "_" + std::to_string(n));
     return name;
 }
 
-bool Is_Function(int16_t t) {
-    return t != Nil_Type && storage::Get_Type(t).Class == Ty_Function;
+bool Is_Function(Node_H t) {
+    return t != Nil_Handle && storage::Get_Type(t).Class == Ty_Function;
 }
 
 } // namespace
 
-void Type_Id(int16_t t) {
-    if (t == Nil_Type) return;
-    const int16_t w = Mk_Class(Qk_Typedef, t);
+void Type_Id(Node_H t) {
+    if (t == Nil_Handle) return;
+    const Node_H w = Mk_Class(Qk_Typedef, t);
     Type_Rec tr = storage::Get_Type(t);
     Type_Rec wr = storage::Get_Type(w);
-    if (wr.Tdefname != Nil_Type) {
-        if (tr.Tdefname != Nil_Type && tr.Tdefname != wr.Tdefname)
+    if (wr.Tdefname != Nil_Handle) {
+        if (tr.Tdefname != Nil_Handle && tr.Tdefname != wr.Tdefname)
             base::Report_Error(base::Err::Internal, "TYPEID1");
         tr.Tdefname = wr.Tdefname;
         storage::Put_Type(t, tr);
         return;
     }
-    if (tr.Tdefname != Nil_Type) {
+    if (tr.Tdefname != Nil_Handle) {
         wr.Tdefname = tr.Tdefname;
         storage::Put_Type(w, wr);
         return;
@@ -217,14 +217,14 @@ void Type_Id(int16_t t) {
     Name_Buffer buf;
     Type_Spell_Composite(buf, t);
     if (!buf.OK || buf.Text.empty()) return;
-    const int16_t n = Declare_Name(Unique_Type_Name(buf.Text));
-    if (n == -1) return;
+    const Node_H n = Declare_Name(Unique_Type_Name(buf.Text));
+    if (n == Nil_Handle) return;
     storage::Edit_Rec<Var_Rec>(n, [w](Var_Rec& v) { v.Vtype = w; });
     tr = storage::Get_Type(t);
     tr.Tdefname = n;
     storage::Put_Type(t, tr);
     wr = storage::Get_Type(w);
-    if (wr.Tdefname == Nil_Type) {
+    if (wr.Tdefname == Nil_Handle) {
         wr.Tdefname = n;
         storage::Put_Type(w, wr);
     } else if (wr.Tdefname != n) {
@@ -236,7 +236,7 @@ void Do_Typedefs() {
     Progress_Mark();
     Block_Entry();
     // Pointer targets, and the pointers that are shared.
-    for (int16_t p = Class_Head(Ty_Pointer); p != Nil_Type;) {
+    for (Node_H p = Class_Head(Ty_Pointer); p != Nil_Handle;) {
         const Type_Rec r = storage::Get_Type(p);
         Type_Id(r.Ptr_To());
         if (storage::Get_Type(p).Needs_Name) Type_Id(p);
@@ -245,7 +245,7 @@ void Do_Typedefs() {
     // Shared anonymous types and the tagged aggregates.
     for (uint8_t cls : {Ty_Union, Ty_Struct, Ty_Enum, Ty_Array}) {
         Progress_Mark();
-        for (int16_t h = Class_Head(cls); h != Nil_Type;) {
+        for (Node_H h = Class_Head(cls); h != Nil_Handle;) {
             const Type_Rec r = storage::Get_Type(h);
             const bool tagged = cls != Ty_Array && storage::Str_Len(r.Tag()) != 0;
             if (r.Needs_Name || tagged) Type_Id(h);
@@ -254,14 +254,14 @@ void Do_Typedefs() {
     }
     // Parameter and return types of the file-level functions.
     Progress_Mark();
-    for (int16_t v = Scope_Vars(Block_Level() - 1); v != -1;) {
+    for (Node_H v = Scope_Vars(Block_Level() - 1); v != Nil_Handle;) {
         const Var_Rec r = storage::Get_Var(v);
-        int16_t f = r.Vtype;
-        if (f != Nil_Type && storage::Get_Type(f).Class == Ty_Storage)
+        Node_H f = r.Vtype;
+        if (f != Nil_Handle && storage::Get_Type(f).Class == Ty_Storage)
             f = storage::Get_Type(f).Q_Type();
         if (Is_Function(f)) {
             const Type_Rec fr = storage::Get_Type(f);
-            for (int16_t p = fr.PList(); p != -1;) {
+            for (Node_H p = fr.PList(); p != Nil_Handle;) {
                 const Var_Rec pr = storage::Get_Var(p);
                 Type_Id(pr.Vtype);
                 p = pr.Chain;
@@ -277,7 +277,7 @@ void Do_Typedefs() {
     Progress_Mark();
     Store_Globals_Detached();
     Lists().Tname_List = Lists().Glob_List;
-    Lists().Glob_List = -1;
+    Lists().Glob_List = Nil_Handle;
 }
 
 } // namespace semantic

@@ -8,8 +8,8 @@ namespace semantic {
 
 using storage::Get_Type;
 
-int16_t Strip_Wrappers(int16_t t, Type_Rec& r) {
-    while (t != Nil_Type) {
+Node_H Strip_Wrappers(Node_H t, Type_Rec& r) {
+    while (t != Nil_Handle) {
         r = Get_Type(t);
         if (!Is_Wrapper_Class(r.Class)) break;
         t = r.Q_Type();
@@ -17,59 +17,59 @@ int16_t Strip_Wrappers(int16_t t, Type_Rec& r) {
     return t;
 }
 
-int16_t Strip_Wrappers(int16_t t) {
+Node_H Strip_Wrappers(Node_H t) {
     Type_Rec r;
     return Strip_Wrappers(t, r);
 }
 
-uint8_t Type_Class(int16_t t) {
+uint8_t Type_Class(Node_H t) {
     Type_Rec r;
-    return Strip_Wrappers(t, r) == Nil_Type ? Ty_Integer : r.Class;
+    return Strip_Wrappers(t, r) == Nil_Handle ? Ty_Integer : r.Class;
 }
 
-int16_t Unclassify(int16_t t) {
+Node_H Unclassify(Node_H t) {
     Type_Rec r;
     t = Strip_Wrappers(t, r);
-    if (t == Nil_Type || r.Class == Ty_Int_Const) return Known().Int_Type;
+    if (t == Nil_Handle || r.Class == Ty_Int_Const) return Known().Int_Type;
     return t;
 }
 
-bool Has_Qualifier(uint8_t q_kind, int16_t t) {
-    while (t != Nil_Type) {
+bool Has_Qualifier(uint8_t q_kind, Node_H t) {
+    while (t != Nil_Handle) {
         const Type_Rec r = Get_Type(t);
-        if (!Is_Wrapper_Class(r.Class) || r.Q_Type() == Nil_Type) return false;
+        if (!Is_Wrapper_Class(r.Class) || r.Q_Type() == Nil_Handle) return false;
         if (r.Q_Kind() == q_kind) return true;
         t = r.Q_Type();
     }
     return false;
 }
 
-bool Is_Void(int16_t t) {
+bool Is_Void(Node_H t) {
     Type_Rec r;
-    return Strip_Wrappers(t, r) == Nil_Type || r.Class == Ty_Void;
+    return Strip_Wrappers(t, r) == Nil_Handle || r.Class == Ty_Void;
 }
 
 namespace {
 
-bool Has_Integer_Size(int16_t t, uint8_t size) {
+bool Has_Integer_Size(Node_H t, uint8_t size) {
     Type_Rec r;
-    return Strip_Wrappers(t, r) != Nil_Type && r.Class == Ty_Integer && r.Size_Code() == size;
+    return Strip_Wrappers(t, r) != Nil_Handle && r.Class == Ty_Integer && r.Size_Code() == size;
 }
 
 } // namespace
 
-bool Is_Long_Long(int16_t t) {
+bool Is_Long_Long(Node_H t) {
     return Has_Integer_Size(t, Size_Long_Long);
 }
 
-bool Is_Bool(int16_t t) {
+bool Is_Bool(Node_H t) {
     return Has_Integer_Size(t, Size_Bool);
 }
 
-int16_t Promote_Type(int16_t t) {
+Node_H Promote_Type(Node_H t) {
     Type_Rec r;
     t = Strip_Wrappers(t, r);
-    if (t == Nil_Type) return Known().Int_Type;
+    if (t == Nil_Handle) return Known().Int_Type;
     switch (r.Class) {
     case Ty_Char: return Base_Type(Ty_Integer, 1, r.Signed());
     case Ty_Integer:
@@ -84,9 +84,9 @@ int16_t Promote_Type(int16_t t) {
     }
 }
 
-bool Check_Type(int16_t lhs, int16_t rhs) {
+bool Check_Type(Node_H lhs, Node_H rhs) {
     for (;;) {
-        if (lhs == Nil_Type || rhs == Nil_Type) return true;
+        if (lhs == Nil_Handle || rhs == Nil_Handle) return true;
         const Type_Rec l = Get_Type(lhs);
         const Type_Rec r = Get_Type(rhs);
         const bool lw = Is_Wrapper_Class(l.Class);
@@ -124,19 +124,19 @@ bool Check_Type(int16_t lhs, int16_t rhs) {
     }
 }
 
-int16_t Find_Named_Type(int16_t t) {
-    if (t == Nil_Type) return Nil_Type;
-    for (int16_t h = Class_Head(Get_Type(t).Class); h != Nil_Type;) {
+Node_H Find_Named_Type(Node_H t) {
+    if (t == Nil_Handle) return Nil_Handle;
+    for (Node_H h = Class_Head(Get_Type(t).Class); h != Nil_Handle;) {
         const Type_Rec r = Get_Type(h);
-        if (r.Tdefname != Nil_Type && Check_Type(h, t)) return h;
+        if (r.Tdefname != Nil_Handle && Check_Type(h, t)) return h;
         h = r.Chain;
     }
-    return Nil_Type;
+    return Nil_Handle;
 }
 
-bool Same_Params(int16_t a, int16_t b) {
+bool Same_Params(Node_H a, Node_H b) {
     while (a != b) {
-        if (a == Nil_Type || b == Nil_Type) return false;
+        if (a == Nil_Handle || b == Nil_Handle) return false;
         const storage::Var_Rec va = storage::Get_Var(a);
         const storage::Var_Rec vb = storage::Get_Var(b);
         if (va.Vtype != vb.Vtype || va.Name != vb.Name) return false;
@@ -146,9 +146,9 @@ bool Same_Params(int16_t a, int16_t b) {
     return true;
 }
 
-bool Same_Fields(int16_t a, int16_t b) {
+bool Same_Fields(Node_H a, Node_H b) {
     while (a != b) {
-        if (a == Nil_Type || b == Nil_Type) return false;
+        if (a == Nil_Handle || b == Nil_Handle) return false;
         const Field_Rec fa = storage::Get_Field(a);
         const Field_Rec fb = storage::Get_Field(b);
         if (fa.Field_Type != fb.Field_Type || fa.Field_Name != fb.Field_Name ||

@@ -2,15 +2,16 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
+#include "semantic/handle_names.h"
 
 namespace semantic {
 
 // The type that the identifier text name denotes as a typedef name where it is
 // read (the type its typedef wraps), or -1 when it is no typedef name.
-int16_t Lookup_Type(uint32_t name);
+Node_H Lookup_Type(Str_H name);
 
 // Declares the typedef name text for the type t.
-void Std_Typedef(std::string_view text, int16_t t);
+void Std_Typedef(std::string_view text, Node_H t);
 // The eleven standard typedef names of /t (FILE, size_t, ..., jmp_buf), in order.
 void Declare_Std_Typedefs();
 

@@ -21,12 +21,12 @@ namespace {
 // wins, exactly as a walk from the head would find it.
 struct Indexed {
     uint32_t Seq; // position in the class lists' order: larger is nearer the head
-    int16_t Handle;
+    Node_H Handle;
 };
 
 struct Types_State {
-    int16_t Class_Head[Class_Lists];
-    int16_t Base_Table[4][5][2]; // [class][size code][signed]
+    Node_H Class_Head[Class_Lists];
+    Node_H Base_Table[4][5][2]; // [class][size code][signed]
     Known_Types Known;
     std::unordered_map<uint64_t, std::vector<Indexed>> Index;
     std::vector<uint32_t> Seq_Of; // by handle
@@ -37,8 +37,16 @@ Types_State St;
 using storage::Get_Type;
 using storage::Put_Type;
 
-bool Empty_Tag(uint32_t tag) {
+bool Empty_Tag(Str_H tag) {
     return storage::Str_Len(tag) == 0;
+}
+
+// A handle's index as a key part.
+uint64_t Part(Node_H h) {
+    return static_cast<uint32_t>(h.Index());
+}
+uint64_t Part(Str_H s) {
+    return s.Index();
 }
 
 uint64_t Key(uint64_t search, uint64_t a, uint64_t b = 0, uint64_t c = 0) {
@@ -50,11 +58,11 @@ uint64_t Key(uint64_t search, uint64_t a, uint64_t b = 0, uint64_t c = 0) {
 
 // The members of a list as Same_Fields compares them, folded into one value: lists
 // that Same_Fields finds equal give the same value.
-uint64_t Fields_Signature(int16_t f) {
+uint64_t Fields_Signature(Node_H f) {
     uint64_t k = 0;
-    while (f != Nil_Type) {
+    while (f != Nil_Handle) {
         const Field_Rec m = storage::Get_Field(f);
-        k = Key(k, uint16_t(m.Field_Type), m.Field_Name, uint8_t(m.Bit_Width));
+        k = Key(k, Part(m.Field_Type), Part(m.Field_Name), uint8_t(m.Bit_Width));
         f = m.Chain;
     }
     return k;
@@ -65,51 +73,51 @@ uint64_t Fields_Signature(int16_t f) {
 bool Search_Key(const Type_Rec& r, uint64_t& key) {
     switch (r.Class) {
     case Ty_Pointer:
-    case Ty_Fn_Pointer: key = Key(1, r.Class, uint16_t(r.Ptr_To())); return true;
+    case Ty_Fn_Pointer: key = Key(1, r.Class, Part(r.Ptr_To())); return true;
     case Ty_Array:
-        if (r.Elem_Type() == Nil_Type) return false;
-        key = Key(2, uint16_t(r.Elem_Type()), r.Elem_Count(), r.Dim_Str());
+        if (r.Elem_Type() == Nil_Handle) return false;
+        key = Key(2, Part(r.Elem_Type()), r.Elem_Count(), Part(r.Dim_Str()));
         return true;
     case Ty_Storage:
-        if (r.Q_Kind() != Qk_Typedef || r.Q_Type() == Nil_Type) return false;
-        key = Key(3, uint16_t(r.Q_Type()));
+        if (r.Q_Kind() != Qk_Typedef || r.Q_Type() == Nil_Handle) return false;
+        key = Key(3, Part(r.Q_Type()));
         return true;
-    case Ty_Int_Const: key = Key(4, uint32_t(r.I_Value()), r.I_Name()); return true;
+    case Ty_Int_Const: key = Key(4, uint32_t(r.I_Value()), Part(r.I_Name())); return true;
     case Ty_Struct:
     case Ty_Union:
         key = Empty_Tag(r.Tag()) ? Key(5, r.Class, Fields_Signature(r.Fields()))
-                                 : Key(6, r.Class, r.Tag());
+                                 : Key(6, r.Class, Part(r.Tag()));
         return true;
     case Ty_Enum:
         if (Empty_Tag(r.Tag())) return false;
-        key = Key(7, r.Tag());
+        key = Key(7, Part(r.Tag()));
         return true;
     case Ty_Function:
         if (!r.Sharable()) return false;
-        key = Key(8, uint16_t(r.Ret_Type()));
+        key = Key(8, Part(r.Ret_Type()));
         return true;
     default: return false;
     }
 }
 
 // Files node h under the key of its present contents.
-void File_Node(int16_t h, const Type_Rec& r) {
+void File_Node(Node_H h, const Type_Rec& r) {
     uint64_t key;
     if (!Search_Key(r, key)) return;
-    const size_t at = static_cast<uint16_t>(h);
+    const size_t at = static_cast<size_t>(h.Index());
     St.Index[key].push_back(Indexed{at < St.Seq_Of.size() ? St.Seq_Of[at] : 0, h});
 }
 
 // The node nearest the head of probe's class list that is equal by the rule.
-template <class Equal> int16_t Find_Shared(const Type_Rec& probe, Equal equal) {
+template <class Equal> Node_H Find_Shared(const Type_Rec& probe, Equal equal) {
     uint64_t key;
-    if (!Search_Key(probe, key)) return Nil_Type;
+    if (!Search_Key(probe, key)) return Nil_Handle;
     const auto it = St.Index.find(key);
-    if (it == St.Index.end()) return Nil_Type;
-    int16_t best = Nil_Type;
+    if (it == St.Index.end()) return Nil_Handle;
+    Node_H best = Nil_Handle;
     uint32_t best_seq = 0;
     for (const Indexed& e : it->second) {
-        if (best != Nil_Type && e.Seq <= best_seq) continue;
+        if (best != Nil_Handle && e.Seq <= best_seq) continue;
         const Type_Rec r = Get_Type(e.Handle);
         if (r.Class == probe.Class && equal(r)) {
             best = e.Handle;
@@ -120,18 +128,18 @@ template <class Equal> int16_t Find_Shared(const Type_Rec& probe, Equal equal) {
 }
 
 // Puts node h on the front of its class list and files it for the searches.
-void Link_Node(int16_t h, const Type_Rec& t) {
+void Link_Node(Node_H h, const Type_Rec& t) {
     St.Class_Head[t.Class] = h;
-    const size_t at = static_cast<uint16_t>(h);
+    const size_t at = static_cast<size_t>(h.Index());
     if (St.Seq_Of.size() <= at) St.Seq_Of.resize(at + 1, 0);
     St.Seq_Of[at] = St.Next_Seq++;
     File_Node(h, t);
 }
 
 // Stores t as a new node on the front of its class list.
-int16_t Push_New(Type_Rec t) {
+Node_H Push_New(Type_Rec t) {
     t.Chain = St.Class_Head[t.Class];
-    int16_t h = storage::New_Rec(t);
+    Node_H h = storage::New_Rec(t);
     if (h == storage::Nil_Handle) base::Out_Of_Nodes();
     Link_Node(h, t);
     return h;
@@ -139,7 +147,7 @@ int16_t Push_New(Type_Rec t) {
 
 // A shared node handed out again must get a Pascal type name; it is written only
 // when that changes it.
-int16_t Reuse(int16_t h) {
+Node_H Reuse(Node_H h) {
     Type_Rec t = Get_Type(h);
     if (!t.Needs_Name) {
         t.Needs_Name = 1;
@@ -149,20 +157,20 @@ int16_t Reuse(int16_t h) {
 }
 
 // Struct and union share their search: by tag, or for untagged ones by members.
-int16_t Mk_Aggregate(uint8_t cls, uint32_t tag, int16_t fields) {
+Node_H Mk_Aggregate(uint8_t cls, Str_H tag, Node_H fields) {
     Type_Rec t;
     t.Class = cls;
     t.Set_Tag(tag);
     t.Set_Fields(fields);
     const bool untagged = Empty_Tag(tag);
-    const int16_t h = Find_Shared(t, [&](const Type_Rec& r) {
+    const Node_H h = Find_Shared(t, [&](const Type_Rec& r) {
         return untagged ? Empty_Tag(r.Tag()) && Same_Fields(fields, r.Fields()) : r.Tag() == tag;
     });
-    if (h == Nil_Type) return Push_New(t);
+    if (h == Nil_Handle) return Push_New(t);
     Reuse(h);
     // A later definition completes an earlier reference.
     Type_Rec u = Get_Type(h);
-    if (fields != -1 && fields != u.Fields()) {
+    if (fields != Nil_Handle && fields != u.Fields()) {
         u.Set_Fields(fields);
         Put_Type(h, u);
     }
@@ -171,13 +179,13 @@ int16_t Mk_Aggregate(uint8_t cls, uint32_t tag, int16_t fields) {
 
 } // namespace
 
-int16_t New_Type_Node() {
-    int16_t h = storage::New_Rec(Type_Rec{});
+Node_H New_Type_Node() {
+    Node_H h = storage::New_Rec(Type_Rec{});
     if (h == storage::Nil_Handle) base::Out_Of_Nodes();
     return h;
 }
 
-void Push_Class_List(int16_t h) {
+void Push_Class_List(Node_H h) {
     Type_Rec t = Get_Type(h);
     if (t.Class >= Class_Lists) return;
     t.Chain = St.Class_Head[t.Class];
@@ -185,11 +193,11 @@ void Push_Class_List(int16_t h) {
     Link_Node(h, t);
 }
 
-int16_t Class_Head(uint8_t cls) {
-    return cls < Class_Lists ? St.Class_Head[cls] : Nil_Type;
+Node_H Class_Head(uint8_t cls) {
+    return cls < Class_Lists ? St.Class_Head[cls] : Nil_Handle;
 }
 
-int16_t Mk_Class(uint8_t q_kind, int16_t q_type) {
+Node_H Mk_Class(uint8_t q_kind, Node_H q_type) {
     const uint8_t cls = q_kind == Qk_Const      ? Ty_Const
                         : q_kind == Qk_Volatile ? Ty_Volatile
                                                 : Ty_Storage;
@@ -199,23 +207,23 @@ int16_t Mk_Class(uint8_t q_kind, int16_t q_type) {
     t.Class = cls;
     t.Set_Q_Type(q_type);
     t.Set_Q_Kind(q_kind);
-    if (q_kind == Qk_Typedef && q_type != Nil_Type) {
-        const int16_t h = Find_Shared(
+    if (q_kind == Qk_Typedef && q_type != Nil_Handle) {
+        const Node_H h = Find_Shared(
             t, [&](const Type_Rec& r) { return r.Q_Kind() == q_kind && r.Q_Type() == q_type; });
-        if (h != Nil_Type) return h;
+        if (h != Nil_Handle) return h;
     }
     return Push_New(t);
 }
 
-int16_t Base_Type(uint8_t cls, uint8_t size, bool is_signed) {
-    if (cls < Ty_Char || cls > Ty_Floating) return Nil_Type;
-    if (size > 2 && !(cls == Ty_Integer && size <= Size_Bool)) return Nil_Type;
+Node_H Base_Type(uint8_t cls, uint8_t size, bool is_signed) {
+    if (cls < Ty_Char || cls > Ty_Floating) return Nil_Handle;
+    if (size > 2 && !(cls == Ty_Integer && size <= Size_Bool)) return Nil_Handle;
     // _Bool is unsigned only.
     if (size == Size_Bool) is_signed = false;
-    int16_t& h = St.Base_Table[cls][size][is_signed ? 1 : 0];
+    Node_H& h = St.Base_Table[cls][size][is_signed ? 1 : 0];
     // long long and _Bool are made when first asked for, so that a program without
     // them has the nodes it always had.
-    if (h == Nil_Type) {
+    if (h == Nil_Handle) {
         Type_Rec t;
         t.Class = cls;
         t.Set_Base(size, is_signed);
@@ -225,21 +233,21 @@ int16_t Base_Type(uint8_t cls, uint8_t size, bool is_signed) {
     return h;
 }
 
-int16_t Mk_Ptr(int16_t t) {
+Node_H Mk_Ptr(Node_H t) {
     const uint8_t tc = Type_Class(t);
     const uint8_t cls = tc == Ty_Function ? Ty_Fn_Pointer : Ty_Pointer;
     Type_Rec r;
     r.Class = cls;
     r.Set_Ptr_To(t);
     r.Needs_Name = tc == Ty_Array ? 1 : 0;
-    int16_t p = Find_Shared(r, [t](const Type_Rec& x) { return x.Ptr_To() == t; });
-    p = p == Nil_Type ? Push_New(r) : Reuse(p);
+    Node_H p = Find_Shared(r, [t](const Type_Rec& x) { return x.Ptr_To() == t; });
+    p = p == Nil_Handle ? Push_New(r) : Reuse(p);
     // Every pointer to an object type has its open array (Pascal indexes through it).
-    if (t != Nil_Type && tc != Ty_Array && tc != Ty_Function && tc != Ty_Void) Mk_Array(t, 0, 0);
+    if (t != Nil_Handle && tc != Ty_Array && tc != Ty_Function && tc != Ty_Void) Mk_Array(t, 0, Nil_Str);
     return p;
 }
 
-int16_t Mk_Array(int16_t elem, uint16_t count, uint32_t dim_str) {
+Node_H Mk_Array(Node_H elem, uint32_t count, Str_H dim_str) {
     const uint8_t ec = Type_Class(elem);
     if (ec == Ty_Void) return Mk_Ptr(elem);
     if (ec == Ty_Function) elem = Mk_Ptr(elem);
@@ -250,33 +258,33 @@ int16_t Mk_Array(int16_t elem, uint16_t count, uint32_t dim_str) {
     r.Set_Elem_Count(count);
     r.Needs_Name = count == 1 ? 1 : 0;
     // Arrays of the unknown type are not searched (Search_Key has no key for them).
-    int16_t a = Find_Shared(r, [&](const Type_Rec& x) {
+    Node_H a = Find_Shared(r, [&](const Type_Rec& x) {
         return x.Elem_Type() == elem && x.Elem_Count() == count && x.Dim_Str() == dim_str;
     });
-    a = a == Nil_Type ? Push_New(r) : Reuse(a);
-    if (count == 0 && elem != Nil_Type) Mk_Ptr(a);
+    a = a == Nil_Handle ? Push_New(r) : Reuse(a);
+    if (count == 0 && elem != Nil_Handle) Mk_Ptr(a);
     return a;
 }
 
-int16_t Mk_Funcp(int16_t ret, int16_t plist) {
+Node_H Mk_Funcp(Node_H ret, Node_H plist) {
     Type_Rec r;
     r.Class = Ty_Function;
     r.Set_Ret_Type(ret);
     r.Set_PList(plist);
     r.Set_Sharable(true);
-    const int16_t h = Find_Shared(r, [&](const Type_Rec& x) {
+    const Node_H h = Find_Shared(r, [&](const Type_Rec& x) {
         return x.Sharable() && x.Ret_Type() == ret && Same_Params(plist, x.PList());
     });
-    return h == Nil_Type ? Push_New(r) : Reuse(h);
+    return h == Nil_Handle ? Push_New(r) : Reuse(h);
 }
 
-int16_t Mk_Func_Type(int16_t ret) {
-    return Mk_Funcp(ret, Nil_Type);
+Node_H Mk_Func_Type(Node_H ret) {
+    return Mk_Funcp(ret, Nil_Handle);
 }
 
-void Copy_Fn_Type(int16_t v) {
-    const int16_t vt = storage::Get_Var(v).Vtype;
-    const int16_t f = Unclassify(vt);
+void Copy_Fn_Type(Node_H v) {
+    const Node_H vt = storage::Get_Var(v).Vtype;
+    const Node_H f = Unclassify(vt);
     const Type_Rec fr = Get_Type(f);
     if (fr.Class != Ty_Function || !fr.Sharable()) return;
     Type_Rec r;
@@ -284,13 +292,13 @@ void Copy_Fn_Type(int16_t v) {
     r.Set_Ret_Type(fr.Ret_Type());
     r.Set_PList(fr.PList());
     r.Set_Sharable(false);
-    const int16_t n = Push_New(r);
+    const Node_H n = Push_New(r);
     if (vt == f) {
         storage::Edit_Rec<storage::Var_Rec>(v, [n](storage::Var_Rec& x) { x.Vtype = n; });
         return;
     }
     // The last wrapper above the function takes the copy.
-    for (int16_t w = vt; w != Nil_Type;) {
+    for (Node_H w = vt; w != Nil_Handle;) {
         Type_Rec wr = Get_Type(w);
         if (!Is_Wrapper_Class(wr.Class)) return;
         if (wr.Q_Type() == f) {
@@ -303,24 +311,24 @@ void Copy_Fn_Type(int16_t v) {
     }
 }
 
-int16_t Mk_Struct(uint32_t tag, int16_t fields) {
+Node_H Mk_Struct(Str_H tag, Node_H fields) {
     return Mk_Aggregate(Ty_Struct, tag, fields);
 }
 
-int16_t Mk_Union(uint32_t tag, int16_t fields) {
+Node_H Mk_Union(Str_H tag, Node_H fields) {
     return Mk_Aggregate(Ty_Union, tag, fields);
 }
 
-int16_t Mk_Enum(uint32_t tag, uint32_t enum_list) {
+Node_H Mk_Enum(Str_H tag, uint32_t enum_list) {
     Type_Rec r;
     r.Class = Ty_Enum;
     r.Set_Tag(tag);
     r.Set_Enum_List(enum_list);
     // An untagged enum never matches (Search_Key has no key for it).
-    int16_t e = Find_Shared(r, [&](const Type_Rec& x) {
+    Node_H e = Find_Shared(r, [&](const Type_Rec& x) {
         return x.Tag() == tag && (x.Enum_List() == enum_list || x.Enum_List() == 0);
     });
-    if (e == Nil_Type) {
+    if (e == Nil_Handle) {
         e = Push_New(r);
     } else {
         Reuse(e);
@@ -331,13 +339,13 @@ int16_t Mk_Enum(uint32_t tag, uint32_t enum_list) {
         }
     }
     // The enumerators learn their enum once, when the first one does not know it yet.
-    if (enum_list != 0 && Vlist_Var(enum_list) != -1) {
-        const int16_t first = Unclassify(storage::Get_Var(Vlist_Var(enum_list)).Vtype);
+    if (enum_list != 0 && Vlist_Var(enum_list) != Nil_Handle) {
+        const Node_H first = Unclassify(storage::Get_Var(Vlist_Var(enum_list)).Vtype);
         const Type_Rec fr = Get_Type(first);
-        if (fr.Class == Ty_Enum_Const && fr.Enum_Type() == Nil_Type) {
+        if (fr.Class == Ty_Enum_Const && fr.Enum_Type() == Nil_Handle) {
             for (uint32_t c = enum_list; c != 0; c = Vlist_Next(c)) {
-                if (Vlist_Var(c) == -1) continue;
-                const int16_t k = Unclassify(storage::Get_Var(Vlist_Var(c)).Vtype);
+                if (Vlist_Var(c) == Nil_Handle) continue;
+                const Node_H k = Unclassify(storage::Get_Var(Vlist_Var(c)).Vtype);
                 Type_Rec kr = Get_Type(k);
                 if (kr.Class != Ty_Enum_Const) continue;
                 kr.Set_Enum_Type(e);
@@ -348,16 +356,16 @@ int16_t Mk_Enum(uint32_t tag, uint32_t enum_list) {
     return e;
 }
 
-int16_t Mk_Field(uint32_t name, int16_t declarator) {
+Node_H Mk_Field(Str_H name, Node_H declarator) {
     storage::Field_Rec f;
     f.Field_Name = name;
     f.Field_Type = Build_Type(declarator, Cur_Type());
-    int16_t h = storage::New_Rec(f);
+    Node_H h = storage::New_Rec(f);
     if (h == storage::Nil_Handle) base::Out_Of_Nodes();
     return h;
 }
 
-void Add_Member(int16_t agg, int16_t f) {
+void Add_Member(Node_H agg, Node_H f) {
     // An untagged aggregate is filed by its members, so it is filed again under
     // the new list (the old entry is only a stale one).
     Type_Rec a = Get_Type(agg);
@@ -369,27 +377,27 @@ void Add_Member(int16_t agg, int16_t f) {
     if (Empty_Tag(a.Tag())) File_Node(agg, a);
 }
 
-int16_t Mk_Econst(int32_t value) {
+Node_H Mk_Econst(int32_t value) {
     Type_Rec r;
     r.Class = Ty_Enum_Const;
-    r.Set_Enum_Type(Nil_Type);
+    r.Set_Enum_Type(Nil_Handle);
     r.Set_E_Value(value);
     return Push_New(r);
 }
 
-int16_t Mk_Iconst(int32_t value, uint32_t name) {
+Node_H Mk_Iconst(int32_t value, Str_H name) {
     Type_Rec r;
     r.Class = Ty_Int_Const;
     r.Set_I_Name(name);
     r.Set_I_Value(value);
-    const int16_t h = Find_Shared(
+    const Node_H h = Find_Shared(
         r, [&](const Type_Rec& x) { return x.I_Value() == value && x.I_Name() == name; });
-    return h == Nil_Type ? Push_New(r) : h;
+    return h == Nil_Handle ? Push_New(r) : h;
 }
 
-int16_t Build_Type(int16_t d, int16_t b) {
-    if (d == Nil_Type) return b;
-    if (b == Nil_Type) return d;
+Node_H Build_Type(Node_H d, Node_H b) {
+    if (d == Nil_Handle) return b;
+    if (b == Nil_Handle) return d;
     const Type_Rec br = Get_Type(b);
     const Type_Rec dr = Get_Type(d);
     // A qualifier of a function's specifiers qualifies what it returns (const char
@@ -407,9 +415,9 @@ int16_t Build_Type(int16_t d, int16_t b) {
     }
 }
 
-int16_t Merge_Specs(int16_t a, int16_t b) {
-    if (a == Nil_Type) return b;
-    if (b == Nil_Type) return a;
+Node_H Merge_Specs(Node_H a, Node_H b) {
+    if (a == Nil_Handle) return b;
+    if (b == Nil_Handle) return a;
     const Type_Rec ar = Get_Type(a);
     if (Is_Wrapper_Class(ar.Class)) return Mk_Class(ar.Q_Kind(), Merge_Specs(ar.Q_Type(), b));
     const Type_Rec br = Get_Type(b);
@@ -418,29 +426,29 @@ int16_t Merge_Specs(int16_t a, int16_t b) {
     // combine.
     const bool b_base = br.Class >= Ty_Char && br.Class <= Ty_Floating;
     switch (ar.Class) {
-    case Ty_Char: return b_base ? Base_Type(Ty_Char, 1, br.Signed()) : Nil_Type;
-    case Ty_Floating: return b_base ? Base_Type(Ty_Floating, br.Size_Code(), true) : Nil_Type;
+    case Ty_Char: return b_base ? Base_Type(Ty_Char, 1, br.Signed()) : Nil_Handle;
+    case Ty_Floating: return b_base ? Base_Type(Ty_Floating, br.Size_Code(), true) : Nil_Handle;
     case Ty_Integer: {
         if (br.Class == Ty_Char) return Base_Type(Ty_Char, 1, ar.Signed());
         if (br.Class == Ty_Floating) return Base_Type(Ty_Floating, ar.Size_Code(), true);
-        if (br.Class != Ty_Integer) return Nil_Type;
+        if (br.Class != Ty_Integer) return Nil_Handle;
         // _Bool takes no other specifier.
-        if (ar.Size_Code() == Size_Bool || br.Size_Code() == Size_Bool) return Nil_Type;
+        if (ar.Size_Code() == Size_Bool || br.Size_Code() == Size_Bool) return Nil_Handle;
         // int, signed and unsigned carry the size code of plain int: the other
         // specifier decides the size.
         const uint8_t plain = base::Int_Is_Long() ? 2 : 0;
         const uint8_t size = ar.Size_Code() == plain ? br.Size_Code() : ar.Size_Code();
         return Base_Type(Ty_Integer, size, ar.Signed() && br.Signed());
     }
-    default: return Nil_Type;
+    default: return Nil_Handle;
     }
 }
 
-int16_t Complete_Nil_Wrapper(int16_t t) {
-    for (int16_t h = t; h != Nil_Type;) {
+Node_H Complete_Nil_Wrapper(Node_H t) {
+    for (Node_H h = t; h != Nil_Handle;) {
         Type_Rec r = Get_Type(h);
         if (!Is_Wrapper_Class(r.Class)) break;
-        if (r.Q_Type() == Nil_Type) {
+        if (r.Q_Type() == Nil_Handle) {
             r.Set_Q_Type(St.Known.Int_Type);
             Put_Type(h, r);
             File_Node(h, r); // a typedef wrapper is now found as one of int
@@ -456,12 +464,12 @@ const Known_Types& Known() {
 }
 
 void Init_Types() {
-    for (int16_t& h : St.Class_Head)
-        h = Nil_Type;
+    for (Node_H& h : St.Class_Head)
+        h = Nil_Handle;
     for (auto& by_size : St.Base_Table)
         for (auto& by_sign : by_size)
-            for (int16_t& h : by_sign)
-                h = Nil_Type;
+            for (Node_H& h : by_sign)
+                h = Nil_Handle;
     St.Known = Known_Types{};
     St.Index.clear();
     St.Seq_Of.clear();
@@ -496,10 +504,10 @@ void Init_Types_Late() {
     k.Float_Type = Base_Type(Ty_Floating, 0, true);
     k.Double_Type = Base_Type(Ty_Floating, 1, true);
     k.Ldouble_Type = Base_Type(Ty_Floating, 2, true);
-    k.Any_Array_Type = Mk_Array(Nil_Type, 0, 0);
-    k.Void_Ptr_Type = Mk_Ptr(Nil_Type);
+    k.Any_Array_Type = Mk_Array(Nil_Handle, 0, Nil_Str);
+    k.Void_Ptr_Type = Mk_Ptr(Nil_Handle);
     k.Char_Ptr_Type = Mk_Ptr(k.Char_Type);
-    k.Any_Fn_Type = Mk_Func_Type(Nil_Type);
+    k.Any_Fn_Type = Mk_Func_Type(Nil_Handle);
     k.Fn_Ptr_Type = Mk_Ptr(k.Any_Fn_Type);
     Type_Rec v; // class void
     k.Void_Type = Push_New(v);

@@ -3,6 +3,7 @@
 // so that the declarations of Pass III can make integer variables Boolean.
 #pragma once
 #include <cstdint>
+#include "semantic/handle_names.h"
 
 namespace semantic {
 
@@ -10,15 +11,15 @@ namespace semantic {
 // and does nothing otherwise.
 // Used as a condition: Bool_Used set; Maybe_Bool kept only for a char or integer
 // variable that is not extern.
-void Could_Be_Bool(bool is_var, int16_t v);
+void Could_Be_Bool(bool is_var, Node_H v);
 // Used as a number: Maybe_Bool cleared.
-void Mark_Not_Bool(bool is_var, int16_t v);
+void Mark_Not_Bool(bool is_var, Node_H v);
 // Its address taken.
-void Mark_Address_Used(bool is_var, int16_t v);
+void Mark_Address_Used(bool is_var, Node_H v);
 // Pointer arithmetic on the designated pointer variable p (-1: none).
-void Ptr_Arith(int16_t p);
+void Ptr_Arith(Node_H p);
 // The designated pointer variable of a value of type t naming the variable v: v
 // when t is a pointer type, else -1.
-int16_t Designated_Ptr(int16_t t, int16_t v);
+Node_H Designated_Ptr(Node_H t, Node_H v);
 
 } // namespace semantic

@@ -1,5 +1,6 @@
 #include "semantic/variables.h"
 
+#include <algorithm>
 #include <cassert>
 #include <unordered_map>
 #include <unordered_set>
@@ -18,38 +19,38 @@ namespace {
 
 struct Vlist_Cell {
     uint32_t Next = 0;
-    int16_t Var = -1;
+    Node_H Var;
 };
 
 struct Vars_State {
     Name_Entry Table[Name_Entries];
     Model_Lists L;
-    std::vector<int16_t> Scopes;   // Scope_Vars of each open scope, the file scope first
+    std::vector<Node_H> Scopes;   // Scope_Vars of each open scope, the file scope first
     std::vector<uint32_t> Serials; // the serial number of each open scope
     uint32_t Last_Serial = 0;
     // Statics of inner blocks moved to the file scope: a file-level declaration of
     // the same name is another object and must not take their identity.
-    std::unordered_set<int16_t> Moved_Statics;
-    uint32_t Main_Name = 0;
+    std::unordered_set<Node_H> Moved_Statics;
+    Str_H Main_Name;
     int Main_Hash = 0;
     std::vector<Vlist_Cell> Cells{Vlist_Cell{}}; // cell 0 is the nil address
     uint32_t Free_Cells = 0;
-    int16_t No_Scope = -1; // what Scope_Vars gives for a level that is not open
+    Node_H No_Scope; // what Scope_Vars gives for a level that is not open
     // The newest record of each Unique_Id on the Perm and Glob chains of each
     // name-table entry, so that Get_Perm and Get_Glob need not walk the chains. The
     // chains grow only in front, where the index follows them; an entry whose chain
     // was changed anywhere else is marked Irregular and walked instead.
-    std::unordered_map<uint32_t, int16_t> Stored_Index;
-    std::vector<uint8_t> Stored_On = std::vector<uint8_t>(32768, 0); // 1 Perm, 2 Glob, by handle
-    std::vector<int16_t> Perm_Members; // the records flagged 1 in Stored_On
+    std::unordered_map<uint64_t, Node_H> Stored_Index;
+    std::vector<uint8_t> Stored_On = std::vector<uint8_t>(1024, 0); // 1 Perm, 2 Glob, by handle
+    std::vector<Node_H> Perm_Members; // the records flagged 1 in Stored_On
     bool Irregular[Name_Entries] = {};
     // The last record of the file scope's chain, where Move_To_Global appends, and
     // the serial of the file scope it was found in.
-    int16_t File_Tail = -1;
+    Node_H File_Tail;
     uint32_t File_Tail_Serial = 0;
     // The file scope's records by name, in chain order, for Variable_Decl; valid for
     // the scope of File_Names_Serial while nobody else rewrites that chain.
-    std::unordered_map<uint32_t, std::vector<int16_t>> File_Names;
+    std::unordered_map<Str_H, std::vector<Node_H>> File_Names;
     uint32_t File_Names_Serial = 0;
     bool File_Names_Valid = false;
     // The Pascal spellings of the file scope's names, for the locals of inner blocks;
@@ -57,13 +58,13 @@ struct Vars_State {
     // the file scope's chain) in the file scope of File_Keys_Serial.
     std::unordered_set<std::string> File_Keys;
     // The C name spelled with each of those keys, 0 where several are.
-    std::unordered_map<std::string, uint32_t> File_Key_Names;
+    std::unordered_map<std::string, Str_H> File_Key_Names;
     uint32_t File_Version = 0;
     uint32_t File_Keys_Version = 0;
     uint32_t File_Keys_Serial = 0;
     bool File_Keys_Valid = false;
-    // The declarator visible by name while its initializer is read, -1 none.
-    int16_t Shown = -1;
+    // The declarator visible by name while its initializer is read, nil none.
+    Node_H Shown;
 };
 Vars_State Vs;
 
@@ -81,28 +82,30 @@ int Entry_Index(const Var_Rec& v) {
     return v.Hash_No < Name_Entries ? v.Hash_No : 0;
 }
 
-uint32_t Stored_Key(uint8_t chain, int entry, int16_t u) {
-    return (static_cast<uint32_t>(chain) << 26) | (static_cast<uint32_t>(entry) << 16) |
-           static_cast<uint16_t>(u);
+uint64_t Stored_Key(uint8_t chain, int entry, int32_t u) {
+    return (uint64_t{chain} << 48) | (uint64_t{static_cast<uint32_t>(entry)} << 32) |
+           static_cast<uint32_t>(u);
 }
 
-uint8_t& Stored_Flag(int16_t h) {
+uint8_t& Stored_Flag(Node_H h) {
     static uint8_t none = 0;
-    if (h < 0) {
+    if (h.Index() < 0) {
         none = 0;
         return none;
     }
-    return Vs.Stored_On[static_cast<size_t>(h)];
+    const size_t i = static_cast<size_t>(h.Index());
+    if (i >= Vs.Stored_On.size()) Vs.Stored_On.resize(std::max(i + 1, 2 * Vs.Stored_On.size()), 0);
+    return Vs.Stored_On[i];
 }
 
 // h, whose Hash_Chain is about to be set, is already on a stored chain: that chain
 // changes behind its head, so its entry is walked from now on.
-void Note_Chain_Write(int16_t h, const Var_Rec& v) {
+void Note_Chain_Write(Node_H h, const Var_Rec& v) {
     if (Stored_Flag(h) != 0) Vs.Irregular[Entry_Index(v)] = true;
 }
 
 // h goes in front of the Perm (On_Perm) or Glob (On_Glob) chain of its entry.
-void Push_Stored(uint8_t chain, int16_t h, const Var_Rec& v) {
+void Push_Stored(uint8_t chain, Node_H h, const Var_Rec& v) {
     Note_Chain_Write(h, v);
     Vs.Stored_Index[Stored_Key(chain, Entry_Index(v), v.Unique_Id)] = h;
     Stored_Flag(h) = chain;
@@ -110,17 +113,17 @@ void Push_Stored(uint8_t chain, int16_t h, const Var_Rec& v) {
 }
 
 // The record of Unique_Id of the record v (handle h) on a stored chain, else h.
-int16_t Stored_Lookup(uint8_t chain, int16_t h, const Var_Rec& v, int16_t head) {
+Node_H Stored_Lookup(uint8_t chain, Node_H h, const Var_Rec& v, Node_H head) {
     const int e = Entry_Index(v);
     if (Vs.Irregular[e]) return Perm(v.Unique_Id, head, h);
     auto it = Vs.Stored_Index.find(Stored_Key(chain, e, v.Unique_Id));
-    const int16_t r = it == Vs.Stored_Index.end() ? h : it->second;
+    const Node_H r = it == Vs.Stored_Index.end() ? h : it->second;
     assert(r == Perm(v.Unique_Id, head, h));
     return r;
 }
 
-int16_t Cur_Level() {
-    return static_cast<int16_t>(Vs.Scopes.size());
+int Cur_Level() {
+    return static_cast<int>(Vs.Scopes.size());
 }
 
 // File_Names describes the open file scope.
@@ -129,18 +132,18 @@ bool File_Names_Ready() {
            Vs.File_Names_Serial == Vs.Serials.front();
 }
 
-bool Is_Extern(int16_t t) {
+bool Is_Extern(Node_H t) {
     return Is_Storage_Kind(t, Qk_Extern);
 }
 
-[[maybe_unused]] bool On_Glob_List(int16_t u) {
-    for (int16_t w = Vs.L.Glob_List; w != -1; w = Get_Var(w).Chain)
+[[maybe_unused]] bool On_Glob_List(int32_t u) {
+    for (Node_H w = Vs.L.Glob_List; w != Nil_Handle; w = Get_Var(w).Chain)
         if (Get_Var(w).Unique_Id == u) return true;
     return false;
 }
 
-void Mark_Exported(int16_t v) {
-    int16_t x = Mk_Xref(Xother, v);
+void Mark_Exported(Node_H v) {
+    Node_H x = Mk_Xref(Xother, v);
     storage::Xother_Rec r = storage::Get_Xother(x);
     r.Exported = 1;
     storage::Put_Xother(x, r);
@@ -153,38 +156,38 @@ void Pop_Scope() {
 }
 
 // The next record of the scope being closed, read before anything changes.
-int16_t Scope_Head() {
-    return Vs.Scopes.empty() ? int16_t{-1} : Vs.Scopes.back();
+Node_H Scope_Head() {
+    return Vs.Scopes.empty() ? Nil_Handle : Vs.Scopes.back();
 }
 
 // A parameter N and a local n of an inner block are one Pascal scope: the locals
 // stored for the function (list) are renumbered where their Pascal spellings meet
 // a spelling of the function's own scope (its parameters and outermost records).
-void Unique_Against_Function_Scope(int16_t list) {
+void Unique_Against_Function_Scope(Node_H list) {
     std::vector<std::string> taken;
-    for (int16_t p = Scope_Head(); p != -1; p = Get_Var(p).Chain) {
+    for (Node_H p = Scope_Head(); p != Nil_Handle; p = Get_Var(p).Chain) {
         Var_Rec r;
         Get_Glob_Perm(p, r);
-        if (r.Name != 0) taken.push_back(Final_Key(r.Name, r.Clash_No));
+        if (r.Name != Nil_Str) taken.push_back(Final_Key(r.Name, r.Clash_No));
     }
     if (taken.empty()) return;
-    std::vector<int16_t> locals;
-    for (int16_t l = list; l != -1; l = Get_Var(l).Chain)
+    std::vector<Node_H> locals;
+    for (Node_H l = list; l != Nil_Handle; l = Get_Var(l).Chain)
         locals.push_back(Get_Glob_Perm(l));
-    auto key_of = [](int16_t h) {
+    auto key_of = [](Node_H h) {
         Var_Rec r = Get_Var(h);
-        return r.Name == 0 ? std::string() : Final_Key(r.Name, r.Clash_No);
+        return r.Name == Nil_Str ? std::string() : Final_Key(r.Name, r.Clash_No);
     };
-    auto in_use = [&](const std::string& k, int16_t self) {
+    auto in_use = [&](const std::string& k, Node_H self) {
         for (const std::string& t : taken)
             if (t == k) return true;
-        for (int16_t o : locals)
+        for (Node_H o : locals)
             if (o != self && key_of(o) == k) return true;
         return false;
     };
-    for (int16_t h : locals) {
+    for (Node_H h : locals) {
         Var_Rec r = Get_Var(h);
-        if (r.Name == 0) continue;
+        if (r.Name == Nil_Str) continue;
         bool clash = false;
         for (const std::string& t : taken)
             if (t == Final_Key(r.Name, r.Clash_No)) clash = true;
@@ -205,15 +208,15 @@ const std::unordered_set<std::string>& File_Keys() {
         return Vs.File_Keys;
     Vs.File_Keys.clear();
     Vs.File_Key_Names.clear();
-    for (int16_t w = Vs.Scopes.empty() ? int16_t{-1} : Vs.Scopes.front(); w != -1;) {
+    for (Node_H w = Vs.Scopes.empty() ? Nil_Handle : Vs.Scopes.front(); w != Nil_Handle;) {
         Var_Rec r;
         Get_Glob_Perm(w, r);
-        if (r.Name != 0 && r.No_Decl != No_Decl_Label) {
+        if (r.Name != Nil_Str && r.No_Decl != No_Decl_Label) {
             const std::string k = Final_Key(r.Name, r.Clash_No);
             Vs.File_Keys.insert(k);
-            const uint32_t name = r.Name;
+            const Str_H name = r.Name;
             const auto [at, added] = Vs.File_Key_Names.emplace(k, name);
-            if (!added && at->second != name) at->second = 0;
+            if (!added && at->second != name) at->second = Nil_Str;
         }
         w = Get_Var(w).Chain;
     }
@@ -229,9 +232,9 @@ const std::unordered_set<std::string>& File_Keys() {
 // only_other_spellings (a routine's parameters and outermost locals) the name is
 // renamed only when the file-level name has another C spelling: Pascal ignores case,
 // so a local n would hide the constant N or a parameter point the type Point.
-void Unhide_File_Name(int16_t h, bool only_other_spellings) {
+void Unhide_File_Name(Node_H h, bool only_other_spellings) {
     Var_Rec v = Get_Var(h);
-    if (v.Name == 0 || v.No_Decl == No_Decl_Label) return;
+    if (v.Name == Nil_Str || v.No_Decl == No_Decl_Label) return;
     const std::unordered_set<std::string>& taken = File_Keys();
     const std::string key = Final_Key(v.Name, v.Clash_No);
     if (!taken.contains(key)) return;
@@ -256,24 +259,24 @@ Model_Lists& Lists() {
     return Vs.L;
 }
 
-bool Is_Storage_Kind(int16_t t, uint8_t q_kind) {
-    if (t == -1) return false;
+bool Is_Storage_Kind(Node_H t, uint8_t q_kind) {
+    if (t == Nil_Handle) return false;
     Type_Rec r = storage::Get_Type(t);
     return r.Class == Ty_Storage && r.Q_Kind() == q_kind;
 }
 
-int16_t New_Var(uint32_t name, int16_t t) {
+Node_H New_Var(Str_H name, Node_H t) {
     Var_Rec v;
     v.Name = name;
     v.File_No = Cur_File_No();
     v.Vtype = t;
-    if (name != 0) {
+    if (name != Nil_Str) {
         v.Hash_No = static_cast<uint16_t>(storage::Str_Hash(name));
         v.Unique_Id = Vs.L.Next_Unique++;
     }
-    int16_t h = storage::New_Rec(v);
+    Node_H h = storage::New_Rec(v);
     if (h == storage::Nil_Handle) base::Out_Of_Nodes();
-    if (name != 0) Mk_Unique(true, false, h, -1);
+    if (name != Nil_Str) Mk_Unique(true, false, h, Nil_Handle);
     return h;
 }
 
@@ -281,35 +284,35 @@ namespace {
 
 // The newest record of the current scope named as v and of its namespace (label or
 // not), leaving out the statics moved to the file scope; -1 when there is none.
-int16_t Same_Name_In_Scope(const Var_Rec& v) {
+Node_H Same_Name_In_Scope(const Var_Rec& v) {
     const bool label = v.No_Decl == No_Decl_Label;
-    auto fits = [&](int16_t w, const Var_Rec& o) {
+    auto fits = [&](Node_H w, const Var_Rec& o) {
         return o.Name == v.Name && (o.No_Decl == No_Decl_Label) == label &&
                !Vs.Moved_Statics.count(w);
     };
     auto walk = [&]() {
-        for (int16_t w = Vs.Scopes.back(); w != -1;) {
+        for (Node_H w = Vs.Scopes.back(); w != Nil_Handle;) {
             const Var_Rec o = Get_Var(w);
             if (fits(w, o)) return w;
             w = o.Chain;
         }
-        return int16_t{-1};
+        return Nil_Handle;
     };
     if (Cur_Level() != 1) return walk();
     if (!File_Names_Ready()) {
         Vs.File_Names.clear();
-        for (int16_t w = Vs.Scopes.front(); w != -1;) {
+        for (Node_H w = Vs.Scopes.front(); w != Nil_Handle;) {
             const Var_Rec o = Get_Var(w);
-            Vs.File_Names[uint32_t{o.Name}].push_back(w);
+            Vs.File_Names[Str_H{o.Name}].push_back(w);
             w = o.Chain;
         }
         Vs.File_Names_Valid = true;
         Vs.File_Names_Serial = Vs.Serials.front();
     }
-    int16_t r = -1;
-    auto it = Vs.File_Names.find(uint32_t{v.Name});
+    Node_H r;
+    auto it = Vs.File_Names.find(Str_H{v.Name});
     if (it != Vs.File_Names.end()) {
-        for (int16_t w : it->second) {
+        for (Node_H w : it->second) {
             if (fits(w, Get_Var(w))) {
                 r = w;
                 break;
@@ -322,52 +325,52 @@ int16_t Same_Name_In_Scope(const Var_Rec& v) {
 
 } // namespace
 
-int16_t Variable_Decl(int16_t h) {
-    if (h == -1 || Vs.Scopes.empty()) return h;
+Node_H Variable_Decl(Node_H h) {
+    if (h == Nil_Handle || Vs.Scopes.empty()) return h;
     Var_Rec v = Get_Var(h);
-    if (v.Name != 0) {
-        const int16_t w = Same_Name_In_Scope(v);
-        if (w != -1) {
+    if (v.Name != Nil_Str) {
+        const Node_H w = Same_Name_In_Scope(v);
+        if (w != Nil_Handle) {
             const Var_Rec o = Get_Var(w);
             v.Unique_Id = o.Unique_Id;
             v.Needs_Forward = o.Needs_Forward;
             // A function declared again without its parameters (int f();) keeps the
             // parameters an earlier prototype gave, as C's composite type does.
             Type_Rec nt, ot;
-            if (Strip_Wrappers(v.Vtype, nt) != Nil_Type && nt.Class == Ty_Function &&
-                nt.PList() == -1 && Strip_Wrappers(o.Vtype, ot) != Nil_Type &&
-                ot.Class == Ty_Function && ot.PList() != -1)
+            if (Strip_Wrappers(v.Vtype, nt) != Nil_Handle && nt.Class == Ty_Function &&
+                nt.PList() == Nil_Handle && Strip_Wrappers(o.Vtype, ot) != Nil_Handle &&
+                ot.Class == Ty_Function && ot.PList() != Nil_Handle)
                 v.Vtype = o.Vtype;
         }
     }
     if (Cur_Level() == 1) ++Vs.File_Version;
     if (Cur_Level() == 1 && File_Names_Ready()) {
-        std::vector<int16_t>& same = Vs.File_Names[uint32_t{v.Name}];
+        std::vector<Node_H>& same = Vs.File_Names[Str_H{v.Name}];
         same.insert(same.begin(), h);
     }
     Name_Entry& e = Entry_Of(v);
     v.Hash_Chain = e.Var_Head;
     e.Var_Head = h;
-    if (Vs.Scopes.back() == -1 && Cur_Level() == 1) Vs.File_Tail = -1;
+    if (Vs.Scopes.back() == Nil_Handle && Cur_Level() == 1) Vs.File_Tail = Nil_Handle;
     v.Chain = Vs.Scopes.back();
     Vs.Scopes.back() = h;
     Put_Var(h, v);
     // A file-level name of one of the translator's own headers: the support unit
     // provides it.
-    if (v.Name != 0 && v.No_Decl != No_Decl_Label && Cur_Level() == 1 && Reading_Library())
+    if (v.Name != Nil_Str && v.No_Decl != No_Decl_Label && Cur_Level() == 1 && Reading_Library())
         Mark_Library(h);
     Type_Rec t;
-    if (v.Name != 0 && Strip_Wrappers(v.Vtype, t) != Nil_Type && t.Class == Ty_Function)
+    if (v.Name != Nil_Str && Strip_Wrappers(v.Vtype, t) != Nil_Handle && t.Class == Ty_Function)
         Note_Function_Declared(v.Name);
     if (base::In_Pass(base::Pass::III)) return Get_Glob_Perm(h);
     return h;
 }
 
-void Show_Declarator(int16_t h) {
+void Show_Declarator(Node_H h) {
     Hide_Declarator();
-    if (h == -1) return;
+    if (h == Nil_Handle) return;
     Var_Rec v = Get_Var(h);
-    if (v.Name == 0) return;
+    if (v.Name == Nil_Str) return;
     Name_Entry& e = Entry_Of(v);
     v.Hash_Chain = e.Var_Head;
     e.Var_Head = h;
@@ -376,9 +379,9 @@ void Show_Declarator(int16_t h) {
 }
 
 void Hide_Declarator() {
-    const int16_t h = Vs.Shown;
-    Vs.Shown = -1;
-    if (h == -1) return;
+    const Node_H h = Vs.Shown;
+    Vs.Shown = Nil_Handle;
+    if (h == Nil_Handle) return;
     const Var_Rec v = Get_Var(h);
     Name_Entry& e = Entry_Of(v);
     if (e.Var_Head == h) {
@@ -386,7 +389,7 @@ void Hide_Declarator() {
         return;
     }
     // Names declared since (a broken initializer) lie above it.
-    for (int16_t w = e.Var_Head; w != -1;) {
+    for (Node_H w = e.Var_Head; w != Nil_Handle;) {
         Var_Rec o = Get_Var(w);
         if (o.Hash_Chain == h) {
             o.Hash_Chain = v.Hash_Chain;
@@ -397,19 +400,19 @@ void Hide_Declarator() {
     }
 }
 
-int16_t Declare_Name(uint32_t name) {
+Node_H Declare_Name(Str_H name) {
     if (base::In_Pass(base::Pass::III) && Block_Level() == 1) return Lookup_Var(name);
-    return Variable_Decl(New_Var(name, -1));
+    return Variable_Decl(New_Var(name, Nil_Handle));
 }
 
-int16_t Declare_Label_Name(uint32_t name) {
-    int16_t h = New_Var(name, -1);
+Node_H Declare_Label_Name(Str_H name) {
+    Node_H h = New_Var(name, Nil_Handle);
     storage::Edit_Rec<Var_Rec>(h, [](Var_Rec& v) { v.No_Decl = No_Decl_Label; });
     return Variable_Decl(h);
 }
 
 void Block_Entry() {
-    Vs.Scopes.push_back(-1);
+    Vs.Scopes.push_back(Nil_Handle);
     Vs.Serials.push_back(++Vs.Last_Serial);
 }
 
@@ -422,14 +425,14 @@ uint32_t Scope_Serial(int level) {
     return Vs.Serials[static_cast<size_t>(level - 1)];
 }
 
-int16_t& Scope_Vars(int level) {
+Node_H& Scope_Vars(int level) {
     if (level < 1 || level > Cur_Level()) {
-        Vs.No_Scope = -1;
+        Vs.No_Scope = Nil_Handle;
         return Vs.No_Scope;
     }
     // The caller may rewrite the file scope's chain.
     if (level == 1) {
-        Vs.File_Tail = -1;
+        Vs.File_Tail = Nil_Handle;
         Vs.File_Names_Valid = false;
         ++Vs.File_Version;
     }
@@ -437,14 +440,14 @@ int16_t& Scope_Vars(int level) {
 }
 
 void Block_Ignore(bool keep) {
-    for (int16_t h = Scope_Head(); h != -1;) {
+    for (Node_H h = Scope_Head(); h != Nil_Handle;) {
         Var_Rec v = Get_Var(h);
-        int16_t next = v.Chain;
+        Node_H next = v.Chain;
         if (v.Unique_Id >= Vs.L.Base_Unique) {
             Name_Entry& e = Entry_Of(v);
             if (e.Var_Head == h) e.Var_Head = v.Hash_Chain;
             if (!keep && !Move_To_Global(h, Cur_Level())) {
-                int16_t d = h;
+                Node_H d = h;
                 storage::Dispose(d);
             }
         }
@@ -458,11 +461,11 @@ void Block_Exit() {
         Block_Ignore(false);
         return;
     }
-    std::unordered_set<int16_t> listed;
+    std::unordered_set<int32_t> listed;
     bool listed_ready = false;
-    for (int16_t h = Scope_Head(); h != -1;) {
+    for (Node_H h = Scope_Head(); h != Nil_Handle;) {
         Var_Rec v = Get_Var(h);
-        int16_t next = v.Chain;
+        Node_H next = v.Chain;
         Progress_Mark();
         if (v.Unique_Id < Vs.L.Base_Unique) {
             h = next;
@@ -477,15 +480,15 @@ void Block_Exit() {
         if (!listed_ready) {
             // The Unique_Ids of Glob_List, which changes below only by the records
             // put in front of it.
-            for (int16_t w = Vs.L.Glob_List; w != -1;) {
+            for (Node_H w = Vs.L.Glob_List; w != Nil_Handle;) {
                 const Var_Rec o = Get_Var(w);
-                listed.insert(int16_t{o.Unique_Id});
+                listed.insert(o.Unique_Id);
                 w = o.Chain;
             }
             listed_ready = true;
         }
-        assert(listed.count(int16_t{v.Unique_Id}) == (On_Glob_List(v.Unique_Id) ? 1u : 0u));
-        if (Move_To_Global(h, Cur_Level()) || listed.count(int16_t{v.Unique_Id})) {
+        assert(listed.count(v.Unique_Id) == (On_Glob_List(v.Unique_Id) ? 1u : 0u));
+        if (Move_To_Global(h, Cur_Level()) || listed.count(v.Unique_Id)) {
             h = next;
             continue;
         }
@@ -502,7 +505,7 @@ void Block_Exit() {
         v.Chain = Vs.L.Glob_List;
         Vs.L.Glob_List = h;
         Put_Var(h, v);
-        listed.insert(int16_t{v.Unique_Id});
+        listed.insert(v.Unique_Id);
         h = next;
     }
     Pop_Scope();
@@ -511,17 +514,17 @@ void Block_Exit() {
 void Store_Globals() {
     // The records of Glob_List by Unique_Id, in list order: the list changes below
     // only by the records put in front of it.
-    std::unordered_map<int16_t, std::vector<int16_t>> by_id;
-    for (int16_t w = Vs.L.Glob_List; w != -1;) {
+    std::unordered_map<int32_t, std::vector<Node_H>> by_id;
+    for (Node_H w = Vs.L.Glob_List; w != Nil_Handle;) {
         const Var_Rec o = Get_Var(w);
-        by_id[int16_t{o.Unique_Id}].push_back(w);
+        by_id[o.Unique_Id].push_back(w);
         w = o.Chain;
     }
     Spelling_Index spellings;
     Index_Spellings(spellings, Vs.L.Glob_List);
-    for (int16_t h = Scope_Head(); h != -1;) {
+    for (Node_H h = Scope_Head(); h != Nil_Handle;) {
         Var_Rec v = Get_Var(h);
-        int16_t next = v.Chain;
+        Node_H next = v.Chain;
         if (v.Unique_Id < Vs.L.Base_Unique) {
             h = next;
             continue;
@@ -534,7 +537,7 @@ void Store_Globals() {
         }
         v = Get_Var(h);
         bool add = true;
-        for (int16_t w : by_id[int16_t{v.Unique_Id}]) {
+        for (Node_H w : by_id[v.Unique_Id]) {
             Var_Rec o = Get_Var(w);
             {
                 const uint8_t fw = o.File_No != 0 ? o.File_No : Cur_File_No();
@@ -578,7 +581,7 @@ void Store_Globals() {
             v.Chain = Vs.L.Glob_List;
             Vs.L.Glob_List = h;
             Put_Var(h, v);
-            std::vector<int16_t>& same = by_id[int16_t{v.Unique_Id}];
+            std::vector<Node_H>& same = by_id[v.Unique_Id];
             same.insert(same.begin(), h);
             Index_Push(spellings, h);
         }
@@ -589,7 +592,7 @@ void Store_Globals() {
 
 void Store_Globals_Detached() {
     if (Vs.Scopes.empty()) return;
-    std::vector<int16_t> below(Vs.Scopes.begin(), Vs.Scopes.end() - 1);
+    std::vector<Node_H> below(Vs.Scopes.begin(), Vs.Scopes.end() - 1);
     std::vector<uint32_t> serials(Vs.Serials.begin(), Vs.Serials.end() - 1);
     Vs.Scopes.erase(Vs.Scopes.begin(), Vs.Scopes.end() - 1);
     Vs.Serials.erase(Vs.Serials.begin(), Vs.Serials.end() - 1);
@@ -598,10 +601,10 @@ void Store_Globals_Detached() {
     Vs.Serials.insert(Vs.Serials.begin(), serials.begin(), serials.end());
 }
 
-bool Ext_Or_Static(int16_t h) {
-    int16_t r = base::In_Pass(base::Pass::III) ? Get_Glob_Perm(h) : h;
-    int16_t t = Get_Var(r).Vtype;
-    if (t == -1) return false;
+bool Ext_Or_Static(Node_H h) {
+    Node_H r = base::In_Pass(base::Pass::III) ? Get_Glob_Perm(h) : h;
+    Node_H t = Get_Var(r).Vtype;
+    if (t == Nil_Handle) return false;
     Type_Rec tr = storage::Get_Type(t);
     if (tr.Class == Ty_Function) {
         Var_Rec v = Get_Var(h);
@@ -620,15 +623,15 @@ namespace {
 
 // The last record of the file scope's chain: the one Move_To_Global appended last
 // while it still ends the chain, otherwise found by walking the chain.
-int16_t File_Scope_Tail() {
-    int16_t t = Vs.File_Tail;
-    const bool known = t != -1 && Vs.File_Tail_Serial == Vs.Serials.front() &&
-                       Get_Var(t).Chain == -1;
+Node_H File_Scope_Tail() {
+    Node_H t = Vs.File_Tail;
+    const bool known = t != Nil_Handle && Vs.File_Tail_Serial == Vs.Serials.front() &&
+                       Get_Var(t).Chain == Nil_Handle;
 #ifdef NDEBUG
     if (known) return t;
 #endif
-    int16_t last = Vs.Scopes.front();
-    for (int16_t n = Get_Var(last).Chain; n != -1; n = Get_Var(n).Chain)
+    Node_H last = Vs.Scopes.front();
+    for (Node_H n = Get_Var(last).Chain; n != Nil_Handle; n = Get_Var(n).Chain)
         last = n;
     assert(!known || last == t);
     return last;
@@ -636,25 +639,25 @@ int16_t File_Scope_Tail() {
 
 } // namespace
 
-bool Move_To_Global(int16_t h, int scope_level) {
+bool Move_To_Global(Node_H h, int scope_level) {
     // Ext_Or_Static changes the record, so it is asked only below the file scope.
     if (scope_level <= 1 || Vs.Scopes.empty() || !Ext_Or_Static(h)) return false;
     Var_Rec v = Get_Var(h);
-    v.Chain = -1;
+    v.Chain = Nil_Handle;
     Put_Var(h, v);
-    if (Vs.Scopes.front() == -1) {
+    if (Vs.Scopes.front() == Nil_Handle) {
         Vs.Scopes.front() = h;
     } else {
-        int16_t last = File_Scope_Tail();
+        Node_H last = File_Scope_Tail();
         storage::Edit_Rec<Var_Rec>(last, [h](Var_Rec& r) { r.Chain = h; });
     }
     Vs.File_Tail = h;
     Vs.File_Tail_Serial = Vs.Serials.front();
     ++Vs.File_Version;
-    if (File_Names_Ready()) Vs.File_Names[uint32_t{v.Name}].push_back(h);
+    if (File_Names_Ready()) Vs.File_Names[v.Name].push_back(h);
     if (Is_Storage_Kind(v.Vtype, Qk_Static)) Vs.Moved_Statics.insert(h);
-    int16_t l = h;
-    for (int16_t n = v.Hash_Chain; n != -1; n = Get_Var(n).Hash_Chain)
+    Node_H l = h;
+    for (Node_H n = v.Hash_Chain; n != Nil_Handle; n = Get_Var(n).Hash_Chain)
         l = n;
     if (l == h) {
         Entry_Of(v).Var_Head = h;
@@ -662,15 +665,15 @@ bool Move_To_Global(int16_t h, int scope_level) {
         v = Get_Var(h);
         Note_Chain_Write(h, v);
         Note_Chain_Write(l, v);
-        v.Hash_Chain = -1;
+        v.Hash_Chain = Nil_Handle;
         Put_Var(h, v);
         storage::Edit_Rec<Var_Rec>(l, [h](Var_Rec& r) { r.Hash_Chain = h; });
     }
     return true;
 }
 
-int16_t Perm(int16_t u, int16_t head, int16_t d) {
-    for (int16_t h = head; h != -1;) {
+Node_H Perm(int32_t u, Node_H head, Node_H d) {
+    for (Node_H h = head; h != Nil_Handle;) {
         Var_Rec v = Get_Var(h);
         if (v.Unique_Id == u) return h;
         h = v.Hash_Chain;
@@ -678,73 +681,73 @@ int16_t Perm(int16_t u, int16_t head, int16_t d) {
     return d;
 }
 
-int16_t Get_Perm(int16_t h) {
-    if (h == -1) return h;
+Node_H Get_Perm(Node_H h) {
+    if (h == Nil_Handle) return h;
     Var_Rec v = Get_Var(h);
     return Stored_Lookup(On_Perm, h, v, Entry_Of(v).Perm_Head);
 }
 
-int16_t Get_Glob(int16_t h) {
-    if (h == -1) return h;
+Node_H Get_Glob(Node_H h) {
+    if (h == Nil_Handle) return h;
     Var_Rec v = Get_Var(h);
     return Stored_Lookup(On_Glob, h, v, Entry_Of(v).Glob_Head);
 }
 
-int16_t Get_Glob_Perm(int16_t h, Var_Rec& r) {
-    if (h == -1) {
+Node_H Get_Glob_Perm(Node_H h, Var_Rec& r) {
+    if (h == Nil_Handle) {
         r = Get_Var(h);
         return h;
     }
     r = Get_Var(h);
-    const int16_t p = Stored_Lookup(On_Perm, h, r, Entry_Of(r).Perm_Head);
+    const Node_H p = Stored_Lookup(On_Perm, h, r, Entry_Of(r).Perm_Head);
     if (p != h) r = Get_Var(p);
-    const int16_t g = Stored_Lookup(On_Glob, p, r, Entry_Of(r).Glob_Head);
+    const Node_H g = Stored_Lookup(On_Glob, p, r, Entry_Of(r).Glob_Head);
     if (g != p) r = Get_Var(g);
     return g;
 }
 
-int16_t Get_Glob_Perm(int16_t h) {
-    if (h == -1) return h;
+Node_H Get_Glob_Perm(Node_H h) {
+    if (h == Nil_Handle) return h;
     Var_Rec r;
     return Get_Glob_Perm(h, r);
 }
 
 void Clear_Perm_Chains() {
     for (int i = 0; i < Name_Entries; ++i)
-        Vs.Table[i].Perm_Head = -1;
-    for (int16_t h : Vs.Perm_Members)
+        Vs.Table[i].Perm_Head = Nil_Handle;
+    for (Node_H h : Vs.Perm_Members)
         if (Stored_Flag(h) == On_Perm) Stored_Flag(h) = 0;
     Vs.Perm_Members.clear();
-    std::erase_if(Vs.Stored_Index, [](const auto& e) { return (e.first >> 26) == On_Perm; });
+    std::erase_if(Vs.Stored_Index, [](const auto& e) { return (e.first >> 48) == On_Perm; });
 }
 
-void Process_Func_Body(int16_t fn, bool no_return_value, int16_t label_count) {
-    if (fn == -1) {
+void Process_Func_Body(Node_H fn, bool no_return_value, int32_t label_count) {
+    if (fn == Nil_Handle) {
         // No record for the function: its scope still closes.
-        Vs.L.Glob_List = -1;
+        Vs.L.Glob_List = Nil_Handle;
         if (base::In_Pass(base::Pass::I))
             Store_Globals();
         else
             Block_Ignore(true);
-        Vs.L.Glob_List = -1;
+        Vs.L.Glob_List = Nil_Handle;
         return;
     }
     Check_Main(fn);
     storage::Edit_Rec<Var_Rec>(fn, [](Var_Rec& v) { v.Defined = 1; });
-    int16_t x = Mk_Xref(Xfunc, fn);
+    Node_H x = Mk_Xref(Xfunc, fn);
     storage::Xfunc_Rec r = storage::Get_Xfunc(x);
     if (base::In_Pass(base::Pass::I)) {
-        int16_t t = Get_Var(fn).Vtype;
-        int16_t ret = -1;
-        if (t != -1) {
+        Node_H t = Get_Var(fn).Vtype;
+        Node_H ret;
+        if (t != Nil_Handle) {
             Type_Rec tr = storage::Get_Type(t);
-            if (tr.Class == Ty_Storage && tr.Q_Type() != -1) tr = storage::Get_Type(tr.Q_Type());
+            if (tr.Class == Ty_Storage && tr.Q_Type() != Nil_Handle) tr = storage::Get_Type(tr.Q_Type());
             if (tr.Class == Ty_Function) ret = tr.Ret_Type();
         }
         r.Returns_Value = no_return_value ? 0 : 1;
         r.Is_Proc = no_return_value && Is_Void(ret) ? 1 : 0;
         storage::Put_Xfunc(x, r);
-        Vs.L.Glob_List = -1;
+        Vs.L.Glob_List = Nil_Handle;
         Store_Globals();
     } else {
         Jump_Counts c = Cur_Jump_Counts();
@@ -757,16 +760,16 @@ void Process_Func_Body(int16_t fn, bool no_return_value, int16_t label_count) {
         Unique_Against_Function_Scope(r.Local_List);
         Block_Ignore(true);
     }
-    Vs.L.Glob_List = -1;
+    Vs.L.Glob_List = Nil_Handle;
 }
 
-int16_t Registers_First() {
-    int16_t prev = Vs.L.Glob_List;
-    if (prev == -1) return -1;
-    int16_t cur = Get_Var(prev).Chain;
-    while (cur != -1) {
+Node_H Registers_First() {
+    Node_H prev = Vs.L.Glob_List;
+    if (prev == Nil_Handle) return Nil_Handle;
+    Node_H cur = Get_Var(prev).Chain;
+    while (cur != Nil_Handle) {
         Var_Rec c = Get_Var(cur);
-        int16_t next = c.Chain;
+        Node_H next = c.Chain;
         if (Is_Storage_Kind(c.Vtype, Qk_Register)) {
             storage::Edit_Rec<Var_Rec>(prev, [next](Var_Rec& p) { p.Chain = next; });
             c.Chain = Vs.L.Glob_List;
@@ -780,9 +783,9 @@ int16_t Registers_First() {
     return Vs.L.Glob_List;
 }
 
-void Check_Main(int16_t fn) {
-    if (fn == -1) return;
-    if (Vs.Main_Name == 0) {
+void Check_Main(Node_H fn) {
+    if (fn == Nil_Handle) return;
+    if (Vs.Main_Name == Nil_Str) {
         storage::Text_To_Str(Vs.Main_Name, "main");
         Vs.Main_Hash = storage::Str_Hash(Vs.Main_Name);
     }
@@ -791,7 +794,7 @@ void Check_Main(int16_t fn) {
         Vs.L.Program_Flag = true;
 }
 
-uint32_t Mk_Vlist(uint32_t next, int16_t v) {
+uint32_t Mk_Vlist(uint32_t next, Node_H v) {
     uint32_t c = Vs.Free_Cells;
     if (c != 0) {
         Vs.Free_Cells = Vs.Cells[c].Next;
@@ -807,8 +810,8 @@ uint32_t Vlist_Next(uint32_t cell) {
     return cell < Vs.Cells.size() ? Vs.Cells[cell].Next : 0;
 }
 
-int16_t Vlist_Var(uint32_t cell) {
-    return cell != 0 && cell < Vs.Cells.size() ? Vs.Cells[cell].Var : int16_t{-1};
+Node_H Vlist_Var(uint32_t cell) {
+    return cell != 0 && cell < Vs.Cells.size() ? Vs.Cells[cell].Var : Nil_Handle;
 }
 
 uint32_t Append_Vlist(uint32_t a, uint32_t b) {
@@ -823,7 +826,7 @@ uint32_t Append_Vlist(uint32_t a, uint32_t b) {
 void Unlink(uint32_t& list) {
     while (list != 0 && list < Vs.Cells.size()) {
         uint32_t next = Vs.Cells[list].Next;
-        Vs.Cells[list] = Vlist_Cell{Vs.Free_Cells, -1};
+        Vs.Cells[list] = Vlist_Cell{Vs.Free_Cells, Nil_Handle};
         Vs.Free_Cells = list;
         list = next;
     }
@@ -835,10 +838,10 @@ void Init_Vlist() {
     Vs.Free_Cells = 0;
 }
 
-int16_t Append_Chain(int16_t a, int16_t b) {
-    if (a == -1) return b;
-    int16_t last = a;
-    for (int16_t n = Get_Var(last).Chain; n != -1; n = Get_Var(n).Chain)
+Node_H Append_Chain(Node_H a, Node_H b) {
+    if (a == Nil_Handle) return b;
+    Node_H last = a;
+    for (Node_H n = Get_Var(last).Chain; n != Nil_Handle; n = Get_Var(n).Chain)
         last = n;
     storage::Edit_Rec<Var_Rec>(last, [b](Var_Rec& r) { r.Chain = b; });
     return a;

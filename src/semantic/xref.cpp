@@ -14,88 +14,88 @@ namespace {
 // One entity that has cross-reference records.
 struct Bucket_Cell {
     uint32_t Chain = 0;
-    int16_t Vui = -1;
-    int16_t Xref_List = -1;
+    int32_t Vui = -1;
+    Node_H Xref_List;
 };
 
 struct Xref_State {
     uint32_t Buckets[Xref_Buckets] = {};
     std::vector<Bucket_Cell> Cells{Bucket_Cell{}}; // cell 0 is the nil address
-    int16_t Pfcall_List = -1;
-    int16_t Pfset_List = -1;
+    Node_H Pfcall_List;
+    Node_H Pfset_List;
 };
 Xref_State Xs;
 
-template <class R> int16_t New_Xref(const R& r) {
-    int16_t h = storage::New_Rec(r);
+template <class R> Node_H New_Xref(const R& r) {
+    Node_H h = storage::New_Rec(r);
     if (h == storage::Nil_Handle) base::Out_Of_Nodes();
     return h;
 }
 
-int16_t New_Line_Rec() {
-    int16_t h = storage::New_Rec(storage::Line_Rec{});
+Node_H New_Line_Rec() {
+    Node_H h = storage::New_Rec(storage::Line_Rec{});
     if (h == storage::Nil_Handle) base::Out_Of_Nodes();
     return h;
 }
 
 } // namespace
 
-int Xref_Bucket(int16_t u) {
+int Xref_Bucket(int32_t u) {
     // The remainder keeps the sign of u, so -1 uses bucket 0; identities that
     // wrapped below -1 share bucket 0 too rather than leave the table.
     int b = u % 100 + 1;
     return b < 0 ? 0 : b;
 }
 
-int16_t Xpf_List(uint8_t xkind) {
+Node_H Xpf_List(uint8_t xkind) {
     return xkind == Xpfset ? Xs.Pfset_List : Xs.Pfcall_List;
 }
 
-int16_t Find_Xref(uint8_t xkind, int16_t v) {
-    const int16_t u = v == -1 ? int16_t{-1} : storage::Get_Var(v).Unique_Id;
+Node_H Find_Xref(uint8_t xkind, Node_H v) {
+    const int32_t u = v == Nil_Handle ? -1 : storage::Get_Var(v).Unique_Id;
     uint32_t cell = Xs.Buckets[Xref_Bucket(u)];
     while (cell != 0 && Xs.Cells[cell].Vui != u)
         cell = Xs.Cells[cell].Chain;
-    if (cell == 0) return -1;
-    for (int16_t x = Xs.Cells[cell].Xref_List; x != -1;) {
+    if (cell == 0) return Nil_Handle;
+    for (Node_H x = Xs.Cells[cell].Xref_List; x != Nil_Handle;) {
         if (storage::Xref_Kind(x) == xkind) return x;
         x = storage::Get_Rec<storage::Xother_Rec>(x).Chain;
     }
-    return -1;
+    return Nil_Handle;
 }
 
-void Mark_Library(int16_t v) {
-    if (v == -1) return;
-    const int16_t x = Mk_Xref(Xother, v);
+void Mark_Library(Node_H v) {
+    if (v == Nil_Handle) return;
+    const Node_H x = Mk_Xref(Xother, v);
     storage::Xother_Rec r = storage::Get_Xother(x);
     if (r.From_Library) return;
     r.From_Library = 1;
     storage::Put_Xother(x, r);
 }
 
-bool Is_Library(int16_t v) {
-    if (v == -1) return false;
-    const int16_t x = Find_Xref(Xother, v);
-    return x != -1 && storage::Get_Xother(x).From_Library != 0;
+bool Is_Library(Node_H v) {
+    if (v == Nil_Handle) return false;
+    const Node_H x = Find_Xref(Xother, v);
+    return x != Nil_Handle && storage::Get_Xother(x).From_Library != 0;
 }
 
-int16_t Mk_Xref(uint8_t xkind, int16_t v) {
-    const int16_t u = v == -1 ? int16_t{-1} : storage::Get_Var(v).Unique_Id;
+Node_H Mk_Xref(uint8_t xkind, Node_H v) {
+    const int32_t u = v == Nil_Handle ? -1 : storage::Get_Var(v).Unique_Id;
     uint32_t& head = Xs.Buckets[Xref_Bucket(u)];
     uint32_t cell = head;
     while (cell != 0 && Xs.Cells[cell].Vui != u)
         cell = Xs.Cells[cell].Chain;
     if (cell == 0) {
-        Xs.Cells.push_back(Bucket_Cell{head, u, -1});
+        Xs.Cells.push_back(Bucket_Cell{head, u, Nil_Handle});
         cell = static_cast<uint32_t>(Xs.Cells.size() - 1);
         head = cell;
     }
-    for (int16_t x = Xs.Cells[cell].Xref_List; x != -1;) {
+    for (Node_H x = Xs.Cells[cell].Xref_List; x != Nil_Handle;) {
         if (storage::Xref_Kind(x) == xkind) return x;
         x = storage::Get_Rec<storage::Xother_Rec>(x).Chain;
     }
-    const int16_t next = Xs.Cells[cell].Xref_List;
-    int16_t x = -1;
+    const Node_H next = Xs.Cells[cell].Xref_List;
+    Node_H x;
     if (xkind == Xfunc) {
         storage::Xfunc_Rec r;
         r.Chain = next;
@@ -105,7 +105,7 @@ int16_t Mk_Xref(uint8_t xkind, int16_t v) {
         r.Chain = next;
         r.Xkind = xkind;
         r.Pf_Var = v;
-        int16_t& list = xkind == Xpfset ? Xs.Pfset_List : Xs.Pfcall_List;
+        Node_H& list = xkind == Xpfset ? Xs.Pfset_List : Xs.Pfcall_List;
         r.Pf_Next = list;
         x = New_Xref(r);
         list = x;
@@ -118,16 +118,16 @@ int16_t Mk_Xref(uint8_t xkind, int16_t v) {
     return x;
 }
 
-void Mk_Xline(uint8_t xkind, int16_t v, int16_t w) {
+void Mk_Xline(uint8_t xkind, Node_H v, Node_H w) {
     if (xkind != Xpfcall && xkind != Xpfset) return;
-    const int16_t x = Mk_Xref(xkind, v);
+    const Node_H x = Mk_Xref(xkind, v);
     const uint16_t line = static_cast<uint16_t>(output::Cur_P_Line());
     storage::Xpf_Rec r = storage::Get_Xpf(x);
-    if (r.Line_List == -1) {
+    if (r.Line_List == Nil_Handle) {
         r.Line_List = New_Line_Rec();
         storage::Put_Xpf(x, r);
     }
-    int16_t h = r.Line_List;
+    Node_H h = r.Line_List;
     for (;;) {
         storage::Line_Rec l = storage::Get_Line(h);
         if (l.Entries[2].Line_No == 0) {
@@ -141,7 +141,7 @@ void Mk_Xline(uint8_t xkind, int16_t v, int16_t w) {
             storage::Put_Line(h, l);
             return;
         }
-        if (l.Chain == -1) {
+        if (l.Chain == Nil_Handle) {
             l.Chain = New_Line_Rec();
             storage::Put_Line(h, l);
         }
@@ -149,11 +149,11 @@ void Mk_Xline(uint8_t xkind, int16_t v, int16_t w) {
     }
 }
 
-void Check_Ptr_To_Fn(int16_t a, int16_t b) {
-    const int16_t c = Get_Glob_Perm(a);
-    if (c == -1) return;
-    const int16_t t = storage::Get_Var(c).Vtype;
-    if (t != -1 && Check_Type(Known().Fn_Ptr_Type, t)) Mk_Xline(Xpfset, c, b);
+void Check_Ptr_To_Fn(Node_H a, Node_H b) {
+    const Node_H c = Get_Glob_Perm(a);
+    if (c == Nil_Handle) return;
+    const Node_H t = storage::Get_Var(c).Vtype;
+    if (t != Nil_Handle && Check_Type(Known().Fn_Ptr_Type, t)) Mk_Xline(Xpfset, c, b);
 }
 
 void Init_Xref() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "storage/node_records.h"
+#include "semantic/handle_names.h"
 
 namespace semantic {
 
@@ -16,25 +17,25 @@ using storage::Xpfset;
 constexpr int Xref_Buckets = 101;
 
 // The record of that kind for the entity of variable record v, made on first request.
-int16_t Mk_Xref(uint8_t xkind, int16_t v);
+Node_H Mk_Xref(uint8_t xkind, Node_H v);
 // Adds (current Pascal line, w) to the line list of v's record of kind 2 or 3.
-void Mk_Xline(uint8_t xkind, int16_t v, int16_t w);
+void Mk_Xline(uint8_t xkind, Node_H v, Node_H w);
 // An assignment to the variable a of b (or -1): recorded when a is a function pointer.
-void Check_Ptr_To_Fn(int16_t a, int16_t b);
+void Check_Ptr_To_Fn(Node_H a, Node_H b);
 
 // The record of that kind for the entity of v, or -1 when none has been made.
-int16_t Find_Xref(uint8_t xkind, int16_t v);
+Node_H Find_Xref(uint8_t xkind, Node_H v);
 
 // An entity declared in the translator's own headers is provided by the support
 // unit under the Pascal spelling of its C name, so the types unit does not declare
 // it. The mark is kept in the entity's kind-1 record, under its Unique_Id.
-void Mark_Library(int16_t v);
-bool Is_Library(int16_t v);
+void Mark_Library(Node_H v);
+bool Is_Library(Node_H v);
 
 // The bucket an entity with Unique_Id u uses (0 to 100).
-int Xref_Bucket(int16_t u);
+int Xref_Bucket(int32_t u);
 // The heads of the global Xpfcall and Xpfset lists.
-int16_t Xpf_List(uint8_t xkind);
+Node_H Xpf_List(uint8_t xkind);
 
 // Start-up: empty buckets, empty global lists, the unnamed-parameter counter 1.
 void Init_Xref();

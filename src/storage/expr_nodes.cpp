@@ -12,51 +12,52 @@ Expr_Arena Expr_St;
 namespace {
 
 Expr_Arena& St = Expr_St;
+constexpr int32_t Expr_Node_Cost = 16;
 
 } // namespace
 
 int64_t Expr_Node::Const_Value() const {
     switch (Const_Size()) {
-    case Const_Int: return static_cast<int16_t>(static_cast<uint16_t>(Right));
-    case Const_Uint: return static_cast<uint16_t>(Right);
-    case Const_Long: return static_cast<int32_t>(Right);
+    case Const_Int: return static_cast<int16_t>(static_cast<uint16_t>(Right.Index()));
+    case Const_Uint: return static_cast<uint16_t>(Right.Index());
+    case Const_Long: return static_cast<int32_t>(Right.Index());
     case Const_Llong:
     case Const_Ullong:
-        return Right < St.Wide.size() ? static_cast<int64_t>(St.Wide[Right]) : 0;
-    default: return Right;
+        return Right.Index() < St.Wide.size() ? static_cast<int64_t>(St.Wide[Right.Index()]) : 0;
+    default: return Right.Index();
     }
 }
 
 void Expr_Node::Set_Const(uint8_t size, int64_t value) {
-    Left = size;
+    Left = Expr_H{size};
     if (size == Const_Llong || size == Const_Ullong) {
         const auto bits = static_cast<uint64_t>(value);
         auto [at, fresh] = St.Wide_Index.try_emplace(bits, static_cast<uint32_t>(St.Wide.size()));
         if (fresh) St.Wide.push_back(bits);
-        Right = at->second;
+        Right = Expr_H{at->second};
         return;
     }
     const uint32_t bits = static_cast<uint32_t>(static_cast<uint64_t>(value));
-    Right = size <= Const_Uint ? (bits & 0xFFFFu) : bits;
+    Right = Expr_H{size <= Const_Uint ? (bits & 0xFFFFu) : bits};
 }
 
 void Init_Expr_Nodes() {
     St = Expr_Arena{};
 }
 
-uint32_t Get_Node() {
+Expr_H Get_Node() {
     // Nodes model the DOS heap: each one taken from fresh memory is charged to the
-    // memory budget.
-    if (!St.Nodes.Has_Free() && !platform::Mem_Take(static_cast<int32_t>(sizeof(Expr_Node))))
+    // memory budget at the 16 bytes a node took there.
+    if (!St.Nodes.Has_Free() && !platform::Mem_Take(Expr_Node_Cost))
         throw std::bad_alloc();
-    const uint32_t n = St.Nodes.Make();
-    St.Nodes.At(n).Alloc_Link = St.Head;
+    const Expr_H n{St.Nodes.Make()};
+    Node(n).Alloc_Link = St.Head;
     St.Head = n;
     return n;
 }
 
-bool Node_Live(uint32_t n) {
-    return St.Nodes.Live(n);
+bool Node_Live(Expr_H n) {
+    return St.Nodes.Live(n.Index());
 }
 
 void Set_Release_Mark() {
@@ -69,17 +70,17 @@ void Clear_Release_Mark() {
 
 void Free_Nodes() {
     if (St.Depth > 0) return;
-    uint32_t n = St.Head;
+    Expr_H n = St.Head;
     // A chain that does not reach the mark ends at nil or at a node already free.
     while (n != St.Mark && Node_Live(n)) {
-        const uint32_t next = St.Nodes.At(n).Alloc_Link;
-        St.Nodes.Drop(n);
+        const Expr_H next = Node(n).Alloc_Link;
+        St.Nodes.Drop(n.Index());
         n = next;
     }
     St.Head = St.Mark;
 }
 
-uint32_t Alloc_Head() {
+Expr_H Alloc_Head() {
     return St.Head;
 }
 

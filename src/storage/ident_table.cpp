@@ -34,7 +34,7 @@ Ident_Table::Key_Slot& Find_Slot(std::string_view t, uint32_t h) {
     }
 }
 
-uint32_t Lookup(std::string_view t) {
+Ident_H Lookup(std::string_view t) {
     return Find_Slot(t, Key_Hash(t)).Entry;
 }
 
@@ -53,10 +53,10 @@ void Grow_Index() {
 }
 
 // A new entry for the text t held by the string s, first in its bucket.
-uint32_t Add_Entry(std::string_view t, uint32_t s) {
+Ident_H Add_Entry(std::string_view t, Str_H s) {
     const int b = Text_Hash(t);
-    const uint32_t e = St.Entries.Make();
-    Ident_Entry& ent = St.Entries.At(e);
+    const Ident_H e{St.Entries.Make()};
+    Ident_Entry& ent = Ident(e);
     ent.Name = s;
     ent.Kind = Kind_New;
     ent.Hash_Next = St.Buckets[b];
@@ -77,49 +77,49 @@ void Hash_Init() {
     Ident_St = Ident_Table{};
 }
 
-uint32_t Intern_Str(uint32_t s) {
+Ident_H Intern_Str(Str_H s) {
     const std::string_view t = Str_View(s);
-    const uint32_t e = Lookup(t);
+    const Ident_H e = Lookup(t);
     return e != Nil_Ident ? e : Add_Entry(t, s);
 }
 
-uint32_t Intern_Chars(const char* chars, uint32_t n) {
+Ident_H Intern_Chars(const char* chars, uint32_t n) {
     const std::string_view t(chars, n);
-    const uint32_t e = Lookup(t);
+    const Ident_H e = Lookup(t);
     return e != Nil_Ident ? e : Add_Entry(t, Mk_Str_Ptr(chars, n));
 }
 
-uint32_t Intern_Text(std::string_view t) {
+Ident_H Intern_Text(std::string_view t) {
     return Intern_Chars(t.data(), static_cast<uint32_t>(t.size()));
 }
 
-uint32_t Find_Name(uint32_t s) {
+Ident_H Find_Name(Str_H s) {
     return Lookup(Str_View(s));
 }
 
-uint32_t Find_Text(std::string_view t) {
+Ident_H Find_Text(std::string_view t) {
     return Lookup(t);
 }
 
-uint32_t Intern_Ordinary(std::string_view t) {
+Str_H Intern_Ordinary(std::string_view t) {
     Ident_Entry& e = Ident(Intern_Text(t));
     if (e.Kind == Kind_New) e.Kind = Kind_Ordinary;
     return e.Name;
 }
 
-uint32_t Bucket_Head(int b) {
+Ident_H Bucket_Head(int b) {
     if (b < 1 || b > Hash_Buckets) return Nil_Ident;
     return St.Buckets[b];
 }
 
-void New_Tok(uint32_t& t) {
-    t = St.Cells.Make();
+void New_Tok(Tok_H& t) {
+    t = Tok_H{St.Cells.Make()};
 }
 
-uint32_t Mk_Tok(uint8_t cls, uint8_t subkind, uint32_t name, bool white, uint32_t next) {
-    uint32_t t = Nil_Tok;
+Tok_H Mk_Tok(uint8_t cls, uint8_t subkind, Str_H name, bool white, Tok_H next) {
+    Tok_H t;
     New_Tok(t);
-    Tok_Cell& c = St.Cells.At(t);
+    Tok_Cell& c = Tok(t);
     c.Class = cls;
     c.Subkind = subkind;
     c.Name = name;
@@ -128,17 +128,17 @@ uint32_t Mk_Tok(uint8_t cls, uint8_t subkind, uint32_t name, bool white, uint32_
     return t;
 }
 
-void Zap_Tok(uint32_t& t) {
-    if (Tok_Live(t)) St.Cells.Drop(t);
+void Zap_Tok(Tok_H& t) {
+    if (Tok_Live(t)) St.Cells.Drop(t.Index());
     t = Nil_Tok;
 }
 
-void Zap_Tok_List(uint32_t& l) {
+void Zap_Tok_List(Tok_H& l) {
     // A cell already free ends the walk, so a list that runs into freed cells
     // (or around in a circle) is never freed twice.
-    uint32_t t = l;
+    Tok_H t = l;
     while (Tok_Live(t)) {
-        uint32_t next = St.Cells.At(t).Next;
+        Tok_H next = Tok(t).Next;
         Zap_Tok(t);
         t = next;
     }
@@ -147,8 +147,8 @@ void Zap_Tok_List(uint32_t& l) {
 
 void Undefine_All_Macros(const Macro_Store_Hooks& hooks) {
     for (int b = 1; b <= Hash_Buckets; ++b) {
-        for (uint32_t e = St.Buckets[b]; e != Nil_Ident; e = St.Entries.At(e).Hash_Next) {
-            Ident_Entry& ent = St.Entries.At(e);
+        for (Ident_H e = St.Buckets[b]; e != Nil_Ident; e = Ident(e).Hash_Next) {
+            Ident_Entry& ent = Ident(e);
             if (ent.Kind != Kind_Macro) continue;
             const uint32_t m = ent.Macro;
             const uint8_t orig = hooks.Orig_Kind(m);

@@ -6,9 +6,9 @@
 // this header. A copy stays valid for as long as the caller keeps it, but it is a
 // copy: write it back before anything else may read the record.
 //
-// Handles and string handles are 16-bit node handles (-1 nil) and 32-bit string
-// handles (0 nil); what a record calls an address (Init_Code, Enum_List) is a
-// 32-bit index into its own store, 0 for nil.
+// Links are typed handles (node, string, expression node), each kind with its own
+// nil; Enum_List is a 32-bit index into the enumerator lists, 0 for nil. Records lay
+// out their fields at their natural alignment within the node.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -20,32 +20,29 @@
 
 namespace storage {
 
-// Where a node keeps its kind and its record.
+// Where a node keeps its kind (its record starts at Record_Start).
 constexpr int Kind_Byte = 1;
-constexpr int Record_Start = 2;
-
-#define ZARV_PACKED __attribute__((packed))
 
 // Kind 0: one label of a function.
-struct ZARV_PACKED Label_Rec {
+struct Label_Rec {
     static constexpr uint8_t Kind = Kind_Label_Rec;
-    uint32_t Name = 0;       // string handle of the label's name
-    int16_t Next_Label = -1; // the next label record of the function
-    int16_t Lab_Val = 0;     // the label number
+    Str_H Name;              // the label's name
+    Node_H Next_Label;       // the next label record of the function
+    int32_t Lab_Val = 0;     // the label number
 };
-static_assert(sizeof(Label_Rec) == 8);
+static_assert(sizeof(Label_Rec) == 12);
 
 // Kind 1: one struct or union member.
-struct ZARV_PACKED Field_Rec {
+struct Field_Rec {
     static constexpr uint8_t Kind = Kind_Field_Rec;
-    int16_t Chain = -1;      // next member
-    uint32_t Field_Name = 0; // interned member name
-    uint32_t Lc_Name = 0;    // the name in lower case, 0 until needed
-    uint8_t Clash_No = 0;    // renaming number for a unique Pascal name
-    int8_t Bit_Width = -1;   // -1 for an ordinary member
-    int16_t Field_Type = -1;
+    Node_H Chain;          // next member
+    Str_H Field_Name;      // interned member name
+    Str_H Lc_Name;         // the name in lower case, nil until needed
+    Node_H Field_Type;
+    uint8_t Clash_No = 0;  // renaming number for a unique Pascal name
+    int8_t Bit_Width = -1; // -1 for an ordinary member
 };
-static_assert(sizeof(Field_Rec) == 14);
+static_assert(sizeof(Field_Rec) == 20);
 // The Bit_Width of an anonymous struct or union member (C11), whose own members are
 // reached as those of the aggregate around it.
 constexpr int8_t Anonymous_Member = -2;
@@ -54,17 +51,17 @@ constexpr int8_t Anonymous_Member = -2;
 // read and written through the accessors named after them.
 struct Type_Rec {
     static constexpr uint8_t Kind = Kind_Type_Node;
-    int16_t Chain = -1;    // next node of the same class list
-    int16_t Tdefname = -1; // variable record naming the Pascal type, -1 none
+    Node_H Chain;    // next node of the same class list
+    Node_H Tdefname; // variable record naming the Pascal type, nil none
     uint8_t Needs_Name = 0;
     uint8_t Class = base::Ty_Void;
-    uint8_t Variant[8] = {};
+    uint8_t Variant[12] = {};
 
     // Wrappers (Ty_Storage, Ty_Const, Ty_Volatile).
-    int16_t Q_Type() const { return Rd<int16_t>(0); }
-    void Set_Q_Type(int16_t v) { Wr(0, v); }
-    uint8_t Q_Kind() const { return Variant[2]; }
-    void Set_Q_Kind(uint8_t v) { Variant[2] = v; }
+    Node_H Q_Type() const { return Rd<Node_H>(0); }
+    void Set_Q_Type(Node_H v) { Wr(0, v); }
+    uint8_t Q_Kind() const { return Variant[4]; }
+    void Set_Q_Kind(uint8_t v) { Variant[4] = v; }
     // Ty_Char, Ty_Integer, Ty_Floating.
     uint8_t Size_Code() const { return Variant[0]; }
     bool Signed() const { return Variant[1] != 0; }
@@ -73,49 +70,51 @@ struct Type_Rec {
         Variant[1] = is_signed ? 1 : 0;
     }
     // Ty_Pointer and Ty_Fn_Pointer.
-    int16_t Ptr_To() const { return Rd<int16_t>(0); }
-    void Set_Ptr_To(int16_t v) { Wr(0, v); }
+    Node_H Ptr_To() const { return Rd<Node_H>(0); }
+    void Set_Ptr_To(Node_H v) { Wr(0, v); }
     // Ty_Array.
-    int16_t Elem_Type() const { return Rd<int16_t>(0); }
-    void Set_Elem_Type(int16_t v) { Wr(0, v); }
-    uint32_t Dim_Str() const { return Rd<uint32_t>(2); }
-    void Set_Dim_Str(uint32_t v) { Wr(2, v); }
-    uint16_t Elem_Count() const { return Rd<uint16_t>(6); }
-    void Set_Elem_Count(uint16_t v) { Wr(6, v); }
+    Node_H Elem_Type() const { return Rd<Node_H>(0); }
+    void Set_Elem_Type(Node_H v) { Wr(0, v); }
+    Str_H Dim_Str() const { return Rd<Str_H>(4); }
+    void Set_Dim_Str(Str_H v) { Wr(4, v); }
+    uint32_t Elem_Count() const { return Rd<uint32_t>(8); }
+    void Set_Elem_Count(uint32_t v) { Wr(8, v); }
     // Ty_Struct, Ty_Union, Ty_Enum.
-    uint32_t Tag() const { return Rd<uint32_t>(0); }
-    void Set_Tag(uint32_t v) { Wr(0, v); }
-    int16_t Fields() const { return Rd<int16_t>(4); }
-    void Set_Fields(int16_t v) { Wr(4, v); }
+    Str_H Tag() const { return Rd<Str_H>(0); }
+    void Set_Tag(Str_H v) { Wr(0, v); }
+    Node_H Fields() const { return Rd<Node_H>(4); }
+    void Set_Fields(Node_H v) { Wr(4, v); }
     uint32_t Enum_List() const { return Rd<uint32_t>(4); }
     void Set_Enum_List(uint32_t v) { Wr(4, v); }
     // Ty_Enum_Const.
-    int16_t Enum_Type() const { return Rd<int16_t>(0); }
-    void Set_Enum_Type(int16_t v) { Wr(0, v); }
-    int32_t E_Value() const { return Rd<int32_t>(2); }
-    void Set_E_Value(int32_t v) { Wr(2, v); }
+    Node_H Enum_Type() const { return Rd<Node_H>(0); }
+    void Set_Enum_Type(Node_H v) { Wr(0, v); }
+    int32_t E_Value() const { return Rd<int32_t>(4); }
+    void Set_E_Value(int32_t v) { Wr(4, v); }
     // Ty_Int_Const.
-    uint32_t I_Name() const { return Rd<uint32_t>(0); }
-    void Set_I_Name(uint32_t v) { Wr(0, v); }
+    Str_H I_Name() const { return Rd<Str_H>(0); }
+    void Set_I_Name(Str_H v) { Wr(0, v); }
     int32_t I_Value() const { return Rd<int32_t>(4); }
     void Set_I_Value(int32_t v) { Wr(4, v); }
     // Ty_Function.
-    int16_t Ret_Type() const { return Rd<int16_t>(0); }
-    void Set_Ret_Type(int16_t v) { Wr(0, v); }
-    int16_t PList() const { return Rd<int16_t>(2); }
-    void Set_PList(int16_t v) { Wr(2, v); }
-    bool Sharable() const { return Variant[4] != 0; }
-    void Set_Sharable(bool v) { Variant[4] = v ? 1 : 0; }
+    Node_H Ret_Type() const { return Rd<Node_H>(0); }
+    void Set_Ret_Type(Node_H v) { Wr(0, v); }
+    Node_H PList() const { return Rd<Node_H>(4); }
+    void Set_PList(Node_H v) { Wr(4, v); }
+    bool Sharable() const { return Variant[8] != 0; }
+    void Set_Sharable(bool v) { Variant[8] = v ? 1 : 0; }
 
   private:
     template <class T> T Rd(int off) const {
         T v;
-        std::memcpy(&v, Variant + off, sizeof v);
+        std::memcpy(static_cast<void*>(&v), Variant + off, sizeof v);
         return v;
     }
-    template <class T> void Wr(int off, T v) { std::memcpy(Variant + off, &v, sizeof v); }
+    template <class T> void Wr(int off, T v) {
+        std::memcpy(Variant + off, static_cast<const void*>(&v), sizeof v);
+    }
 };
-static_assert(sizeof(Type_Rec) == 14);
+static_assert(sizeof(Type_Rec) == 24);
 
 // Kind 3: cross-reference records. Every one starts with Chain and Xkind; the
 // payload depends on Xkind.
@@ -124,25 +123,25 @@ using base::Xother;
 using base::Xpfcall;
 using base::Xpfset;
 
-struct ZARV_PACKED Xfunc_Rec {
+struct Xfunc_Rec {
     static constexpr uint8_t Kind = Kind_Xref_Rec;
-    int16_t Chain = -1;
+    Node_H Chain;
     uint8_t Xkind = Xfunc;
-    int16_t Local_List = -1;
-    int16_t Label_List = -1;
-    int16_t Continue_Count = 0;
-    int16_t Break_Count = 0;
-    int16_t Fall_Count = 0;
-    int16_t Label_Count = 0;
     uint8_t Heading_Pending = 1;
     uint8_t Returns_Value = 0;
     uint8_t Is_Proc = 0;
+    Node_H Local_List;
+    Node_H Label_List;
+    int32_t Continue_Count = 0;
+    int32_t Break_Count = 0;
+    int32_t Fall_Count = 0;
+    int32_t Label_Count = 0;
 };
-static_assert(sizeof(Xfunc_Rec) == 18);
+static_assert(sizeof(Xfunc_Rec) == 32);
 
-struct ZARV_PACKED Xother_Rec {
+struct Xother_Rec {
     static constexpr uint8_t Kind = Kind_Xref_Rec;
-    int16_t Chain = -1;
+    Node_H Chain;
     uint8_t Xkind = Xother;
     uint8_t Exported = 0;
     uint8_t Address_Taken = 0;
@@ -151,52 +150,56 @@ struct ZARV_PACKED Xother_Rec {
     uint8_t Ptr_Arith_Used = 0;
     uint8_t From_Library = 0; // declared in the translator's own headers
 };
-static_assert(sizeof(Xother_Rec) == 9);
+static_assert(sizeof(Xother_Rec) == 12);
 
 // Xkind 2 (Xpfcall) and 3 (Xpfset).
-struct ZARV_PACKED Xpf_Rec {
+struct Xpf_Rec {
     static constexpr uint8_t Kind = Kind_Xref_Rec;
-    int16_t Chain = -1;
+    Node_H Chain;
     uint8_t Xkind = Xpfcall;
-    int16_t Pf_Var = -1;    // the entity's variable record
-    int16_t Pf_Next = -1;   // the next record on the global list of the same kind
-    int16_t Line_List = -1; // first line record
+    Node_H Pf_Var;    // the entity's variable record
+    Node_H Pf_Next;   // the next record on the global list of the same kind
+    Node_H Line_List; // first line record
 };
-static_assert(sizeof(Xpf_Rec) == 9);
+static_assert(sizeof(Xpf_Rec) == 20);
+static_assert(offsetof(Xfunc_Rec, Xkind) == offsetof(Xother_Rec, Xkind) &&
+              offsetof(Xfunc_Rec, Xkind) == offsetof(Xpf_Rec, Xkind));
 
 // Kind 4: three Pascal output lines with a variable each.
 struct Line_Entry {
-    uint16_t Line_No = 0; // 0: free
-    int16_t Var = -1;
+    uint32_t Line_No = 0; // 0: free
+    Node_H Var;
 };
 struct Line_Rec {
     static constexpr uint8_t Kind = Kind_Line_Rec;
-    int16_t Chain = -1;
+    Node_H Chain;
     Line_Entry Entries[3];
 };
-static_assert(sizeof(Line_Rec) == 14);
+static_assert(sizeof(Line_Rec) == 28);
+
+// The Init_Code of a scalar whose initializer is being parsed; read as nil. No
+// expression node ever has this index.
+constexpr Expr_H No_Init{0xFFFFFFFFu};
 
 // Kind 5: a variable record (any named thing of the C program).
-struct ZARV_PACKED Var_Rec {
+struct Var_Rec {
     static constexpr uint8_t Kind = Kind_Var_Rec;
-    int16_t Chain = -1;
-    uint32_t Name = 0;    // interned C identifier, 0 for an unnamed record
-    uint32_t Lc_Name = 0; // the name in lower case, 0 until needed
+    Node_H Chain;
+    Str_H Name;         // interned C identifier, nil for an unnamed record
+    Str_H Lc_Name;      // the name in lower case, nil until needed
+    Expr_H Init_Code;   // expression node of the initializer, or No_Init
+    Node_H Vtype;
+    Node_H Hash_Chain;
+    int32_t Unique_Id = -1;
+    uint16_t Hash_No = 0;
     uint8_t Clash_No = 0;
     uint8_t File_No = 0;
-    uint32_t Init_Code = 0; // expression node of the initializer, or the no-init marker
-    int16_t Vtype = -1;
-    int16_t Hash_Chain = -1;
-    int16_t Unique_Id = -1;
-    uint16_t Hash_No = 0;
     uint8_t Needs_Forward = 0;
     uint8_t Used = 0;
     uint8_t Defined = 0;
     uint8_t No_Decl = 0;
 };
-static_assert(sizeof(Var_Rec) == 28);
-
-#undef ZARV_PACKED
+static_assert(sizeof(Var_Rec) == 36);
 
 template <class R>
 constexpr bool Is_Node_Record_v = std::is_trivially_copyable_v<R> && sizeof(R) <= Record_Bytes;
@@ -205,7 +208,7 @@ constexpr bool Is_Node_Record_v = std::is_trivially_copyable_v<R> && sizeof(R) <
 // next Sw_Ptr_Release. The nil handle reads as all zeros (after the store's Warning).
 // Always inline: most callers read one or two fields (Get_Type(t).Class), and inlined
 // the copy shrinks to those loads.
-template <class R> [[gnu::always_inline]] inline R Get_Rec(int16_t h, bool lock = false) {
+template <class R> [[gnu::always_inline]] inline R Get_Rec(Node_H h, bool lock = false) {
     static_assert(Is_Node_Record_v<R>);
     Node_Ref ref;
     if (lock) [[unlikely]]
@@ -218,7 +221,7 @@ template <class R> [[gnu::always_inline]] inline R Get_Rec(int16_t h, bool lock 
 }
 
 // Writes the record of node h and marks its block changed.
-template <class R> void Put_Rec(int16_t h, const R& v, bool lock = false) {
+template <class R> void Put_Rec(Node_H h, const R& v, bool lock = false) {
     static_assert(Is_Node_Record_v<R>);
     Node_Ref ref;
     if (lock)
@@ -228,9 +231,9 @@ template <class R> void Put_Rec(int16_t h, const R& v, bool lock = false) {
     std::memcpy(ref.Address + Record_Start, static_cast<const void*>(&v), sizeof v);
 }
 
-// A new node of R's kind holding v; -1 when the store refuses (the caller then
+// A new node of R's kind holding v; nil when the store refuses (the caller then
 // reports Out_Of_Nodes). Without no_lock the block stays locked until the release.
-template <class R> int16_t New_Rec(const R& v, bool no_lock = true) {
+template <class R> Node_H New_Rec(const R& v, bool no_lock = true) {
     static_assert(Is_Node_Record_v<R>);
     Node_Ref ref;
     if (!Sw_New_Node(ref, no_lock, R::Kind)) return Nil_Handle;
@@ -239,71 +242,71 @@ template <class R> int16_t New_Rec(const R& v, bool no_lock = true) {
 }
 
 // Reads, changes and writes back one record: Edit_Rec<Var_Rec>(h, [](Var_Rec& v) {...}).
-template <class R, class F> void Edit_Rec(int16_t h, F&& change) {
+template <class R, class F> void Edit_Rec(Node_H h, F&& change) {
     R v = Get_Rec<R>(h);
     change(v);
     Put_Rec<R>(h, v);
 }
 
 // The kind byte of node h, and for a cross-reference record its Xkind.
-inline uint8_t Node_Kind(int16_t h) {
+inline uint8_t Node_Kind(Node_H h) {
     Node_Ref ref;
     Sw_Node_Ref(h, ref, 0);
     return ref.Address[Kind_Byte];
 }
-inline uint8_t Xref_Kind(int16_t h) {
+inline uint8_t Xref_Kind(Node_H h) {
     Node_Ref ref;
     Sw_Node_Ref(h, ref, 0);
     return ref.Address[Record_Start + offsetof(Xfunc_Rec, Xkind)];
 }
 
 // The everyday names.
-inline Label_Rec Get_Label(int16_t h) {
+inline Label_Rec Get_Label(Node_H h) {
     return Get_Rec<Label_Rec>(h);
 }
-inline void Put_Label(int16_t h, const Label_Rec& v) {
+inline void Put_Label(Node_H h, const Label_Rec& v) {
     Put_Rec(h, v);
 }
-inline Field_Rec Get_Field(int16_t h) {
+inline Field_Rec Get_Field(Node_H h) {
     return Get_Rec<Field_Rec>(h);
 }
-inline void Put_Field(int16_t h, const Field_Rec& v) {
+inline void Put_Field(Node_H h, const Field_Rec& v) {
     Put_Rec(h, v);
 }
-inline Type_Rec Get_Type(int16_t h) {
+inline Type_Rec Get_Type(Node_H h) {
     return Get_Rec<Type_Rec>(h);
 }
-inline void Put_Type(int16_t h, const Type_Rec& v) {
+inline void Put_Type(Node_H h, const Type_Rec& v) {
     Put_Rec(h, v);
 }
-inline Xfunc_Rec Get_Xfunc(int16_t h) {
+inline Xfunc_Rec Get_Xfunc(Node_H h) {
     return Get_Rec<Xfunc_Rec>(h);
 }
-inline void Put_Xfunc(int16_t h, const Xfunc_Rec& v) {
+inline void Put_Xfunc(Node_H h, const Xfunc_Rec& v) {
     Put_Rec(h, v);
 }
-inline Xother_Rec Get_Xother(int16_t h) {
+inline Xother_Rec Get_Xother(Node_H h) {
     return Get_Rec<Xother_Rec>(h);
 }
-inline void Put_Xother(int16_t h, const Xother_Rec& v) {
+inline void Put_Xother(Node_H h, const Xother_Rec& v) {
     Put_Rec(h, v);
 }
-inline Xpf_Rec Get_Xpf(int16_t h) {
+inline Xpf_Rec Get_Xpf(Node_H h) {
     return Get_Rec<Xpf_Rec>(h);
 }
-inline void Put_Xpf(int16_t h, const Xpf_Rec& v) {
+inline void Put_Xpf(Node_H h, const Xpf_Rec& v) {
     Put_Rec(h, v);
 }
-inline Line_Rec Get_Line(int16_t h) {
+inline Line_Rec Get_Line(Node_H h) {
     return Get_Rec<Line_Rec>(h);
 }
-inline void Put_Line(int16_t h, const Line_Rec& v) {
+inline void Put_Line(Node_H h, const Line_Rec& v) {
     Put_Rec(h, v);
 }
-inline Var_Rec Get_Var(int16_t h) {
+inline Var_Rec Get_Var(Node_H h) {
     return Get_Rec<Var_Rec>(h);
 }
-inline void Put_Var(int16_t h, const Var_Rec& v) {
+inline void Put_Var(Node_H h, const Var_Rec& v) {
     Put_Rec(h, v);
 }
 

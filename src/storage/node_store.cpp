@@ -19,12 +19,12 @@ Memman_State Memman_St;
 
 namespace {
 
-// What the store's parts cost in the memory budget, as the DOS heap counted them.
-constexpr int32_t Block_Entry_Cost = 10;         // flags, type, age and the buffer pointer
-constexpr int32_t Buffer_Cost = Block_Bytes + 8; // block data and two list links
+// What the store's parts cost in the memory budget, as the DOS heap counted them
+// (a block of 16-bit records took 512 bytes there).
+constexpr int32_t Block_Entry_Cost = 10; // flags, type, age and the buffer pointer
+constexpr int32_t Buffer_Cost = 512 + 8; // block data and two list links
 constexpr int32_t Lock_Cell_Cost = 6;            // a handle and a link
 constexpr int32_t Min_Free_For_Buffer = 104;
-constexpr int32_t Max_Handle = 32767;
 
 Memman_State& St = Memman_St;
 
@@ -61,7 +61,7 @@ Buf_Info& Buf_Of(int32_t b) {
 // unlocked, unchanged, with the age it had.
 void Attach(int32_t b, int32_t buf) {
     Blk_Entry& e = St.Table[b];
-    e.Buffer = static_cast<int16_t>(buf);
+    e.Buffer = buf;
     Buf_Info& f = St.Bufs[static_cast<size_t>(buf)];
     f.Block = b;
     f.Age = e.Out_Age;
@@ -295,7 +295,7 @@ const std::string& Memman_Kept_Page() {
 
 bool Sw_New_Node(Node_Ref& ref, bool no_lock, uint8_t kind) {
     if (St.Stopped) return false;
-    if (St.Cur_Block >= St.B || St.Cur_Block * Nodes_Per_Block + St.Next_Slot - 1 > Max_Handle) {
+    if (St.Cur_Block >= St.B) {
         Memman_Error("Unable to allocate new node", "Max Nodes exceeded", std::nullopt,
                      Mm_Level::Comment, 2);
         return false;
@@ -321,7 +321,7 @@ bool Sw_New_Node(Node_Ref& ref, bool no_lock, uint8_t kind) {
                      std::nullopt, Mm_Level::Comment, 2);
         return false;
     }
-    const int16_t handle = static_cast<int16_t>(St.Cur_Block * Nodes_Per_Block + St.Next_Slot - 1);
+    const Node_H handle{St.Cur_Block * Nodes_Per_Block + St.Next_Slot - 1};
     if (!no_lock && !locked) St.Lock_Stack[static_cast<size_t>(St.Lock_Top++)] = handle;
     if (fresh) Attach(St.Cur_Block, buf);
     St.Table[St.Cur_Block].Blk_Type = 0;
@@ -348,12 +348,13 @@ bool Sw_New_Node(Node_Ref& ref, bool no_lock, uint8_t kind) {
 
 // Sw_Node_Ref for a block that is not resident, a handle that names no node, and a
 // stopped store.
-void Node_Ref_Slow(int16_t handle, Node_Ref& ref, int mode) {
+void Node_Ref_Slow(Node_H handle, Node_Ref& ref, int mode) {
     if (St.Stopped) {
         ref = Node_Ref{Nil_Handle, Zeroed_Dummy()};
         return;
     }
-    if (handle < 0 || handle >= St.Next_Fresh * Nodes_Per_Block) {
+    const int32_t i = handle.Index();
+    if (i < 0 || i >= St.Next_Fresh * Nodes_Per_Block) {
         ref.Handle = Nil_Handle;
         if (handle == Nil_Handle) {
             Memman_Error("Attempt to reference NIL node", "SW_NODE_REF", std::nullopt,
@@ -361,38 +362,39 @@ void Node_Ref_Slow(int16_t handle, Node_Ref& ref, int mode) {
             ref.Address = Zeroed_Dummy();
             return;
         }
-        Memman_Fail("Reference to undefined node", "SW_NODE_REF", handle, Mm_Level::Error, 2);
+        Memman_Fail("Reference to undefined node", "SW_NODE_REF", i, Mm_Level::Error, 2);
     }
-    const int32_t b = handle / Nodes_Per_Block;
+    const int32_t b = i / Nodes_Per_Block;
     if (b >= St.B || St.Table[b].Blk_Type == 2)
-        Memman_Fail("Reference to non-node", "SW_NODE_REF", handle, Mm_Level::Error, 2);
+        Memman_Fail("Reference to non-node", "SW_NODE_REF", i, Mm_Level::Error, 2);
     if (St.Table[b].Buffer < 0) Attach(b, Swap_In(b));
     Buf_Info& f = Buf_Of(b);
     f.Age = Tick();
     if (mode == 1) f.Changed = true;
-    ref = Node_Ref{handle, f.Data + (handle % Nodes_Per_Block) * Node_Bytes};
+    ref = Node_Ref{handle, f.Data + (i % Nodes_Per_Block) * Node_Bytes};
 }
 
-void Sw_Node_Ptr(int16_t handle, Node_Ref& ref, int mode) {
+void Sw_Node_Ptr(Node_H handle, Node_Ref& ref, int mode) {
     if (St.Stopped) {
         ref = Node_Ref{Nil_Handle, Zeroed_Dummy()};
         return;
     }
-    if (handle < 0 || handle >= St.Next_Fresh * Nodes_Per_Block) {
+    const int32_t i = handle.Index();
+    if (i < 0 || i >= St.Next_Fresh * Nodes_Per_Block) {
         ref.Handle = Nil_Handle;
-        Memman_Fail("Pointer to undefined node", "SW_NODE_PTR", handle, Mm_Level::Error, 2);
+        Memman_Fail("Pointer to undefined node", "SW_NODE_PTR", i, Mm_Level::Error, 2);
     }
     Sw_Node_Ref(handle, ref, mode);
-    Buf_Info& f = Buf_Of(handle / Nodes_Per_Block);
+    Buf_Info& f = Buf_Of(i / Nodes_Per_Block);
     if (!f.Locked) {
         if (Free_Lock_Cells() <= 0)
-            Memman_Fail("Out of Lock storage", "SW_NODE_PTR", handle, Mm_Level::Error, 2);
+            Memman_Fail("Out of Lock storage", "SW_NODE_PTR", i, Mm_Level::Error, 2);
         f.Locked = true;
         St.Lock_Stack[static_cast<size_t>(St.Lock_Top++)] = handle;
     }
 }
 
-void Sw_Node_Changed(int16_t handle) {
+void Sw_Node_Changed(Node_H handle) {
     Node_Ref scratch;
     Sw_Node_Ref(handle, scratch, 1);
 }
@@ -411,7 +413,7 @@ void Ptr_Release_Slow() {
         return;
     }
     while (St.Lock_Top > 0 && St.Lock_Stack[static_cast<size_t>(St.Lock_Top - 1)] != Nil_Handle) {
-        const int32_t b = St.Lock_Stack[static_cast<size_t>(--St.Lock_Top)] / Nodes_Per_Block;
+        const int32_t b = St.Lock_Stack[static_cast<size_t>(--St.Lock_Top)].Index() / Nodes_Per_Block;
         // A locked block is always in a buffer: Swap_Out passes it by.
         if (b < static_cast<int32_t>(St.Table.size()) && St.Table[b].Buffer >= 0)
             Buf_Of(b).Locked = false;
@@ -419,9 +421,10 @@ void Ptr_Release_Slow() {
     if (St.Lock_Top > 0) --St.Lock_Top;
 }
 
-void Dispose(int16_t& handle) {
-    if (!St.Stopped && handle >= 0 && handle < St.Next_Fresh * Nodes_Per_Block) {
-        const int32_t b = handle / Nodes_Per_Block;
+void Dispose(Node_H& handle) {
+    const int32_t i = handle.Index();
+    if (!St.Stopped && i >= 0 && i < St.Next_Fresh * Nodes_Per_Block) {
+        const int32_t b = i / Nodes_Per_Block;
         if (b < St.B && St.Table[b].Blk_Type == 0) {
             Node_Ref scratch;
             Sw_Node_Ref(handle, scratch, 0);

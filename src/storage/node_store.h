@@ -1,12 +1,12 @@
-// The node store (Memman): long-lived records as 30-byte nodes in blocks of 16,
-// named by 16-bit handles (-1 nil). At most R block buffers are held in memory; the
+// The node store (Memman): long-lived records as 40-byte nodes in blocks of 16,
+// named by 32-bit node handles (Nil_Handle, -1). At most R block buffers are held in memory; the
 // other blocks live in the page file and are read back on demand, the least
 // recently used unlocked block being replaced first. Work on nodes is bracketed by
 // Sw_Ptr_Mark / Sw_Ptr_Release; blocks locked inside a bracket stay in memory until
 // its release.
 //
-// Node layout: byte 0 is 0 in a new node, byte 1 the node kind, bytes 2 to 29 the
-// record. The everyday way to records is the typed layer in node_records.h; raw
+// Node layout: byte 0 is 0 in a new node, byte 1 the node kind, bytes 4 to 39 the
+// record (bytes 2 and 3 are not used, so that the record's 32-bit fields are aligned). The everyday way to records is the typed layer in node_records.h; raw
 // addresses from Node_Ref are for the store's own code and that layer.
 #pragma once
 #include <array>
@@ -16,17 +16,20 @@
 #include <string>
 #include <vector>
 
+#include "storage/handles.h"
+
 namespace platform {
 class Block_File;
 }
 
 namespace storage {
 
-constexpr int16_t Nil_Handle = -1;
-constexpr int Node_Bytes = 30;
-constexpr int Record_Bytes = 28;
+constexpr int Node_Bytes = 40;
+constexpr int Record_Start = 4; // where a node's record begins
+constexpr int Record_Bytes = Node_Bytes - Record_Start;
 constexpr int Nodes_Per_Block = 16;
-constexpr int Block_Bytes = 512;
+constexpr int Block_Bytes = Nodes_Per_Block * Node_Bytes; // 5 page-file records of 128 bytes
+static_assert(Block_Bytes % 128 == 0);
 constexpr int32_t Max_Blocks = 5957;
 
 // Node kinds.
@@ -41,8 +44,8 @@ constexpr uint8_t Kind_Var_Rec = 5;
 enum class Mm_Level : uint8_t { Fatal, Error, Warning, Comment };
 
 struct Node_Ref {
-    int16_t Handle = Nil_Handle;
-    uint8_t* Address = nullptr; // the node's 30 bytes
+    Node_H Handle = Nil_Handle;
+    uint8_t* Address = nullptr; // the node's 40 bytes
 };
 
 // The not-started state; a store left running by an earlier run is shut down
@@ -66,14 +69,14 @@ bool Sw_New_Node(Node_Ref& ref, bool no_lock, uint8_t kind);
 // Makes the node's block resident and gives the node's address; mode 1 marks the
 // block changed. The nil handle gives a zero-filled scratch node (after a Warning);
 // any other handle that names no node is an Error, which ends the run.
-inline void Sw_Node_Ref(int16_t handle, Node_Ref& ref, int mode);
+inline void Sw_Node_Ref(Node_H handle, Node_Ref& ref, int mode);
 // Sw_Node_Ref, and the block stays locked until the next Sw_Ptr_Release.
-void Sw_Node_Ptr(int16_t handle, Node_Ref& ref, int mode);
-void Sw_Node_Changed(int16_t handle);
+void Sw_Node_Ptr(Node_H handle, Node_Ref& ref, int mode);
+void Sw_Node_Changed(Node_H handle);
 inline void Sw_Ptr_Mark();
 inline void Sw_Ptr_Release();
 // Gives up a node (its storage is kept until the end of the run); handle becomes -1.
-void Dispose(int16_t& handle);
+void Dispose(Node_H& handle);
 
 // Reports a node-store fault: level word, message, value and tag, the RETURN prompt
 // and the call listing; then by level and mode returns or ends the run (exit code 1).
@@ -108,7 +111,7 @@ int32_t Memman_Buffers_For(int32_t blocks, int32_t mem_can_use);
 // buffer, so they live with the buffer (Buf_Info); the age is kept here while the
 // block is out, for it comes back with the block.
 struct Blk_Entry {
-    int16_t Buffer = -1;  // the buffer holding the block, -1 while it is not in memory
+    int32_t Buffer = -1;  // the buffer holding the block, -1 while it is not in memory
     int16_t Out_Age = 0;  // the age the block had when it left its buffer
     uint8_t Blk_Type = 2; // 0 a block of nodes, 2 not yet started
 };
@@ -138,7 +141,7 @@ struct Memman_State {
     std::vector<Sw_Buf> Buffers;
     std::vector<Buf_Info> Bufs; // one for each buffer
     std::vector<int32_t> Free_Bufs;
-    std::vector<int16_t> Lock_Stack; // one cell each; entries below Lock_Top, newest last; -1 a mark
+    std::vector<Node_H> Lock_Stack; // one cell each; entries below Lock_Top, newest last; nil a mark
     int32_t Lock_Top = 0;
     int16_t Clock = -32768;
     int32_t Cur_Block = 0;
@@ -155,23 +158,23 @@ extern Memman_State Memman_St;
 // The cases the inline routines leave to the store's own code: a block not in a
 // buffer, a handle that names no node, a stopped store, a full lock stack, a release
 // with locks to undo or without a mark.
-void Node_Ref_Slow(int16_t handle, Node_Ref& ref, int mode);
+void Node_Ref_Slow(Node_H handle, Node_Ref& ref, int mode);
 void Ptr_Mark_Slow();
 void Ptr_Release_Slow();
 
-inline void Sw_Node_Ref(int16_t handle, Node_Ref& ref, int mode) {
+inline void Sw_Node_Ref(Node_H handle, Node_Ref& ref, int mode) {
     // A resident block of a running store: the range check, the entry, the age and
     // the address. A negative handle gives a block number past any limit.
     Memman_State& st = Memman_St;
-    const uint32_t b = static_cast<uint32_t>(static_cast<int32_t>(handle)) / Nodes_Per_Block;
+    const uint32_t b = static_cast<uint32_t>(handle.Index()) / Nodes_Per_Block;
     if (b < static_cast<uint32_t>(st.Ref_Limit)) [[likely]] {
-        const int16_t k = st.Table[b].Buffer;
+        const int32_t k = st.Table[b].Buffer;
         if (k >= 0) [[likely]] {
             Buf_Info& f = st.Bufs[static_cast<size_t>(k)];
             f.Age = st.Clock;
             st.Clock = static_cast<int16_t>(st.Clock + 1);
             if (mode == 1) f.Changed = true;
-            ref = Node_Ref{handle, f.Data + (handle & (Nodes_Per_Block - 1)) * Node_Bytes};
+            ref = Node_Ref{handle, f.Data + (handle.Index() & (Nodes_Per_Block - 1)) * Node_Bytes};
             return;
         }
     }

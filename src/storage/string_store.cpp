@@ -6,7 +6,7 @@ namespace storage {
 namespace {
 
 struct Cursor {
-    uint32_t Str = Nil_Str;
+    Str_H Str;
     uint32_t Pos = 0;       // index of the next character
     uint32_t Remaining = 0; // characters still to read
 };
@@ -18,16 +18,20 @@ struct String_Store {
 String_Store St;
 
 // The text of s; none for nil and freed strings. A handle never made ends the run.
-const std::string* Text_Of(uint32_t s) {
-    return St.Recs.Live_Rec(s);
+const std::string* Text_Of(Str_H s) {
+    return St.Recs.Live_Rec(s.Index());
 }
 
-std::string* Text_For_Write(uint32_t s) {
+std::string* Text_For_Write(Str_H s) {
     return const_cast<std::string*>(Text_Of(s));
 }
 
-uint32_t New_Str() {
-    return St.Recs.Make();
+Str_H New_Str() {
+    return Str_H{St.Recs.Make()};
+}
+
+std::string& Rec(Str_H s) {
+    return St.Recs.At(s.Index());
 }
 
 } // namespace
@@ -36,44 +40,44 @@ void Str_Init() {
     St = String_Store{};
 }
 
-void Init_Str(uint32_t& s) {
+void Init_Str(Str_H& s) {
     s = New_Str();
 }
 
-void Init_Str_Ch(uint32_t& s, char ch) {
+void Init_Str_Ch(Str_H& s, char ch) {
     s = New_Str();
-    St.Recs.At(s).push_back(ch);
+    Rec(s).push_back(ch);
 }
 
-uint32_t Mk_Str_Ptr(const char* chars, uint32_t n) {
-    uint32_t s = New_Str();
-    if (n > 0) St.Recs.At(s).assign(chars, n);
+Str_H Mk_Str_Ptr(const char* chars, uint32_t n) {
+    Str_H s = New_Str();
+    if (n > 0) Rec(s).assign(chars, n);
     return s;
 }
 
-void Text_To_Str(uint32_t& s, std::string_view t) {
+void Text_To_Str(Str_H& s, std::string_view t) {
     s = Mk_Str_Ptr(t.data(), static_cast<uint32_t>(t.size()));
 }
 
-void Clone_Str(uint32_t src, uint32_t& dst) {
+void Clone_Str(Str_H src, Str_H& dst) {
     std::string copy = Str_To_Text(src);
     dst = New_Str();
-    St.Recs.At(dst) = std::move(copy);
+    Rec(dst) = std::move(copy);
 }
 
-void Zap_Str(uint32_t& s) {
+void Zap_Str(Str_H& s) {
     if (Text_Of(s) != nullptr) {
-        St.Recs.At(s).clear();
-        St.Recs.Drop(s);
+        Rec(s).clear();
+        St.Recs.Drop(s.Index());
     }
     s = Nil_Str;
 }
 
-void Cat_Char(uint32_t s, char ch) {
+void Cat_Char(Str_H s, char ch) {
     if (std::string* t = Text_For_Write(s)) t->push_back(ch);
 }
 
-void Cat_Str(uint32_t s, uint32_t t) {
+void Cat_Str(Str_H s, Str_H t) {
     std::string* dst = Text_For_Write(s);
     const std::string* src = Text_Of(t);
     if (dst == nullptr || src == nullptr) return;
@@ -85,30 +89,30 @@ void Cat_Str(uint32_t s, uint32_t t) {
     }
 }
 
-void Cat_Text(uint32_t s, std::string_view t) {
+void Cat_Text(Str_H s, std::string_view t) {
     if (std::string* dst = Text_For_Write(s)) dst->append(t);
 }
 
-uint32_t Str_Len(uint32_t s) {
+uint32_t Str_Len(Str_H s) {
     const std::string* t = Text_Of(s);
     return t ? static_cast<uint32_t>(t->size()) : 0;
 }
 
-std::string Str_To_Text(uint32_t s) {
+std::string Str_To_Text(Str_H s) {
     const std::string* t = Text_Of(s);
     return t ? *t : std::string();
 }
 
-bool Str_Live(uint32_t s) {
-    return St.Recs.Live(s);
+bool Str_Live(Str_H s) {
+    return St.Recs.Live(s.Index());
 }
 
-std::string_view Str_View(uint32_t s) {
+std::string_view Str_View(Str_H s) {
     const std::string* t = Text_Of(s);
     return t ? std::string_view(*t) : std::string_view();
 }
 
-bool Str_Equal(uint32_t a, uint32_t b) {
+bool Str_Equal(Str_H a, Str_H b) {
     const std::string* ta = Text_Of(a);
     const std::string* tb = Text_Of(b);
     if (ta == nullptr) return tb == nullptr || tb->empty();
@@ -116,13 +120,13 @@ bool Str_Equal(uint32_t a, uint32_t b) {
     return *ta == *tb;
 }
 
-bool Str_Equal_Chars(const char* chars, uint32_t n, uint32_t s) {
+bool Str_Equal_Chars(const char* chars, uint32_t n, Str_H s) {
     const std::string* t = Text_Of(s);
     if (t == nullptr) return n == 0;
     return t->size() == n && (n == 0 || t->compare(0, n, chars, n) == 0);
 }
 
-bool Str_Equal_Text(uint32_t s, std::string_view t) {
+bool Str_Equal_Text(Str_H s, std::string_view t) {
     Open_Str(s);
     if (Str_Len(s) != t.size()) return false;
     for (char c : t) {
@@ -132,7 +136,7 @@ bool Str_Equal_Text(uint32_t s, std::string_view t) {
     return true;
 }
 
-void Open_Str(uint32_t s) {
+void Open_Str(Str_H s) {
     St.Cur = Cursor{s, 0, Str_Len(s)};
 }
 
@@ -179,7 +183,7 @@ int Text_Hash(std::string_view t) {
     return Chars_Hash(t.data(), static_cast<uint32_t>(t.size()));
 }
 
-int Str_Hash(uint32_t s) {
+int Str_Hash(Str_H s) {
     const std::string* t = Text_Of(s);
     if (t == nullptr) return 1;
     return Chars_Hash(t->data(), static_cast<uint32_t>(t->size()));

@@ -26,6 +26,8 @@
 #include "store_fixture.h"
 #include "symbol_model.h"
 
+using namespace storage::handles;
+
 struct Expr_Model : Fresh_Store {
     void SetUp() override {
         Fresh_Store::SetUp();
@@ -51,7 +53,7 @@ struct Expr_Model : Fresh_Store {
         storage::Stop_Memman(false);
         Start();
     }
-    static uint32_t Scan(const std::string& text, uint8_t subkind) {
+    static Expr_H Scan(const std::string& text, uint8_t subkind) {
         return frontend::Str_2_Num(text, subkind, false);
     }
     static void Set_Pass(base::Pass pass) {
@@ -61,23 +63,23 @@ struct Expr_Model : Fresh_Store {
     }
 
     // The interned handle of a name, as the lexer gives it.
-    static uint32_t Name(std::string_view text) { return zarv_test::Nm(text); }
+    static Str_H Name(std::string_view text) { return zarv_test::Nm(text); }
     // A variable of the type declared in the current scope.
-    static int16_t Declare(std::string_view name, int16_t type) {
+    static Node_H Declare(std::string_view name, Node_H type) {
         return semantic::Variable_Decl(semantic::New_Var(Name(name), type));
     }
     static const semantic::Known_Types& K() { return semantic::Known(); }
-    static storage::Expr_Node& N(uint32_t n) { return storage::Node(n); }
-    static storage::Xother_Rec Marks(int16_t v) {
+    static storage::Expr_Node& N(Expr_H n) { return storage::Node(n); }
+    static storage::Xother_Rec Marks(Node_H v) {
         return storage::Get_Xother(semantic::Mk_Xref(storage::Xother, v));
     }
     // A struct of the tag with int members of the names, in order.
-    static int16_t Struct_Of(std::string_view tag,
+    static Node_H Struct_Of(std::string_view tag,
                              std::initializer_list<std::string_view> members) {
         std::vector<zarv_test::Member_Item> items;
         for (std::string_view m : members)
             items.push_back({Name(m), K().Int_Type});
-        const int16_t head = zarv_test::Chain_Members(items);
+        const Node_H head = zarv_test::Chain_Members(items);
         return semantic::Mk_Struct(Name(tag), head);
     }
     // The console text since the last call.

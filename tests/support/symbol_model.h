@@ -16,6 +16,8 @@
 #include "storage/node_store.h"
 #include "storage/string_store.h"
 
+using namespace storage::handles;
+
 namespace zarv_test {
 
 // Starts a node store (the store's start-up done before) with the string store,
@@ -32,38 +34,38 @@ namespace zarv_test {
 }
 
 // The interned string of a name, as the lexer hands it over.
-inline uint32_t Nm(std::string_view text) {
+inline Str_H Nm(std::string_view text) {
     return storage::Ident(storage::Intern_Text(text)).Name;
 }
 
 // Gives t and its shared typedef wrapper the Pascal name, as the generated type
 // names of Pass I do; the wrapper is the typedef entry of the class-0 list.
 // Returns the name's record.
-inline int16_t Name_Type(int16_t t, std::string_view name) {
-    const int16_t w = semantic::Mk_Class(semantic::Qk_Typedef, t);
-    const int16_t n = semantic::New_Var(Nm(name), w);
-    for (int16_t h : {t, w})
+inline Node_H Name_Type(Node_H t, std::string_view name) {
+    const Node_H w = semantic::Mk_Class(semantic::Qk_Typedef, t);
+    const Node_H n = semantic::New_Var(Nm(name), w);
+    for (Node_H h : {t, w})
         storage::Edit_Rec<storage::Type_Rec>(h, [n](storage::Type_Rec& r) { r.Tdefname = n; });
     return n;
 }
 
 // One member record: its name (a string handle), type and bit width.
 struct Member_Item {
-    uint32_t Name;
-    int16_t Type;
+    Str_H Name;
+    Node_H Type;
     int8_t Width = -1;
 };
 
 // Member records chained in order through Chain; the first, or -1 for none.
-inline int16_t Chain_Members(const std::vector<Member_Item>& ms) {
-    int16_t first = -1, last = -1;
+inline Node_H Chain_Members(const std::vector<Member_Item>& ms) {
+    Node_H first, last;
     for (const Member_Item& m : ms) {
         storage::Field_Rec f;
         f.Field_Name = m.Name;
         f.Field_Type = m.Type;
         f.Bit_Width = m.Width;
-        const int16_t h = storage::New_Rec(f);
-        if (last == -1)
+        const Node_H h = storage::New_Rec(f);
+        if (last == Nil_Handle)
             first = h;
         else
             storage::Edit_Rec<storage::Field_Rec>(last,

@@ -1,14 +1,21 @@
 // Helpers shared by the unit tests: temporary working directories and running the
 // translator, either in this process (console captured) or as the built program.
-//
-// Node records are packed, and EXPECT_EQ takes its operands by reference: a test
-// compares a record's field through a copy (EXPECT_EQ(+rec.Field, ...)), since a
-// reference to a misaligned field is undefined (clang's sanitizer reports it).
 #pragma once
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "storage/handles.h"
+
+namespace storage {
+// Failed expectations and test messages show a handle by its index.
+template <class Kind, class Rep, Rep Nil_Rep>
+std::ostream& operator<<(std::ostream& os, Handle<Kind, Rep, Nil_Rep> h) {
+    return os << +h.Index();
+}
+} // namespace storage
 
 namespace zarv_test {
 

@@ -39,7 +39,7 @@ TEST_F(Constant_Node, TypedByTheSixteenAndThirtyTwoBitTypes) {
         uint8_t Subkind;
         uint8_t Size;
         int64_t Value;
-        int16_t Type;
+        Node_H Type;
     } cases[] = {
         {"32767", Lit_Decimal, 0, 32767, k.Short_Type},
         {"0XFFFF", Lit_Hex, 1, 65535, k.Ushort_Type},
@@ -48,7 +48,7 @@ TEST_F(Constant_Node, TypedByTheSixteenAndThirtyTwoBitTypes) {
         {"'a'", Lit_Char, 0, 97, k.Short_Type},
     };
     for (const Case& c : cases) {
-        uint32_t n = Str_2_Num(c.Text, c.Subkind, false);
+        Expr_H n = Str_2_Num(c.Text, c.Subkind, false);
         const storage::Expr_Node& e = storage::Node(n);
         EXPECT_EQ(e.Op, base::Op_Int_Const) << c.Text;
         EXPECT_EQ(e.Const_Size(), c.Size) << c.Text;
@@ -59,7 +59,7 @@ TEST_F(Constant_Node, TypedByTheSixteenAndThirtyTwoBitTypes) {
 
 TEST_F(Constant_Node, IfArithmeticForcesLong) {
     Start_Types();
-    uint32_t n = Str_2_Num("1", Lit_Decimal, true);
+    Expr_H n = Str_2_Num("1", Lit_Decimal, true);
     EXPECT_EQ(storage::Node(n).Const_Size(), Const_Long);
     EXPECT_EQ(storage::Node(n).N_Type, semantic::Known().Long_Type);
 }

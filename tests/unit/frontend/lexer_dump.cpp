@@ -13,7 +13,7 @@
 
 namespace zarv_test {
 
-std::string Show_Token(uint32_t cell) {
+std::string Show_Token(storage::Tok_H cell) {
     const storage::Tok_Cell& t = storage::Tok(cell);
     std::string s = std::to_string(t.Class);
     if (t.Class == frontend::Cls_Literal) {
@@ -46,7 +46,7 @@ std::string Lexer_Test::Tokens(const std::string& text) {
     Start(text);
     std::string out;
     for (int guard = 0; guard < 10000; ++guard) {
-        uint32_t t = frontend::Get_Token();
+        storage::Tok_H t = frontend::Get_Token();
         if (storage::Tok(t).Class == frontend::Cls_Eof) break;
         if (!out.empty()) out += " | ";
         out += Show_Token(t);

@@ -11,7 +11,7 @@
 
 namespace zarv_test {
 
-std::string Show_Token(uint32_t cell);
+std::string Show_Token(storage::Tok_H cell);
 
 struct Lexer_Test : Front_End_Test {
     // Starts the lexer with the options as the test left them, opens the text as the

@@ -19,11 +19,11 @@ namespace {
 using Lexer_Entries = Lexer_Test;
 
 // The names of the tokens of a text, in order, without the end of file.
-std::vector<uint32_t> Names(const std::string& text, Lexer_Test& t) {
+std::vector<Str_H> Names(const std::string& text, Lexer_Test& t) {
     t.Start(text);
-    std::vector<uint32_t> names;
+    std::vector<Str_H> names;
     for (int guard = 0; guard < 1000; ++guard) {
-        const uint32_t cell = Get_Token();
+        const Tok_H cell = Get_Token();
         if (storage::Tok(cell).Class == Cls_Eof) break;
         names.push_back(storage::Tok(cell).Name);
     }
@@ -34,51 +34,51 @@ std::vector<uint32_t> Names(const std::string& text, Lexer_Test& t) {
 // Every kind of string handle gets the entry Find_Name gives, asked twice so that
 // the second answer comes from what the first one remembered.
 TEST_F(Lexer_Entries, EntryOfANameAgreesWithFindName) {
-    const std::vector<uint32_t> names = Names("alpha while beta alpha", *this);
+    const std::vector<Str_H> names = Names("alpha while beta alpha", *this);
     ASSERT_EQ(names.size(), 4u);
-    const uint32_t same_text = storage::Mk_Str_Ptr("beta", 4);
-    const uint32_t never_interned = storage::Mk_Str_Ptr("gamma", 5);
+    const Str_H same_text = storage::Mk_Str_Ptr("beta", 4);
+    const Str_H never_interned = storage::Mk_Str_Ptr("gamma", 5);
     const struct {
         const char* What;
-        uint32_t Name;
+        Str_H Name;
     } cases[] = {
         {"an identifier's own name", names[0]},
         {"a keyword", names[1]},
         {"the same identifier again", names[3]},
         {"another string of an identifier's text", same_text},
         {"a text never interned", never_interned},
-        {"nil", 0},
+        {"nil", Nil_Str},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
-        const uint32_t expect = storage::Find_Name(c.Name);
+        const Ident_H expect = storage::Find_Name(c.Name);
         EXPECT_EQ(Entry_Of_Name(c.Name), expect);
         EXPECT_EQ(Entry_Of_Name(c.Name), expect);
     }
-    EXPECT_NE(Entry_Of_Name(names[0]), 0u);
-    EXPECT_EQ(Entry_Of_Name(never_interned), 0u);
+    EXPECT_NE(Entry_Of_Name(names[0]), Nil_Ident);
+    EXPECT_EQ(Entry_Of_Name(never_interned), Nil_Ident);
 }
 
 // A name remembered before the identifier table was emptied is not trusted: the
 // handle may name another text by then, or no entry at all.
 TEST_F(Lexer_Entries, RememberedEntryIsNotTrustedAfterTheTableIsEmptied) {
-    const std::vector<uint32_t> names = Names("first second third", *this);
+    const std::vector<Str_H> names = Names("first second third", *this);
     ASSERT_EQ(names.size(), 3u);
     storage::Hash_Init();
     storage::Str_Init();
     // Plain strings take the old handles again, with other texts, and as many
     // entries as before are made after them, so every old entry index is in use.
     uint32_t highest = 0;
-    for (const uint32_t s : names)
-        highest = std::max(highest, s);
-    for (uint32_t s = 0; s < highest;)
+    for (const Str_H s : names)
+        highest = std::max(highest, s.Index());
+    for (Str_H s = Nil_Str; s.Index() < highest;)
         s = storage::Mk_Str_Ptr("p", 1);
     for (uint32_t i = 0; i <= highest; ++i)
         storage::Intern_Text("n" + std::to_string(i));
-    for (const uint32_t s : names) {
-        SCOPED_TRACE(s);
+    for (const Str_H s : names) {
+        SCOPED_TRACE(s.Index());
         EXPECT_EQ(Entry_Of_Name(s), storage::Find_Name(s));
-        EXPECT_EQ(Entry_Of_Name(s), 0u);
+        EXPECT_EQ(Entry_Of_Name(s), Nil_Ident);
     }
 }
 

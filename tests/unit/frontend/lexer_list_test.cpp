@@ -16,8 +16,8 @@ using namespace frontend;
 namespace {
 
 // Puts an operator cell at the link, as a macro expansion would leave it.
-uint32_t Insert_Op(Link l, uint8_t cls, bool white) {
-    const uint32_t t = storage::Mk_Tok(cls, Sub_None, Tok_Name(cls), white, Tok_At(l));
+Tok_H Insert_Op(Link l, uint8_t cls, bool white) {
+    const Tok_H t = storage::Mk_Tok(cls, Sub_None, Tok_Name(cls), white, Tok_At(l));
     storage::Tok(l).Next = t;
     return t;
 }
@@ -25,7 +25,7 @@ uint32_t Insert_Op(Link l, uint8_t cls, bool white) {
 std::string Rest() {
     std::string out;
     for (;;) {
-        uint32_t t = Get_Token();
+        Tok_H t = Get_Token();
         if (storage::Tok(t).Class == Cls_Eof) return out;
         if (!out.empty()) out += " | ";
         out += Show_Token(t);
@@ -109,10 +109,10 @@ TEST_F(Lexer_Test, NextSkipEolDropsLineEndsAndMarksTheTokenWhite) {
     Start("(\n\n x)");
     Link l = Lex().Tok_Head;
     Raw_Token(l);
-    uint32_t paren = Tok_At(l);
+    Tok_H paren = Tok_At(l);
     Next_Skip_Eol(paren);
     EXPECT_EQ(Show_Token(Tok_At(paren)), "83w x");
-    uint32_t x = Tok_At(paren);
+    Tok_H x = Tok_At(paren);
     Next_Skip_Eol(x);
     EXPECT_EQ(Show_Token(Tok_At(x)), "59 )");
 }

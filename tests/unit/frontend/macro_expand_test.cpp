@@ -106,7 +106,7 @@ TEST_F(Lexer_Test, FileNameHasBackslashesDoubledAndIsNotCut) {
     const std::string name(100, 'n');
     Dir.Write("t.c", "");
     Start("#line 5 \"a\\\\" + name + "\"\n__FILE__\n");
-    const uint32_t t = Get_Token();
+    const Tok_H t = Get_Token();
     // #line keeps the raw text (two backslashes); __FILE__ doubles them and the
     // parser's literal has its escapes resolved again.
     EXPECT_EQ(zarv_test::Show_Token(t), "82.7w a\\\\" + name);

@@ -105,7 +105,7 @@ TEST_F(Lexer_Test, ConstantMacroKeepsItsCommentInPascalForm) {
     EXPECT_EQ(storage::Str_To_Text(Macro(n).Comment), "{ size {max| }");
     EXPECT_TRUE(Macro(Macro_Of("M")).Is_Const);
     EXPECT_FALSE(Macro(Macro_Of("F")).Is_Const);
-    EXPECT_EQ(Macro(Macro_Of("F")).Comment, 0u);
+    EXPECT_EQ(Macro(Macro_Of("F")).Comment, Nil_Str);
     EXPECT_FALSE(Macro(Macro_Of("G")).Is_Const);
 }
 

@@ -153,13 +153,13 @@ TEST_F(Lexer_Test, EveryPassSeesTheSameTokens) {
     const std::string text = "#include \"h.h\"\n#define F(x) x+V\n#if V == 2\nF(1)\n#endif\n";
     Start(text);
     std::string first;
-    for (uint32_t t = Get_Token(); storage::Tok(t).Class != Cls_Eof; t = Get_Token())
+    for (Tok_H t = Get_Token(); storage::Tok(t).Class != Cls_Eof; t = Get_Token())
         first += zarv_test::Show_Token(t) + " | ";
     Close_Source();
     Reset_Preprocessor();
     ASSERT_TRUE(Open_Source("t.c"));
     std::string second;
-    for (uint32_t t = Get_Token(); storage::Tok(t).Class != Cls_Eof; t = Get_Token())
+    for (Tok_H t = Get_Token(); storage::Tok(t).Class != Cls_Eof; t = Get_Token())
         second += zarv_test::Show_Token(t) + " | ";
     Close_Source();
     EXPECT_EQ(first, "82.2w 1 | 35 + | 82.2 2 | ");

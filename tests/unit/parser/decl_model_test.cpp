@@ -84,32 +84,32 @@ struct Decl_Model : zarv_test::Front_End_Test {
         }
         return m;
     }
-    static int16_t On_Chain(int16_t h, const char* name) {
-        while (h != -1) {
+    static Node_H On_Chain(Node_H h, const char* name) {
+        while (h != Nil_Handle) {
             const Var_Rec v = Get_Var(h);
             if (storage::Str_Equal_Text(v.Name, name)) return h;
             h = v.Hash_Chain;
         }
-        return -1;
+        return Nil_Handle;
     }
     static Name_Entry& Entry(const char* name) {
-        uint32_t s = 0;
+        Str_H s = Nil_Str;
         storage::Text_To_Str(s, name);
         return Name_Table(storage::Str_Hash(s));
     }
     // The newest record stored under the name: a global or a function's parameter,
     // else a local of a block.
-    static int16_t Glob(const char* name) {
-        const int16_t g = On_Chain(Entry(name).Glob_Head, name);
-        return g != -1 ? g : On_Chain(Entry(name).Perm_Head, name);
+    static Node_H Glob(const char* name) {
+        const Node_H g = On_Chain(Entry(name).Glob_Head, name);
+        return g != Nil_Handle ? g : On_Chain(Entry(name).Perm_Head, name);
     }
     // The newest tag record of the name.
-    static int16_t Tag(const char* name) { return On_Chain(Entry(name).Tag_Head, name); }
-    static int16_t Type_Of(const char* name) { return Get_Var(Glob(name)).Vtype; }
+    static Node_H Tag(const char* name) { return On_Chain(Entry(name).Tag_Head, name); }
+    static Node_H Type_Of(const char* name) { return Get_Var(Glob(name)).Vtype; }
     // The Pascal name a type was given, "" for none.
-    static std::string Name_Of_Type(int16_t t) {
-        const int16_t n = Get_Type(t).Tdefname;
-        return n == -1 ? std::string() : storage::Str_To_Text(Get_Var(n).Name);
+    static std::string Name_Of_Type(Node_H t) {
+        const Node_H n = Get_Type(t).Tdefname;
+        return n == Nil_Handle ? std::string() : storage::Str_To_Text(Get_Var(n).Name);
     }
     static const Known_Types& K() { return Known(); }
 };
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Declaration_Messages, ::testing::ValuesIn(Messag
 TEST_F(Decl_Model, BrokenDeclarationGivesUpItsSpecifiers) {
     Run("int x = ;\n;\nstatic int y;\n", 3);
     EXPECT_EQ(Decl_Spec_Depth(), 0);
-    EXPECT_EQ(Cur_Type(), -1);
+    EXPECT_EQ(Cur_Type(), Nil_Handle);
     // The next declaration has its own specifiers: y is static, not int.
     EXPECT_TRUE(Has_Qualifier(Qk_Static, Type_Of("y")));
 }
@@ -189,12 +189,12 @@ TEST_F(Decl_Model, TypedefNamesParseAsTypesButNotAsMembersOrAfterArrow) {
     EXPECT_EQ(Messages(), std::vector<std::string>{});
     EXPECT_EQ(Type_Of("x"), K().Int_Type);
     const Type_Rec s = Get_Type(Type_Of("v"));
-    ASSERT_NE(s.Fields(), -1);
+    ASSERT_NE(s.Fields(), Nil_Handle);
     EXPECT_TRUE(storage::Str_Equal_Text(storage::Get_Field(s.Fields()).Field_Name, "T"));
     // The parameter of f, declared with the typedef name inside the parentheses.
-    const int16_t f = Unclassify(Type_Of("f"));
-    const int16_t y = Get_Type(f).PList();
-    ASSERT_NE(y, -1);
+    const Node_H f = Unclassify(Type_Of("f"));
+    const Node_H y = Get_Type(f).PList();
+    ASSERT_NE(y, Nil_Handle);
     EXPECT_EQ(Unclassify(Get_Var(y).Vtype), K().Int_Type);
 }
 
@@ -204,7 +204,7 @@ TEST_F(Decl_Model, AnonymousMemberIsAMemberOfItsOwnAndASpecifierAloneDeclaresNon
     EXPECT_EQ(Messages(), (std::vector<std::string>{"WARNING Declaration declares no member",
                                                     "WARNING Declaration declares no member"}));
     std::vector<storage::Field_Rec> members;
-    for (int16_t f = Get_Type(Type_Of("v")).Fields(); f != -1; f = storage::Get_Field(f).Chain)
+    for (Node_H f = Get_Type(Type_Of("v")).Fields(); f != Nil_Handle; f = storage::Get_Field(f).Chain)
         members.push_back(storage::Get_Field(f));
     ASSERT_EQ(members.size(), 2u);
     EXPECT_TRUE(storage::Str_Equal_Text(members[0].Field_Name, "k"));
@@ -214,7 +214,7 @@ TEST_F(Decl_Model, AnonymousMemberIsAMemberOfItsOwnAndASpecifierAloneDeclaresNon
 
 TEST_F(Decl_Model, TypedefOfAStructNamesItOnce) {
     Run("typedef struct { int a; } flags;\nflags g;\ntypedef flags other;\nflags *p, *q;\n");
-    const int16_t st = Type_Of("g");
+    const Node_H st = Type_Of("g");
     EXPECT_EQ(Get_Type(st).Class, Ty_Struct);
     EXPECT_EQ(Name_Of_Type(st), "flags");
     EXPECT_EQ(Name_Of_Type(Mk_Class(Qk_Typedef, st)), "flags");
@@ -258,26 +258,26 @@ TEST_F(Decl_Model, BundledScalarTypedefsNameNothing) {
 
 TEST_F(Decl_Model, VoidListIsEmptyAndEmptyListUnknown) {
     Run("int f(void);\nint g();\nint h(int a, char *b);\n");
-    EXPECT_EQ(Get_Type(Unclassify(Type_Of("f"))).PList(), -1);
-    EXPECT_EQ(Get_Type(Unclassify(Type_Of("g"))).PList(), -1);
-    const int16_t a = Get_Type(Unclassify(Type_Of("h"))).PList();
-    ASSERT_NE(a, -1);
+    EXPECT_EQ(Get_Type(Unclassify(Type_Of("f"))).PList(), Nil_Handle);
+    EXPECT_EQ(Get_Type(Unclassify(Type_Of("g"))).PList(), Nil_Handle);
+    const Node_H a = Get_Type(Unclassify(Type_Of("h"))).PList();
+    ASSERT_NE(a, Nil_Handle);
     EXPECT_TRUE(storage::Str_Equal_Text(Get_Var(a).Name, "a"));
-    const int16_t b = Get_Var(a).Chain;
-    ASSERT_NE(b, -1);
+    const Node_H b = Get_Var(a).Chain;
+    ASSERT_NE(b, Nil_Handle);
     EXPECT_EQ(Get_Var(b).Vtype, K().Char_Ptr_Type);
 }
 
 TEST_F(Decl_Model, OldStyleArrayParameterIsAPointerAndAnUndeclaredOneInt) {
     Run("int k(a, b, c) char a[]; int *b; { return 0; }\nint m(char s[10]) { return 0; }\n");
-    int16_t p = Get_Type(Unclassify(Type_Of("k"))).PList();
-    ASSERT_NE(p, -1);
+    Node_H p = Get_Type(Unclassify(Type_Of("k"))).PList();
+    ASSERT_NE(p, Nil_Handle);
     EXPECT_EQ(Get_Var(p).Vtype, K().Char_Ptr_Type);
     p = Get_Var(p).Chain;
     EXPECT_EQ(Get_Var(p).Vtype, Mk_Ptr(K().Int_Type));
     p = Get_Var(p).Chain;
     EXPECT_EQ(Unclassify(Get_Var(p).Vtype), K().Int_Type);
-    const int16_t s = Get_Type(Unclassify(Type_Of("m"))).PList();
+    const Node_H s = Get_Type(Unclassify(Type_Of("m"))).PList();
     EXPECT_EQ(Get_Var(s).Vtype, K().Char_Ptr_Type);
 }
 
@@ -287,70 +287,70 @@ TEST_F(Decl_Model, PointerToFunctionDeclaratorsKeepTheirParameters) {
     Run("typedef int (*fp)(int a);\nlong (*g)(long, char);\nint (*tab[2])(char);\n"
         "int (*pick(int k))(char);\nint (*none())(char);\n");
     // The function type a pointer type points to.
-    const auto target = [](int16_t t) {
+    const auto target = [](Node_H t) {
         return Get_Type(Unclassify(Get_Type(Unclassify(t)).Ptr_To()));
     };
-    const auto name_of = [](int16_t p) { return storage::Str_To_Text(Get_Var(p).Name); };
+    const auto name_of = [](Node_H p) { return storage::Str_To_Text(Get_Var(p).Name); };
     const Type_Rec fp = target(Type_Of("fp"));
     ASSERT_EQ(fp.Class, Ty_Function);
-    ASSERT_NE(fp.PList(), -1);
+    ASSERT_NE(fp.PList(), Nil_Handle);
     EXPECT_EQ(name_of(fp.PList()), "a");
     EXPECT_EQ(fp.Ret_Type(), K().Int_Type);
 
     const Type_Rec g = target(Type_Of("g"));
-    ASSERT_NE(g.PList(), -1);
+    ASSERT_NE(g.PList(), Nil_Handle);
     EXPECT_EQ(Get_Var(g.PList()).Vtype, K().Long_Type);
-    const int16_t second = Get_Var(g.PList()).Chain;
-    ASSERT_NE(second, -1);
+    const Node_H second = Get_Var(g.PList()).Chain;
+    ASSERT_NE(second, Nil_Handle);
     EXPECT_EQ(Get_Var(second).Vtype, K().Char_Type);
-    EXPECT_EQ(Get_Var(second).Chain, -1);
+    EXPECT_EQ(Get_Var(second).Chain, Nil_Handle);
     EXPECT_EQ(g.Ret_Type(), K().Long_Type);
 
     const Type_Rec tab = target(Get_Type(Unclassify(Type_Of("tab"))).Elem_Type());
-    ASSERT_NE(tab.PList(), -1);
+    ASSERT_NE(tab.PList(), Nil_Handle);
     EXPECT_EQ(Get_Var(tab.PList()).Vtype, K().Char_Type);
 
     // A function returning a pointer to a function: its own parameters, and the
     // returned function's.
     const Type_Rec pick = Get_Type(Unclassify(Type_Of("pick")));
-    ASSERT_NE(pick.PList(), -1);
+    ASSERT_NE(pick.PList(), Nil_Handle);
     EXPECT_EQ(name_of(pick.PList()), "k");
     const Type_Rec picked = target(pick.Ret_Type());
-    ASSERT_NE(picked.PList(), -1);
+    ASSERT_NE(picked.PList(), Nil_Handle);
     EXPECT_EQ(Get_Var(picked.PList()).Vtype, K().Char_Type);
 
     const Type_Rec none = Get_Type(Unclassify(Type_Of("none")));
-    EXPECT_EQ(none.PList(), -1);
+    EXPECT_EQ(none.PList(), Nil_Handle);
     const Type_Rec returned = target(none.Ret_Type());
-    ASSERT_NE(returned.PList(), -1);
+    ASSERT_NE(returned.PList(), Nil_Handle);
     EXPECT_EQ(Get_Var(returned.PList()).Vtype, K().Char_Type);
 }
 
 TEST_F(Decl_Model, ParameterCopiesKeepTheirNumbersWithoutUsingUpNew) {
     Run("int h(int a, char *b);\n");
-    const int16_t first = Get_Type(Unclassify(Type_Of("h"))).PList();
-    const int16_t next = Lists().Next_Unique;
+    const Node_H first = Get_Type(Unclassify(Type_Of("h"))).PList();
+    const int32_t next = Lists().Next_Unique;
     Block_Entry();
     Fixup_Params_Kept(first);
     EXPECT_EQ(Lists().Next_Unique, next);
     // The first parameter is the newest record of the scope.
-    const int16_t a = Scope_Vars(Block_Level());
-    ASSERT_NE(a, -1);
+    const Node_H a = Scope_Vars(Block_Level());
+    ASSERT_NE(a, Nil_Handle);
     EXPECT_TRUE(storage::Str_Equal_Text(Get_Var(a).Name, "a"));
     EXPECT_EQ(Get_Var(a).Unique_Id, Get_Var(first).Unique_Id);
-    const int16_t b = Get_Var(a).Chain;
+    const Node_H b = Get_Var(a).Chain;
     EXPECT_EQ(Get_Var(b).Unique_Id, Get_Var(Get_Var(first).Chain).Unique_Id);
     EXPECT_EQ(Entry("a").Var_Head, a);
 }
 
 TEST_F(Decl_Model, ParametersAreNotVisibleAfterTheirFunctionInPassThree) {
     Run("int f(int q) { return 0; }\n", 3);
-    EXPECT_EQ(On_Chain(Entry("q").Var_Head, "q"), -1);
+    EXPECT_EQ(On_Chain(Entry("q").Var_Head, "q"), Nil_Handle);
 }
 
 int Stored_Count(const char* name) {
     int n = 0;
-    for (int16_t h = Decl_Model::Entry(name).Glob_Head; h != -1; h = Get_Var(h).Hash_Chain)
+    for (Node_H h = Decl_Model::Entry(name).Glob_Head; h != Nil_Handle; h = Get_Var(h).Hash_Chain)
         if (storage::Str_Equal_Text(Get_Var(h).Name, name)) ++n;
     return n;
 }
@@ -372,8 +372,8 @@ TEST_F(Decl_Model, EnumeratorsCountOnAndStartAgainInTheNextEnum) {
     } want[] = {{"A", 0},  {"B", 5},  {"C", 6},  {"D", 0},  {"E", 1},  {"F", 97},
                 {"G", 98}, {"H", -2}, {"I", -1}, {"J", 13}, {"L", 13}};
     for (const auto& w : want) {
-        const int16_t v = Glob(w.Name);
-        ASSERT_NE(v, -1) << w.Name;
+        const Node_H v = Glob(w.Name);
+        ASSERT_NE(v, Nil_Handle) << w.Name;
         EXPECT_EQ(Get_Var(v).No_Decl, No_Decl_Name) << w.Name;
         EXPECT_EQ(Get_Type(Get_Var(v).Vtype).E_Value(), w.Value) << w.Name;
     }
@@ -388,7 +388,7 @@ TEST_F(Decl_Model, StaticWithoutInitializerGetsZero) {
 
 TEST_F(Decl_Model, ConstantMacroNameIsDeclaredAndNotAVariable) {
     Run("#define N 10\nint a[N];\n");
-    ASSERT_NE(Glob("N"), -1);
+    ASSERT_NE(Glob("N"), Nil_Handle);
     EXPECT_EQ(Get_Var(Glob("N")).No_Decl, No_Decl_Name);
     EXPECT_EQ(Get_Type(Type_Of("a")).Elem_Count(), 10);
 }
@@ -413,7 +413,7 @@ TEST_F(Decl_Model, DefinedAnswersForDeclaredNamesWithoutSlashS) {
         SetUp();
         base::Edit_Opt().Ansi_Mode = c.Ansi;
         Run(c.Source);
-        EXPECT_EQ(Glob("yes") != -1, c.Known) << c.What;
+        EXPECT_EQ(Glob("yes") != Nil_Handle, c.Known) << c.What;
     }
 }
 
@@ -421,8 +421,8 @@ TEST_F(Decl_Model, DefinedAnswersForDeclaredNamesWithoutSlashS) {
 
 TEST_F(Decl_Model, LabelsAreNumberedPerFunction) {
     Run("int f() { return 0; }\nint g() { return 0; }\n");
-    const int16_t f = Glob("f"), g = Glob("g");
-    uint32_t a = 0, b = 0;
+    const Node_H f = Glob("f"), g = Glob("g");
+    Str_H a, b;
     storage::Text_To_Str(a, "again");
     storage::Text_To_Str(b, "out");
     Declare_Label(a, f, 1);
@@ -492,7 +492,7 @@ TEST_P(Generated_Names, AtTheEndOfPassOne) {
     const Name_Case& c = GetParam();
     base::Edit_Opt().Int_Size = c.Int_Size;
     Run(c.Source);
-    int16_t t = Unclassify(Type_Of(c.Object));
+    Node_H t = Unclassify(Type_Of(c.Object));
     if (c.First_Param) t = Get_Var(Get_Type(t).PList()).Vtype;
     if (c.Pointer_Target) t = Get_Type(t).Ptr_To();
     EXPECT_EQ(Name_Of_Type(t), c.Name);
@@ -509,7 +509,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Generated_Names, ::testing::ValuesIn(Name_Cases)
 TEST_F(Decl_Model, GeneratedNamesGoOnTheTypeNameList) {
     Run("int *p; int *q;\n");
     bool found = false;
-    for (int16_t n = Lists().Tname_List; n != -1; n = Get_Var(n).Chain)
+    for (Node_H n = Lists().Tname_List; n != Nil_Handle; n = Get_Var(n).Chain)
         if (storage::Str_Equal_Text(Get_Var(n).Name, "P_SInteger")) found = true;
     EXPECT_TRUE(found);
 }
@@ -522,7 +522,7 @@ TEST_F(Decl_Model, QualifiedStructForTwoObjectsIsOneType) {
 
 TEST_F(Decl_Model, RedefinedTagIsATypeOfItsOwn) {
     Run("void f() { struct s { int a; } x; }\nvoid g() { struct s { char c; } y; }\n");
-    const int16_t x = Type_Of("x"), y = Type_Of("y");
+    const Node_H x = Type_Of("x"), y = Type_Of("y");
     EXPECT_NE(x, y);
     EXPECT_TRUE(storage::Str_Equal_Text(Get_Type(x).Tag(), "s"));
     EXPECT_TRUE(storage::Str_Equal_Text(Get_Type(y).Tag(), "s_1"));

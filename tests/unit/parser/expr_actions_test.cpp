@@ -45,21 +45,21 @@ struct Expr_Actions : Expr_Model {
     }
     static Val Id(const char* name) {
         Val t = Tok(frontend::Cls_Ident);
-        t.V_Name = Name(name);
+        t.Set_Name(Name(name));
         return Reduce(P_Primary_Expr_Identifier, {t});
     }
     static Val Lit(const char* text, uint8_t subkind) {
         Edit_Par().Lit_Subkind = subkind;
         Val t = Tok(frontend::Cls_Literal);
-        t.V_Name = Name(text);
+        t.Set_Name(Name(text));
         return Reduce(P_Primary_Expr_Literal, {t});
     }
     // A type name, as the declaration actions make it from its specifiers and its
     // abstract declarator: the type in V_Name, outside Pass I its leaf as the tree.
-    static Val Type_Name_Of(int16_t t) {
+    static Val Type_Name_Of(Node_H t) {
         semantic::Push_Decl_Spec(t);
         Val abstract;
-        Set_Value_Type(abstract, t);
+        abstract.Set_Node(t);
         return Reduce(P_Type_Name, {Val{}, abstract});
     }
     static Val Bin(int16_t p, const Val& l, uint8_t op, const Val& r) {
@@ -71,7 +71,7 @@ struct Expr_Actions : Expr_Model {
     static Val Op_Tok(int16_t p, uint8_t cls) { return Reduce(p, {Tok(cls)}); }
     static Val Member(bool arrow, const Val& l, const char* name) {
         Val n = Tok(frontend::Cls_Ident);
-        n.V_Name = Name(name);
+        n.Set_Name(Name(name));
         return Reduce(arrow ? P_Postfix_Expr_Arrow : P_Postfix_Expr_Member,
                       {l, Tok(arrow ? base::Cls_Arrow : base::Cls_Dot), n});
     }
@@ -79,7 +79,7 @@ struct Expr_Actions : Expr_Model {
         return Reduce(P_Postfix_Expr_Call_No_Args,
                       {f, Tok(base::Cls_Lparen), Tok(base::Cls_Rparen)});
     }
-    static Val Cast(int16_t t, const Val& operand) {
+    static Val Cast(Node_H t, const Val& operand) {
         return Reduce(P_Cast_Expr_Cast,
                       {Tok(base::Cls_Lparen), Type_Name_Of(t), Tok(base::Cls_Rparen), operand});
     }
@@ -93,10 +93,10 @@ struct Expr_Actions : Expr_Model {
         Declare("d", K().Double_Type);
         Declare("p", semantic::Mk_Ptr(K().Int_Type));
         Declare("f", semantic::Mk_Func_Type(K().Long_Type));
-        const int16_t s = Struct_Of("rec", {"a", "b"});
+        const Node_H s = Struct_Of("rec", {"a", "b"});
         Declare("s", s);
         Declare("ps", semantic::Mk_Ptr(s));
-        Declare("arr", semantic::Mk_Array(s, 3, 0));
+        Declare("arr", semantic::Mk_Array(s, 3, Nil_Str));
         Declare("getc", semantic::Mk_Func_Type(K().Int_Type));
     }
 };
@@ -105,7 +105,7 @@ struct Expr_Case {
     const char* What;
     std::function<Val()> Build;
     uint8_t Op[3]; // the root's operation in Pass I, II and III
-    std::function<int16_t()> Type;
+    std::function<Node_H()> Type;
 };
 
 TEST_F(Expr_Actions, TreesAndTypesOfEveryKindInEachPass) {
@@ -126,19 +126,19 @@ TEST_F(Expr_Actions, TreesAndTypesOfEveryKindInEachPass) {
         {"10",
          [] { return Lit("10", frontend::Lit_Decimal); },
          {128, 128, 128},
-         [] { return semantic::Mk_Iconst(10, 0); }},
+         [] { return semantic::Mk_Iconst(10, Nil_Str); }},
         {"0x1F",
          [] { return Lit("0x1F", frontend::Lit_Hex); },
          {128, 128, 130},
-         [] { return semantic::Mk_Iconst(31, 0); }},
+         [] { return semantic::Mk_Iconst(31, Nil_Str); }},
         {"017",
          [] { return Lit("017", frontend::Lit_Octal); },
          {128, 128, 130},
-         [] { return semantic::Mk_Iconst(15, 0); }},
+         [] { return semantic::Mk_Iconst(15, Nil_Str); }},
         {"'a'",
          [] { return Lit("'a'", frontend::Lit_Char); },
          {128, 128, 132},
-         [] { return semantic::Mk_Iconst(97, 0); }},
+         [] { return semantic::Mk_Iconst(97, Nil_Str); }},
         {"1.5",
          [] { return Lit("1.5", frontend::Lit_Float); },
          {129, 129, 129},
@@ -207,15 +207,15 @@ TEST_F(Expr_Actions, TreesAndTypesOfEveryKindInEachPass) {
         {"-1",
          [] { return Unary(P_Unary_Expr_Op, Tok(37), Lit("1", 2)); },
          {37, 37, 37},
-         [] { return semantic::Mk_Iconst(-1, 0); }},
+         [] { return semantic::Mk_Iconst(-1, Nil_Str); }},
         {"~0",
          [] { return Unary(P_Unary_Expr_Op, Tok(47), Lit("0", 1)); },
          {47, 47, 47},
-         [] { return semantic::Mk_Iconst(-1, 0); }},
+         [] { return semantic::Mk_Iconst(-1, Nil_Str); }},
         {"!5",
          [] { return Unary(P_Unary_Expr_Op, Tok(48), Lit("5", 2)); },
          {48, 48, 48},
-         [] { return semantic::Mk_Iconst(0, 0); }},
+         [] { return semantic::Mk_Iconst(0, Nil_Str); }},
         {"!x", [] { return Unary(P_Unary_Expr_Op, Tok(48), Id("x")); }, {48, 48, 48}, I},
         {"~x", [] { return Unary(P_Unary_Expr_Op, Tok(47), Id("x")); }, {47, 47, 47}, I},
         {"x*y",
@@ -274,7 +274,7 @@ TEST_F(Expr_Actions, TreesAndTypesOfEveryKindInEachPass) {
             const Val v = c.Build();
             ASSERT_NE(v.Tree_Ptr, Nil_Node) << c.What << " pass " << pass;
             EXPECT_EQ(N(v.Tree_Ptr).Op, c.Op[pass]) << c.What << " pass " << pass;
-            EXPECT_EQ(Value_Type(v), c.Type()) << c.What << " pass " << pass;
+            EXPECT_EQ(v.Node(), c.Type()) << c.What << " pass " << pass;
         }
         EXPECT_EQ(Console(), "") << "pass " << pass;
     }
@@ -288,7 +288,7 @@ TEST_F(Expr_Actions, ShapesOfTheSpecialForms) {
     const Val cond = Reduce(P_Cond_Expr_Ternary, {Id("c"), Tok(57), Id("x"), Tok(58), Id("y")});
     const Val asg = Bin(P_Assign_Expr_Op, Id("x"), 71, cond);
     ASSERT_EQ(N(asg.Tree_Ptr).Op, base::Op_Cond);
-    const uint32_t br = N(asg.Tree_Ptr).Right;
+    const Expr_H br = N(asg.Tree_Ptr).Right;
     EXPECT_EQ(N(N(br).Left).Op, base::Op_Assign);
     EXPECT_EQ(N(N(br).Right).Op, base::Op_Assign);
 
@@ -301,7 +301,7 @@ TEST_F(Expr_Actions, ShapesOfTheSpecialForms) {
 
     // arr->a on an array name is arr[0].a.
     const Val m = Member(true, Id("arr"), "a");
-    const uint32_t sub = N(m.Tree_Ptr).Left;
+    const Expr_H sub = N(m.Tree_Ptr).Left;
     ASSERT_EQ(N(sub).Op, base::Op_Subscript);
     EXPECT_EQ(N(N(sub).Left).Op, base::Op_Var_Leaf);
     EXPECT_EQ(semantic::Const_Value(N(sub).Right, -1), 0);
@@ -312,7 +312,7 @@ TEST_F(Expr_Actions, ShapesOfTheSpecialForms) {
     EXPECT_EQ(N(N(v.Tree_Ptr).Left).Op, base::Op_Void_Type_Name);
     EXPECT_EQ(N(N(v.Tree_Ptr).Right).Op, base::Op_Call);
     EXPECT_TRUE(N(v.Tree_Ptr).Side_Effect);
-    EXPECT_EQ(Value_Type(v), K().Void_Type);
+    EXPECT_EQ(v.Node(), K().Void_Type);
     EXPECT_EQ(Console(), "");
 }
 
@@ -326,7 +326,7 @@ TEST_F(Expr_Actions, PassOneCastsRetypeTheOperandAndSizeofAsksForATypeName) {
     EXPECT_EQ(N(v.Tree_Ptr).Op, base::Op_Call);
     EXPECT_EQ(N(v.Tree_Ptr).N_Type, K().Void_Type);
 
-    const int16_t arr = storage::Get_Var(semantic::Lookup_Var(Name("arr"))).Vtype;
+    const Node_H arr = storage::Get_Var(semantic::Lookup_Var(Name("arr"))).Vtype;
     storage::Edit_Rec<storage::Type_Rec>(arr, [](storage::Type_Rec& r) { r.Needs_Name = 0; });
     const Val size =
         Unary(P_Unary_Expr_Sizeof, Tok(31), Reduce(P_Paren_Expr, {Tok(32), Id("arr"), Tok(59)}));
@@ -348,14 +348,14 @@ TEST_F(Expr_Actions, NamedConstantsReadTheirMacroBody) {
         Set_Pass(pass);
         const Val v = Lit("MASK", frontend::Lit_Named);
         EXPECT_EQ(N(v.Tree_Ptr).Op, base::Op_Named_Const);
-        uint32_t name = 0;
+        Str_H name;
         EXPECT_EQ(Const_Expr_Value(v, -1, name), 31);
         EXPECT_EQ(name, Name("MASK"));
     }
     // A literal of a subkind the actions do not know is a long zero of type int.
     const Val odd = Lit("?", 8);
     EXPECT_EQ(semantic::Const_Value(odd.Tree_Ptr, -1), 0);
-    EXPECT_EQ(Value_Type(odd), K().Int_Type);
+    EXPECT_EQ(odd.Node(), K().Int_Type);
 }
 
 TEST_F(Expr_Actions, TheErrorProductionWarnsAndGivesALongZero) {
@@ -363,7 +363,7 @@ TEST_F(Expr_Actions, TheErrorProductionWarnsAndGivesALongZero) {
     EXPECT_EQ(Count(Console(), "WARNING Skipped to here after error in expression"), 1);
     EXPECT_EQ(semantic::Const_Value(v.Tree_Ptr, -1), 0);
     EXPECT_EQ(N(v.Tree_Ptr).Const_Size(), base::Const_Long);
-    EXPECT_EQ(Value_Type(v), K().Int_Type);
+    EXPECT_EQ(v.Node(), K().Int_Type);
 }
 
 TEST_F(Expr_Actions, TypeErrorsWarnAndGoOnWithNoType) {
@@ -384,7 +384,7 @@ TEST_F(Expr_Actions, TypeErrorsWarnAndGoOnWithNoType) {
     };
     for (const Case& c : cases) {
         const Val v = c.Build();
-        EXPECT_EQ(Value_Type(v), -1) << c.What;
+        EXPECT_EQ(v.Node(), Nil_Handle) << c.What;
         EXPECT_EQ(Count(Console(), c.Warning), 1) << c.What;
     }
     Member(false, Id("s"), "zz");
@@ -395,15 +395,15 @@ TEST_F(Expr_Actions, TypeErrorsWarnAndGoOnWithNoType) {
 TEST_F(Expr_Actions, ACalledUndeclaredNameIsImplicitlyAFunctionReturningInt) {
     Set_Pass(base::Pass::I);
     const Val call = Call(Id("later"));
-    EXPECT_EQ(Value_Type(call), K().Int_Type);
+    EXPECT_EQ(call.Node(), K().Int_Type);
     EXPECT_EQ(Count(Console(), "WARNING Identifier not declared"), 1);
     EXPECT_EQ(Count(Console(), "WARNING Non-function applied"), 0);
-    const int16_t v = semantic::Lookup_Var(Name("later"));
+    const Node_H v = semantic::Lookup_Var(Name("later"));
     EXPECT_EQ(semantic::Type_Class(storage::Get_Var(v).Vtype), semantic::Ty_Function);
     // A second call finds the function; a name that is only read stays an int.
-    EXPECT_EQ(Value_Type(Call(Id("later"))), K().Int_Type);
+    EXPECT_EQ(Call(Id("later")).Node(), K().Int_Type);
     const Val read = Id("unknown");
-    EXPECT_EQ(semantic::Type_Class(Value_Type(read)), semantic::Ty_Integer);
+    EXPECT_EQ(semantic::Type_Class(read.Node()), semantic::Ty_Integer);
     EXPECT_EQ(Count(Console(), "WARNING Non-function applied"), 0);
 }
 
@@ -493,7 +493,7 @@ TEST_F(Expr_Actions, IdentifierValuesNameTheirVariableAndItsPointer) {
     EXPECT_EQ(p.Ptr_Var, p.V_Type);
     EXPECT_EQ(storage::Get_Var(p.V_Type).Used, 1);
     const Val x = Id("x");
-    EXPECT_EQ(x.Ptr_Var, -1);
+    EXPECT_EQ(x.Ptr_Var, Nil_Handle);
     // An expression made from them is no variable and designates no pointer, except
     // that pointer arithmetic keeps the pointer.
     const Val neg = Unary(P_Unary_Expr_Op, Tok(37), x);

@@ -44,7 +44,7 @@ TEST_F(Token_Adapter, GivesClassPlus259AndZeroAtEndOfFile) {
     EXPECT_EQ(parser::Get_Parse_Token(v), 32 + 259);
     EXPECT_EQ(parser::Get_Parse_Token(v), 65 + 259);
     EXPECT_EQ(parser::Get_Parse_Token(v), 83 + 259);
-    EXPECT_EQ(storage::Str_To_Text(v.V_Name), "x");
+    EXPECT_EQ(storage::Str_To_Text(v.Name()), "x");
     EXPECT_EQ(storage::Tok(v.Tok_Cell).Class, 83);
     EXPECT_EQ(parser::Get_Parse_Token(v), 0);
     EXPECT_EQ(v.Tok_Class, 93);
@@ -60,7 +60,7 @@ TEST_F(Token_Adapter, LiteralsCarryTheirTextAndSubkind) {
     for (const Case& c : cases) {
         parser::Parse_Value v;
         EXPECT_EQ(parser::Get_Parse_Token(v), 82 + 259) << c.text;
-        EXPECT_EQ(storage::Str_To_Text(v.V_Name), c.text);
+        EXPECT_EQ(storage::Str_To_Text(v.Name()), c.text);
         EXPECT_EQ(parser::Par().Lit_Subkind, c.subkind) << c.text;
     }
 }

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Part, Negated_Text, ::testing::ValuesIn(Negations));
 
 TEST_F(Xlate_Test, TheNegatedConditionIsWrittenAndTheTreeKeptAsItWas) {
     ASSERT_TRUE(output::Open_P_File("neg.pas"));
-    const uint32_t n = T(Id(I), Op_Lt, Id(J));
+    const Expr_H n = T(Id(I), Op_Lt, Id(J));
     pascal::Mk_Not_Expr_Str(n);
     EXPECT_EQ(output::Out_Line(), "(i>=j)");
     EXPECT_EQ(storage::Node(n).Op, Op_Lt);

@@ -7,6 +7,8 @@
 #include "test_support.h"
 #include "xlate_fixture.h"
 
+using namespace storage::handles;
+
 namespace {
 
 using namespace base;
@@ -14,7 +16,7 @@ using X = Xlate_Test;
 
 // The lines Mk_Ex_Stmt writes for the tree, ended with ";" as its caller does; the
 // text without that ";" and the last line end.
-std::string Stmt_Text(uint32_t n) {
+std::string Stmt_Text(Expr_H n) {
     zarv_test::Temp_Dir dir;
     EXPECT_TRUE(output::Open_P_File("out.pas"));
     pascal::Mk_Ex_Stmt(n);
@@ -143,12 +145,12 @@ namespace {
 // stream, and fscanf and sscanf, go to the unit's run-time formatter and reader with
 // the stream or string in front, in statement and value position.
 TEST_F(Xlate_Test, FprintfWritesToTheStandardFilesAndStreamsGoToTheRunTimeFormatter) {
-    const int16_t fprintf = Declare("fprintf", semantic::Mk_Func_Type(K().Int_Type));
-    const int16_t fscanf = Declare("fscanf", semantic::Mk_Func_Type(K().Int_Type));
-    const int16_t sscanf = Declare("sscanf", semantic::Mk_Func_Type(K().Int_Type));
-    const int16_t out = Declare("stdout", K().Char_Ptr_Type);
-    const int16_t err = Declare("stderr", K().Char_Ptr_Type);
-    const int16_t other = Declare("other", K().Char_Ptr_Type);
+    const Node_H fprintf = Declare("fprintf", semantic::Mk_Func_Type(K().Int_Type));
+    const Node_H fscanf = Declare("fscanf", semantic::Mk_Func_Type(K().Int_Type));
+    const Node_H sscanf = Declare("sscanf", semantic::Mk_Func_Type(K().Int_Type));
+    const Node_H out = Declare("stdout", K().Char_Ptr_Type);
+    const Node_H err = Declare("stderr", K().Char_Ptr_Type);
+    const Node_H other = Declare("other", K().Char_Ptr_Type);
     output::Init_Writer();
     EXPECT_EQ(Stmt_Text(Call(fprintf, {Id(err), Str("n=%d"), Id(I)})),
               "{ fprintf(stderr, StrAddr('n=%d'), i) }\nWrite(ErrOutput, 'n=', i)");
@@ -169,18 +171,18 @@ TEST_F(Xlate_Test, FprintfWritesToTheStandardFilesAndStreamsGoToTheRunTimeFormat
 // address; setjmp takes the program's jmp_buf through the unit's pointer type to the
 // System unit's; frexp stores an int of four bytes as frexp_L under /l.
 TEST_F(Xlate_Test, LibraryCallsPassFunctionsAsAddressesAndJumpBuffersThroughTheUnitsType) {
-    const int16_t one = semantic::New_Var(Name("x"), K().Int_Type);
-    const int16_t params = semantic::Append_Chain(
+    const Node_H one = semantic::New_Var(Name("x"), K().Int_Type);
+    const Node_H params = semantic::Append_Chain(
         semantic::New_Var(Name("base"), K().Void_Ptr_Type),
         semantic::New_Var(Name("cmp"), semantic::Mk_Ptr(semantic::Mk_Funcp(K().Int_Type, one))));
-    const int16_t qsort = Declare("qsort", semantic::Mk_Funcp(K().Void_Type, params));
-    const int16_t buf = semantic::New_Var(Name("env"), semantic::Mk_Ptr(K().Long_Type));
-    const int16_t setjmp = Declare("setjmp", semantic::Mk_Funcp(K().Int_Type, buf));
-    const int16_t jb = Declare("jb", semantic::Mk_Array(K().Long_Type, 16, 0));
-    const int16_t ip = semantic::New_Var(Name("e"), semantic::Mk_Ptr(K().Int_Type));
-    const int16_t frexp = Declare("frexp", semantic::Mk_Funcp(K().Double_Type,
+    const Node_H qsort = Declare("qsort", semantic::Mk_Funcp(K().Void_Type, params));
+    const Node_H buf = semantic::New_Var(Name("env"), semantic::Mk_Ptr(K().Long_Type));
+    const Node_H setjmp = Declare("setjmp", semantic::Mk_Funcp(K().Int_Type, buf));
+    const Node_H jb = Declare("jb", semantic::Mk_Array(K().Long_Type, 16, Str_H{Nil_Str}));
+    const Node_H ip = semantic::New_Var(Name("e"), semantic::Mk_Ptr(K().Int_Type));
+    const Node_H frexp = Declare("frexp", semantic::Mk_Funcp(K().Double_Type,
         semantic::Append_Chain(semantic::New_Var(Name("y"), K().Double_Type), ip)));
-    for (int16_t v : {qsort, setjmp, frexp})
+    for (Node_H v : {qsort, setjmp, frexp})
         semantic::Mark_Library(v);
     output::Init_Writer();
     EXPECT_EQ(Stmt_Text(Call(qsort, {Id(P), Id(F)})), "qsort(Pointer(p), @f)");
@@ -195,13 +197,13 @@ TEST_F(Xlate_Test, LibraryCallsPassFunctionsAsAddressesAndJumpBuffersThroughTheU
 // sprintf formats into its buffer through the support unit in either position; the
 // other library routines are called as they are.
 TEST_F(Xlate_Test, SprintfFormatsIntoTheBufferAndFileRoutinesAreCalled) {
-    const int16_t sprintf = Declare("sprintf", semantic::Mk_Func_Type(K().Int_Type));
-    const int16_t names = semantic::Append_Chain(semantic::New_Var(Name("n"), K().Char_Ptr_Type),
+    const Node_H sprintf = Declare("sprintf", semantic::Mk_Func_Type(K().Int_Type));
+    const Node_H names = semantic::Append_Chain(semantic::New_Var(Name("n"), K().Char_Ptr_Type),
                                                  semantic::New_Var(Name("m"), K().Char_Ptr_Type));
-    const int16_t fopen = Declare("fopen", semantic::Mk_Funcp(K().Char_Ptr_Type, names));
-    const int16_t file = semantic::New_Var(Name("f"), K().Char_Ptr_Type);
-    const int16_t fclose = Declare("fclose", semantic::Mk_Funcp(K().Int_Type, file));
-    const int16_t buf = Declare("buf", semantic::Mk_Array(K().Char_Type, 8, 0));
+    const Node_H fopen = Declare("fopen", semantic::Mk_Funcp(K().Char_Ptr_Type, names));
+    const Node_H file = semantic::New_Var(Name("f"), K().Char_Ptr_Type);
+    const Node_H fclose = Declare("fclose", semantic::Mk_Funcp(K().Int_Type, file));
+    const Node_H buf = Declare("buf", semantic::Mk_Array(K().Char_Type, 8, Nil_Str));
     output::Init_Writer();
     EXPECT_EQ(Stmt_Text(Call(sprintf, {Id(S), Str("%d%s"), Id(I), Id(S)})),
               "Dummy_Integer:=Sprintf_Out(s, Format_Int('%d', i, 2) + Format_Str('%s', s))");
@@ -222,10 +224,10 @@ namespace {
 // no parameter list, and fpc -Mtp refuses "@fp:=f", "fp:=f" for a function with
 // parameters, and "@f" for a procedure parameter.
 TEST_F(Xlate_Test, ProcedureValuesAreAssignedAndPassedAsAddresses) {
-    const int16_t fn_ptr = storage::Get_Var(Fp).Vtype;
+    const Node_H fn_ptr = storage::Get_Var(Fp).Vtype;
     Name_Type(fn_ptr, "F_SInteger");
-    const int16_t param = semantic::New_Var(Name("h"), fn_ptr);
-    const int16_t apply = Declare("apply", semantic::Mk_Funcp(K().Int_Type, param));
+    const Node_H param = semantic::New_Var(Name("h"), fn_ptr);
+    const Node_H apply = Declare("apply", semantic::Mk_Funcp(K().Int_Type, param));
     output::Init_Writer();
     EXPECT_EQ(Stmt_Text(T(Id(Fp), Op_Assign, Id(F))), "@fp:=@f");
     EXPECT_EQ(Stmt_Text(T(Id(Fp), Op_Assign, Num(0))), "@fp:=Nil");

@@ -11,6 +11,8 @@
 #include "semantic/type_names.h"
 #include "xlate_fixture.h"
 
+using namespace storage::handles;
+
 namespace {
 
 using namespace base;
@@ -311,17 +313,17 @@ INSTANTIATE_TEST_SUITE_P(Conditionals, Expr_Text, ::testing::ValuesIn(Conditiona
 TEST_F(Xlate_Test, RecordsCarryTheResultTypeAndTheFlags) {
     struct Case {
         const char* C;
-        uint32_t Tree;
+        Expr_H Tree;
         uint8_t E_Type;
-        int16_t Full_Type;
+        Node_H Full_Type;
         bool Side_Effect, Bool_Like;
     };
     const semantic::Known_Types& k = K();
     const Case cases[] = {
         {"0", Num(0), semantic::Ty_Integer, k.Int_Type, false, true},
         {"2", Num(2), semantic::Ty_Integer, k.Int_Type, false, false},
-        {"b", Id(B), pascal::E_Boolean, -1, false, true},
-        {"i < j", T(Id(I), Op_Lt, Id(J)), pascal::E_Boolean, -1, false, true},
+        {"b", Id(B), pascal::E_Boolean, Nil_Handle, false, true},
+        {"i < j", T(Id(I), Op_Lt, Id(J)), pascal::E_Boolean, Nil_Handle, false, true},
         {"p - q", T(Id(P), Op_Sub, Id(Q)), semantic::Ty_Integer, k.Long_Type, false, false},
         {"i + l", T(Id(I), Op_Add, Id(L)), semantic::Ty_Integer, k.Long_Type, false, false},
         {"f(1)", Call(F, {Num(1)}), semantic::Ty_Integer, k.Int_Type, true, false},
@@ -353,7 +355,7 @@ TEST_F(Xlate_Test, AVariableIsBooleanOnlyWhileEveryUseWasACondition) {
     EXPECT_EQ(Record(Id(B)).E_Type, pascal::E_Boolean);
     EXPECT_EQ(Record(Id(I)).E_Type, semantic::Ty_Integer);
     // A double or extern variable used as a condition is never made Boolean.
-    const int16_t e = Declare("e", semantic::Mk_Class(semantic::Qk_Extern, K().Int_Type));
+    const Node_H e = Declare("e", semantic::Mk_Class(semantic::Qk_Extern, K().Int_Type));
     semantic::Could_Be_Bool(true, e);
     semantic::Could_Be_Bool(true, D);
     EXPECT_FALSE(pascal::Is_Boolean_Var(e));
@@ -361,7 +363,7 @@ TEST_F(Xlate_Test, AVariableIsBooleanOnlyWhileEveryUseWasACondition) {
 }
 
 TEST_F(Xlate_Test, LongTextsAreNeverCut) {
-    uint32_t n = Id(I);
+    Expr_H n = Id(I);
     for (int k = 0; k < 120; ++k)
         n = T(n, Op_Add, Id(J));
     std::string want = "i";
@@ -386,7 +388,7 @@ TEST_F(Xlate_Test, RawOperatorTokensAreInternalErrors) {
         {Cls_Inc, "++/-- Found"}, {Cls_Dec, "++/-- Found"},
     };
     for (const auto& [op, message] : cases) {
-        const uint32_t n = Num(0);
+        const Expr_H n = Num(0);
         storage::Node(n).Op = op;
         try {
             Text(n);
@@ -404,10 +406,10 @@ TEST_F(Xlate_Test, RawOperatorTokensAreInternalErrors) {
 }
 
 TEST_F(Xlate_Test, DereferencesAndSubscriptsThroughPointersUseTheirGeneratedNames) {
-    const int16_t int_ptr = semantic::Unclassify(storage::Get_Var(P).Vtype);
+    const Node_H int_ptr = semantic::Unclassify(storage::Get_Var(P).Vtype);
     Name_Type(int_ptr, "P_SInteger");
     Name_Type(semantic::Subscript_Ptr_Type(K().Int_Type), "P_ASIntegerIndexSpan");
-    const std::pair<uint32_t, const char*> cases[] = {
+    const std::pair<Expr_H, const char*> cases[] = {
         {T(Paren(T(Id(P), Op_Add, Num(1))), Op_Deref), "P_SInteger(PtrInt(p) + Sizeof(Integer))^"},
         {T(T(Id(P), Op_Post_Inc), Op_Deref), "P_SInteger(PoI_Pointer(p, Sizeof(Integer)))^"},
         {T(Id(P), Op_Subscript, Id(I)), "P_ASIntegerIndexSpan(p)^[PtrInt(i)]"},
@@ -427,9 +429,9 @@ TEST_F(Xlate_Test, DereferencesAndSubscriptsThroughPointersUseTheirGeneratedName
 
 TEST_F(Xlate_Test, PassOneNamesThePointerTypesThatTheTextReachesThrough) {
     Set_Pass(base::Pass::I);
-    const int16_t ulong_ptr = semantic::Mk_Ptr(K().Ulong_Type);
-    const int16_t w = Declare("w", ulong_ptr);
-    auto needs_name = [](int16_t t) { return storage::Get_Type(t).Needs_Name != 0; };
+    const Node_H ulong_ptr = semantic::Mk_Ptr(K().Ulong_Type);
+    const Node_H w = Declare("w", ulong_ptr);
+    auto needs_name = [](Node_H t) { return storage::Get_Type(t).Needs_Name != 0; };
     ASSERT_FALSE(needs_name(ulong_ptr));
     // *w and w[0] need no name; *(w+1) and *w++ do.
     semantic::Name_Deref_Operand(Id(w), ulong_ptr);
@@ -438,21 +440,21 @@ TEST_F(Xlate_Test, PassOneNamesThePointerTypesThatTheTextReachesThrough) {
     EXPECT_TRUE(needs_name(ulong_ptr));
 
     // w[i] makes the subscript array of unsigned long, counted to Index_Span.
-    const int16_t before = semantic::Class_Head(semantic::Ty_Array);
+    const Node_H before = semantic::Class_Head(semantic::Ty_Array);
     semantic::Name_Subscript(ulong_ptr, Num(0));
     EXPECT_EQ(semantic::Class_Head(semantic::Ty_Array), before);
     semantic::Name_Subscript(ulong_ptr, Id(I));
-    const int16_t arr = semantic::Class_Head(semantic::Ty_Array);
+    const Node_H arr = semantic::Class_Head(semantic::Ty_Array);
     ASSERT_NE(arr, before);
     const storage::Type_Rec a = storage::Get_Type(arr);
     EXPECT_EQ(a.Elem_Type(), K().Ulong_Type);
     EXPECT_NE(a.Elem_Count(), 0);
     EXPECT_EQ(storage::Str_To_Text(a.Dim_Str()), "Index_Span");
-    const int16_t ptr = semantic::Subscript_Ptr_Type(K().Ulong_Type);
+    const Node_H ptr = semantic::Subscript_Ptr_Type(K().Ulong_Type);
     EXPECT_EQ(storage::Get_Type(ptr).Ptr_To(), arr);
     EXPECT_TRUE(needs_name(ptr));
     // The open array of the declarations stays apart.
-    EXPECT_NE(arr, semantic::Mk_Array(K().Ulong_Type, 0, 0));
+    EXPECT_NE(arr, semantic::Mk_Array(K().Ulong_Type, 0, Nil_Str));
 }
 
 } // namespace
@@ -460,7 +462,7 @@ TEST_F(Xlate_Test, PassOneNamesThePointerTypesThatTheTextReachesThrough) {
 namespace {
 
 TEST_F(Xlate_Test, AnInitialValueIsTranslatedAndConvertedToItsVariable) {
-    auto init = [](int16_t v, uint32_t tree) {
+    auto init = [](Node_H v, Expr_H tree) {
         storage::Edit_Rec<storage::Var_Rec>(v, [tree](storage::Var_Rec& r) { r.Init_Code = tree; });
         return pascal::Init_Value_Text(v);
     };
@@ -484,7 +486,7 @@ TEST_F(Xlate_Test, ABooleanVariableIsDeclaredAndUsedAsBoolean) {
     output::Init_Writer();
     pascal::Init_Print();
     ASSERT_TRUE(output::Open_P_File("decl.pas"));
-    for (int16_t v : {B, I}) {
+    for (Node_H v : {B, I}) {
         pascal::Print_Decl(v);
         output::Out_P_Newline();
     }
@@ -502,8 +504,8 @@ namespace {
 // What Pass I makes or marks is named at its end, and Pass III casts through it.
 TEST_F(Xlate_Test, TheGeneratedTypeNamesOfPassOneReachTheText) {
     Set_Pass(base::Pass::I);
-    const int16_t ulong_ptr = semantic::Mk_Ptr(K().Ulong_Type);
-    const int16_t w = Declare("w", ulong_ptr);
+    const Node_H ulong_ptr = semantic::Mk_Ptr(K().Ulong_Type);
+    const Node_H w = Declare("w", ulong_ptr);
     semantic::Name_Deref_Operand(T(Id(w), Op_Post_Inc), ulong_ptr);
     semantic::Name_Subscript(ulong_ptr, Id(I));
     semantic::Do_Typedefs();
@@ -516,7 +518,7 @@ TEST_F(Xlate_Test, TheGeneratedTypeNamesOfPassOneReachTheText) {
     ASSERT_TRUE(output::Open_P_File("types.pas"));
     pascal::Print_Ft(storage::Get_Type(semantic::Subscript_Ptr_Type(K().Ulong_Type)).Ptr_To());
     output::Out_P_Newline();
-    pascal::Print_Ft(semantic::Mk_Array(K().Ulong_Type, 0, 0));
+    pascal::Print_Ft(semantic::Mk_Array(K().Ulong_Type, 0, Nil_Str));
     output::Out_P_Newline();
     output::Close_P_File();
     EXPECT_EQ(Dir.Read("types.pas"),

@@ -5,28 +5,30 @@
 #include "pascal/skeleton.h"
 #include "print_fixture.h"
 
+using namespace storage::handles;
+
 namespace {
 
 struct Externals : Printer {
     // A used record of the name and type that is not defined in the file.
-    static int16_t Used(const std::string& name, int16_t t) {
-        const int16_t v = semantic::New_Var(Nm(name), t);
+    static Node_H Used(const std::string& name, Node_H t) {
+        const Node_H v = semantic::New_Var(Nm(name), t);
         storage::Edit_Rec<storage::Var_Rec>(v, [](storage::Var_Rec& r) { r.Used = 1; });
         return v;
     }
-    std::string Externals_Of(int16_t head) {
+    std::string Externals_Of(Node_H head) {
         Written();
         pascal::Print_Externals(head);
         return Written();
     }
-    static int16_t Ext_Int() { return semantic::Mk_Class(semantic::Qk_Extern, K().Int_Type); }
+    static Node_H Ext_Int() { return semantic::Mk_Class(semantic::Qk_Extern, K().Int_Type); }
 };
 
 TEST_F(Externals, LibraryExternalsAreLeftToTheSupportUnit) {
-    const int16_t strlen_f = Used("strlen", semantic::Mk_Func_Type(K().Int_Type));
-    const int16_t stdin_v = Used("stdin", Ext_Int());
-    const int16_t own_f = Used("ext", semantic::Mk_Func_Type(K().Int_Type));
-    const int16_t own_v = Used("count", Ext_Int());
+    const Node_H strlen_f = Used("strlen", semantic::Mk_Func_Type(K().Int_Type));
+    const Node_H stdin_v = Used("stdin", Ext_Int());
+    const Node_H own_f = Used("ext", semantic::Mk_Func_Type(K().Int_Type));
+    const Node_H own_v = Used("count", Ext_Int());
     semantic::Mark_Library(strlen_f);
     semantic::Mark_Library(stdin_v);
 
@@ -44,10 +46,10 @@ TEST_F(Externals, LibraryExternalsAreLeftToTheSupportUnit) {
 // The support unit gives a library function's heading, so the program file writes
 // no Forward declaration for it (one without a body would not compile).
 TEST_F(Externals, ALibraryFunctionsHeadingIsNoLongerPending) {
-    const int16_t f = Used("strlen", semantic::Mk_Func_Type(K().Int_Type));
+    const Node_H f = Used("strlen", semantic::Mk_Func_Type(K().Int_Type));
     storage::Edit_Rec<storage::Var_Rec>(f, [](storage::Var_Rec& r) { r.Needs_Forward = 1; });
     semantic::Mark_Library(f);
-    const auto pending = [](int16_t v) {
+    const auto pending = [](Node_H v) {
         return storage::Get_Xfunc(semantic::Mk_Xref(semantic::Xfunc, v)).Heading_Pending;
     };
     ASSERT_EQ(pending(f), 1);

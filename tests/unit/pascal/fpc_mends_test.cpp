@@ -120,7 +120,7 @@ TEST_F(Fpc_Mends, GeneratedFormsCompileAndComputeWhatCComputes) {
     }
     // The comma operator evaluates its left part first.
     {
-        const uint32_t t =
+        const Expr_H t =
             T(T(Id(I), Op_Assign, Call(F, {Num(5)})), Op_Comma, T(Id(I), Op_Add, Num(1)));
         auto [c, p] =
             print_r("calls = 0; r = (i = f(5), i + 1);", "calls := 0; r := " + Text(t) + ";");

@@ -55,7 +55,7 @@ struct Macro_Consts : zarv_test::Front_End_Test {
         }
         frontend::Close_Source();
         EXPECT_TRUE(output::Open_P_File("out.pas"));
-        pascal::Print_Macro_Consts([](uint32_t name) { return storage::Str_To_Text(name); });
+        pascal::Print_Macro_Consts([](storage::Str_H name) { return storage::Str_To_Text(name); });
         output::Close_P_File();
         return Dir.Read("out.pas");
     }
@@ -78,10 +78,10 @@ TEST_F(Macro_Consts, InBucketOrderWithSuffixesAndComments) {
               "    BA = 2;\n"
               "    AB = 1;\n");
     // The comments are written once.
-    EXPECT_EQ(frontend::Macro(Macro_Of("C")).Comment, 0u);
-    EXPECT_EQ(frontend::Macro(Macro_Of("F")).Comment, 0u);
+    EXPECT_EQ(frontend::Macro(Macro_Of("C")).Comment, storage::Nil_Str);
+    EXPECT_EQ(frontend::Macro(Macro_Of("F")).Comment, storage::Nil_Str);
     output::Open_P_File("again.pas");
-    pascal::Print_Macro_Consts([](uint32_t name) { return storage::Str_To_Text(name); });
+    pascal::Print_Macro_Consts([](storage::Str_H name) { return storage::Str_To_Text(name); });
     output::Close_P_File();
     EXPECT_EQ(Dir.Read("again.pas").find("sixteen"), std::string::npos);
 }

@@ -10,6 +10,8 @@
 
 #include "print_fixture.h"
 
+using namespace storage::handles;
+
 namespace {
 
 using semantic::Mk_Class;
@@ -18,8 +20,8 @@ using semantic::Mk_Funcp;
 
 using Print_Decls = Printer;
 
-int16_t User_Labels(std::initializer_list<const char*> newest_first) {
-    int16_t head = -1;
+Node_H User_Labels(std::initializer_list<const char*> newest_first) {
+    Node_H head;
     for (auto it = std::rbegin(newest_first); it != std::rend(newest_first); ++it) {
         storage::Label_Rec l;
         l.Name = Model::Nm(*it);
@@ -29,18 +31,18 @@ int16_t User_Labels(std::initializer_list<const char*> newest_first) {
     return head;
 }
 
-std::string Init_Text(int16_t v) {
+std::string Init_Text(Node_H v) {
     return semantic::Name_2_String(v) + " := @x";
 }
-void Five(int16_t) {
+void Five(Node_H) {
     output::Out_P_Str("5");
 }
 
 TEST_F(Print_Decls, CompleteHeadingThenNameOnly) {
-    const int16_t params = Chain({Param("a", K().Int_Type), Param("p", K().Char_Ptr_Type)});
-    const int16_t f = Decl("f", Mk_Funcp(K().Int_Type, params));
-    const int16_t labels = User_Labels({"done"});
-    const int16_t local = Param("i", K().Int_Type);
+    const Node_H params = Chain({Param("a", K().Int_Type), Param("p", K().Char_Ptr_Type)});
+    const Node_H f = Decl("f", Mk_Funcp(K().Int_Type, params));
+    const Node_H labels = User_Labels({"done"});
+    const Node_H local = Param("i", K().Int_Type);
     Edit_Func(f, [&](storage::Xfunc_Rec& x) {
         x.Break_Count = 1;
         x.Label_List = labels;
@@ -74,7 +76,7 @@ TEST_F(Print_Decls, CompleteHeadingThenNameOnly) {
 }
 
 TEST_F(Print_Decls, HeadingWithoutFullSwitchLeavesOutLabelsAndLocals) {
-    const int16_t f = Decl("f", Mk_Funcp(K().Int_Type, Chain({Param("a", K().Int_Type)})));
+    const Node_H f = Decl("f", Mk_Funcp(K().Int_Type, Chain({Param("a", K().Int_Type)})));
     Edit_Func(f, [](storage::Xfunc_Rec& x) {
         x.Break_Count = 2;
         x.Local_List = Param("i", K().Int_Type);
@@ -87,7 +89,7 @@ TEST_F(Print_Decls, HeadingWithoutFullSwitchLeavesOutLabelsAndLocals) {
 
 struct Label_Case {
     const char* What;
-    int16_t Continues, Breaks, Falls;
+    int32_t Continues, Breaks, Falls;
     std::vector<const char*> Users; // newest first
     const char* Section;
 };
@@ -116,8 +118,8 @@ TEST_F(Print_Decls, LabelSectionInThreeGroupsAndTheUserLabels) {
     };
     int n = 0;
     for (const Label_Case& c : cases) {
-        const int16_t g = Decl("g" + std::to_string(++n), Mk_Func_Type(K().Void_Type));
-        int16_t users = -1;
+        const Node_H g = Decl("g" + std::to_string(++n), Mk_Func_Type(K().Void_Type));
+        Node_H users;
         for (auto it = c.Users.rbegin(); it != c.Users.rend(); ++it) {
             storage::Label_Rec l;
             l.Name = Nm(*it);
@@ -139,21 +141,21 @@ TEST_F(Print_Decls, LabelSectionInThreeGroupsAndTheUserLabels) {
 
 struct Heading_Case {
     const char* Name;
-    std::function<int16_t()> Type;
+    std::function<Node_H()> Type;
     bool Is_Proc;
     const char* Heading;
 };
 
 TEST_F(Print_Decls, ProcedureOrFunction) {
-    const int16_t point = semantic::Mk_Struct(Nm("point"), -1);
+    const Node_H point = semantic::Mk_Struct(Nm("point"), Nil_Handle);
     Name_Type(point, "point_Tag");
     const std::vector<Heading_Case> cases = {
         // Declared void: a procedure even when no body was seen.
         {"ext", [] { return Mk_Func_Type(K().Void_Type); }, false, "Procedure ext"},
         {"cv", [] { return Mk_Func_Type(Mk_Class(semantic::Qk_Const, K().Void_Type)); }, false,
          "Procedure cv"},
-        {"body", [] { return Mk_Func_Type(-1); }, true, "Procedure body"},
-        {"implicit", [] { return Mk_Func_Type(-1); }, false, "Function implicit : Integer{?}"},
+        {"body", [] { return Mk_Func_Type(Nil_Handle); }, true, "Procedure body"},
+        {"implicit", [] { return Mk_Func_Type(Nil_Handle); }, false, "Function implicit : Integer{?}"},
         {"num", [] { return Mk_Func_Type(K().Long_Type); }, false, "Function num : Longint"},
         {"rec", [=] { return Mk_Func_Type(point); }, false,
          "Function rec : point_Tag { ** Functions cannot return RECORDs ** }"},
@@ -163,7 +165,7 @@ TEST_F(Print_Decls, ProcedureOrFunction) {
          "Function kept : Integer"},
     };
     for (const Heading_Case& c : cases) {
-        const int16_t f = Decl(c.Name, c.Type());
+        const Node_H f = Decl(c.Name, c.Type());
         Edit_Func(f, [&](storage::Xfunc_Rec& x) { x.Is_Proc = c.Is_Proc; });
         pascal::Print_Decl(f);
         EXPECT_EQ(Written(), std::string("\n") + c.Heading + "\n") << c.Name;
@@ -172,23 +174,23 @@ TEST_F(Print_Decls, ProcedureOrFunction) {
 }
 
 TEST_F(Print_Decls, VariablesWithTheirUsageComments) {
-    const int16_t flag = Decl("flag", K().Int_Type);
+    const Node_H flag = Decl("flag", K().Int_Type);
     Edit_Other(flag, [](storage::Xother_Rec& o) { o.Bool_Used = 1; });
-    const int16_t n = Decl("n", K().Int_Type);
+    const Node_H n = Decl("n", K().Int_Type);
     Edit_Other(n, [](storage::Xother_Rec& o) {
         o.Bool_Used = 1;
         o.Maybe_Bool = 0;
     });
-    const int16_t p = Decl("p", K().Char_Ptr_Type);
+    const Node_H p = Decl("p", K().Char_Ptr_Type);
     Edit_Other(p, [](storage::Xother_Rec& o) {
         o.Address_Taken = 1;
         o.Maybe_Bool = 0;
     });
-    const int16_t k =
+    const Node_H k =
         Decl("k", Mk_Class(semantic::Qk_Static, Mk_Class(semantic::Qk_Const, K().Int_Type)));
-    const int16_t u = Decl("u");
-    const int16_t t = Decl("T", Mk_Class(semantic::Qk_Typedef, K().Long_Type));
-    for (int16_t v : {Decl("Count", K().Ulong_Type), flag, n, p, k, u, t}) {
+    const Node_H u = Decl("u");
+    const Node_H t = Decl("T", Mk_Class(semantic::Qk_Typedef, K().Long_Type));
+    for (Node_H v : {Decl("Count", K().Ulong_Type), flag, n, p, k, u, t}) {
         pascal::Print_Decl(v);
         output::Out_P_Newline();
     }
@@ -204,23 +206,23 @@ TEST_F(Print_Decls, VariablesWithTheirUsageComments) {
 TEST_F(Print_Decls, GlobalsOpenConstAndVarSectionsAsTheyChange) {
     ASSERT_TRUE(output::Create_Work_File());
     pascal::Install_Print_Hooks({Init_Text, Five});
-    const int16_t a = Decl("a", K().Int_Type);
-    const int16_t c = Decl("c", K().Int_Type);
+    const Node_H a = Decl("a", K().Int_Type);
+    const Node_H c = Decl("c", K().Int_Type);
     Give_Init(c, base::Op_Int_Const);
-    const int16_t t = Decl("T", Mk_Class(semantic::Qk_Typedef, K().Int_Type));
-    const int16_t e = Decl("E", semantic::Mk_Econst(3));
+    const Node_H t = Decl("T", Mk_Class(semantic::Qk_Typedef, K().Int_Type));
+    const Node_H e = Decl("E", semantic::Mk_Econst(3));
     storage::Edit_Rec<storage::Var_Rec>(
         e, [](storage::Var_Rec& r) { r.No_Decl = semantic::No_Decl_Name; });
-    const int16_t b = Decl("b", K().Char_Ptr_Type);
+    const Node_H b = Decl("b", K().Char_Ptr_Type);
     Give_Init(b, base::Op_Addr);
-    const int16_t s = Decl("s", K().Char_Ptr_Type);
+    const Node_H s = Decl("s", K().Char_Ptr_Type);
     Give_Init(s, base::Op_String);
-    const int16_t m = Decl("m", semantic::Mk_Array(K().Char_Type, 3, 0));
+    const Node_H m = Decl("m", semantic::Mk_Array(K().Char_Type, 3, Nil_Str));
     Give_Init(m, base::Op_String);
-    const int16_t d = Decl("d", K().Int_Type);
+    const Node_H d = Decl("d", K().Int_Type);
     To_Global_Printing();
     pascal::Set_Var_Header(true);
-    for (int16_t v : {a, c, t, e, b, s, m, d})
+    for (Node_H v : {a, c, t, e, b, s, m, d})
         pascal::Print_Var_Decl(v);
     EXPECT_EQ(Written(), "Var\n"
                          "    a : Integer;\n"
@@ -241,7 +243,7 @@ TEST_F(Print_Decls, GlobalsOpenConstAndVarSectionsAsTheyChange) {
 }
 
 TEST_F(Print_Decls, InitializersAreNoTypedConstantsInPassIOrInsideABlock) {
-    const int16_t c = Decl("c", K().Int_Type);
+    const Node_H c = Decl("c", K().Int_Type);
     Give_Init(c, base::Op_Int_Const);
     EXPECT_FALSE(pascal::Is_Typed_Const(c));
     pascal::Print_Var_Decl(c);
@@ -258,15 +260,15 @@ TEST_F(Print_Decls, InitializersAreNoTypedConstantsInPassIOrInsideABlock) {
 
 TEST_F(Print_Decls, ListsSwitchBetweenConstAndVarAndLeaveTheLastOpen) {
     pascal::Install_Print_Hooks({nullptr, Five});
-    const int16_t a = Decl("a", K().Int_Type);
-    const int16_t c = Decl("c", K().Int_Type);
+    const Node_H a = Decl("a", K().Int_Type);
+    const Node_H c = Decl("c", K().Int_Type);
     Give_Init(c, base::Op_Char_Const);
-    const int16_t e = Decl("E", semantic::Mk_Econst(3));
+    const Node_H e = Decl("E", semantic::Mk_Econst(3));
     storage::Edit_Rec<storage::Var_Rec>(
         e, [](storage::Var_Rec& r) { r.No_Decl = semantic::No_Decl_Name; });
-    const int16_t b = Decl("b", K().Int_Type);
+    const Node_H b = Decl("b", K().Int_Type);
     To_Global_Printing();
-    const int16_t list = Chain({a, c, e, b});
+    const Node_H list = Chain({a, c, e, b});
     pascal::Set_Var_Header(true);
     pascal::Print_Plist(list);
     EXPECT_EQ(Written(), ";\n"

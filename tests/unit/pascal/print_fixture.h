@@ -16,6 +16,8 @@
 #include "semantic/identifiers.h"
 #include "storage/expr_nodes.h"
 
+using namespace storage::handles;
+
 struct Printer : Model {
     void SetUp() override {
         Model::SetUp();
@@ -51,43 +53,43 @@ struct Printer : Model {
 
     static const semantic::Known_Types& K() { return semantic::Known(); }
     // Gives t and its shared typedef wrapper the Pascal name. Returns the name's record.
-    static int16_t Name_Type(int16_t t, const std::string& name) {
+    static Node_H Name_Type(Node_H t, const std::string& name) {
         return zarv_test::Name_Type(t, name);
     }
     // Records chained through Chain, as parameter and local lists are.
-    static int16_t Chain(std::initializer_list<int16_t> vs) {
-        int16_t first = -1, last = -1;
-        for (int16_t v : vs) {
-            if (last == -1)
+    static Node_H Chain(std::initializer_list<Node_H> vs) {
+        Node_H first, last;
+        for (Node_H v : vs) {
+            if (last == Nil_Handle)
                 first = v;
             else
                 storage::Edit_Rec<storage::Var_Rec>(last,
                                                     [v](storage::Var_Rec& r) { r.Chain = v; });
             last = v;
         }
-        if (last != -1)
-            storage::Edit_Rec<storage::Var_Rec>(last, [](storage::Var_Rec& r) { r.Chain = -1; });
+        if (last != Nil_Handle)
+            storage::Edit_Rec<storage::Var_Rec>(last, [](storage::Var_Rec& r) { r.Chain = Nil_Handle; });
         return first;
     }
     // A bare record of the name and type, in no scope.
-    static int16_t Param(const std::string& name, int16_t t) {
+    static Node_H Param(const std::string& name, Node_H t) {
         return semantic::New_Var(Nm(name), t);
     }
     // Member records in order: (name, type, width).
     struct Member {
         std::string Name;
-        int16_t Type;
+        Node_H Type;
         int8_t Width = -1;
     };
-    static int16_t Members(std::initializer_list<Member> ms) {
+    static Node_H Members(std::initializer_list<Member> ms) {
         std::vector<zarv_test::Member_Item> items;
         for (const Member& m : ms)
             items.push_back({Nm(m.Name), m.Type, m.Width});
         return zarv_test::Chain_Members(items);
     }
     // An initializer tree whose root has the operation code.
-    static void Give_Init(int16_t v, uint8_t op) {
-        const uint32_t n = storage::Get_Node();
+    static void Give_Init(Node_H v, uint8_t op) {
+        const Expr_H n = storage::Get_Node();
         storage::Node(n).Op = op;
         storage::Edit_Rec<storage::Var_Rec>(v, [n](storage::Var_Rec& r) { r.Init_Code = n; });
     }
@@ -97,10 +99,10 @@ struct Printer : Model {
         semantic::Block_Ignore(true);
     }
     // Changes the usage record or the function record of v.
-    template <class F> static void Edit_Other(int16_t v, F f) {
+    template <class F> static void Edit_Other(Node_H v, F f) {
         storage::Edit_Rec<storage::Xother_Rec>(semantic::Mk_Xref(semantic::Xother, v), f);
     }
-    template <class F> static void Edit_Func(int16_t v, F f) {
+    template <class F> static void Edit_Func(Node_H v, F f) {
         storage::Edit_Rec<storage::Xfunc_Rec>(semantic::Mk_Xref(semantic::Xfunc, v), f);
     }
 };

@@ -9,6 +9,8 @@
 
 #include "print_fixture.h"
 
+using namespace storage::handles;
+
 namespace {
 
 using semantic::Mk_Class;
@@ -35,10 +37,10 @@ TEST_F(Print_Compiles, TypesAndHeadingsWithFreePascal) {
         GTEST_SKIP()
             << "fpc is not installed (install fp-compiler): the printed Pascal is not compiled";
     }
-    const int16_t point =
+    const Node_H point =
         Mk_Struct(Nm("point"), Members({{"x", K().Int_Type}, {"big", K().Ulong_Type}}));
     Name_Type(point, "point_Tag");
-    const int16_t e = semantic::Mk_Enum(
+    const Node_H e = semantic::Mk_Enum(
         Nm("colour"), semantic::Mk_Vlist(semantic::Mk_Vlist(0, Param("A", semantic::Mk_Econst(1))),
                                          Param("B", semantic::Mk_Econst(4))));
     Name_Type(e, "colour_Tag");
@@ -47,19 +49,19 @@ TEST_F(Print_Compiles, TypesAndHeadingsWithFreePascal) {
     Name_Type(Mk_Struct(Nm("holder"), Members({{"pt", point},
                                                {"flags", K().Uint_Type, 3},
                                                {"all", K().Ulong_Type, 32},
-                                               {"name", semantic::Mk_Array(K().Char_Type, 8, 0)},
+                                               {"name", semantic::Mk_Array(K().Char_Type, 8, Nil_Str)},
                                                {"tint", e}})),
               "holder_Tag");
     Name_Type(semantic::Mk_Union(
-                  0, Members({{"i", K().Int_Type}, {"c", K().Char_Type}, {"d", K().Double_Type}})),
+                  Nil_Str, Members({{"i", K().Int_Type}, {"c", K().Char_Type}, {"d", K().Double_Type}})),
               "U_IC");
     Name_Type(Mk_Ptr(Mk_Funcp(K().Int_Type, Chain({Param("s", K().Char_Ptr_Type)}))),
               "FP_Char_Integer");
-    const int16_t v = Decl("v", e);
-    const int16_t h = Decl("holder", semantic::Mk_Struct(Nm("holder"), -1));
-    const int16_t g =
+    const Node_H v = Decl("v", e);
+    const Node_H h = Decl("holder", semantic::Mk_Struct(Nm("holder"), Nil_Handle));
+    const Node_H g =
         Decl("g", Mk_Class(semantic::Qk_Extern, semantic::Mk_Func_Type(K().Void_Type)));
-    const int16_t f = Decl("f", Mk_Funcp(K().Ulong_Type, Chain({Param("s", K().Char_Ptr_Type)})));
+    const Node_H f = Decl("f", Mk_Funcp(K().Ulong_Type, Chain({Param("s", K().Char_Ptr_Type)})));
 
     ASSERT_TRUE(pascal::Order_Types());
     ASSERT_TRUE(output::Open_P_File("ptypes.pas"));
@@ -75,13 +77,13 @@ TEST_F(Print_Compiles, TypesAndHeadingsWithFreePascal) {
     pascal::Print_Var_Decl(v);
     pascal::Print_Var_Decl(h);
     pascal::Set_Full_Heading(false);
-    for (int16_t fn : {g, f}) {
+    for (Node_H fn : {g, f}) {
         pascal::Print_Decl(fn);
         Line(";");
     }
     Line("");
     Line("Implementation");
-    for (int16_t fn : {g, f}) {
+    for (Node_H fn : {g, f}) {
         pascal::Print_Decl(fn);
         Line(";");
         Line(fn == f ? "Begin f := 0 End;" : "Begin { dummy body } End;");

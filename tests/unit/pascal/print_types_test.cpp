@@ -9,6 +9,8 @@
 
 #include "print_fixture.h"
 
+using namespace storage::handles;
+
 namespace {
 
 using semantic::Mk_Array;
@@ -21,17 +23,17 @@ using semantic::Mk_Union;
 
 struct Ft_Case {
     const char* What;
-    std::function<int16_t()> Make;
+    std::function<Node_H()> Make;
     const char* Text;
 };
 
 using Print_Types = Printer;
 
 TEST_F(Print_Types, EveryClassWritesItsPascalType) {
-    const int16_t point = Mk_Struct(Nm("point"), Members({{"x", K().Int_Type}}));
+    const Node_H point = Mk_Struct(Nm("point"), Members({{"x", K().Int_Type}}));
     Name_Type(point, "point_Tag");
     const std::vector<Ft_Case> cases = {
-        {"no type", [] { return int16_t{-1}; }, "Integer{?}"},
+        {"no type", [] { return Nil_Handle; }, "Integer{?}"},
         {"char", [] { return K().Char_Type; }, "Char"},
         {"void", [] { return K().Void_Type; }, "Integer { Void }"},
         {"short", [] { return K().Short_Type; }, "Integer"},
@@ -46,10 +48,10 @@ TEST_F(Print_Types, EveryClassWritesItsPascalType) {
         {"pointer", [] { return K().Char_Ptr_Type; }, "^ Char"},
         {"pointer to a named type", [=] { return Mk_Ptr(point); }, "^ point_Tag"},
         {"pointer to nothing", [] { return K().Void_Ptr_Type; }, "^ Integer{?}"},
-        {"array", [] { return Mk_Array(K().Int_Type, 10, 0); }, "Array [0..9] Of Integer"},
-        {"array of char", [] { return Mk_Array(K().Char_Type, 5, 0); },
+        {"array", [] { return Mk_Array(K().Int_Type, 10, Nil_Str); }, "Array [0..9] Of Integer"},
+        {"array of char", [] { return Mk_Array(K().Char_Type, 5, Nil_Str); },
          "Packed Array [0..4] Of Char"},
-        {"open array", [] { return Mk_Array(K().Long_Type, 0, 0); }, "Array [-2..2] Of Longint"},
+        {"open array", [] { return Mk_Array(K().Long_Type, 0, Nil_Str); }, "Array [-2..2] Of Longint"},
         {"array bound by name", [] { return Mk_Array(K().Int_Type, 10, Nm("N_MAX")); },
          "Array [0..N_MAX-1] Of Integer"},
         {"register", [] { return Mk_Class(semantic::Qk_Register, K().Int_Type); },
@@ -59,7 +61,7 @@ TEST_F(Print_Types, EveryClassWritesItsPascalType) {
          "{ Volatile }Char"},
         {"static", [] { return Mk_Class(semantic::Qk_Static, K().Int_Type); }, "Integer"},
         {"procedure", [] { return Mk_Func_Type(K().Void_Type); }, "Procedure"},
-        {"procedure of no return type", [] { return Mk_Func_Type(-1); }, "Procedure"},
+        {"procedure of no return type", [] { return Mk_Func_Type(Nil_Handle); }, "Procedure"},
         {"function", [] { return Mk_Func_Type(K().Long_Type); }, "Function : Longint"},
         {"function returning a record", [=] { return Mk_Func_Type(point); },
          "Function : point_Tag { ** Functions cannot return RECORDs ** }"},
@@ -67,7 +69,7 @@ TEST_F(Print_Types, EveryClassWritesItsPascalType) {
          "Function : Procedure { ** Functions cannot return PROC/FUNCs ** }"},
         {"pointer to function", [] { return Mk_Ptr(Mk_Func_Type(K().Int_Type)); },
          "Function : Integer"},
-        {"integer constant", [] { return semantic::Mk_Iconst(5, 0); }, "{ Dodgy Type, Base = 10 }"},
+        {"integer constant", [] { return semantic::Mk_Iconst(5, Nil_Str); }, "{ Dodgy Type, Base = 10 }"},
     };
     for (const Ft_Case& c : cases) {
         pascal::Print_Ft(c.Make());
@@ -78,14 +80,14 @@ TEST_F(Print_Types, EveryClassWritesItsPascalType) {
 
 TEST_F(Print_Types, FloatsAreRealWithout8087Types) {
     base::Edit_Opt().Use_8087 = false;
-    for (int16_t t : {K().Float_Type, K().Double_Type, K().Ldouble_Type})
+    for (Node_H t : {K().Float_Type, K().Double_Type, K().Ldouble_Type})
         pascal::Print_Ft(t);
     EXPECT_EQ(Written(), "RealRealReal\n");
 }
 
 TEST_F(Print_Types, FourByteIntIsLongint) {
     Restart(4);
-    for (int16_t t : {K().Int_Type, K().Uint_Type, K().Short_Type, K().Ushort_Type}) {
+    for (Node_H t : {K().Int_Type, K().Uint_Type, K().Short_Type, K().Ushort_Type}) {
         pascal::Print_Ft(t);
         output::Out_P_Str(" ");
     }
@@ -93,7 +95,7 @@ TEST_F(Print_Types, FourByteIntIsLongint) {
 }
 
 TEST_F(Print_Types, FunctionTypeListsItsParameters) {
-    const int16_t params = Chain({Param("a", K().Int_Type), Param("b", K().Char_Type)});
+    const Node_H params = Chain({Param("a", K().Int_Type), Param("b", K().Char_Type)});
     pascal::Set_Var_Header(true);
     pascal::Print_Ft(Mk_Funcp(K().Int_Type, params));
     EXPECT_EQ(Written(), "Function (    a : Integer;\n"
@@ -102,7 +104,7 @@ TEST_F(Print_Types, FunctionTypeListsItsParameters) {
 }
 
 TEST_F(Print_Types, RecordFieldsOnePerLine) {
-    pascal::Print_Ft(Mk_Struct(0, Members({{"x", K().Int_Type}, {"s", K().Char_Ptr_Type}})));
+    pascal::Print_Ft(Mk_Struct(Nil_Str, Members({{"x", K().Int_Type}, {"s", K().Char_Ptr_Type}})));
     EXPECT_EQ(Written(), "Record\n"
                          "        x : Integer;\n"
                          "        s : ^ Char;\n"
@@ -110,7 +112,7 @@ TEST_F(Print_Types, RecordFieldsOnePerLine) {
 }
 
 TEST_F(Print_Types, BitFieldsMakeAPackedRecordOfSubranges) {
-    pascal::Print_Ft(Mk_Struct(0, Members({{"flags", K().Uint_Type, 3},
+    pascal::Print_Ft(Mk_Struct(Nil_Str, Members({{"flags", K().Uint_Type, 3},
                                            {"word", K().Uint_Type, 16},
                                            {"big", K().Uint_Type, 31},
                                            {"all", K().Ulong_Type, 32},
@@ -126,7 +128,7 @@ TEST_F(Print_Types, BitFieldsMakeAPackedRecordOfSubranges) {
 
 TEST_F(Print_Types, UnionIsAVariantRecordNumberedFromZero) {
     pascal::Print_Ft(
-        Mk_Union(0, Members({{"i", K().Int_Type}, {"c", K().Char_Type}, {"b", K().Uint_Type, 2}})));
+        Mk_Union(Nil_Str, Members({{"i", K().Int_Type}, {"c", K().Char_Type}, {"b", K().Uint_Type, 2}})));
     EXPECT_EQ(Written(), "Record Case Integer Of\n"
                          "        0 :(i : Integer);\n"
                          "        1 :(c : Char);\n"
@@ -135,12 +137,12 @@ TEST_F(Print_Types, UnionIsAVariantRecordNumberedFromZero) {
 }
 
 TEST_F(Print_Types, EnumerationIsAnIntegerWithItsValuesInAComment) {
-    const int16_t a = Param("A", semantic::Mk_Econst(1));
-    const int16_t b = Param("B", semantic::Mk_Econst(4));
-    const int16_t c = Param("begin", semantic::Mk_Econst(-2));
+    const Node_H a = Param("A", semantic::Mk_Econst(1));
+    const Node_H b = Param("B", semantic::Mk_Econst(4));
+    const Node_H c = Param("begin", semantic::Mk_Econst(-2));
     // The list holds the newest enumerator first.
     const uint32_t list = semantic::Mk_Vlist(semantic::Mk_Vlist(semantic::Mk_Vlist(0, a), b), c);
-    const int16_t e = semantic::Mk_Enum(Nm("colour"), list);
+    const Node_H e = semantic::Mk_Enum(Nm("colour"), list);
     pascal::Print_Ft(e);
     output::Out_P_Newline();
     pascal::Print_Ft(semantic::Mk_Enum(Nm("later"), 0));
@@ -153,13 +155,13 @@ TEST_F(Print_Types, EnumerationIsAnIntegerWithItsValuesInAComment) {
 }
 
 TEST_F(Print_Types, ReferencesWriteNamesAndTrailingStorageComments) {
-    const int16_t point = Mk_Struct(Nm("point"), Members({{"x", K().Int_Type}}));
+    const Node_H point = Mk_Struct(Nm("point"), Members({{"x", K().Int_Type}}));
     Name_Type(point, "point_Tag");
     const std::vector<Ft_Case> cases = {
-        {"no type", [] { return int16_t{-1}; }, "Integer{?}"},
+        {"no type", [] { return Nil_Handle; }, "Integer{?}"},
         {"named", [=] { return point; }, "point_Tag"},
         {"typedef wrapper", [=] { return Mk_Class(semantic::Qk_Typedef, point); }, "point_Tag"},
-        {"unnamed", [] { return Mk_Array(K().Int_Type, 2, 0); }, "Array [0..1] Of Integer"},
+        {"unnamed", [] { return Mk_Array(K().Int_Type, 2, Nil_Str); }, "Array [0..1] Of Integer"},
         {"static const",
          [] { return Mk_Class(semantic::Qk_Static, Mk_Class(semantic::Qk_Const, K().Int_Type)); },
          "Integer { Static } { Constant }"},
@@ -189,7 +191,7 @@ TEST_F(Print_Types, TypeSectionListsNamedTypedefsButNoFunctionTypes) {
     EXPECT_EQ(Written(), "");
     Name_Type(K().Char_Ptr_Type, "P_Char");
     Name_Type(Mk_Func_Type(K().Int_Type), "F_Integer");
-    Name_Type(Mk_Array(K().Int_Type, 3, 0), "A_Integer_3");
+    Name_Type(Mk_Array(K().Int_Type, 3, Nil_Str), "A_Integer_3");
     pascal::Print_Type_Section();
     EXPECT_EQ(Written(), "Type\n"
                          "    A_Integer_3 = Array [0..2] Of Integer;\n"
@@ -197,9 +199,9 @@ TEST_F(Print_Types, TypeSectionListsNamedTypedefsButNoFunctionTypes) {
 }
 
 TEST_F(Print_Types, AnUnnamedTypeThatHoldsItselfEnds) {
-    const int16_t members = Members({{"next", -1}});
-    const int16_t s = Mk_Struct(0, members);
-    const int16_t p = Mk_Ptr(s);
+    const Node_H members = Members({{"next", Nil_Handle}});
+    const Node_H s = Mk_Struct(Nil_Str, members);
+    const Node_H p = Mk_Ptr(s);
     storage::Edit_Rec<storage::Field_Rec>(members,
                                           [p](storage::Field_Rec& f) { f.Field_Type = p; });
     pascal::Print_Ft(s);
@@ -211,17 +213,17 @@ TEST_F(Print_Types, AnUnnamedTypeThatHoldsItselfEnds) {
 // The names of the typedef entries of the class-0 list, in list order.
 std::vector<std::string> Typedef_Order() {
     std::vector<std::string> names;
-    for (int16_t h = semantic::Class_Head(semantic::Ty_Storage); h != -1;
+    for (Node_H h = semantic::Class_Head(semantic::Ty_Storage); h != Nil_Handle;
          h = storage::Get_Type(h).Chain) {
         const storage::Type_Rec r = storage::Get_Type(h);
-        if (r.Q_Kind() == semantic::Qk_Typedef && r.Tdefname != -1)
+        if (r.Q_Kind() == semantic::Qk_Typedef && r.Tdefname != Nil_Handle)
             names.push_back(semantic::Name_2_String(r.Tdefname));
     }
     return names;
 }
 
 TEST_F(Print_Types, OrderPutsATypeBeforeTheRecordThatHoldsIt) {
-    const int16_t b = Mk_Struct(Nm("b"), Members({{"v", K().Int_Type}}));
+    const Node_H b = Mk_Struct(Nm("b"), Members({{"v", K().Int_Type}}));
     Name_Type(b, "TB");
     Name_Type(Mk_Struct(Nm("a"), Members({{"inner", b}})), "TA");
     Name_Type(Mk_Struct(Nm("c"), Members({{"link", Mk_Ptr(b)}})), "TC");
@@ -232,12 +234,12 @@ TEST_F(Print_Types, OrderPutsATypeBeforeTheRecordThatHoldsIt) {
 }
 
 TEST_F(Print_Types, OrderSettlesAChainOfNeedsGivenBackwards) {
-    const int16_t t4 = Mk_Struct(Nm("s4"), Members({{"v", K().Int_Type}}));
+    const Node_H t4 = Mk_Struct(Nm("s4"), Members({{"v", K().Int_Type}}));
     Name_Type(t4, "T4");
-    const int16_t t3 = Mk_Array(t4, 2, 0);
+    const Node_H t3 = Mk_Array(t4, 2, Nil_Str);
     Name_Type(t3, "T3");
     // A function type needs its parameters and its return type.
-    const int16_t t2 = Mk_Ptr(Mk_Funcp(t3, Chain({Param("p", t4)})));
+    const Node_H t2 = Mk_Ptr(Mk_Funcp(t3, Chain({Param("p", t4)})));
     Name_Type(t2, "T2");
     Name_Type(Mk_Union(Nm("u1"), Members({{"f", t2}, {"g", Mk_Class(semantic::Qk_Const, t3)}})),
               "T1");
@@ -248,9 +250,9 @@ TEST_F(Print_Types, OrderSettlesAChainOfNeedsGivenBackwards) {
 
 TEST_F(Print_Types, TypesThatNeedEachOtherKeepAnOrderWithAWarning) {
     // A procedural type whose parameter is a record holding that procedural type.
-    const int16_t rec = Mk_Struct(Nm("r"), -1);
+    const Node_H rec = Mk_Struct(Nm("r"), Nil_Handle);
     Name_Type(rec, "R_Tag");
-    const int16_t proc = Mk_Ptr(Mk_Funcp(K().Void_Type, Chain({Param("arg", rec)})));
+    const Node_H proc = Mk_Ptr(Mk_Funcp(K().Void_Type, Chain({Param("arg", rec)})));
     Name_Type(proc, "FR_Tag_Void");
     Mk_Struct(Nm("r"), Members({{"handler", proc}}));
     Name_Type(Mk_Struct(Nm("z"), Members({{"v", K().Int_Type}})), "Z_Tag");

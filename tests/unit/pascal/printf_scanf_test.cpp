@@ -40,7 +40,7 @@ TEST(Parse_Format, TakesSpecificationsApart) {
 }
 
 struct Io_Test : Xlate_Test {
-    int16_t Printf, Fprintf, Sprintf, Scanf, Out, Err, Buf;
+    Node_H Printf, Fprintf, Sprintf, Scanf, Out, Err, Buf;
     void SetUp() override {
         Xlate_Test::SetUp();
         const semantic::Known_Types& k = K();
@@ -50,11 +50,11 @@ struct Io_Test : Xlate_Test {
         Scanf = Declare("scanf", semantic::Mk_Func_Type(k.Int_Type));
         Out = Declare("stdout", k.Char_Ptr_Type);
         Err = Declare("stderr", k.Char_Ptr_Type);
-        Buf = Declare("buf", semantic::Mk_Array(k.Char_Type, 8, 0));
+        Buf = Declare("buf", semantic::Mk_Array(k.Char_Type, 8, Str_H{Nil_Str}));
         output::Init_Writer();
     }
     // The lines a statement writes, without the final ";" its caller adds.
-    static std::string Stmt(uint32_t n) {
+    static std::string Stmt(Expr_H n) {
         zarv_test::Temp_Dir dir;
         EXPECT_TRUE(output::Open_P_File("out.pas"));
         pascal::Mk_Ex_Stmt(n);
@@ -68,7 +68,7 @@ struct Io_Test : Xlate_Test {
 
 struct Io_Case {
     const char* C;
-    std::function<uint32_t(Io_Test&)> Tree;
+    std::function<Expr_H(Io_Test&)> Tree;
     const char* Pascal;
 };
 

@@ -18,6 +18,8 @@
 #include "semantic/identifiers.h"
 #include "storage/expr_nodes.h"
 
+using namespace storage::handles;
+
 namespace {
 
 using semantic::Mk_Class;
@@ -28,7 +30,7 @@ using storage::Var_Rec;
 const char* const Banner = "{\nTranslated by:\tZarv version 1.2b\n\n";
 
 // A bare record of the name and type, in no scope: a parameter.
-int16_t Param(const std::string& name, int16_t t) {
+Node_H Param(const std::string& name, Node_H t) {
     return semantic::New_Var(Model::Nm(name), t);
 }
 
@@ -68,29 +70,29 @@ struct Skeleton : Model {
         }
     }
     static const semantic::Known_Types& K() { return semantic::Known(); }
-    static int16_t Ext(int16_t t) { return Mk_Class(Qk_Extern, t); }
-    static void Set(int16_t v, const std::function<void(Var_Rec&)>& f) {
+    static Node_H Ext(Node_H t) { return Mk_Class(Qk_Extern, t); }
+    static void Set(Node_H v, const std::function<void(Var_Rec&)>& f) {
         storage::Edit_Rec<Var_Rec>(v, f);
     }
-    static void Used(int16_t v) {
+    static void Used(Node_H v) {
         Set(v, [](Var_Rec& r) { r.Used = 1; });
     }
-    static void Defined(int16_t v) {
+    static void Defined(Node_H v) {
         Set(v, [](Var_Rec& r) { r.Defined = 1; });
     }
 };
 
 TEST_F(Skeleton, TypesUnitDeclaresTheUsedExternalsInReverseWithDummyBodies) {
     Main_File("ext.c");
-    const int16_t a = Decl("a", Ext(K().Int_Type));
+    const Node_H a = Decl("a", Ext(K().Int_Type));
     Decl("b", Ext(K().Int_Type)); // never used: declared nowhere
-    const int16_t c = Decl("c", Ext(K().Char_Type));
-    const int16_t f = Decl("f", semantic::Mk_Func_Type(K().Int_Type));
-    const int16_t g = Decl("g", semantic::Mk_Func_Type(K().Void_Type));
+    const Node_H c = Decl("c", Ext(K().Char_Type));
+    const Node_H f = Decl("f", semantic::Mk_Func_Type(K().Int_Type));
+    const Node_H g = Decl("g", semantic::Mk_Func_Type(K().Void_Type));
     // An extern with an initializer is the definition: the program declares it.
-    const int16_t d = Decl("d", Ext(K().Int_Type));
+    const Node_H d = Decl("d", Ext(K().Int_Type));
     Set(d, [](Var_Rec& r) { r.Init_Code = storage::Get_Node(); });
-    for (int16_t v : {a, c, f, g, d})
+    for (Node_H v : {a, c, f, g, d})
         Used(v);
     pascal::Pass_End();
     EXPECT_EQ(Dir.Read("extu.pas"), Head("extu.pas") +
@@ -170,11 +172,11 @@ TEST_F(Skeleton, PassOneEndRewindsTheIdentitiesAndOpensAFreshFileScope) {
     pascal::Pass_End();
     EXPECT_TRUE(base::In_Pass(base::Pass::II));
     EXPECT_EQ(semantic::Lists().Next_Unique, semantic::Lists().Base_Unique);
-    EXPECT_EQ(semantic::Lists().Glob_List, -1);
+    EXPECT_EQ(semantic::Lists().Glob_List, Nil_Handle);
     EXPECT_EQ(semantic::Block_Level(), 1);
     EXPECT_FALSE(semantic::Lists().Program_Flag);
     // The same declaration in Pass II finds the record of Pass I.
-    const int16_t x2 = Decl("x", K().Int_Type);
+    const Node_H x2 = Decl("x", K().Int_Type);
     EXPECT_NE(semantic::Get_Glob(x2), x2);
 }
 
@@ -193,12 +195,12 @@ TEST_P(Program_Frame, MainIsCalledWithTheCommandLineWhenItHasParameters) {
     Main_File("main.c");
     auto declare = [&] {
         const char* const names[] = {"argc", "argv", "envp"};
-        int16_t params = -1;
+        Node_H params;
         for (int i = 0; i < c.Params; ++i) {
-            const int16_t p = Param(names[i], i == 0 ? K().Int_Type : semantic::Mk_Ptr(K().Char_Ptr_Type));
-            params = params == -1 ? p : semantic::Append_Chain(params, p);
+            const Node_H p = Param(names[i], i == 0 ? K().Int_Type : semantic::Mk_Ptr(K().Char_Ptr_Type));
+            params = params == Nil_Handle ? p : semantic::Append_Chain(params, p);
         }
-        const int16_t m = Decl("main", semantic::Mk_Funcp(K().Int_Type, params));
+        const Node_H m = Decl("main", semantic::Mk_Funcp(K().Int_Type, params));
         Defined(m);
         if (base::In_Pass(base::Pass::II)) semantic::Lists().Program_Flag = true;
     };
@@ -228,7 +230,7 @@ TEST_P(Program_Frame, MainIsCalledWithTheCommandLineWhenItHasParameters) {
                                         "\n");
     EXPECT_FALSE(semantic::Lists().Program_Flag);
     for (int i = 0; i < semantic::Name_Entries; ++i)
-        EXPECT_EQ(semantic::Name_Table(i).Perm_Head, -1) << i;
+        EXPECT_EQ(semantic::Name_Table(i).Perm_Head, Nil_Handle) << i;
 }
 
 const Main_Case Main_Cases[] = {
@@ -245,7 +247,7 @@ TEST_F(Skeleton, UnitHasInterfaceHeadingsImplementationVariablesAndForwards) {
     auto declare = [] {
         Decl("v", K().Int_Type);
         Defined(Decl("f", semantic::Mk_Func_Type(K().Int_Type)));
-        const int16_t s = Decl("s", Mk_Class(Qk_Static, semantic::Mk_Func_Type(K().Int_Type)));
+        const Node_H s = Decl("s", Mk_Class(Qk_Static, semantic::Mk_Func_Type(K().Int_Type)));
         Defined(s);
         if (base::In_Pass(base::Pass::I)) Set(s, [](Var_Rec& r) { r.Needs_Forward = 1; });
     };
@@ -281,7 +283,7 @@ TEST_F(Skeleton, UnitHasInterfaceHeadingsImplementationVariablesAndForwards) {
 TEST_F(Skeleton, ExportedVariableIsDeclaredInTheInterfaceOnce) {
     Main_File("lib.c");
     auto declare = [] {
-        const int16_t n = Decl("n", K().Int_Type);
+        const Node_H n = Decl("n", K().Int_Type);
         if (base::In_Pass(base::Pass::II)) {
             storage::Edit_Rec<storage::Xother_Rec>(semantic::Mk_Xref(semantic::Xother, n),
                                                    [](storage::Xother_Rec& x) { x.Exported = 1; });
@@ -296,15 +298,15 @@ TEST_F(Skeleton, ExportedVariableIsDeclaredInTheInterfaceOnce) {
 }
 
 // An initializer of the node kind op.
-void Give_Init(int16_t v, uint8_t op) {
-    const uint32_t n = storage::Get_Node();
+void Give_Init(Node_H v, uint8_t op) {
+    const Expr_H n = storage::Get_Node();
     storage::Node(n).Op = op;
     storage::Edit_Rec<Var_Rec>(v, [n](Var_Rec& r) { r.Init_Code = n; });
 }
-std::string Init_Text(int16_t v) {
+std::string Init_Text(Node_H v) {
     return semantic::Name_2_String(v) + " := 2 * 3";
 }
-void Five(int16_t) {
+void Five(Node_H) {
     output::Out_P_Str("5");
 }
 
@@ -316,8 +318,8 @@ TEST_F(Skeleton, ExternWithInitializerIsDeclaredAsADefinition) {
     pascal::Install_Print_Hooks({Init_Text, Five});
     // The initializers as the declarations attach them in Pass II.
     auto declare = [] {
-        const int16_t k = Decl("k", Ext(K().Int_Type));
-        const int16_t e = Decl("e", Ext(K().Int_Type));
+        const Node_H k = Decl("k", Ext(K().Int_Type));
+        const Node_H e = Decl("e", Ext(K().Int_Type));
         Decl("none", Ext(K().Int_Type));
         if (base::In_Pass(base::Pass::II)) {
             Give_Init(k, base::Op_Int_Const);

@@ -47,13 +47,13 @@ struct Statements : Xlate_Test {
         output::Outdent();
         End();
     }
-    void Switch_Head(int16_t sel) {
+    void Switch_Head(Node_H sel) {
         pascal::Push_Switch(Id(sel));
         output::Indent();
         Arm_Open = After_Case = false;
         Last_Break = true;
     }
-    void Case(uint32_t value) {
+    void Case(Expr_H value) {
         pascal::Case_Label(Arm_Open, After_Case, Last_Break, false);
         output::Delay(pascal::Case_Value_Text(value));
         Arm_Open = After_Case = true;

@@ -13,8 +13,8 @@ using semantic::Qk_Typedef;
 using Type_Text = Expr_Model;
 
 // A type node given the Pascal name of a new typedef record of that name.
-int16_t Named(int16_t t, const char* name) {
-    const int16_t v = Expr_Model::Declare(name, semantic::Mk_Class(Qk_Typedef, t));
+Node_H Named(Node_H t, const char* name) {
+    const Node_H v = Expr_Model::Declare(name, semantic::Mk_Class(Qk_Typedef, t));
     storage::Edit_Rec<storage::Type_Rec>(t, [v](storage::Type_Rec& r) { r.Tdefname = v; });
     return t;
 }
@@ -24,12 +24,12 @@ TEST_F(Type_Text, TypeNamesUnderEachSetting) {
     struct Case {
         Setting Set;
         const char* What;
-        int16_t (*Type)();
+        Node_H (*Type)();
         const char* Name;
     };
     const Case cases[] = {
-        {Default, "no type", [] { return int16_t(-1); }, "Integer"},
-        {Long_Int, "no type", [] { return int16_t(-1); }, "Longint"},
+        {Default, "no type", [] { return Node_H(Nil_Handle); }, "Integer"},
+        {Long_Int, "no type", [] { return Node_H(Nil_Handle); }, "Longint"},
         {Default, "int", [] { return K().Int_Type; }, "Integer"},
         {Default, "short", [] { return K().Short_Type; }, "Integer"},
         {Default, "unsigned", [] { return K().Uint_Type; }, "Word"},
@@ -40,7 +40,7 @@ TEST_F(Type_Text, TypeNamesUnderEachSetting) {
         {Long_Int, "long", [] { return K().Long_Type; }, "LLongint"},
         {Default, "const int", [] { return semantic::Mk_Class(Qk_Const, K().Int_Type); },
          "Integer"},
-        {Default, "integer constant", [] { return semantic::Mk_Iconst(5, 0); }, "Integer"},
+        {Default, "integer constant", [] { return semantic::Mk_Iconst(5, Nil_Str); }, "Integer"},
         {Default, "char", [] { return K().Char_Type; }, "Char"},
         {Default, "unsigned char", [] { return semantic::Base_Type(semantic::Ty_Char, 1, false); },
          "UnsChar"},
@@ -53,7 +53,7 @@ TEST_F(Type_Text, TypeNamesUnderEachSetting) {
         {No_8087, "double", [] { return K().Double_Type; }, "Real"},
         {Default, "pointer", [] { return semantic::Mk_Ptr(K().Char_Type); }, "Pointer"},
         {Default, "function pointer", [] { return K().Fn_Ptr_Type; }, "Pointer"},
-        {Default, "array of char", [] { return semantic::Mk_Array(K().Char_Type, 3, 0); }, "Char"},
+        {Default, "array of char", [] { return semantic::Mk_Array(K().Char_Type, 3, Nil_Str); }, "Char"},
         {Default, "named struct", [] { return Named(Struct_Of("pt", {"x"}), "point"); }, "point"},
     };
     for (const Case& c : cases) {
@@ -68,23 +68,23 @@ TEST_F(Type_Text, TypeNamesUnderEachSetting) {
 }
 
 TEST_F(Type_Text, TypecastNames) {
-    const int16_t pt = Named(Struct_Of("pt", {"x"}), "point");
-    const int16_t td = Declare("count_t", semantic::Mk_Class(Qk_Typedef, K().Long_Type));
+    const Node_H pt = Named(Struct_Of("pt", {"x"}), "point");
+    const Node_H td = Declare("count_t", semantic::Mk_Class(Qk_Typedef, K().Long_Type));
     storage::Edit_Rec<storage::Type_Rec>(semantic::Mk_Class(Qk_Typedef, K().Long_Type),
                                          [td](storage::Type_Rec& r) { r.Tdefname = td; });
     struct Case {
         const char* What;
-        int16_t Type;
+        Node_H Type;
         const char* Name;
     };
     const Case cases[] = {
-        {"no type", -1, "Integer"},
+        {"no type", Nil_Handle, "Integer"},
         {"named struct", pt, "point"},
         {"const named struct", semantic::Mk_Class(Qk_Const, pt), "point"},
         {"the type of a typedef", K().Long_Type, "count_t"},
         {"int", K().Int_Type, "Integer"},
         {"char", K().Char_Type, "Char"},
-        {"integer constant", semantic::Mk_Iconst(1, 0), "Integer"},
+        {"integer constant", semantic::Mk_Iconst(1, Nil_Str), "Integer"},
         {"pointer", semantic::Mk_Ptr(K().Int_Type), "Pointer"},
         {"double", K().Double_Type, "Float"},
         {"float", K().Float_Type, "Float"},
@@ -100,14 +100,14 @@ TEST_F(Type_Text, TypecastNames) {
 TEST_F(Type_Text, SetTypeStripsWrappers) {
     Expr_Type e;
     e.Has_Side_Effect = e.Is_Bool_Like = true;
-    Set_Type(e, -1);
+    Set_Type(e, Nil_Handle);
     EXPECT_EQ(e.E_Type, E_No_Type);
-    EXPECT_EQ(e.Full_Type, -1);
+    EXPECT_EQ(e.Full_Type, Nil_Handle);
     EXPECT_FALSE(e.Has_Side_Effect || e.Is_Bool_Like);
     Set_Type(e, semantic::Mk_Class(Qk_Const, K().Char_Type));
     EXPECT_EQ(e.E_Type, semantic::Ty_Char);
     EXPECT_EQ(e.Full_Type, K().Char_Type);
-    Set_Type(e, semantic::Mk_Iconst(9, 0));
+    Set_Type(e, semantic::Mk_Iconst(9, Nil_Str));
     EXPECT_EQ(e.E_Type, semantic::Ty_Int_Const);
 }
 
@@ -129,13 +129,13 @@ TEST(Parens, EnclosingPairsAreStrippedAndDetected) {
 }
 
 TEST_F(Type_Text, ConversionsToEachTarget) {
-    const int16_t pi = semantic::Mk_Ptr(K().Int_Type);
-    const int16_t pc = semantic::Mk_Ptr(K().Char_Type);
-    const int16_t ai = semantic::Mk_Array(K().Int_Type, 5, 0);
+    const Node_H pi = semantic::Mk_Ptr(K().Int_Type);
+    const Node_H pc = semantic::Mk_Ptr(K().Char_Type);
+    const Node_H ai = semantic::Mk_Array(K().Int_Type, 5, Nil_Str);
     Named(semantic::Mk_Ptr(ai), "P_Ai");
-    const int16_t s = Struct_Of("s", {"a"});
+    const Node_H s = Struct_Of("s", {"a"});
     // A source or target record of the type; -1 as a target stands for Boolean.
-    const auto rec = [](int16_t t) {
+    const auto rec = [](Node_H t) {
         Expr_Type e;
         Set_Type(e, t);
         return e;
@@ -164,8 +164,8 @@ TEST_F(Type_Text, ConversionsToEachTarget) {
         {"^J", rec(K().Char_Type), integer, false, "Integer(^J)"},
         {"(x)", rec(K().Int_Type), integer, false, "(x)"},
         {"(x)", rec(K().Long_Type), integer, false, "(x)"},
-        {"3", rec(semantic::Mk_Iconst(3, 0)), integer, false, "3"},
-        {"y", rec(-1), integer, false, "y"},
+        {"3", rec(semantic::Mk_Iconst(3, Nil_Str)), integer, false, "3"},
+        {"y", rec(Nil_Handle), integer, false, "y"},
         {"a", rec(ai), integer, false, "Longint(@a)"},
         {"(f)", rec(K().Double_Type), integer, false, "Trunc(f)"},
         {"(f)", rec(K().Double_Type), integer, true, "Round(f)"},
@@ -195,7 +195,7 @@ TEST_F(Type_Text, ConversionsToEachTarget) {
         {"0", rec(K().Int_Type), boolean, false, "False"},
         {"(1)", rec(K().Int_Type), boolean, false, "True"},
         {"x", rec(K().Int_Type), boolean, false, "((x)<>0)"},
-        {"y", rec(-1), boolean, false, "((y)<>0)"},
+        {"y", rec(Nil_Handle), boolean, false, "((y)<>0)"},
         {"(c)", rec(K().Char_Type), boolean, false, "((c)<>#0)"},
         {"(b)", boolean, boolean, false, "(b)"},
         {"p", rec(pi), boolean, false, "Boolean(p)"},

@@ -17,6 +17,8 @@
 #include "semantic/usage_marks.h"
 #include "storage/string_store.h"
 
+using namespace storage::handles;
+
 namespace {
 
 using semantic::Mk_Array;
@@ -32,47 +34,47 @@ struct Typed_Consts : Printer {
         pascal::Init_Typed_Consts();
         zarv_test::Take_Console();
     }
-    static uint32_t Scan(const std::string& text, uint8_t subkind) {
+    static Expr_H Scan(const std::string& text, uint8_t subkind) {
         return frontend::Str_2_Num(text, subkind, false);
     }
-    static uint32_t List(std::initializer_list<uint32_t> elems) {
-        std::vector<uint32_t> e(elems);
-        uint32_t next = Nil_Node;
+    static Expr_H List(std::initializer_list<Expr_H> elems) {
+        std::vector<Expr_H> e(elems);
+        Expr_H next = Nil_Node;
         for (auto it = e.rbegin(); it != e.rend(); ++it)
             next = Mk_Init_Tree(*it, next);
         return next;
     }
-    static uint32_t Ints(std::initializer_list<int32_t> values) {
+    static Expr_H Ints(std::initializer_list<int32_t> values) {
         std::vector<int32_t> v(values);
-        uint32_t next = Nil_Node;
+        Expr_H next = Nil_Node;
         for (auto it = v.rbegin(); it != v.rend(); ++it)
             next = Mk_Init_Tree(Mk_Int_Const(*it), next);
         return next;
     }
-    static uint32_t Str(const std::string& bytes) {
+    static Expr_H Str(const std::string& bytes) {
         return semantic::Leaf(storage::Mk_Str_Ptr(bytes.data(), static_cast<uint32_t>(bytes.size())));
     }
-    static uint32_t Real(const std::string& text) {
+    static Expr_H Real(const std::string& text) {
         semantic::Leaf_Source src;
         src.Text = Nm(text);
         return semantic::Mk_Leaf(src, base::Op_Float_Const);
     }
-    static uint32_t Named(const std::string& macro, const std::string& body) {
+    static Expr_H Named(const std::string& macro, const std::string& body) {
         semantic::Leaf_Source src;
         src.Text = Nm(macro);
         src.Body = body;
         return semantic::Mk_Leaf(src, base::Op_Named_Const);
     }
-    static uint32_t Id(int16_t v) {
+    static Expr_H Id(Node_H v) {
         semantic::Leaf_Source src;
         src.Var = v;
         return semantic::Mk_Leaf(src, base::Op_Var_Leaf);
     }
-    static int16_t Xy() {
+    static Node_H Xy() {
         return semantic::Mk_Struct(Nm("xy"), Members({{"x", K().Int_Type}, {"y", K().Int_Type}}));
     }
     // The text written after "    = " for the initializer of a value of type t.
-    std::string Value(uint32_t init, int16_t t) {
+    std::string Value(Expr_H init, Node_H t) {
         Written();
         output::Out_P_Str("    = ");
         pascal::Mk_In_Expr_Str(init, t, 0);
@@ -80,29 +82,29 @@ struct Typed_Consts : Printer {
     }
     // Declares name with the declarator skeleton d, the specifier type specifiers and the
     // initializer as the declaration actions do, in the pass reached.
-    static int16_t Init_Decl(const std::string& name, int16_t d, int16_t specifiers,
-                             uint32_t init) {
-        const int16_t v = semantic::New_Var(Nm(name), d);
+    static Node_H Init_Decl(const std::string& name, Node_H d, Node_H specifiers,
+                             Expr_H init) {
+        const Node_H v = semantic::New_Var(Nm(name), d);
         semantic::Push_Decl_Spec(specifiers);
         semantic::Init_Declare(v);
         semantic::Finish_Declare(v, init);
         semantic::Pop_Decl_Spec();
         return v;
     }
-    static std::string Init_Name(int16_t v) {
-        const int16_t k = storage::Node(V(v).Init_Code).Leaf_Var();
+    static std::string Init_Name(Node_H v) {
+        const Node_H k = storage::Node(V(v).Init_Code).Leaf_Var();
         return storage::Str_To_Text(V(k).Name);
     }
 };
 
 TEST_F(Typed_Consts, ValuesAreShapedLikeTheirTypes) {
-    const int16_t xy = Xy();
-    const int16_t i3 = Mk_Array(K().Int_Type, 3, 0);
-    const int16_t c4 = Mk_Array(K().Char_Type, 4, 0);
+    const Node_H xy = Xy();
+    const Node_H i3 = Mk_Array(K().Int_Type, 3, Nil_Str);
+    const Node_H c4 = Mk_Array(K().Char_Type, 4, Nil_Str);
     struct Case {
         const char* what;
-        uint32_t init;
-        int16_t type;
+        Expr_H init;
+        Node_H type;
         std::string text;
     };
     const Case cases[] = {
@@ -111,32 +113,32 @@ TEST_F(Typed_Consts, ValuesAreShapedLikeTheirTypes) {
         {"int x = {5}", Ints({5}), K().Int_Type, "    = 5\n"},
         {"struct xy = {1}", Ints({1}), xy, "    = (x:1;y:0)\n"},
         {"static struct xy: 0", Mk_Int_Const(0), xy, "    = (x:0;y:0)\n"},
-        {"struct xy p[2] = {{1, 2}, {3}}", List({Ints({1, 2}), Ints({3})}), Mk_Array(xy, 2, 0),
+        {"struct xy p[2] = {{1, 2}, {3}}", List({Ints({1, 2}), Ints({3})}), Mk_Array(xy, 2, Nil_Str),
          "    = (\n      (x:1;y:2),\n      (x:3;y:0))\n"},
-        {"struct xy p[2] = {1, 2, 3}", Ints({1, 2, 3}), Mk_Array(xy, 2, 0),
+        {"struct xy p[2] = {1, 2, 3}", Ints({1, 2, 3}), Mk_Array(xy, 2, Nil_Str),
          "    = (\n      (x:1;y:2),\n      (x:3;y:0))\n"},
-        {"int m[2][3] = {{1, 2, 3}, {4}}", List({Ints({1, 2, 3}), Ints({4})}), Mk_Array(i3, 2, 0),
+        {"int m[2][3] = {{1, 2, 3}, {4}}", List({Ints({1, 2, 3}), Ints({4})}), Mk_Array(i3, 2, Nil_Str),
          "    = (\n      (1,2,3),\n      (4,0,0))\n"},
         {"char s[4] = \"abc\"", Str("abc"), c4, "    = ('a','b','c',#0)\n"},
         {"char s[4] = {\"ab\"}", List({Str("ab")}), c4, "    = ('a','b',#0,#0)\n"},
-        {"char s[3] = \"abc\"", Str("abc"), Mk_Array(K().Char_Type, 3, 0), "    = ('a','b','c')\n"},
-        {"char names[2][4] = {\"ab\", \"cd\"}", List({Str("ab"), Str("cd")}), Mk_Array(c4, 2, 0),
+        {"char s[3] = \"abc\"", Str("abc"), Mk_Array(K().Char_Type, 3, Nil_Str), "    = ('a','b','c')\n"},
+        {"char names[2][4] = {\"ab\", \"cd\"}", List({Str("ab"), Str("cd")}), Mk_Array(c4, 2, Nil_Str),
          "    = (\n      ('a','b',#0,#0),\n      ('c','d',#0,#0))\n"},
         {"char *names[2] = {\"ab\", \"c'd\"}", List({Str("ab"), Str("c'd")}),
-         Mk_Array(K().Char_Ptr_Type, 2, 0), "    = ('ab','c''d')\n"},
+         Mk_Array(K().Char_Ptr_Type, 2, Nil_Str), "    = ('ab','c''d')\n"},
         {"double x = 1", Mk_Int_Const(1), K().Double_Type, "    = 1.0\n"},
         {"double d[3] = {1, -2, 1.5}",
          List({Mk_Int_Const(1), semantic::Mk_Tree(Mk_Int_Const(2), Nil_Node, base::Op_Neg),
                Real("1.5")}),
-         Mk_Array(K().Double_Type, 3, 0), "    = (1.0,-2.0,1.5)\n"},
+         Mk_Array(K().Double_Type, 3, Nil_Str), "    = (1.0,-2.0,1.5)\n"},
         {"union { int i; char c; } = {5}", Ints({5}),
-         semantic::Mk_Union(0, Members({{"i", K().Int_Type}, {"c", K().Char_Type}})),
+         semantic::Mk_Union(Nil_Str, Members({{"i", K().Int_Type}, {"c", K().Char_Type}})),
          "    = (i:5)\n"},
         {"struct { int b; int a[2]; } = {1}", Ints({1}),
-         semantic::Mk_Struct(0,
-                             Members({{"b", K().Int_Type}, {"a", Mk_Array(K().Int_Type, 2, 0)}})),
+         semantic::Mk_Struct(Nil_Str,
+                             Members({{"b", K().Int_Type}, {"a", Mk_Array(K().Int_Type, 2, Nil_Str)}})),
          "    = (b:1;a:\n      (0,0))\n"},
-        {"int a[] left open: -2..2", Ints({1}), Mk_Array(K().Int_Type, 0, 0),
+        {"int a[] left open: -2..2", Ints({1}), Mk_Array(K().Int_Type, 0, Nil_Str),
          "    = (1,0,0,0,0)\n"},
     };
     for (const Case& c : cases)
@@ -144,7 +146,7 @@ TEST_F(Typed_Consts, ValuesAreShapedLikeTheirTypes) {
 }
 
 TEST_F(Typed_Consts, AVariableUsedOnlyAsAConditionTakesABooleanValue) {
-    const int16_t flag = Decl("flag", K().Int_Type);
+    const Node_H flag = Decl("flag", K().Int_Type);
     semantic::Could_Be_Bool(true, flag);
     storage::Edit_Rec<storage::Var_Rec>(flag,
                                         [](storage::Var_Rec& r) { r.Init_Code = Mk_Int_Const(1); });
@@ -156,17 +158,17 @@ TEST_F(Typed_Consts, AVariableUsedOnlyAsAConditionTakesABooleanValue) {
 TEST_F(Typed_Consts, InitialisedGlobalsPrintAsTypedConstantsAndMainBodyAssignments) {
     ASSERT_TRUE(output::Create_Work_File());
     Next_Pass(); // the global declarations are written at the end of Pass II
-    const int16_t x = Decl("x", K().Int_Type);
-    const int16_t a = Init_Decl("a", Mk_Array(-1, 3, 0), K().Int_Type, Ints({1, 2}));
-    const int16_t p = Init_Decl("p", semantic::Mk_Ptr(-1), K().Int_Type,
+    const Node_H x = Decl("x", K().Int_Type);
+    const Node_H a = Init_Decl("a", Mk_Array(Nil_Handle, 3, Nil_Str), K().Int_Type, Ints({1, 2}));
+    const Node_H p = Init_Decl("p", semantic::Mk_Ptr(Nil_Handle), K().Int_Type,
                                 semantic::Mk_Tree(Id(x), Nil_Node, base::Op_Addr));
-    const int16_t m = Init_Decl("m", semantic::Mk_Ptr(-1), K().Char_Type, Str("hi"));
-    const int16_t d = Init_Decl("d", -1, K().Double_Type, Mk_Int_Const(1));
+    const Node_H m = Init_Decl("m", semantic::Mk_Ptr(Nil_Handle), K().Char_Type, Str("hi"));
+    const Node_H d = Init_Decl("d", Nil_Handle, K().Double_Type, Mk_Int_Const(1));
     const std::string init = Init_Name(a);
-    const int16_t k = storage::Node(V(a).Init_Code).Leaf_Var();
+    const Node_H k = storage::Node(V(a).Init_Code).Leaf_Var();
     semantic::Block_Ignore(true);
     pascal::Set_Var_Header(true);
-    for (int16_t v : {k, a, p, m, d})
+    for (Node_H v : {k, a, p, m, d})
         pascal::Print_Var_Decl(v);
     EXPECT_EQ(Written(), "Const\n"
                          "    " +
@@ -188,21 +190,21 @@ TEST_F(Typed_Consts, LocalsAreAssignedAtTheStartOfTheBody) {
     Next_Pass();
     Next_Pass();
     semantic::Block_Entry();
-    const int16_t x = Decl("x", K().Int_Type);
+    const Node_H x = Decl("x", K().Int_Type);
     storage::Edit_Rec<storage::Var_Rec>(x,
                                         [](storage::Var_Rec& r) { r.Init_Code = Mk_Int_Const(5); });
-    const int16_t init =
-        Decl("Init0007", semantic::Mk_Class(semantic::Qk_Static, Mk_Array(K().Int_Type, 2, 0)));
-    const int16_t a = Decl("a", Mk_Array(K().Int_Type, 2, 0));
+    const Node_H init =
+        Decl("Init0007", semantic::Mk_Class(semantic::Qk_Static, Mk_Array(K().Int_Type, 2, Nil_Str)));
+    const Node_H a = Decl("a", Mk_Array(K().Int_Type, 2, Nil_Str));
     storage::Edit_Rec<storage::Var_Rec>(
         a, [&](storage::Var_Rec& r) { r.Init_Code = semantic::Varleaf(init); });
-    const int16_t k = Decl("k", semantic::Mk_Class(semantic::Qk_Static, K().Int_Type));
+    const Node_H k = Decl("k", semantic::Mk_Class(semantic::Qk_Static, K().Int_Type));
     storage::Edit_Rec<storage::Var_Rec>(k,
                                         [](storage::Var_Rec& r) { r.Init_Code = Mk_Int_Const(0); });
-    const int16_t n = Decl("n", K().Int_Type);
-    const int16_t b = Decl("b", K().Int_Type);
+    const Node_H n = Decl("n", K().Int_Type);
+    const Node_H b = Decl("b", K().Int_Type);
     storage::Edit_Rec<storage::Var_Rec>(b, [](storage::Var_Rec& r) { r.Init_Code = Ints({3}); });
-    for (int16_t v : {x, a, k, n, b})
+    for (Node_H v : {x, a, k, n, b})
         pascal::Do_Local_Init(v);
     // A static keeps its value from call to call: no assignment.
     EXPECT_EQ(Written(), "x:=5;\na:=Init0007;\nb:=3;\n");
@@ -211,7 +213,7 @@ TEST_F(Typed_Consts, LocalsAreAssignedAtTheStartOfTheBody) {
 TEST_F(Typed_Consts, NothingIsAssignedAtFileLevel) {
     Next_Pass();
     Next_Pass();
-    const int16_t x = Decl("x", K().Int_Type);
+    const Node_H x = Decl("x", K().Int_Type);
     storage::Edit_Rec<storage::Var_Rec>(x,
                                         [](storage::Var_Rec& r) { r.Init_Code = Mk_Int_Const(5); });
     pascal::Do_Local_Init(x);
@@ -221,10 +223,10 @@ TEST_F(Typed_Consts, NothingIsAssignedAtFileLevel) {
 TEST_F(Typed_Consts, BoundsWrittenAsExpressionsGetTheirComment) {
     Next_Pass();
     Next_Pass();
-    const int16_t x = Decl("x", K().Int_Type);
+    const Node_H x = Decl("x", K().Int_Type);
     struct Case {
         const char* what;
-        uint32_t bound;
+        Expr_H bound;
         std::string out;
         std::string console;
     };

@@ -18,8 +18,10 @@
 #include "pascal/expr_text.h"
 #include "semantic/usage_marks.h"
 
+using namespace storage::handles;
+
 struct Xlate_Test : Expr_Model {
-    int16_t I, J, U, L, C, D, Fl, P, Q, S, Arr, Pt, V, Pp, F, G, Fp, B;
+    Node_H I, J, U, L, C, D, Fl, P, Q, S, Arr, Pt, V, Pp, F, G, Fp, B;
 
     void SetUp() override {
         Expr_Model::SetUp();
@@ -38,96 +40,96 @@ struct Xlate_Test : Expr_Model {
         P = Declare("p", semantic::Mk_Ptr(k.Int_Type));
         Q = Declare("q", semantic::Mk_Ptr(k.Int_Type));
         S = Declare("s", k.Char_Ptr_Type);
-        Arr = Declare("arr", semantic::Mk_Array(k.Int_Type, 10, 0));
+        Arr = Declare("arr", semantic::Mk_Array(k.Int_Type, 10, Nil_Str));
         Pt = Struct_Of("pt", {"x", "y"});
         V = Declare("v", Pt);
         Pp = Declare("pp", semantic::Mk_Ptr(Pt));
         // Declared parameters, so that calls pass their arguments.
-        const int16_t two = semantic::Append_Chain(semantic::New_Var(Name("a"), k.Int_Type),
+        const Node_H two = semantic::Append_Chain(semantic::New_Var(Name("a"), k.Int_Type),
                                                    semantic::New_Var(Name("b"), k.Char_Type));
         F = Declare("f", semantic::Mk_Funcp(k.Int_Type, two));
         G = Declare("g", semantic::Mk_Func_Type(k.Int_Type));
-        const int16_t one = semantic::New_Var(Name("a"), k.Int_Type);
+        const Node_H one = semantic::New_Var(Name("a"), k.Int_Type);
         Fp = Declare("fp", semantic::Mk_Ptr(semantic::Mk_Funcp(k.Int_Type, one)));
         B = Declare("b", k.Int_Type);
         semantic::Could_Be_Bool(true, B);
     }
 
     // Leaves, as the actions make them.
-    static uint32_t Id(int16_t v) {
+    static Expr_H Id(Node_H v) {
         semantic::Leaf_Source src;
         src.Var = v;
         return semantic::Mk_Leaf(src, base::Op_Var_Leaf);
     }
-    static uint32_t Num(int32_t v) { return semantic::Mk_Int_Const(v); }
+    static Expr_H Num(int32_t v) { return semantic::Mk_Int_Const(v); }
     // A hexadecimal ("0X1F") or octal literal in its normal form, as Pass III keeps it.
-    static uint32_t Radix(const std::string& text) {
+    static Expr_H Radix(const std::string& text) {
         const bool hex = text.size() > 1 && (text[1] == 'X' || text[1] == 'x');
-        const uint32_t n =
+        const Expr_H n =
             frontend::Str_2_Num(text, hex ? frontend::Lit_Hex : frontend::Lit_Octal, false);
         storage::Node(n).Op = base::Op_Radix_Const;
         return n;
     }
     // A constant macro's name, as #define name body leaves it.
-    static uint32_t Macro(const std::string& name, const std::string& body) {
+    static Expr_H Macro(const std::string& name, const std::string& body) {
         semantic::Leaf_Source src;
         src.Text = Name(name);
         src.Body = body;
         return semantic::Mk_Leaf(src, base::Op_Named_Const);
     }
-    static uint32_t Chr(const std::string& quoted) {
-        const uint32_t n = frontend::Str_2_Num(quoted, frontend::Lit_Char, false);
+    static Expr_H Chr(const std::string& quoted) {
+        const Expr_H n = frontend::Str_2_Num(quoted, frontend::Lit_Char, false);
         storage::Node(n).Op = base::Op_Char_Const;
         return n;
     }
-    static uint32_t Real(const std::string& text) {
+    static Expr_H Real(const std::string& text) {
         semantic::Leaf_Source src;
         src.Text = Name(text);
         return semantic::Mk_Leaf(src, base::Op_Float_Const);
     }
-    static uint32_t Str(const std::string& bytes) {
+    static Expr_H Str(const std::string& bytes) {
         semantic::Leaf_Source src;
         src.Text = storage::Mk_Str_Ptr(bytes.data(), static_cast<uint32_t>(bytes.size()));
         return semantic::Mk_Leaf(src, base::Op_String);
     }
-    static uint32_t Type_Leaf(int16_t t) {
+    static Expr_H Type_Leaf(Node_H t) {
         semantic::Leaf_Source src;
         src.Type = t;
         return semantic::Mk_Leaf(src, base::Op_Type_Name_Tag);
     }
-    static uint32_t Field(const char* name, int16_t t) {
+    static Expr_H Field(const char* name, Node_H t) {
         return semantic::Fieldleaf(Name(name), t);
     }
 
     // Inner nodes.
-    static uint32_t T(uint32_t l, uint8_t op, uint32_t r = storage::Nil_Node) {
+    static Expr_H T(Expr_H l, uint8_t op, Expr_H r = storage::Nil_Node) {
         return semantic::Mk_Tree(l, r, op);
     }
-    static uint32_t Paren(uint32_t e) { return T(e, base::Op_Paren); }
-    static uint32_t Cond(uint32_t c, uint32_t a, uint32_t b) {
+    static Expr_H Paren(Expr_H e) { return T(e, base::Op_Paren); }
+    static Expr_H Cond(Expr_H c, Expr_H a, Expr_H b) {
         return T(c, base::Op_Cond, T(a, base::Op_Branches, b));
     }
-    static uint32_t Call(int16_t fn, std::initializer_list<uint32_t> args = {}) {
-        uint32_t list = storage::Nil_Node;
-        for (uint32_t a : args)
+    static Expr_H Call(Node_H fn, std::initializer_list<Expr_H> args = {}) {
+        Expr_H list = storage::Nil_Node;
+        for (Expr_H a : args)
             list = list == storage::Nil_Node ? a : T(list, base::Op_Comma, a);
         return T(Id(fn), base::Op_Call, list);
     }
-    static uint32_t Cast(int16_t t, uint32_t e) { return T(Type_Leaf(t), base::Op_Cast, e); }
+    static Expr_H Cast(Node_H t, Expr_H e) { return T(Type_Leaf(t), base::Op_Cast, e); }
 
-    static std::string Text(uint32_t n) {
+    static std::string Text(Expr_H n) {
         std::string s;
         pascal::Expr_Type e;
         pascal::Mk_Expr_Str(n, s, e);
         return s;
     }
-    static pascal::Expr_Type Record(uint32_t n) {
+    static pascal::Expr_Type Record(Expr_H n) {
         std::string s;
         pascal::Expr_Type e;
         pascal::Mk_Expr_Str(n, s, e);
         return e;
     }
-    static std::string Bool_Text(uint32_t n) {
+    static std::string Bool_Text(Expr_H n) {
         std::string s;
         pascal::Expr_Type e;
         pascal::Mk_Bool_Expr_Str(n, s, e);
@@ -135,12 +137,12 @@ struct Xlate_Test : Expr_Model {
     }
 
     // Gives the type t the Pascal name, as the generated type names of Pass I do.
-    static void Name_Type(int16_t t, const char* name) { zarv_test::Name_Type(t, name); }
+    static void Name_Type(Node_H t, const char* name) { zarv_test::Name_Type(t, name); }
 };
 
 // One row of a table: the C expression, the tree the actions build for it, the text.
 struct Golden {
     const char* C;
-    std::function<uint32_t(Xlate_Test&)> Tree;
+    std::function<Expr_H(Xlate_Test&)> Tree;
     const char* Pascal;
 };

@@ -140,7 +140,7 @@ TEST_F(Const_Eval_Test, ConditionalTakesItsTestAtTheLeafWidth) {
 
 TEST_F(Const_Eval_Test, NodesCarryValueAndTypeOfTheirKind) {
     storage::Init_Expr_Nodes();
-    const uint32_t n = storage::Get_Node();
+    const storage::Expr_H n = storage::Get_Node();
     storage::Node(n).Op = 128;
     storage::Node(n).Set_Const(Const_Int, 32767);
     Const_Leaf l = Node_Leaf(n);

@@ -13,25 +13,25 @@ using namespace semantic;
 using storage::Nil_Node;
 
 struct Fold : Expr_Model {
-    static uint32_t Num(int32_t v) { return Mk_Int_Const(v); }
-    static uint32_t Named(const std::string& macro, const std::string& body) {
+    static Expr_H Num(int32_t v) { return Mk_Int_Const(v); }
+    static Expr_H Named(const std::string& macro, const std::string& body) {
         Leaf_Source src;
         src.Text = Name(macro);
         src.Body = body;
         return Mk_Leaf(src, base::Op_Named_Const);
     }
     // sizeof of a type through its Pascal name, as the leaf of a named type is made.
-    static uint32_t Sizeof(int16_t t) {
-        const int16_t name = New_Var(Name("T"), Mk_Class(Qk_Typedef, t));
+    static Expr_H Sizeof(Node_H t) {
+        const Node_H name = New_Var(Name("T"), Mk_Class(Qk_Typedef, t));
         return Mk_Tree(Varleaf(name), Nil_Node, base::Op_Sizeof);
     }
-    static uint32_t Bin(uint32_t l, uint8_t op, uint32_t r) { return Mk_Tree(l, r, op); }
+    static Expr_H Bin(Expr_H l, uint8_t op, Expr_H r) { return Mk_Tree(l, r, op); }
 };
 
 TEST_F(Fold, BoundsTakeTheirCValue) {
     struct Case {
         const char* what;
-        uint32_t tree;
+        Expr_H tree;
         int32_t value;
     };
     const Case cases[] = {
@@ -61,7 +61,7 @@ TEST_F(Fold, BoundsTakeTheirCValue) {
         {"sizeof(char *)", Sizeof(K().Char_Ptr_Type), 4},
         {"sizeof(double)", Sizeof(K().Double_Type), 8},
         {"sizeof(struct {int x, y;})", Sizeof(Struct_Of("pt", {"x", "y"})), 4},
-        {"sizeof(char[10])", Sizeof(Mk_Array(K().Char_Type, 10, 0)), 10},
+        {"sizeof(char[10])", Sizeof(Mk_Array(K().Char_Type, 10, Nil_Str)), 10},
     };
     for (const Case& c : cases) {
         int32_t v = -999;
@@ -71,16 +71,16 @@ TEST_F(Fold, BoundsTakeTheirCValue) {
 }
 
 TEST_F(Fold, OnlyConstantTreesFold) {
-    const int16_t x = Declare("x", K().Int_Type);
-    const uint32_t trees[] = {
+    const Node_H x = Declare("x", K().Int_Type);
+    const Expr_H trees[] = {
         Varleaf(x),
         Bin(Varleaf(x), base::Op_Add, Num(1)),
-        Sizeof(Mk_Struct(Name("later"), -1)), // not yet defined
-        Sizeof(Mk_Array(K().Int_Type, 0, 0)), // no bound
+        Sizeof(Mk_Struct(Name("later"), Nil_Handle)), // not yet defined
+        Sizeof(Mk_Array(K().Int_Type, 0, Nil_Str)), // no bound
         Mk_Tree(Varleaf(x), Num(1), base::Op_Assign),
         Nil_Node,
     };
-    for (uint32_t t : trees) {
+    for (Expr_H t : trees) {
         int32_t v = 0;
         EXPECT_FALSE(Fold_Const_Tree(t, v));
     }

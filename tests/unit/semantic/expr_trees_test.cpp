@@ -13,16 +13,16 @@ using storage::Nil_Node;
 using Trees = Expr_Model;
 
 TEST_F(Trees, AnAssignmentOfAConditionalIsPushedIntoItsBranches) {
-    const int16_t x = Declare("x", K().Int_Type);
-    const uint32_t c = Varleaf(Declare("c", K().Int_Type));
-    const uint32_t a = Varleaf(Declare("a", K().Int_Type));
-    const uint32_t b = Varleaf(Declare("b", K().Int_Type));
-    const uint32_t cond = Mk_Tree(c, Mk_Tree(a, b, base::Op_Branches), base::Op_Cond);
-    const uint32_t t = Mk_Tree(Varleaf(x), cond, base::Op_Assign);
+    const Node_H x = Declare("x", K().Int_Type);
+    const Expr_H c = Varleaf(Declare("c", K().Int_Type));
+    const Expr_H a = Varleaf(Declare("a", K().Int_Type));
+    const Expr_H b = Varleaf(Declare("b", K().Int_Type));
+    const Expr_H cond = Mk_Tree(c, Mk_Tree(a, b, base::Op_Branches), base::Op_Cond);
+    const Expr_H t = Mk_Tree(Varleaf(x), cond, base::Op_Assign);
 
     ASSERT_EQ(N(t).Op, base::Op_Cond);
     EXPECT_EQ(N(t).Left, c);
-    const uint32_t br = N(t).Right;
+    const Expr_H br = N(t).Right;
     ASSERT_EQ(N(br).Op, base::Op_Branches);
     for (const auto& [side, value] : {std::pair{N(br).Left, a}, std::pair{N(br).Right, b}}) {
         ASSERT_EQ(N(side).Op, base::Op_Assign);
@@ -36,7 +36,7 @@ TEST_F(Trees, AnAssignmentOfAConditionalIsPushedIntoItsBranches) {
 }
 
 TEST_F(Trees, SideEffectsComeFromTheOperationAndTheOperandsButNotFromAMember) {
-    const int16_t i = Declare("i", K().Int_Type);
+    const Node_H i = Declare("i", K().Int_Type);
     struct Case {
         uint8_t Op;
         bool Side_Effect;
@@ -50,15 +50,15 @@ TEST_F(Trees, SideEffectsComeFromTheOperationAndTheOperandsButNotFromAMember) {
         EXPECT_EQ(N(Mk_Tree(Varleaf(i), Varleaf(i), c.Op)).Side_Effect, c.Side_Effect) << int(c.Op);
 
     // Both operands carry theirs up; a node's type is its left operand's, unwrapped.
-    const uint32_t call = Mk_Tree(Varleaf(i), Nil_Node, base::Op_Call);
+    const Expr_H call = Mk_Tree(Varleaf(i), Nil_Node, base::Op_Call);
     EXPECT_TRUE(N(Mk_Tree(Varleaf(i), call, base::Op_Add)).Side_Effect);
     EXPECT_TRUE(N(Mk_Tree(call, Varleaf(i), base::Op_Add)).Side_Effect);
-    const int16_t ci = Declare("ci", Mk_Class(Qk_Const, K().Int_Type));
+    const Node_H ci = Declare("ci", Mk_Class(Qk_Const, K().Int_Type));
     EXPECT_EQ(N(Mk_Tree(Varleaf(ci), Nil_Node, base::Op_Neg)).N_Type, K().Int_Type);
 
     // f().x is marked through the call; s.x never through the field leaf.
-    const int16_t s = Struct_Of("s", {"x"});
-    uint32_t field = Fieldleaf(Name("x"), s);
+    const Node_H s = Struct_Of("s", {"x"});
+    Expr_H field = Fieldleaf(Name("x"), s);
     N(field).Side_Effect = true;
     EXPECT_FALSE(N(Mk_Tree(Varleaf(Declare("v", s)), field, base::Op_Dot)).Side_Effect);
     EXPECT_TRUE(N(Mk_Tree(call, field, base::Op_Dot)).Side_Effect);
@@ -66,17 +66,17 @@ TEST_F(Trees, SideEffectsComeFromTheOperationAndTheOperandsButNotFromAMember) {
 
 TEST_F(Trees, IdentifierLeaves) {
     // An enumeration constant becomes a literal long number.
-    const int16_t red = Declare("red", Mk_Econst(7));
+    const Node_H red = Declare("red", Mk_Econst(7));
     Leaf_Source src;
     src.Var = red;
-    uint32_t n = Mk_Leaf(src, base::Op_Var_Leaf);
+    Expr_H n = Mk_Leaf(src, base::Op_Var_Leaf);
     EXPECT_EQ(N(n).Op, base::Op_Int_Const);
     EXPECT_EQ(N(n).Const_Size(), base::Const_Long);
     EXPECT_EQ(Const_Value(n, -1), 7);
     EXPECT_EQ(N(n).N_Type, K().Long_Type);
 
     // An array name stands for its address.
-    src.Var = Declare("arr", Mk_Array(K().Char_Type, 10, 0));
+    src.Var = Declare("arr", Mk_Array(K().Char_Type, 10, Nil_Str));
     n = Mk_Leaf(src, base::Op_Var_Leaf);
     ASSERT_EQ(N(n).Op, base::Op_Addr);
     EXPECT_EQ(N(N(n).Left).Op, base::Op_Var_Leaf);
@@ -89,17 +89,17 @@ TEST_F(Trees, IdentifierLeaves) {
 }
 
 TEST_F(Trees, TypeNameLeavesByClass) {
-    const int16_t td = Declare("my_t", Mk_Class(Qk_Typedef, K().Long_Type));
-    const int16_t named = Struct_Of("named", {"a"});
+    const Node_H td = Declare("my_t", Mk_Class(Qk_Typedef, K().Long_Type));
+    const Node_H named = Struct_Of("named", {"a"});
     storage::Edit_Rec<storage::Type_Rec>(named, [td](storage::Type_Rec& r) { r.Tdefname = td; });
     struct Case {
         const char* What;
-        int16_t Type;
+        Node_H Type;
         uint8_t Op;
-        int16_t N_Type; // -2: a variable leaf of the typedef
+        Node_H N_Type; // -2: a variable leaf of the typedef
     };
     const Case cases[] = {
-        {"no type", -1, base::Op_Int_Type_Name, K().Int_Type},
+        {"no type", Nil_Handle, base::Op_Int_Type_Name, K().Int_Type},
         {"int", K().Int_Type, base::Op_Int_Type_Name, K().Int_Type},
         {"const long", Mk_Class(Qk_Const, K().Long_Type), base::Op_Int_Type_Name, K().Long_Type},
         {"double", K().Double_Type, base::Op_Float_Type_Name, K().Double_Type},
@@ -112,16 +112,16 @@ TEST_F(Trees, TypeNameLeavesByClass) {
         {"function pointer", K().Fn_Ptr_Type, base::Op_Ptr_Type_Name, K().Void_Ptr_Type},
         {"function", Mk_Func_Type(K().Int_Type), base::Op_Ptr_Type_Name, K().Fn_Ptr_Type},
         {"void", K().Void_Type, base::Op_Void_Type_Name, K().Void_Type},
-        {"named struct", named, base::Op_Var_Leaf, -2},
-        {"const named struct", Mk_Class(Qk_Const, named), base::Op_Var_Leaf, -2},
+        {"named struct", named, base::Op_Var_Leaf, Node_H{-2}},
+        {"const named struct", Mk_Class(Qk_Const, named), base::Op_Var_Leaf, Node_H{-2}},
     };
     for (const Case& c : cases) {
         Leaf_Source src;
         src.Type = c.Type;
-        const uint32_t n = Mk_Leaf(src, base::Op_Type_Name_Tag);
+        const Expr_H n = Mk_Leaf(src, base::Op_Type_Name_Tag);
         ASSERT_NE(n, Nil_Node) << c.What;
         EXPECT_EQ(N(n).Op, c.Op) << c.What;
-        if (c.N_Type == -2)
+        if (c.N_Type == Node_H{-2})
             EXPECT_EQ(N(n).Leaf_Var(), td) << c.What;
         else
             EXPECT_EQ(N(n).N_Type, c.N_Type) << c.What;
@@ -132,7 +132,7 @@ TEST_F(Trees, TypeNameLeavesByClass) {
 TEST_F(Trees, LiteralLeaves) {
     Leaf_Source src;
     src.Text = Name("1.5");
-    uint32_t n = Mk_Leaf(src, base::Op_Float_Const);
+    Expr_H n = Mk_Leaf(src, base::Op_Float_Const);
     EXPECT_EQ(N(n).Op, base::Op_Float_Const);
     EXPECT_EQ(N(n).Leaf_Str(), src.Text);
     EXPECT_EQ(N(n).N_Type, K().Double_Type);
@@ -153,10 +153,10 @@ TEST_F(Trees, NamedConstantsTakeTheRadixOfTheMacroBodyAndKeepTheName) {
         Leaf_Source src;
         src.Text = Name("LIMIT");
         src.Body = c.Body;
-        const uint32_t n = Mk_Leaf(src, base::Op_Named_Const);
+        const Expr_H n = Mk_Leaf(src, base::Op_Named_Const);
         EXPECT_EQ(N(n).Op, base::Op_Named_Const) << c.Body;
         EXPECT_EQ(N(n).Leaf_Str(), src.Text) << c.Body;
-        uint32_t name = 0;
+        Str_H name;
         EXPECT_EQ(Get_Val(N(n).N_Type, -1, name), c.Value) << c.Body;
         EXPECT_EQ(name, src.Text) << c.Body;
     }
@@ -165,13 +165,13 @@ TEST_F(Trees, NamedConstantsTakeTheRadixOfTheMacroBodyAndKeepTheName) {
 TEST_F(Trees, AnUnnamedAggregateTypeNameOrAnUnknownTagIsAnInternalError) {
     struct Case {
         uint8_t Tag;
-        int16_t Type;
+        Node_H Type;
         const char* Message;
     };
     const Case cases[] = {
         {base::Op_Type_Name_Tag, Struct_Of("anon", {"a"}),
          "ERROR(in internal logic - Please report to the Zarv maintainers) Mk_Leaf/Type"},
-        {base::Op_Field_Leaf, -1,
+        {base::Op_Field_Leaf, Nil_Handle,
          "ERROR(in internal logic - Please report to the Zarv maintainers) Mk_Leaf/Tag"},
     };
     for (const Case& c : cases) {
@@ -191,11 +191,11 @@ TEST_F(Trees, IntegerConstantsFollowTheIntSize) {
     for (uint8_t size : {2, 4}) {
         base::Edit_Opt().Int_Size = size;
         Restart();
-        const uint32_t i = Mk_Int_Const(-3);
+        const Expr_H i = Mk_Int_Const(-3);
         EXPECT_EQ(N(i).Const_Size(), size == 2 ? base::Const_Int : base::Const_Long);
         EXPECT_EQ(N(i).N_Type, K().Int_Type);
         EXPECT_EQ(Const_Value(i, 0), -3);
-        const uint32_t l = Mk_Long_Const(70000);
+        const Expr_H l = Mk_Long_Const(70000);
         EXPECT_EQ(N(l).Const_Size(), base::Const_Long);
         EXPECT_EQ(Const_Value(l, 0), 70000);
     }
@@ -203,7 +203,7 @@ TEST_F(Trees, IntegerConstantsFollowTheIntSize) {
 
 TEST_F(Trees, ConstValueLooksThroughCastsAndOnlyReadsDecimalAndRadixConstants) {
     EXPECT_EQ(Const_Value(Nil_Node, 9), 9);
-    const uint32_t c = Mk_Int_Const(5);
+    const Expr_H c = Mk_Int_Const(5);
     EXPECT_EQ(
         Const_Value(Mk_Tree(Mk_Tree(Nil_Node, Nil_Node, base::Op_Int_Type_Name), c, base::Op_Cast),
                     9),
@@ -213,34 +213,34 @@ TEST_F(Trees, ConstValueLooksThroughCastsAndOnlyReadsDecimalAndRadixConstants) {
     N(c).Op = base::Op_Char_Const;
     EXPECT_EQ(Const_Value(c, 9), 9);
     EXPECT_EQ(Const_Value(Mk_Tree(Mk_Int_Const(1), Mk_Int_Const(2), base::Op_Add), 9), 9);
-    const uint32_t u = Mk_Int_Const(0);
+    const Expr_H u = Mk_Int_Const(0);
     N(u).Set_Const(base::Const_Uint, 0xFFFF);
     EXPECT_EQ(Const_Value(u, 9), 65535);
     N(u).Set_Const(base::Const_Int, 0xFFFF);
     EXPECT_EQ(Const_Value(u, 9), -1);
-    N(u).Left = 7; // no size code
+    N(u).Left = Expr_H{7}; // no size code
     EXPECT_EQ(Const_Value(u, 9), 9);
 }
 
 TEST_F(Trees, GetValReadsOnlyIntegerConstantTypes) {
-    uint32_t name = 77;
+    Str_H name{77};
     EXPECT_EQ(Get_Val(Mk_Iconst(12, Name("N")), 0, name), 12);
     EXPECT_EQ(name, Name("N"));
-    EXPECT_EQ(Get_Val(-1, 4, name), 4);
-    EXPECT_EQ(name, 0u);
+    EXPECT_EQ(Get_Val(Nil_Handle, 4, name), 4);
+    EXPECT_EQ(name, Nil_Str);
     EXPECT_EQ(Get_Val(K().Int_Type, 4, name), 4);
     // No wrapper is looked through.
-    EXPECT_EQ(Get_Val(Mk_Class(Qk_Const, Mk_Iconst(3, 0)), 4), 4);
+    EXPECT_EQ(Get_Val(Mk_Class(Qk_Const, Mk_Iconst(3, Nil_Str)), 4), 4);
 }
 
 TEST_F(Trees, ReverseListGivesSourceOrderThroughRight) {
-    const uint32_t e1 = Mk_Int_Const(1), e2 = Mk_Int_Const(2), e3 = Mk_Int_Const(3);
-    uint32_t list = Mk_Init_Tree(Nil_Node, e1);
+    const Expr_H e1 = Mk_Int_Const(1), e2 = Mk_Int_Const(2), e3 = Mk_Int_Const(3);
+    Expr_H list = Mk_Init_Tree(Nil_Node, e1);
     list = Mk_Init_Tree(list, e2);
     list = Mk_Init_Tree(list, e3);
     EXPECT_EQ(N(list).Op, base::Op_Init_Cell);
-    uint32_t n = Reverse_List(list);
-    for (uint32_t e : {e1, e2, e3}) {
+    Expr_H n = Reverse_List(list);
+    for (Expr_H e : {e1, e2, e3}) {
         ASSERT_NE(n, Nil_Node);
         EXPECT_EQ(N(n).Left, e);
         n = N(n).Right;
@@ -250,30 +250,30 @@ TEST_F(Trees, ReverseListGivesSourceOrderThroughRight) {
 }
 
 TEST_F(Trees, SubscriptsAndDereferences) {
-    const int16_t pi = Mk_Ptr(K().Int_Type);
-    const int16_t ac = Mk_Array(K().Char_Type, 4, 0);
-    const int16_t fn = Mk_Func_Type(K().Long_Type);
+    const Node_H pi = Mk_Ptr(K().Int_Type);
+    const Node_H ac = Mk_Array(K().Char_Type, 4, Nil_Str);
+    const Node_H fn = Mk_Func_Type(K().Long_Type);
     struct Case {
         const char* What;
         bool Index; // else a dereference
-        int16_t Type;
-        int16_t Result;
+        Node_H Type;
+        Node_H Result;
         const char* Warning;
     };
     const Case cases[] = {
         {"pointer[i]", true, pi, K().Int_Type, nullptr},
         {"array[i]", true, ac, K().Char_Type, nullptr},
         {"const pointer[i]", true, Mk_Class(Qk_Const, pi), K().Int_Type, nullptr},
-        {"int[i]", true, K().Int_Type, -1, "WARNING Non-address indexed"},
-        {"null[i]", true, -1, -1, "WARNING Null type used in array reference"},
+        {"int[i]", true, K().Int_Type, Nil_Handle, "WARNING Non-address indexed"},
+        {"null[i]", true, Nil_Handle, Nil_Handle, "WARNING Null type used in array reference"},
         {"*pointer", false, pi, K().Int_Type, nullptr},
         {"*array", false, ac, K().Char_Type, nullptr},
         {"*function pointer", false, Mk_Ptr(fn), fn, nullptr},
         {"*int", false, K().Int_Type, K().Int_Type, "WARNING Non-address dereferenced"},
-        {"*null", false, -1, -1, "WARNING Null type used in pointer dereference"},
+        {"*null", false, Nil_Handle, Nil_Handle, "WARNING Null type used in pointer dereference"},
     };
     for (const Case& c : cases) {
-        int16_t t = c.Type;
+        Node_H t = c.Type;
         if (c.Index)
             Index_Exp(t);
         else
@@ -288,59 +288,59 @@ TEST_F(Trees, SubscriptsAndDereferences) {
 }
 
 TEST_F(Trees, AnUnknownMemberIsWarnedOnceAndThenAdded) {
-    const int16_t s = Struct_Of("pt", {"x", "y"});
+    const Node_H s = Struct_Of("pt", {"x", "y"});
     EXPECT_EQ(Dot_Exp(s, Name("y")), K().Int_Type);
     EXPECT_EQ(Console(), "");
 
-    const int16_t z1 = Dot_Exp(s, Name("z"));
+    const Node_H z1 = Dot_Exp(s, Name("z"));
     EXPECT_EQ(Count(Console(), "WARNING Field name not found in given struct/union"), 1);
-    const int16_t z2 = Dot_Exp(Mk_Class(Qk_Const, s), Name("z"));
+    const Node_H z2 = Dot_Exp(Mk_Class(Qk_Const, s), Name("z"));
     EXPECT_EQ(z1, z2);
-    const uint32_t leaf = Fieldleaf(Name("z"), s);
+    const Expr_H leaf = Fieldleaf(Name("z"), s);
     EXPECT_EQ(Console(), "");
-    EXPECT_EQ(+storage::Get_Field(N(leaf).Leaf_Field()).Field_Name, Name("z"));
+    EXPECT_EQ(storage::Get_Field(N(leaf).Leaf_Field()).Field_Name, Name("z"));
     EXPECT_EQ(N(leaf).N_Type, z1);
     // The member went on the front of the struct's list.
-    EXPECT_EQ(+storage::Get_Field(storage::Get_Type(s).Fields()).Field_Name, Name("z"));
+    EXPECT_EQ(storage::Get_Field(storage::Get_Type(s).Fields()).Field_Name, Name("z"));
 }
 
 TEST_F(Trees, MemberAccessOnNoStructWarnsAndHasNoType) {
     struct Case {
-        int16_t Type;
+        Node_H Type;
         const char* Warning;
     };
-    const Case cases[] = {{-1, "WARNING Null type used in dot expression"},
+    const Case cases[] = {{Nil_Handle, "WARNING Null type used in dot expression"},
                           {K().Int_Type, "WARNING Non-struct . identifier"}};
     for (const Case& c : cases) {
-        EXPECT_EQ(Dot_Exp(c.Type, Name("x")), -1);
+        EXPECT_EQ(Dot_Exp(c.Type, Name("x")), Nil_Handle);
         EXPECT_EQ(Count(Console(), c.Warning), 1) << c.Warning;
         // The leaf of a member of no struct is a substitute of its own.
-        const uint32_t leaf = Fieldleaf(Name("x"), c.Type);
-        EXPECT_NE(N(leaf).Leaf_Field(), -1);
+        const Expr_H leaf = Fieldleaf(Name("x"), c.Type);
+        EXPECT_NE(N(leaf).Leaf_Field(), Nil_Handle);
         EXPECT_EQ(Console(), "");
     }
-    const int16_t u = Mk_Union(Name("u"), -1);
+    const Node_H u = Mk_Union(Name("u"), Nil_Handle);
     EXPECT_EQ(Dot_Exp(u, Name("m")), Dot_Exp(u, Name("m")));
     EXPECT_EQ(Count(Console(), "WARNING Field name not found in given struct/union"), 1);
 }
 
 TEST_F(Trees, CallTypes) {
-    const int16_t fn = Mk_Func_Type(K().Long_Type);
+    const Node_H fn = Mk_Func_Type(K().Long_Type);
     struct Case {
         const char* What;
-        int16_t Type;
-        int16_t Result;
+        Node_H Type;
+        Node_H Result;
         const char* Warning;
     };
     const Case cases[] = {
         {"function", fn, K().Long_Type, nullptr},
         {"function pointer", Mk_Ptr(fn), K().Long_Type, nullptr},
-        {"int", K().Int_Type, -1, "WARNING Non-function applied"},
-        {"null", -1, -1, "WARNING Null type used in function call"},
+        {"int", K().Int_Type, Nil_Handle, "WARNING Non-function applied"},
+        {"null", Nil_Handle, Nil_Handle, "WARNING Null type used in function call"},
     };
     for (const Case& c : cases) {
-        int16_t t = c.Type;
-        Call_Type(t, -1);
+        Node_H t = c.Type;
+        Call_Type(t, Nil_Handle);
         EXPECT_EQ(t, c.Result) << c.What;
         const std::string out = Console();
         if (c.Warning)
@@ -351,29 +351,29 @@ TEST_F(Trees, CallTypes) {
 }
 
 TEST_F(Trees, CallsThroughAFunctionPointerAreRecordedInPassThreeOnly) {
-    const int16_t fp = Declare("fp", Mk_Ptr(Mk_Func_Type(K().Int_Type)));
+    const Node_H fp = Declare("fp", Mk_Ptr(Mk_Func_Type(K().Int_Type)));
     for (base::Pass pass : {base::Pass::I, base::Pass::II, base::Pass::III}) {
         Set_Pass(pass);
-        int16_t t = storage::Get_Var(fp).Vtype;
+        Node_H t = storage::Get_Var(fp).Vtype;
         Call_Type(t, fp);
         EXPECT_EQ(t, K().Int_Type);
     }
-    const int16_t x = Mk_Xref(Xpfcall, fp);
-    const int16_t lines = storage::Get_Xpf(x).Line_List;
-    ASSERT_NE(lines, -1);
+    const Node_H x = Mk_Xref(Xpfcall, fp);
+    const Node_H lines = storage::Get_Xpf(x).Line_List;
+    ASSERT_NE(lines, Nil_Handle);
     const storage::Line_Rec r = storage::Get_Line(lines);
     EXPECT_EQ(r.Entries[1].Line_No, 0) << "one call recorded";
 }
 
 TEST_F(Trees, ArithTypes) {
-    const int16_t us = K().Uint_Type;
-    const int16_t pi = Mk_Ptr(K().Int_Type);
+    const Node_H us = K().Uint_Type;
+    const Node_H pi = Mk_Ptr(K().Int_Type);
     struct Case {
         const char* What;
-        int16_t A, B, Result;
+        Node_H A, B, Result;
     };
     const Case cases[] = {
-        {"char, int", K().Char_Type, K().Int_Type, -1},
+        {"char, int", K().Char_Type, K().Int_Type, Nil_Handle},
         {"int, int", K().Int_Type, K().Int_Type, K().Int_Type},
         {"int, long", K().Int_Type, K().Long_Type, K().Long_Type},
         {"unsigned, int", us, K().Int_Type, us},
@@ -382,10 +382,10 @@ TEST_F(Trees, ArithTypes) {
         {"int, double", K().Int_Type, K().Double_Type, K().Double_Type},
         {"float, float", K().Float_Type, K().Float_Type, K().Float_Type},
         {"pointer, int", pi, K().Int_Type, pi},
-        {"int, pointer", K().Int_Type, pi, -1},
+        {"int, pointer", K().Int_Type, pi, Nil_Handle},
         {"static int, long", Mk_Class(Qk_Static, K().Int_Type), K().Long_Type, K().Long_Type},
-        {"const int, long", Mk_Class(Qk_Const, K().Int_Type), K().Long_Type, -1},
-        {"no type", -1, K().Int_Type, -1},
+        {"const int, long", Mk_Class(Qk_Const, K().Int_Type), K().Long_Type, Nil_Handle},
+        {"no type", Nil_Handle, K().Int_Type, Nil_Handle},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Arith_Type(c.A, c.B), c.Result) << c.What;

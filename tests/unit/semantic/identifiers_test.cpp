@@ -37,18 +37,18 @@ TEST_F(Model, ReservedWordsAndSupportNamesAreRenamed) {
         {"counter", "counter"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Name_2_String(New_Var(Nm(c.C_Name), -1)), c.Pascal) << c.C_Name;
+        EXPECT_EQ(Name_2_String(New_Var(Nm(c.C_Name), Nil_Handle)), c.Pascal) << c.C_Name;
 }
 
 TEST_F(Model, LowerCaseSpellingIsInternedOnce) {
-    uint32_t key = 0;
+    Str_H key = Nil_Str;
     Mk_Ident(key, Nm("My$Var"));
     EXPECT_EQ(storage::Str_To_Text(key), "mydvar");
-    int16_t a = New_Var(Nm("ABC"), -1);
-    int16_t b = New_Var(Nm("abc"), -1);
-    uint32_t la = 0, lb = 0;
+    Node_H a = New_Var(Nm("ABC"), Nil_Handle);
+    Node_H b = New_Var(Nm("abc"), Nil_Handle);
+    Str_H la, lb;
     EXPECT_EQ(Canon_Name(la, V(a).Name), Canon_Name(lb, V(b).Name));
-    EXPECT_EQ(la, +V(b).Name);                   // the identifier's own string serves
+    EXPECT_EQ(la, V(b).Name);                   // the identifier's own string serves
     EXPECT_EQ(Canon_Name(la, Nm("other")), la); // a set spelling is kept
 }
 
@@ -64,10 +64,10 @@ TEST_F(Model, FileLevelClashesAreNumberedOnTheFinalSpellings) {
         {{"a", "b"}, {"a", "b"}},
     };
     for (const Case& c : cases) {
-        std::vector<int16_t> recs;
+        std::vector<Node_H> recs;
         for (const char* n : c.Names)
             recs.push_back(Decl(n));
-        Lists().Glob_List = -1;
+        Lists().Glob_List = Nil_Handle;
         Store_Globals();
         for (size_t i = 0; i < recs.size(); ++i)
             EXPECT_EQ(Name_2_String(recs[i]), c.Pascal[i]) << c.Names.size() << " " << i;
@@ -94,7 +94,7 @@ TEST_F(Model, SpellingsKeepTheNumberWithinTheSignificantCharacters) {
         {std::string(61, 'z') + "q", 12, std::string(61, 'z') + "_12_" + "q"},
     };
     for (const Case& c : cases) {
-        uint32_t s = 0;
+        Str_H s = Nil_Str;
         storage::Text_To_Str(s, c.Name);
         EXPECT_EQ(Tag_To_String(s, c.No), c.Text) << c.Name.size() << " " << int(c.No);
     }
@@ -124,33 +124,33 @@ TEST_F(Model, FinalKeysAreTheSignificantCharactersInLowerCase) {
         {std::string(60, 'm'), 250, std::string(60, 'm') + "_25"},
     };
     for (const Case& c : cases) {
-        uint32_t s = 0;
+        Str_H s = Nil_Str;
         storage::Text_To_Str(s, c.Name);
         EXPECT_EQ(Final_Key(s, c.No), c.Key) << c.Name.size() << " " << int(c.No);
     }
 }
 
 TEST_F(Model, UnnamedRecordsArePrintedAsNumberedParameters) {
-    EXPECT_EQ(Name_2_String(-1), "...");
-    int16_t p = New_Var(0, -1);
+    EXPECT_EQ(Name_2_String(Nil_Handle), "...");
+    Node_H p = New_Var(Nil_Str, Nil_Handle);
     EXPECT_EQ(V(p).Unique_Id, -1);
     EXPECT_EQ(Name_2_String(p), "Param0001");
-    EXPECT_EQ(Name_2_String(New_Var(0, -1)), "Param0002");
+    EXPECT_EQ(Name_2_String(New_Var(Nil_Str, Nil_Handle)), "Param0002");
 }
 
 TEST_F(Model, MembersClashingInLowerCaseAreNumberedLaterOnes) {
-    auto member = [](const char* name, int16_t next) {
+    auto member = [](const char* name, Node_H next) {
         storage::Field_Rec f;
         f.Field_Name = Nm(name);
         f.Chain = next;
         return storage::New_Rec(f);
     };
-    int16_t other = member("size_1", -1);
-    int16_t reserved = member("end", other);
-    int16_t lower = member("size", reserved);
-    int16_t upper = member("Size", lower);
+    Node_H other = member("size_1", Nil_Handle);
+    Node_H reserved = member("end", other);
+    Node_H lower = member("size", reserved);
+    Node_H upper = member("Size", lower);
     Mk_Fields_Unique(upper);
-    auto text = [](int16_t f) {
+    auto text = [](Node_H f) {
         storage::Field_Rec r = storage::Get_Field(f);
         return Tag_To_String(r.Field_Name, r.Clash_No);
     };
@@ -163,11 +163,11 @@ TEST_F(Model, MembersClashingInLowerCaseAreNumberedLaterOnes) {
 TEST_F(Model, GlobNameSpellsGlobalsStoredLocalsAndUnknownNames) {
     Block_Entry();
     Block_Entry();
-    int16_t n = Decl("N");
+    Node_H n = Decl("N");
     storage::Edit_Rec<Var_Rec>(n, [](Var_Rec& v) { v.Clash_No = 2; });
     Block_Exit(); // N is kept on Perm_Head, as a constant macro of a function body is
     Block_Exit();
-    int16_t g = Decl("G");
+    Node_H g = Decl("G");
     storage::Edit_Rec<Var_Rec>(g, [](Var_Rec& v) { v.Clash_No = 1; });
     Store_Globals();
     EXPECT_EQ(Glob_Name(Nm("N")), "N_2");
@@ -184,8 +184,8 @@ TEST_F(Model, UndeclaredIdentifierIsWarnedOnceAndDeclaredForward) {
         base::Edit_Opt().Default_Decls = c.Default_Decls;
         platform::Con_Capture_End();
         platform::Con_Capture_Begin();
-        const uint32_t f = Nm(c.Default_Decls ? "g" : "f");
-        int16_t v = Lookup_Var(f);
+        const Str_H f = Nm(c.Default_Decls ? "g" : "f");
+        Node_H v = Lookup_Var(f);
         EXPECT_EQ(V(v).Needs_Forward, 1);
         EXPECT_EQ(Lookup_Var(f), v);
         const std::string out = platform::Con_Capture_End();
@@ -199,11 +199,11 @@ TEST_F(Model, UndeclaredIdentifierIsWarnedOnceAndDeclaredForward) {
 }
 
 TEST_F(Model, LookupOfASharableFunctionMarksItForward) {
-    int16_t fn = Node(Ty_Function);
+    Node_H fn = Node(Ty_Function);
     storage::Edit_Rec<Type_Rec>(fn, [](Type_Rec& t) { t.Set_Sharable(true); });
-    int16_t f = Decl("f", fn);
-    int16_t done = Node(Ty_Function);
-    int16_t g = Decl("g", done);
+    Node_H f = Decl("f", fn);
+    Node_H done = Node(Ty_Function);
+    Node_H g = Decl("g", done);
     EXPECT_EQ(Lookup_Var(Nm("f")), f);
     EXPECT_EQ(Lookup_Var(Nm("g")), g);
     EXPECT_EQ(V(f).Needs_Forward, 1);
@@ -211,7 +211,7 @@ TEST_F(Model, LookupOfASharableFunctionMarksItForward) {
 }
 
 TEST_F(Model, LaterPassLookupConsumesTheNumberOfTheDeclarationItFinds) {
-    int16_t x = Decl("x");
+    Node_H x = Decl("x");
     Next_Pass();
     Lists().Next_Unique = V(x).Unique_Id;
     EXPECT_EQ(Lookup_Var(Nm("x")), x);
@@ -221,11 +221,11 @@ TEST_F(Model, LaterPassLookupConsumesTheNumberOfTheDeclarationItFinds) {
 }
 
 TEST_F(Model, PassThreeHeadingTakesTheIdentityOfTheVisibleDeclaration) {
-    int16_t proto = Decl("f");
+    Node_H proto = Decl("f");
     Decl("g");
     Next_Pass();
     Next_Pass();
-    int16_t heading = New_Var(Nm("f"), -1);
+    Node_H heading = New_Var(Nm("f"), Nil_Handle);
     EXPECT_NE(V(heading).Unique_Id, V(proto).Unique_Id);
     Fixup_Function_Unique_Id(heading);
     EXPECT_EQ(V(heading).Unique_Id, V(proto).Unique_Id);

@@ -20,64 +20,64 @@ using storage::Get_Var;
 
 struct Inits : Expr_Model {
     // A list of cells in source order holding the elements.
-    static uint32_t List(std::initializer_list<uint32_t> elems) {
-        std::vector<uint32_t> e(elems);
-        uint32_t next = storage::Nil_Node;
+    static Expr_H List(std::initializer_list<Expr_H> elems) {
+        std::vector<Expr_H> e(elems);
+        Expr_H next = storage::Nil_Node;
         for (auto it = e.rbegin(); it != e.rend(); ++it)
             next = Mk_Init_Tree(*it, next);
         return next;
     }
-    static uint32_t Ints(std::initializer_list<int32_t> values) {
-        std::vector<uint32_t> e;
+    static Expr_H Ints(std::initializer_list<int32_t> values) {
+        std::vector<Expr_H> e;
         for (int32_t v : values)
             e.push_back(Mk_Int_Const(v));
-        uint32_t next = storage::Nil_Node;
+        Expr_H next = storage::Nil_Node;
         for (auto it = e.rbegin(); it != e.rend(); ++it)
             next = Mk_Init_Tree(*it, next);
         return next;
     }
-    static uint32_t Str(const std::string& bytes) {
+    static Expr_H Str(const std::string& bytes) {
         return Leaf(storage::Mk_Str_Ptr(bytes.data(), static_cast<uint32_t>(bytes.size())));
     }
     // Declares name with the declarator skeleton d under the specifier type specifiers and
     // the initializer, as the declaration actions do; the declared record.
-    static int16_t Init_Decl(const std::string& name, int16_t d, int16_t specifiers,
-                             uint32_t init) {
-        const int16_t v = New_Var(Name(name), d);
+    static Node_H Init_Decl(const std::string& name, Node_H d, Node_H specifiers,
+                             Expr_H init) {
+        const Node_H v = New_Var(Name(name), d);
         Push_Decl_Spec(specifiers);
         Init_Declare(v);
         Finish_Declare(v, init);
         Pop_Decl_Spec();
         return v;
     }
-    static int16_t Open_Array() { return Mk_Array(Nil_Type, 0, 0); }
-    static uint16_t Count_Of(int16_t v) {
+    static Node_H Open_Array() { return Mk_Array(Nil_Handle, 0, Nil_Str); }
+    static uint16_t Count_Of(Node_H v) {
         return Get_Type(Unclassify(Get_Var(v).Vtype)).Elem_Count();
     }
     // The Init record that v's Init_Code names.
-    static int16_t Init_Rec(int16_t v) {
+    static Node_H Init_Rec(Node_H v) {
         const storage::Expr_Node& n = storage::Node(Get_Var(v).Init_Code);
         EXPECT_EQ(n.Op, base::Op_Var_Leaf);
         return n.Leaf_Var();
     }
-    static std::string Name_Of(int16_t v) { return storage::Str_To_Text(Get_Var(v).Name); }
+    static std::string Name_Of(Node_H v) { return storage::Str_To_Text(Get_Var(v).Name); }
     // The values of a flat list of integer constants.
-    static std::vector<int32_t> Values(uint32_t cell) {
+    static std::vector<int32_t> Values(Expr_H cell) {
         std::vector<int32_t> r;
         for (; cell != storage::Nil_Node; cell = storage::Node(cell).Right)
             r.push_back(Const_Value(storage::Node(cell).Left, -99));
         return r;
     }
     // struct { int x; int y; } and struct { int a[2]; int b; }.
-    static int16_t Xy() { return Struct_Of("xy", {"x", "y"}); }
-    static int16_t Ab() {
+    static Node_H Xy() { return Struct_Of("xy", {"x", "y"}); }
+    static Node_H Ab() {
         storage::Field_Rec a;
         a.Field_Name = Name("a");
-        a.Field_Type = Mk_Array(K().Int_Type, 2, 0);
+        a.Field_Type = Mk_Array(K().Int_Type, 2, Nil_Str);
         storage::Field_Rec b;
         b.Field_Name = Name("b");
         b.Field_Type = K().Int_Type;
-        const int16_t hb = storage::New_Rec(b);
+        const Node_H hb = storage::New_Rec(b);
         a.Chain = hb;
         return Mk_Struct(Name("ab"), storage::New_Rec(a));
     }
@@ -89,19 +89,19 @@ TEST_F(Inits, InitRecordsAreNamedByFourDigits) {
     EXPECT_EQ(Name_Of(Mk_Init_Var(9999)), "Init9999");
     EXPECT_EQ(Name_Of(Mk_Init_Var(12345)), "Init12345");
     // The same name is one identifier entry, an ordinary one.
-    EXPECT_EQ(+Get_Var(Mk_Init_Var(12)).Name, +Get_Var(Mk_Init_Var(12)).Name);
+    EXPECT_EQ(Get_Var(Mk_Init_Var(12)).Name, Get_Var(Mk_Init_Var(12)).Name);
     EXPECT_EQ(storage::Ident(storage::Find_Text("Init0012")).Kind, storage::Kind_Ordinary);
 }
 
 TEST_F(Inits, OpenArraysTakeTheirSizeFromTheInitializer) {
     struct Case {
         const char* what;
-        int16_t elem;
-        uint32_t init;
+        Node_H elem;
+        Expr_H init;
         uint16_t count;
     };
-    const int16_t row10 = Mk_Array(K().Char_Type, 10, 0);
-    const int16_t pair = Mk_Array(K().Int_Type, 2, 0);
+    const Node_H row10 = Mk_Array(K().Char_Type, 10, Nil_Str);
+    const Node_H pair = Mk_Array(K().Int_Type, 2, Nil_Str);
     const Case cases[] = {
         {"char s[] = \"abc\"", K().Char_Type, Str("abc"), 4},
         {"char s[] = {\"abc\"}", K().Char_Type, List({Str("abc")}), 4},
@@ -121,10 +121,10 @@ TEST_F(Inits, OpenArraysTakeTheirSizeFromTheInitializer) {
          List({Ints({1, 2}), Mk_Int_Const(3), Ints({4, 5}), Mk_Int_Const(6)}), 2},
     };
     for (const Case& c : cases) {
-        const int16_t v = Init_Decl("v", Open_Array(), c.elem, c.init);
+        const Node_H v = Init_Decl("v", Open_Array(), c.elem, c.init);
         EXPECT_EQ(Count_Of(v), c.count) << c.what;
         // The Init record has the same sized array, under its static wrapper.
-        const int16_t k = Init_Rec(v);
+        const Node_H k = Init_Rec(v);
         EXPECT_EQ(Unclassify(Get_Var(k).Vtype), Unclassify(Get_Var(v).Vtype)) << c.what;
         EXPECT_TRUE(Has_Qualifier(Qk_Static, Get_Var(k).Vtype)) << c.what;
         EXPECT_TRUE(Get_Type(Unclassify(Get_Var(v).Vtype)).Needs_Name) << c.what;
@@ -132,24 +132,24 @@ TEST_F(Inits, OpenArraysTakeTheirSizeFromTheInitializer) {
 }
 
 TEST_F(Inits, MissingMembersOfTheLastElementBecomeZeroCells) {
-    const uint32_t init = Ints({1, 2, 3});
+    const Expr_H init = Ints({1, 2, 3});
     Init_Decl("p", Open_Array(), Xy(), init);
     EXPECT_EQ(Values(init), (std::vector<int32_t>{1, 2, 3, 0}));
 
-    const uint32_t full = Ints({1, 2, 3, 4});
+    const Expr_H full = Ints({1, 2, 3, 4});
     Init_Decl("q", Open_Array(), Xy(), full);
     EXPECT_EQ(Values(full), (std::vector<int32_t>{1, 2, 3, 4}));
 
     // ab from {1}: a[1] is left to the printers, b gets its cell after the array.
-    const uint32_t one = Ints({1});
+    const Expr_H one = Ints({1});
     EXPECT_EQ(Use_Up_One(Ab(), one), storage::Nil_Node);
     EXPECT_EQ(Values(one), (std::vector<int32_t>{1, 0}));
 }
 
 TEST_F(Inits, UseUpOneStopsAfterOneObject) {
-    const uint32_t l = Ints({1, 2, 3, 4, 5});
+    const Expr_H l = Ints({1, 2, 3, 4, 5});
     auto nth = [&](int i) {
-        uint32_t c = l;
+        Expr_H c = l;
         while (i-- > 0)
             c = storage::Node(c).Right;
         return c;
@@ -157,10 +157,10 @@ TEST_F(Inits, UseUpOneStopsAfterOneObject) {
     EXPECT_EQ(Use_Up_One(K().Int_Type, l), nth(1));
     EXPECT_EQ(Use_Up_One(Xy(), l), nth(2));
     EXPECT_EQ(Use_Up_One(Ab(), l), nth(3));
-    EXPECT_EQ(Use_Up_One(Mk_Array(K().Int_Type, 4, 0), l), nth(4));
+    EXPECT_EQ(Use_Up_One(Mk_Array(K().Int_Type, 4, Nil_Str), l), nth(4));
     EXPECT_EQ(Use_Up_One(Xy(), storage::Nil_Node), storage::Nil_Node);
     // A braced element is one object whatever its type.
-    const uint32_t b = List({Ints({1, 2}), Mk_Int_Const(3)});
+    const Expr_H b = List({Ints({1, 2}), Mk_Int_Const(3)});
     EXPECT_EQ(Use_Up_One(Ab(), b), storage::Node(b).Right);
     EXPECT_EQ(Use_Up_One(Xy(), b), storage::Node(b).Right);
     EXPECT_EQ(Count_Elems(l), 5);
@@ -168,10 +168,10 @@ TEST_F(Inits, UseUpOneStopsAfterOneObject) {
 }
 
 TEST_F(Inits, AStructGetsAStaticInitRecordHoldingTheTree) {
-    const int16_t s = Xy();
-    const uint32_t init = Ints({1, 2});
-    const int16_t v = Init_Decl("pt", Nil_Type, s, init);
-    const int16_t k = Init_Rec(v);
+    const Node_H s = Xy();
+    const Expr_H init = Ints({1, 2});
+    const Node_H v = Init_Decl("pt", Nil_Handle, s, init);
+    const Node_H k = Init_Rec(v);
     char digits[8];
     std::snprintf(digits, sizeof digits, "%04d", Get_Var(v).Unique_Id);
     EXPECT_EQ(Name_Of(k), std::string("Init") + digits);
@@ -190,19 +190,19 @@ TEST_F(Inits, AUnionGetsAnInitRecordAsAStructDoes) {
     storage::Field_Rec f;
     f.Field_Name = Name("i");
     f.Field_Type = K().Int_Type;
-    const int16_t u = Mk_Union(Name("num"), storage::New_Rec(f));
-    const uint32_t init = Ints({65});
-    const int16_t v = Init_Decl("n", Nil_Type, u, init);
+    const Node_H u = Mk_Union(Name("num"), storage::New_Rec(f));
+    const Expr_H init = Ints({65});
+    const Node_H v = Init_Decl("n", Nil_Handle, u, init);
     EXPECT_EQ(Get_Var(Init_Rec(v)).Init_Code, init);
 }
 
 // struct pt d = a: the value is assigned as a scalar's is, so no Init record (a
 // typed constant) holds a local variable.
 TEST_F(Inits, AStructGivenAValueKeepsItsTreeAsAScalarDoes) {
-    const int16_t s = Xy();
-    const int16_t a = Init_Decl("a", Nil_Type, s, Ints({1, 2}));
-    const uint32_t value = Varleaf(a);
-    const int16_t d = Init_Decl("d", Nil_Type, s, value);
+    const Node_H s = Xy();
+    const Node_H a = Init_Decl("a", Nil_Handle, s, Ints({1, 2}));
+    const Expr_H value = Varleaf(a);
+    const Node_H d = Init_Decl("d", Nil_Handle, s, value);
     EXPECT_EQ(Get_Var(d).Init_Code, value);
     // Declared alone: the record before it is a.
     EXPECT_EQ(Scope_Vars(Block_Level()), d);
@@ -210,43 +210,43 @@ TEST_F(Inits, AStructGivenAValueKeepsItsTreeAsAScalarDoes) {
 }
 
 TEST_F(Inits, AScalarKeepsItsTreeAndAFixedArrayKeepsItsSize) {
-    const uint32_t five = Mk_Int_Const(5);
-    const int16_t x = Init_Decl("x", Nil_Type, K().Int_Type, five);
+    const Expr_H five = Mk_Int_Const(5);
+    const Node_H x = Init_Decl("x", Nil_Handle, K().Int_Type, five);
     EXPECT_EQ(Get_Var(x).Init_Code, five);
     EXPECT_EQ(Get_Var(x).Vtype, K().Int_Type);
 
-    const int16_t a = Init_Decl("a", Mk_Array(Nil_Type, 3, 0), K().Int_Type, Ints({1, 2}));
+    const Node_H a = Init_Decl("a", Mk_Array(Nil_Handle, 3, Nil_Str), K().Int_Type, Ints({1, 2}));
     EXPECT_EQ(Count_Of(a), 3);
     EXPECT_TRUE(Get_Type(Unclassify(Get_Var(a).Vtype)).Needs_Name);
 }
 
 TEST_F(Inits, AMissingSpecifierIsInt) {
     Console();
-    const int16_t v = Init_Decl("n", Nil_Type, Nil_Type, Mk_Int_Const(1));
+    const Node_H v = Init_Decl("n", Nil_Handle, Nil_Handle, Mk_Int_Const(1));
     EXPECT_EQ(Get_Var(v).Vtype, K().Int_Type);
     EXPECT_EQ(Count(Console(), "WARNING Type specifier omitted - assumed int"), 1);
 }
 
 TEST_F(Inits, CopyClassReplacesTheTypeUnderTheWrappers) {
-    const int16_t a = Open_Array();
-    const int16_t b = Mk_Array(K().Int_Type, 4, 0);
-    const int16_t wrapped = Mk_Class(Qk_Const, Mk_Class(Qk_Static, a));
-    const int16_t c = Copy_Class(wrapped, a, b);
+    const Node_H a = Open_Array();
+    const Node_H b = Mk_Array(K().Int_Type, 4, Nil_Str);
+    const Node_H wrapped = Mk_Class(Qk_Const, Mk_Class(Qk_Static, a));
+    const Node_H c = Copy_Class(wrapped, a, b);
     EXPECT_EQ(Get_Type(c).Q_Kind(), Qk_Const);
     EXPECT_EQ(Get_Type(Get_Type(c).Q_Type()).Q_Kind(), Qk_Static);
     EXPECT_EQ(Unclassify(c), b);
     EXPECT_EQ(Copy_Class(a, a, b), b);
     Console();
     EXPECT_EQ(Copy_Class(K().Int_Type, a, b), K().Int_Type);
-    EXPECT_EQ(Console(), "**** Panic **** Copy_Class Has Duff Logic!\n: Old=" + std::to_string(a) +
-                             ", New=" + std::to_string(K().Int_Type) + "\n");
+    EXPECT_EQ(Console(), "**** Panic **** Copy_Class Has Duff Logic!\n: Old=" + std::to_string(a.Index()) +
+                             ", New=" + std::to_string(K().Int_Type.Index()) + "\n");
 }
 
 TEST_F(Inits, PassTwoKeepsTheTreesPastTheRelease) {
     Set_Pass(base::Pass::II);
-    const uint32_t init = Ints({1, 2});
-    const int16_t a = Init_Decl("a", Mk_Array(Nil_Type, 3, 0), K().Int_Type, init);
-    const int16_t k = Init_Rec(a);
+    const Expr_H init = Ints({1, 2});
+    const Node_H a = Init_Decl("a", Mk_Array(Nil_Handle, 3, Str_H{Nil_Str}), K().Int_Type, init);
+    const Node_H k = Init_Rec(a);
     storage::Free_Nodes();
     EXPECT_TRUE(storage::Node_Live(init));
     EXPECT_TRUE(storage::Node_Live(Get_Var(a).Init_Code));
@@ -255,16 +255,16 @@ TEST_F(Inits, PassTwoKeepsTheTreesPastTheRelease) {
 
 TEST_F(Inits, PassThreeAttachesTheTreeToTheStoredRecord) {
     // Pass I declares and stores x at file level; Pass III finds it again.
-    const int16_t x1 = Init_Decl("x", Nil_Type, K().Int_Type, Mk_Int_Const(5));
+    const Node_H x1 = Init_Decl("x", Nil_Handle, K().Int_Type, Mk_Int_Const(5));
     Store_Globals();
     Lists().Next_Unique = Get_Var(x1).Unique_Id;
     Set_Pass(base::Pass::III);
     Block_Entry();
-    const int16_t d = New_Var(Name("x"), Nil_Type);
+    const Node_H d = New_Var(Name("x"), Nil_Handle);
     ASSERT_EQ(Get_Var(d).Unique_Id, Get_Var(x1).Unique_Id);
     Push_Decl_Spec(K().Int_Type);
     Init_Declare(d);
-    const uint32_t seven = Mk_Int_Const(7);
+    const Expr_H seven = Mk_Int_Const(7);
     EXPECT_EQ(Finish_Declare(d, seven), x1);
     Pop_Decl_Spec();
     EXPECT_EQ(Get_Var(x1).Init_Code, seven);
@@ -275,20 +275,20 @@ TEST_F(Inits, PassThreeAttachesTheTreeToTheStoredRecord) {
 // ---- Designated initializers ----
 
 struct Designated : Inits {
-    static uint32_t Mem(const char* name, uint32_t value) {
+    static Expr_H Mem(const char* name, Expr_H value) {
         return Mk_Designation(Mk_Member_Designator(Name(name), storage::Nil_Node), value);
     }
-    static uint32_t At(int32_t index, uint32_t value) {
+    static Expr_H At(int32_t index, Expr_H value) {
         return Mk_Designation(Mk_Index_Designator(Mk_Int_Const(index), storage::Nil_Node), value);
     }
-    static uint32_t Int(int32_t v) { return Mk_Int_Const(v); }
+    static Expr_H Int(int32_t v) { return Mk_Int_Const(v); }
     // A list as "{1,{0,2}}", an integer as its value.
-    static std::string Shape(uint32_t n) {
+    static std::string Shape(Expr_H n) {
         if (n == storage::Nil_Node) return "nil";
         const storage::Expr_Node& e = storage::Node(n);
         if (e.Op != base::Op_Init_Cell) return std::to_string(Const_Value(n, -99));
         std::string s = "{";
-        for (uint32_t c = n; c != storage::Nil_Node; c = storage::Node(c).Right)
+        for (Expr_H c = n; c != storage::Nil_Node; c = storage::Node(c).Right)
             s += (c == n ? "" : ",") + Shape(storage::Node(c).Left);
         return s + "}";
     }
@@ -298,14 +298,14 @@ struct Designated : Inits {
 // left out is 0, an aggregate one {0}), and what follows a designation goes on
 // after it.
 TEST_F(Designated, ElementsArePlacedWhereTheyAreDesignated) {
-    const int16_t xy = Xy();
-    const int16_t ab = Ab();
-    const int16_t int5 = Mk_Array(K().Int_Type, 5, 0);
-    const int16_t xy3 = Mk_Array(xy, 3, 0);
+    const Node_H xy = Xy();
+    const Node_H ab = Ab();
+    const Node_H int5 = Mk_Array(K().Int_Type, 5, Str_H{Nil_Str});
+    const Node_H xy3 = Mk_Array(xy, 3, Str_H{Nil_Str});
     struct Case {
         const char* what;
-        int16_t type;
-        uint32_t init;
+        Node_H type;
+        Expr_H init;
         const char* shape;
     };
     const Case cases[] = {
@@ -320,7 +320,7 @@ TEST_F(Designated, ElementsArePlacedWhereTheyAreDesignated) {
         {"{.b = 3, .a = {1, 2}}", ab, List({Mem("b", Int(3)), Mem("a", Ints({1, 2}))}),
          "{{1,2},3}"},
         {"{.a[1] = 9}", ab,
-         List({Mk_Designation(Mk_Member_Designator(Name("a"), Mk_Index_Designator(Int(1), 0)),
+         List({Mk_Designation(Mk_Member_Designator(Name("a"), Mk_Index_Designator(Int(1), Expr_H{Nil_Node})),
                               Int(9))}),
          "{{0,9}}"},
         {"{{.y = 1}, {2, 3}}", xy3, List({List({Mem("y", Int(1))}), Ints({2, 3})}),
@@ -329,13 +329,13 @@ TEST_F(Designated, ElementsArePlacedWhereTheyAreDesignated) {
     for (const Case& c : cases)
         EXPECT_EQ(Shape(Place_Designations(c.type, c.init)), c.shape) << c.what;
     // A list without designations stays the same tree.
-    const uint32_t plain = Ints({1, 2});
+    const Expr_H plain = Ints({1, 2});
     EXPECT_EQ(Place_Designations(xy, plain), plain);
     EXPECT_EQ(Console(), "");
 }
 
 TEST_F(Designated, AnOpenArrayIsSizedByItsLastDesignatedElement) {
-    const int16_t v =
+    const Node_H v =
         Init_Decl("v", Open_Array(), K().Int_Type, List({At(3, Int(7)), Int(8)}));
     EXPECT_EQ(Count_Of(v), 5);
 }
@@ -343,9 +343,9 @@ TEST_F(Designated, AnOpenArrayIsSizedByItsLastDesignatedElement) {
 // What cannot be placed soundly is an error (reported when the Pascal is written)
 // and leaves the object zeros.
 TEST_F(Designated, WhatCannotBePlacedIsAnError) {
-    const int16_t xy = Xy();
-    const int16_t ab = Ab();
-    const int16_t int2 = Mk_Array(K().Int_Type, 2, 0);
+    const Node_H xy = Xy();
+    const Node_H ab = Ab();
+    const Node_H int2 = Mk_Array(K().Int_Type, 2, Str_H{Nil_Str});
     storage::Field_Rec f;
     f.Field_Name = Name("i");
     f.Field_Type = K().Int_Type;
@@ -353,10 +353,10 @@ TEST_F(Designated, WhatCannotBePlacedIsAnError) {
     g.Field_Name = Name("d");
     g.Field_Type = K().Double_Type;
     f.Chain = storage::New_Rec(g);
-    const int16_t u = Mk_Union(Name("u"), storage::New_Rec(f));
+    const Node_H u = Mk_Union(Name("u"), storage::New_Rec(f));
     struct Case {
-        int16_t type;
-        uint32_t init;
+        Node_H type;
+        Expr_H init;
         const char* message;
     };
     const Case cases[] = {

@@ -18,6 +18,8 @@
 #include "store_fixture.h"
 #include "symbol_model.h"
 
+using namespace storage::handles;
+
 struct Model : Fresh_Store {
     void SetUp() override {
         Fresh_Store::SetUp();
@@ -26,15 +28,15 @@ struct Model : Fresh_Store {
     }
 
     // The interned string of a name, as the lexer hands it over.
-    static uint32_t Nm(const std::string& text) { return zarv_test::Nm(text); }
-    static storage::Var_Rec V(int16_t h) { return storage::Get_Var(h); }
+    static Str_H Nm(const std::string& text) { return zarv_test::Nm(text); }
+    static storage::Var_Rec V(Node_H h) { return storage::Get_Var(h); }
     // A declared record of the name and type in the current scope.
-    static int16_t Decl(const std::string& name, int16_t t = -1) {
+    static Node_H Decl(const std::string& name, Node_H t = Nil_Handle) {
         return semantic::Variable_Decl(semantic::New_Var(Nm(name), t));
     }
     // A type node of the class, on no list; wrappers get their kind and inner type.
-    static int16_t Node(uint8_t cls, uint8_t q_kind = 0, int16_t q_type = -1) {
-        int16_t h = semantic::New_Type_Node();
+    static Node_H Node(uint8_t cls, uint8_t q_kind = 0, Node_H q_type = Nil_Handle) {
+        Node_H h = semantic::New_Type_Node();
         storage::Type_Rec t = storage::Get_Type(h);
         t.Class = cls;
         if (semantic::Is_Wrapper_Class(cls)) {
@@ -44,15 +46,15 @@ struct Model : Fresh_Store {
         storage::Put_Type(h, t);
         return h;
     }
-    static int16_t Storage_Wrapper(uint8_t q_kind, int16_t q_type = -1) {
+    static Node_H Storage_Wrapper(uint8_t q_kind, Node_H q_type = Nil_Handle) {
         return Node(semantic::Ty_Storage, q_kind, q_type);
     }
     // On to the next pass.
     static void Next_Pass() { base::Next_Pass(); }
     // The records of Glob_List in order.
-    static std::vector<int16_t> Glob_List() {
-        std::vector<int16_t> r;
-        for (int16_t h = semantic::Lists().Glob_List; h != -1; h = V(h).Chain)
+    static std::vector<Node_H> Glob_List() {
+        std::vector<Node_H> r;
+        for (Node_H h = semantic::Lists().Glob_List; h != Nil_Handle; h = V(h).Chain)
             r.push_back(h);
         return r;
     }

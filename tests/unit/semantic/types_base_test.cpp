@@ -16,13 +16,13 @@ TEST_F(Types, BaseNodesForEveryClassSizeAndSign) {
         for (uint8_t size = 0; size <= 2; ++size) {
             for (bool sign : {false, true}) {
                 if (cls == Ty_Integer && size == 1) continue;
-                int16_t h = Base_Type(cls, size, sign);
+                Node_H h = Base_Type(cls, size, sign);
                 Type_Rec t = T(h);
                 EXPECT_EQ(t.Class, cls);
                 EXPECT_EQ(t.Size_Code(), size);
                 EXPECT_EQ(t.Signed(), sign);
                 EXPECT_EQ(t.Needs_Name, 1);
-                EXPECT_EQ(t.Tdefname, -1);
+                EXPECT_EQ(t.Tdefname, Nil_Handle);
             }
         }
     }
@@ -32,14 +32,14 @@ TEST_F(Types, BaseNodesForEveryClassSizeAndSign) {
     EXPECT_EQ(List_Length(Ty_Floating), 6);
     EXPECT_EQ(List_Length(Ty_Integer), 6);
     int size_one = 0;
-    for (int16_t h = Class_Head(Ty_Integer); h != Nil_Type; h = T(h).Chain)
+    for (Node_H h = Class_Head(Ty_Integer); h != Nil_Handle; h = T(h).Chain)
         if (T(h).Size_Code() == 1) ++size_one;
     EXPECT_EQ(size_one, 2);
     // The class list holds the newest node first: floating, signed, long double.
     EXPECT_EQ(Class_Head(Ty_Floating), Base_Type(Ty_Floating, 2, true));
-    EXPECT_EQ(Base_Type(Ty_Pointer, 0, true), Nil_Type);
-    EXPECT_EQ(Base_Type(Ty_Char, 3, true), Nil_Type);
-    EXPECT_EQ(Base_Type(Ty_Integer, 5, true), Nil_Type);
+    EXPECT_EQ(Base_Type(Ty_Pointer, 0, true), Nil_Handle);
+    EXPECT_EQ(Base_Type(Ty_Char, 3, true), Nil_Handle);
+    EXPECT_EQ(Base_Type(Ty_Integer, 5, true), Nil_Handle);
     EXPECT_EQ(zarv_test::Take_Console(), "");
 }
 
@@ -48,7 +48,7 @@ TEST_F(Types, BaseNodesForEveryClassSizeAndSign) {
 TEST_F(Types, LongLongAndBoolAreMadeOnFirstUse) {
     Start();
     const int before = List_Length(Ty_Integer);
-    const int16_t ll = Long_Long_Type(true);
+    const Node_H ll = Long_Long_Type(true);
     EXPECT_EQ(List_Length(Ty_Integer), before + 1);
     EXPECT_EQ(Long_Long_Type(true), ll);
     EXPECT_NE(Long_Long_Type(false), ll);
@@ -62,7 +62,7 @@ TEST_F(Types, LongLongAndBoolAreMadeOnFirstUse) {
     // unsigned long long, long long int; _Bool takes no other specifier.
     EXPECT_EQ(Merge_Specs(K().Uint_Type, ll), Long_Long_Type(false));
     EXPECT_EQ(Merge_Specs(ll, K().Int_Type), ll);
-    EXPECT_EQ(Merge_Specs(K().Uint_Type, Bool_Type()), Nil_Type);
+    EXPECT_EQ(Merge_Specs(K().Uint_Type, Bool_Type()), Nil_Handle);
     EXPECT_EQ(Promote_Type(Bool_Type()), K().Int_Type);
 }
 
@@ -101,17 +101,17 @@ TEST_F(Types, WellKnownTypesAreMadeInTheirFixedOrder) {
     // The array of unknown elements: no pointer to it, no name needed.
     Type_Rec a = T(k.Any_Array_Type);
     EXPECT_EQ(a.Class, Ty_Array);
-    EXPECT_EQ(a.Elem_Type(), Nil_Type);
+    EXPECT_EQ(a.Elem_Type(), Nil_Handle);
     EXPECT_EQ(a.Elem_Count(), 0);
     EXPECT_EQ(a.Needs_Name, 0);
     Type_Rec vp = T(k.Void_Ptr_Type);
     EXPECT_EQ(vp.Class, Ty_Pointer);
-    EXPECT_EQ(vp.Ptr_To(), Nil_Type);
+    EXPECT_EQ(vp.Ptr_To(), Nil_Handle);
     EXPECT_EQ(T(k.Char_Ptr_Type).Ptr_To(), k.Char_Type);
     Type_Rec f = T(k.Any_Fn_Type);
     EXPECT_EQ(f.Class, Ty_Function);
-    EXPECT_EQ(f.Ret_Type(), Nil_Type);
-    EXPECT_EQ(f.PList(), Nil_Type);
+    EXPECT_EQ(f.Ret_Type(), Nil_Handle);
+    EXPECT_EQ(f.PList(), Nil_Handle);
     EXPECT_TRUE(f.Sharable());
     EXPECT_EQ(T(k.Fn_Ptr_Type).Class, Ty_Fn_Pointer);
     EXPECT_EQ(T(k.Fn_Ptr_Type).Ptr_To(), k.Any_Fn_Type);
@@ -120,13 +120,13 @@ TEST_F(Types, WellKnownTypesAreMadeInTheirFixedOrder) {
 
     // Node handles are handed out in order: the char pointer brings its open array
     // of char and the pointer to that array with it, before the function type.
-    const int16_t open_char = Class_Head(Ty_Array);
+    const Node_H open_char = Class_Head(Ty_Array);
     EXPECT_EQ(T(open_char).Chain, k.Any_Array_Type);
     EXPECT_EQ(T(open_char).Elem_Type(), k.Char_Type);
-    const int16_t ptr_open = Class_Head(Ty_Pointer);
+    const Node_H ptr_open = Class_Head(Ty_Pointer);
     EXPECT_EQ(T(ptr_open).Ptr_To(), open_char);
     EXPECT_EQ(T(ptr_open).Needs_Name, 1);
-    const int16_t order[] = {k.Any_Array_Type, k.Void_Ptr_Type, k.Char_Ptr_Type, open_char,
+    const Node_H order[] = {k.Any_Array_Type, k.Void_Ptr_Type, k.Char_Ptr_Type, open_char,
                              ptr_open,         k.Any_Fn_Type,   k.Fn_Ptr_Type,   k.Void_Type};
     for (size_t i = 1; i < std::size(order); ++i)
         EXPECT_LT(order[i - 1], order[i]) << i;
@@ -137,9 +137,9 @@ TEST_F(Types, WellKnownTypesAreMadeInTheirFixedOrder) {
 TEST_F(Types, WellKnownTypesWaitForTheSecondHalf) {
     ASSERT_TRUE(storage::Start_Memman("Zarv_Sw", 4500, 32000));
     Init_Types();
-    EXPECT_EQ(K().Int_Type, Nil_Type);
-    EXPECT_EQ(Class_Head(Ty_Pointer), Nil_Type);
-    EXPECT_EQ(Class_Head(Ty_Void), Nil_Type);
+    EXPECT_EQ(K().Int_Type, Nil_Handle);
+    EXPECT_EQ(Class_Head(Ty_Pointer), Nil_Handle);
+    EXPECT_EQ(Class_Head(Ty_Void), Nil_Handle);
     Init_Types_Late();
     EXPECT_EQ(K().Int_Type, Base_Type(Ty_Integer, 1, true));
 }

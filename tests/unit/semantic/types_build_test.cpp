@@ -15,12 +15,12 @@ TEST_F(Type_Build, TwoPointersToIntAreOneNodeThatThenNeedsAName) {
         SCOPED_TRACE(int(int_size));
         Restart(int_size);
         const int pointers = List_Length(Ty_Pointer), arrays = List_Length(Ty_Array);
-        const int16_t p = Mk_Ptr(K().Int_Type);
+        const Node_H p = Mk_Ptr(K().Int_Type);
         EXPECT_EQ(T(p).Class, Ty_Pointer);
         EXPECT_EQ(T(p).Ptr_To(), K().Int_Type);
         EXPECT_EQ(T(p).Needs_Name, 0);
         // The pointer brings the open array of int and the pointer to that array.
-        const int16_t open = Class_Head(Ty_Array);
+        const Node_H open = Class_Head(Ty_Array);
         EXPECT_EQ(T(open).Elem_Type(), K().Int_Type);
         EXPECT_EQ(T(open).Elem_Count(), 0);
         EXPECT_EQ(T(Class_Head(Ty_Pointer)).Ptr_To(), open);
@@ -42,20 +42,20 @@ TEST_F(Type_Build, TwoPointersToIntAreOneNodeThatThenNeedsAName) {
 TEST_F(Type_Build, AnArrayOfVoidIsAPointerAndFunctionElementsBecomePointers) {
     Start();
     const int arrays = List_Length(Ty_Array);
-    const int16_t pv = Mk_Array(K().Void_Type, 10, 0);
+    const Node_H pv = Mk_Array(K().Void_Type, 10, Nil_Str);
     EXPECT_EQ(T(pv).Class, Ty_Pointer);
     EXPECT_EQ(T(pv).Ptr_To(), K().Void_Type);
-    const int16_t cv = Mk_Class(Qk_Const, K().Void_Type);
-    const int16_t pcv = Mk_Array(cv, 0, 0);
+    const Node_H cv = Mk_Class(Qk_Const, K().Void_Type);
+    const Node_H pcv = Mk_Array(cv, 0, Nil_Str);
     EXPECT_EQ(T(pcv).Class, Ty_Pointer);
     EXPECT_EQ(T(pcv).Ptr_To(), cv);
     EXPECT_EQ(List_Length(Ty_Array), arrays); // and a pointer to void has no open array
 
-    const int16_t f = Mk_Func_Type(K().Int_Type);
-    const int16_t af = Mk_Array(f, 3, 0);
+    const Node_H f = Mk_Func_Type(K().Int_Type);
+    const Node_H af = Mk_Array(f, 3, Nil_Str);
     EXPECT_EQ(T(af).Class, Ty_Array);
     EXPECT_EQ(T(af).Elem_Count(), 3);
-    const int16_t pf = T(af).Elem_Type();
+    const Node_H pf = T(af).Elem_Type();
     EXPECT_EQ(T(pf).Class, Ty_Fn_Pointer);
     EXPECT_EQ(T(pf).Ptr_To(), f);
     EXPECT_EQ(Mk_Ptr(f), pf);
@@ -63,10 +63,10 @@ TEST_F(Type_Build, AnArrayOfVoidIsAPointerAndFunctionElementsBecomePointers) {
 
 TEST_F(Type_Build, OpenArraysHaveTheirPointerAndCountedOnesDoNot) {
     Start();
-    const int16_t d = K().Double_Type;
+    const Node_H d = K().Double_Type;
     const int pointers = List_Length(Ty_Pointer);
-    const int16_t open = Mk_Array(d, 0, 0);
-    const int16_t to_open = Class_Head(Ty_Pointer);
+    const Node_H open = Mk_Array(d, 0, Nil_Str);
+    const Node_H to_open = Class_Head(Ty_Pointer);
     EXPECT_EQ(T(to_open).Ptr_To(), open);
     EXPECT_EQ(T(to_open).Needs_Name, 1);
     EXPECT_EQ(List_Length(Ty_Pointer), pointers + 1);
@@ -76,99 +76,99 @@ TEST_F(Type_Build, OpenArraysHaveTheirPointerAndCountedOnesDoNot) {
     Mk_Ptr(d);
     EXPECT_EQ(List_Length(Ty_Array), arrays);
     // The char pointer of the start-up made the open array of char.
-    EXPECT_EQ(T(Mk_Array(K().Char_Type, 0, 0)).Elem_Type(), K().Char_Type);
+    EXPECT_EQ(T(Mk_Array(K().Char_Type, 0, Nil_Str)).Elem_Type(), K().Char_Type);
     EXPECT_EQ(List_Length(Ty_Array), arrays);
 
-    const int16_t ten = Mk_Array(d, 10, 0);
+    const Node_H ten = Mk_Array(d, 10, Nil_Str);
     EXPECT_EQ(T(ten).Needs_Name, 0);
     EXPECT_EQ(List_Length(Ty_Pointer), pointers + 2); // no pointer to the counted array
-    EXPECT_EQ(Mk_Array(d, 10, 0), ten);
+    EXPECT_EQ(Mk_Array(d, 10, Nil_Str), ten);
     EXPECT_EQ(T(ten).Needs_Name, 1);
-    const uint32_t n_max = Str("N_MAX");
+    const Str_H n_max = Str("N_MAX");
     EXPECT_NE(Mk_Array(d, 10, n_max), ten);
     EXPECT_EQ(Mk_Array(d, 10, n_max), Mk_Array(d, 10, n_max));
-    EXPECT_EQ(T(Mk_Array(d, 1, 0)).Needs_Name, 1); // a one-element array is named at once
+    EXPECT_EQ(T(Mk_Array(d, 1, Nil_Str)).Needs_Name, 1); // a one-element array is named at once
     // Arrays of the unknown type are never shared.
-    EXPECT_NE(Mk_Array(Nil_Type, 5, 0), Mk_Array(Nil_Type, 5, 0));
+    EXPECT_NE(Mk_Array(Nil_Handle, 5, Nil_Str), Mk_Array(Nil_Handle, 5, Nil_Str));
 }
 
 TEST_F(Type_Build, UntaggedStructsWithEqualMembersAreOneNode) {
     Start();
-    const uint32_t a = Str("a"), b = Str("b");
-    const int16_t i = K().Int_Type, c = K().Char_Type;
-    const int16_t s = Mk_Struct(0, Members({{a, i}, {b, c}}));
+    const Str_H a = Str("a"), b = Str("b");
+    const Node_H i = K().Int_Type, c = K().Char_Type;
+    const Node_H s = Mk_Struct(Nil_Str, Members({{a, i}, {b, c}}));
     EXPECT_EQ(T(s).Class, Ty_Struct);
     EXPECT_EQ(T(s).Needs_Name, 0);
-    EXPECT_EQ(Mk_Struct(0, Members({{a, i}, {b, c}})), s);
+    EXPECT_EQ(Mk_Struct(Nil_Str, Members({{a, i}, {b, c}})), s);
     EXPECT_EQ(T(s).Needs_Name, 1);
     EXPECT_EQ(Mk_Struct(Str(""), Members({{a, i}, {b, c}})), s); // an empty tag is no tag
 
     struct Case {
         const char* What;
-        int16_t Fields;
+        Node_H Fields;
     };
     const Case differ[] = {
         {"other width", Members({{a, i, 3}, {b, c}})},
         {"other order", Members({{b, c}, {a, i}})},
         {"other type", Members({{a, i}, {b, K().Long_Type}})},
         {"one member more", Members({{a, i}, {b, c}, {b, c}})},
-        {"members unknown", -1},
+        {"members unknown", Nil_Handle},
     };
     for (const Case& k : differ)
-        EXPECT_NE(Mk_Struct(0, k.Fields), s) << k.What;
-    EXPECT_NE(Mk_Union(0, Members({{a, i}, {b, c}})), s);
+        EXPECT_NE(Mk_Struct(Nil_Str, k.Fields), s) << k.What;
+    EXPECT_NE(Mk_Union(Nil_Str, Members({{a, i}, {b, c}})), s);
 
     // An untagged struct never matches a tagged one with the same members.
-    const int16_t f = Members({{a, K().Double_Type}});
-    const int16_t tagged = Mk_Struct(Str("point"), f);
-    EXPECT_NE(Mk_Struct(0, f), tagged);
+    const Node_H f = Members({{a, K().Double_Type}});
+    const Node_H tagged = Mk_Struct(Str("point"), f);
+    EXPECT_NE(Mk_Struct(Nil_Str, f), tagged);
 }
 
 TEST_F(Type_Build, ALaterDefinitionCompletesTheTaggedReference) {
     Start();
     for (uint8_t cls : {Ty_Struct, Ty_Union}) {
         SCOPED_TRACE(int(cls));
-        auto make = [cls](uint32_t tag, int16_t fields) {
+        auto make = [cls](Str_H tag, Node_H fields) {
             return cls == Ty_Struct ? Mk_Struct(tag, fields) : Mk_Union(tag, fields);
         };
-        const uint32_t tag = Str("node");
-        const int16_t ref = make(tag, -1);
+        const Str_H tag = Str("node");
+        const Node_H ref = make(tag, Nil_Handle);
         EXPECT_EQ(T(ref).Class, cls);
-        EXPECT_EQ(T(ref).Fields(), -1);
-        const int16_t f = Members({{Str("next"), Mk_Ptr(ref)}});
+        EXPECT_EQ(T(ref).Fields(), Nil_Handle);
+        const Node_H f = Members({{Str("next"), Mk_Ptr(ref)}});
         EXPECT_EQ(make(tag, f), ref);
         EXPECT_EQ(T(ref).Fields(), f);
         EXPECT_EQ(T(ref).Needs_Name, 1);
-        EXPECT_EQ(make(tag, -1), ref); // a later reference keeps the members
+        EXPECT_EQ(make(tag, Nil_Handle), ref); // a later reference keeps the members
         EXPECT_EQ(T(ref).Fields(), f);
-        EXPECT_NE(make(Str("node"), -1), ref); // tags compare by their interned handle
+        EXPECT_NE(make(Str("node"), Nil_Handle), ref); // tags compare by their interned handle
     }
 }
 
 TEST_F(Type_Build, EnumeratorsLearnTheirEnumAndATagCompletesItsReference) {
     Start();
-    const int16_t red = Var(Str("red"), Mk_Econst(0));
-    const int16_t green = Var(Str("green"), Mk_Econst(1));
+    const Node_H red = Var(Str("red"), Mk_Econst(0));
+    const Node_H green = Var(Str("green"), Mk_Econst(1));
     const uint32_t list = Mk_Vlist(Mk_Vlist(0, red), green);
-    const uint32_t tag = Str("color");
-    const int16_t ref = Mk_Enum(tag, 0);
-    const int16_t e = Mk_Enum(tag, list);
+    const Str_H tag = Str("color");
+    const Node_H ref = Mk_Enum(tag, 0);
+    const Node_H e = Mk_Enum(tag, list);
     EXPECT_EQ(e, ref);
     EXPECT_EQ(T(e).Enum_List(), list);
     EXPECT_EQ(T(e).Needs_Name, 1);
-    for (int16_t v : {red, green})
+    for (Node_H v : {red, green})
         EXPECT_EQ(T(storage::Get_Var(v).Vtype).Enum_Type(), e);
 
     // Untagged enums never match; enumerators that know their enum keep it.
-    const int16_t anon = Mk_Enum(0, list);
+    const Node_H anon = Mk_Enum(Nil_Str, list);
     EXPECT_NE(anon, e);
-    EXPECT_NE(Mk_Enum(0, list), anon);
+    EXPECT_NE(Mk_Enum(Nil_Str, list), anon);
     EXPECT_EQ(T(storage::Get_Var(red).Vtype).Enum_Type(), e);
 
     // The tag with a list of its own already: another list makes another node.
-    const int16_t blue = Var(Str("blue"), Mk_Econst(0));
+    const Node_H blue = Var(Str("blue"), Mk_Econst(0));
     const uint32_t other = Mk_Vlist(0, blue);
-    const int16_t e2 = Mk_Enum(tag, other);
+    const Node_H e2 = Mk_Enum(tag, other);
     EXPECT_NE(e2, e);
     EXPECT_EQ(T(storage::Get_Var(blue).Vtype).Enum_Type(), e2);
     EXPECT_NE(Mk_Econst(0), Mk_Econst(0));
@@ -176,33 +176,33 @@ TEST_F(Type_Build, EnumeratorsLearnTheirEnumAndATagCompletesItsReference) {
 
 TEST_F(Type_Build, IntegerConstantTypesAreSharedWithoutNeedingAName) {
     Start();
-    const uint32_t n = Str("N");
-    const int16_t five = Mk_Iconst(5, 0);
+    const Str_H n = Str("N");
+    const Node_H five = Mk_Iconst(5, Nil_Str);
     EXPECT_EQ(T(five).Class, Ty_Int_Const);
     EXPECT_EQ(T(five).I_Value(), 5);
-    EXPECT_EQ(Mk_Iconst(5, 0), five);
+    EXPECT_EQ(Mk_Iconst(5, Nil_Str), five);
     EXPECT_EQ(T(five).Needs_Name, 0);
     EXPECT_NE(Mk_Iconst(5, n), five);
     EXPECT_EQ(Mk_Iconst(5, n), Mk_Iconst(5, n));
-    EXPECT_NE(Mk_Iconst(-5, 0), five);
+    EXPECT_NE(Mk_Iconst(-5, Nil_Str), five);
 }
 
 TEST_F(Type_Build, TypedefWrappersAreSharedAndOtherWrappersAreNot) {
     Start();
-    const int16_t i = K().Int_Type;
-    const int16_t td = Mk_Class(Qk_Typedef, i);
+    const Node_H i = K().Int_Type;
+    const Node_H td = Mk_Class(Qk_Typedef, i);
     EXPECT_EQ(T(td).Class, Ty_Storage);
     EXPECT_EQ(T(td).Q_Kind(), Qk_Typedef);
     EXPECT_EQ(Mk_Class(Qk_Typedef, i), td);
     EXPECT_EQ(T(td).Needs_Name, 0);
-    EXPECT_NE(Mk_Class(Qk_Typedef, Nil_Type), Mk_Class(Qk_Typedef, Nil_Type));
+    EXPECT_NE(Mk_Class(Qk_Typedef, Nil_Handle), Mk_Class(Qk_Typedef, Nil_Handle));
     EXPECT_NE(Mk_Class(Qk_Static, i), Mk_Class(Qk_Static, i));
     const struct {
         uint8_t Kind, Class;
     } classes[] = {{Qk_Static, Ty_Storage}, {Qk_Auto, Ty_Storage}, {Qk_Register, Ty_Storage},
                    {Qk_Extern, Ty_Storage}, {Qk_Const, Ty_Const},  {Qk_Volatile, Ty_Volatile}};
     for (const auto& k : classes) {
-        const int16_t w = Mk_Class(k.Kind, i);
+        const Node_H w = Mk_Class(k.Kind, i);
         EXPECT_EQ(T(w).Class, k.Class) << int(k.Kind);
         EXPECT_EQ(T(w).Q_Kind(), k.Kind);
         EXPECT_EQ(T(w).Q_Type(), i);
@@ -214,22 +214,22 @@ TEST_F(Type_Build, ATypedefWrapperIsFoundByWhatItWrapsNow) {
     Start();
     // A function typedef whose function is copied is found by the copy, no longer
     // by the shared function.
-    const int16_t f = Mk_Func_Type(K().Int_Type);
-    const int16_t w = Mk_Class(Qk_Typedef, f);
-    const int16_t v = Var(Str("fn_t"), w);
+    const Node_H f = Mk_Func_Type(K().Int_Type);
+    const Node_H w = Mk_Class(Qk_Typedef, f);
+    const Node_H v = Var(Str("fn_t"), w);
     Copy_Fn_Type(v);
-    const int16_t copy = T(w).Q_Type();
+    const Node_H copy = T(w).Q_Type();
     ASSERT_NE(copy, f);
     EXPECT_EQ(Mk_Class(Qk_Typedef, copy), w);
-    const int16_t again = Mk_Class(Qk_Typedef, f);
+    const Node_H again = Mk_Class(Qk_Typedef, f);
     EXPECT_NE(again, w);
     EXPECT_EQ(Mk_Class(Qk_Typedef, f), again);
 
     // Completed typedefs of nil join the typedefs of int; the one nearest the head
     // of the class list (the newest) is the one found.
-    const int16_t older = Mk_Class(Qk_Typedef, Nil_Type);
-    const int16_t of_int = Mk_Class(Qk_Typedef, K().Int_Type);
-    const int16_t newer = Mk_Class(Qk_Typedef, Nil_Type);
+    const Node_H older = Mk_Class(Qk_Typedef, Nil_Handle);
+    const Node_H of_int = Mk_Class(Qk_Typedef, K().Int_Type);
+    const Node_H newer = Mk_Class(Qk_Typedef, Nil_Handle);
     Complete_Nil_Wrapper(older);
     EXPECT_EQ(Mk_Class(Qk_Typedef, K().Int_Type), of_int);
     Complete_Nil_Wrapper(newer);
@@ -238,9 +238,9 @@ TEST_F(Type_Build, ATypedefWrapperIsFoundByWhatItWrapsNow) {
 
 TEST_F(Type_Build, FunctionTypesAreSharedByReturnAndParameters) {
     Start();
-    const uint32_t x = Str("x"), y = Str("y");
-    const int16_t i = K().Int_Type;
-    const int16_t f = Mk_Funcp(i, Var(x, i, Var(y, K().Char_Type)));
+    const Str_H x = Str("x"), y = Str("y");
+    const Node_H i = K().Int_Type;
+    const Node_H f = Mk_Funcp(i, Var(x, i, Var(y, K().Char_Type)));
     EXPECT_EQ(T(f).Needs_Name, 0);
     EXPECT_EQ(Mk_Funcp(i, Var(x, i, Var(y, K().Char_Type))), f);
     EXPECT_EQ(T(f).Needs_Name, 1);
@@ -250,15 +250,15 @@ TEST_F(Type_Build, FunctionTypesAreSharedByReturnAndParameters) {
                        Var(x, i, Var(y, K().Char_Type))),
               f);
     EXPECT_NE(Mk_Func_Type(i), f);
-    EXPECT_EQ(Mk_Funcp(i, Nil_Type), Mk_Func_Type(i));
+    EXPECT_EQ(Mk_Funcp(i, Nil_Handle), Mk_Func_Type(i));
 }
 
 TEST_F(Type_Build, CopyFnTypeGivesTheVariableItsOwnUnsharedFunction) {
     Start();
-    const int16_t f = Mk_Func_Type(K().Int_Type);
-    const int16_t direct = Var(Str("f"), f);
+    const Node_H f = Mk_Func_Type(K().Int_Type);
+    const Node_H direct = Var(Str("f"), f);
     Copy_Fn_Type(direct);
-    const int16_t own = storage::Get_Var(direct).Vtype;
+    const Node_H own = storage::Get_Var(direct).Vtype;
     EXPECT_NE(own, f);
     EXPECT_EQ(T(own).Class, Ty_Function);
     EXPECT_FALSE(T(own).Sharable());
@@ -271,9 +271,9 @@ TEST_F(Type_Build, CopyFnTypeGivesTheVariableItsOwnUnsharedFunction) {
     EXPECT_EQ(storage::Get_Var(direct).Vtype, own);
 
     // Under wrappers the last wrapper above the function takes the copy.
-    const int16_t inner = Mk_Class(Qk_Const, f);
-    const int16_t outer = Mk_Class(Qk_Extern, inner);
-    const int16_t wrapped = Var(Str("g"), outer);
+    const Node_H inner = Mk_Class(Qk_Const, f);
+    const Node_H outer = Mk_Class(Qk_Extern, inner);
+    const Node_H wrapped = Var(Str("g"), outer);
     Copy_Fn_Type(wrapped);
     EXPECT_EQ(storage::Get_Var(wrapped).Vtype, outer);
     EXPECT_EQ(T(outer).Q_Type(), inner);
@@ -282,9 +282,9 @@ TEST_F(Type_Build, CopyFnTypeGivesTheVariableItsOwnUnsharedFunction) {
 
     // No function: nothing happens.
     const int functions = List_Length(Ty_Function);
-    for (int16_t t :
-         {int16_t(K().Int_Type), int16_t(Nil_Type), int16_t(Mk_Class(Qk_Static, Nil_Type))}) {
-        const int16_t v = Var(Str("v"), t);
+    for (Node_H t :
+         {Node_H(K().Int_Type), Node_H(Nil_Handle), Node_H(Mk_Class(Qk_Static, Nil_Handle))}) {
+        const Node_H v = Var(Str("v"), t);
         Copy_Fn_Type(v);
         EXPECT_EQ(storage::Get_Var(v).Vtype, t);
     }
@@ -293,49 +293,49 @@ TEST_F(Type_Build, CopyFnTypeGivesTheVariableItsOwnUnsharedFunction) {
 
 TEST_F(Type_Build, MkFieldCompletesTheDeclaratorWithTheSpecifierType) {
     Start();
-    const uint32_t name = Str("s");
+    const Str_H name = Str("s");
     Push_Decl_Spec(K().Char_Type);
-    const int16_t h = Mk_Field(name, K().Void_Ptr_Type); // char *s
+    const Node_H h = Mk_Field(name, K().Void_Ptr_Type); // char *s
     Pop_Decl_Spec();
     const Field_Rec f = storage::Get_Field(h);
-    EXPECT_EQ(+f.Field_Name, name);
+    EXPECT_EQ(f.Field_Name, name);
     EXPECT_EQ(f.Field_Type, K().Char_Ptr_Type);
-    EXPECT_EQ(f.Chain, -1);
-    EXPECT_EQ(+f.Lc_Name, 0u);
+    EXPECT_EQ(f.Chain, Nil_Handle);
+    EXPECT_EQ(f.Lc_Name, Nil_Str);
     EXPECT_EQ(f.Clash_No, 0);
     EXPECT_EQ(f.Bit_Width, -1);
-    EXPECT_EQ(storage::Get_Field(Mk_Field(name, Nil_Type)).Field_Type, Nil_Type);
+    EXPECT_EQ(storage::Get_Field(Mk_Field(name, Nil_Handle)).Field_Type, Nil_Handle);
 }
 
 TEST_F(Type_Build, BuildTypePutsTheSpecifierAtTheNilBaseAndWrappersOutermost) {
     Start();
     const Known_Types& k = K();
-    const int16_t i = k.Int_Type;
-    const uint32_t dim = Str("10");
-    const int16_t params = Var(Str("x"), i);
-    EXPECT_EQ(Build_Type(Nil_Type, i), i);
-    EXPECT_EQ(Build_Type(k.Void_Ptr_Type, Nil_Type), k.Void_Ptr_Type);
+    const Node_H i = k.Int_Type;
+    const Str_H dim = Str("10");
+    const Node_H params = Var(Str("x"), i);
+    EXPECT_EQ(Build_Type(Nil_Handle, i), i);
+    EXPECT_EQ(Build_Type(k.Void_Ptr_Type, Nil_Handle), k.Void_Ptr_Type);
     EXPECT_EQ(Build_Type(k.Void_Ptr_Type, i), Mk_Ptr(i));
     EXPECT_EQ(Build_Type(Mk_Ptr(k.Void_Ptr_Type), k.Char_Type), Mk_Ptr(k.Char_Ptr_Type));
-    const int16_t arr = Build_Type(Mk_Array(Nil_Type, 10, dim), i);
+    const Node_H arr = Build_Type(Mk_Array(Nil_Handle, 10, dim), i);
     EXPECT_EQ(arr, Mk_Array(i, 10, dim));
-    EXPECT_EQ(Build_Type(Mk_Funcp(Nil_Type, params), i), Mk_Funcp(i, params));
-    const int16_t fp = Build_Type(k.Fn_Ptr_Type, k.Char_Type); // char (*f)()
+    EXPECT_EQ(Build_Type(Mk_Funcp(Nil_Handle, params), i), Mk_Funcp(i, params));
+    const Node_H fp = Build_Type(k.Fn_Ptr_Type, k.Char_Type); // char (*f)()
     EXPECT_EQ(T(fp).Class, Ty_Fn_Pointer);
     EXPECT_EQ(T(fp).Ptr_To(), Mk_Func_Type(k.Char_Type));
-    const int16_t s = Mk_Struct(Str("s"), -1);
+    const Node_H s = Mk_Struct(Str("s"), Nil_Handle);
     EXPECT_EQ(Build_Type(s, i), s);
 
     // const int *p: the specifier's const ends up around the pointer.
-    const int16_t cp = Build_Type(k.Void_Ptr_Type, Mk_Class(Qk_Const, i));
+    const Node_H cp = Build_Type(k.Void_Ptr_Type, Mk_Class(Qk_Const, i));
     EXPECT_EQ(T(cp).Class, Ty_Const);
     EXPECT_EQ(T(cp).Q_Type(), Mk_Ptr(i));
     // int * const p: the declarator's own wrapper stays around the pointer.
-    const int16_t pc = Build_Type(Mk_Class(Qk_Const, k.Void_Ptr_Type), i);
+    const Node_H pc = Build_Type(Mk_Class(Qk_Const, k.Void_Ptr_Type), i);
     EXPECT_EQ(T(pc).Class, Ty_Const);
     EXPECT_EQ(T(pc).Q_Type(), Mk_Ptr(i));
     // typedef int T[10]: one shared typedef wrapper around the array.
-    const int16_t td = Build_Type(Mk_Array(Nil_Type, 10, dim), Mk_Class(Qk_Typedef, i));
+    const Node_H td = Build_Type(Mk_Array(Nil_Handle, 10, dim), Mk_Class(Qk_Typedef, i));
     EXPECT_EQ(td, Mk_Class(Qk_Typedef, arr));
 }
 
@@ -358,10 +358,10 @@ enum Specifier {
     Struct
 };
 
-int16_t Of(Specifier s) {
+Node_H Of(Specifier s) {
     const Known_Types& k = Type_Model::K();
     switch (s) {
-    case Nil: return Nil_Type;
+    case Nil: return Nil_Handle;
     case Int: return k.Int_Type;
     case Uint: return k.Uint_Type;
     case Short: return k.Short_Type;
@@ -375,9 +375,9 @@ int16_t Of(Specifier s) {
     case Double: return k.Double_Type;
     case Ldouble: return k.Ldouble_Type;
     case Void: return k.Void_Type;
-    case Struct: return Mk_Struct(0, -1);
+    case Struct: return Mk_Struct(Nil_Str, Nil_Handle);
     }
-    return Nil_Type;
+    return Nil_Handle;
 }
 
 TEST_F(Type_Build, MergeSpecsUnderBothIntSizes) {
@@ -404,13 +404,13 @@ TEST_F(Type_Build, MergeSpecsUnderBothIntSizes) {
 
 TEST_F(Type_Build, MergeSpecsKeepsQualifiersOutside) {
     Start();
-    // const unsigned long: const(-1), then unsigned, then long.
-    const int16_t c =
-        Merge_Specs(Merge_Specs(Mk_Class(Qk_Const, Nil_Type), K().Uint_Type), K().Long_Type);
+    // const unsigned long: const(nil), then unsigned, then long.
+    const Node_H c =
+        Merge_Specs(Merge_Specs(Mk_Class(Qk_Const, Nil_Handle), K().Uint_Type), K().Long_Type);
     EXPECT_EQ(T(c).Class, Ty_Const);
     EXPECT_EQ(T(c).Q_Type(), K().Ulong_Type);
     // unsigned static: the storage class of the later specifier wraps the result.
-    const int16_t s = Merge_Specs(K().Uint_Type, Mk_Class(Qk_Static, Nil_Type));
+    const Node_H s = Merge_Specs(K().Uint_Type, Mk_Class(Qk_Static, Nil_Handle));
     EXPECT_EQ(T(s).Class, Ty_Storage);
     EXPECT_EQ(T(s).Q_Kind(), Qk_Static);
     EXPECT_EQ(T(s).Q_Type(), K().Uint_Type);

@@ -14,6 +14,8 @@
 #include "store_fixture.h"
 #include "symbol_model.h"
 
+using namespace storage::handles;
+
 struct Type_Model : Fresh_Store {
     // Starts the store and both halves of the type model's start-up.
     void Start(uint8_t int_size = 2, bool char_signed = true) {
@@ -32,26 +34,26 @@ struct Type_Model : Fresh_Store {
     }
 
     static const semantic::Known_Types& K() { return semantic::Known(); }
-    static storage::Type_Rec T(int16_t h) { return storage::Get_Type(h); }
+    static storage::Type_Rec T(Node_H h) { return storage::Get_Type(h); }
     static int List_Length(uint8_t cls) {
         int n = 0;
-        for (int16_t h = semantic::Class_Head(cls); h != semantic::Nil_Type; h = T(h).Chain)
+        for (Node_H h = semantic::Class_Head(cls); h != semantic::Nil_Handle; h = T(h).Chain)
             ++n;
         return n;
     }
     // A string handle of the text (names compare by handle, so keep the result).
-    static uint32_t Str(std::string_view text) {
-        uint32_t s = 0;
+    static Str_H Str(std::string_view text) {
+        Str_H s = Nil_Str;
         storage::Text_To_Str(s, text);
         return s;
     }
     // Member records chained in order: (name, type, width) each.
     using Member = zarv_test::Member_Item;
-    static int16_t Members(std::initializer_list<Member> ms) {
+    static Node_H Members(std::initializer_list<Member> ms) {
         return zarv_test::Chain_Members(ms);
     }
     // A parameter or enumerator: a bare variable record with a name and a type.
-    static int16_t Var(uint32_t name, int16_t type, int16_t chain = -1) {
+    static Node_H Var(Str_H name, Node_H type, Node_H chain = Nil_Handle) {
         storage::Var_Rec v;
         v.Name = name;
         v.Vtype = type;

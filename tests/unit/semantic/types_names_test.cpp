@@ -10,26 +10,26 @@ namespace {
 using namespace semantic;
 
 struct Type_Names : Type_Model {
-    static std::string Spell(int16_t t, bool short_code = false) {
+    static std::string Spell(Node_H t, bool short_code = false) {
         Name_Buffer b;
         Type_Spell(b, t, short_code);
         return b.Text;
     }
-    static bool Spell_Ok(int16_t t) {
+    static bool Spell_Ok(Node_H t) {
         Name_Buffer b;
         Type_Spell(b, t, false);
         return b.OK;
     }
     // Gives t the Pascal name of a record called name.
-    static void Name_Type(int16_t t, std::string_view name) {
-        const int16_t v = Var(Str(name), t);
+    static void Name_Type(Node_H t, std::string_view name) {
+        const Node_H v = Var(Str(name), t);
         storage::Edit_Rec<Type_Rec>(t, [v](Type_Rec& r) { r.Tdefname = v; });
     }
     // The integer node of size code 1 (on the class list only).
-    static int16_t Int_Size_One(bool sign) {
-        for (int16_t h = Class_Head(Ty_Integer); h != Nil_Type; h = T(h).Chain)
+    static Node_H Int_Size_One(bool sign) {
+        for (Node_H h = Class_Head(Ty_Integer); h != Nil_Handle; h = T(h).Chain)
             if (T(h).Size_Code() == 1 && T(h).Signed() == sign) return h;
-        return Nil_Type;
+        return Nil_Handle;
     }
 };
 
@@ -67,7 +67,7 @@ TEST_F(Type_Names, BaseTypesUnderTheSettings) {
         storage::Stop_Memman(false);
         base::Edit_Opt().Use_8087 = c.Set != No_8087;
         Start(c.Set == Long_Int ? 4 : 2, c.Set != Unsigned_Char);
-        const int16_t t = c.Class == Ty_Integer && c.Size == 1
+        const Node_H t = c.Class == Ty_Integer && c.Size == 1
                               ? Int_Size_One(c.Signed)
                               : Base_Type(c.Class, c.Size, c.Signed);
         EXPECT_EQ(Spell(t), c.Full) << c.Full;
@@ -86,27 +86,27 @@ TEST_F(Type_Names, PointerToIntUnderBothIntSizes) {
 TEST_F(Type_Names, CompositeSpellings) {
     Start();
     const Known_Types& k = K();
-    const int16_t i = k.Int_Type, c = k.Char_Type;
-    const int16_t point = Mk_Struct(Str("point"), -1);
-    const int16_t pair = Mk_Struct(0, Members({{Str("a"), i}, {Str("s"), k.Char_Ptr_Type}}));
-    const int16_t dark = Var(Str("dark_red"), Mk_Econst(0));
-    const int16_t light = Var(Str("light_red"), Mk_Econst(1));
-    const int16_t anon_enum = Mk_Enum(0, Mk_Vlist(Mk_Vlist(0, dark), light));
+    const Node_H i = k.Int_Type, c = k.Char_Type;
+    const Node_H point = Mk_Struct(Str("point"), Nil_Handle);
+    const Node_H pair = Mk_Struct(Nil_Str, Members({{Str("a"), i}, {Str("s"), k.Char_Ptr_Type}}));
+    const Node_H dark = Var(Str("dark_red"), Mk_Econst(0));
+    const Node_H light = Var(Str("light_red"), Mk_Econst(1));
+    const Node_H anon_enum = Mk_Enum(Nil_Str, Mk_Vlist(Mk_Vlist(0, dark), light));
     struct Case {
         const char* Spelling;
-        int16_t Type;
+        Node_H Type;
         bool Short = false;
     };
     const Case cases[] = {
         {"point_Tag", point},
         {"P_point_Tag", Mk_Ptr(point)},
         {"S_sIP_Char", pair},
-        {"U_sIC", Mk_Union(0, Members({{Str("a"), i}, {Str("b"), c}}))},
+        {"U_sIC", Mk_Union(Nil_Str, Members({{Str("a"), i}, {Str("b"), c}}))},
         {"colour_Tag", Mk_Enum(Str("colour"), 0)},
         {"E_lightred", anon_enum}, // the list's first cell: the last enumerator written
         {"A_SInteger_NMAX", Mk_Array(i, 10, Str("N_MAX"))},
-        {"A_SInteger_10", Mk_Array(i, 10, 0)},
-        {"A_Char_0", Mk_Array(c, 0, 0)},
+        {"A_SInteger_10", Mk_Array(i, 10, Nil_Str)},
+        {"A_Char_0", Mk_Array(c, 0, Nil_Str)},
         {"FC_SInteger", Mk_Ptr(Mk_Funcp(i, Var(Str("x"), c)))},
         {"FCsI_Double", Mk_Funcp(k.Double_Type, Var(Str("x"), c, Var(Str("y"), i)))},
         {"F_SInteger", Mk_Func_Type(i)},
@@ -120,7 +120,7 @@ TEST_F(Type_Names, CompositeSpellings) {
         {"V", k.Void_Type, true},
         {"P_Void", Mk_Ptr(k.Void_Type)},
         {"Dodgy_Type", Mk_Econst(3)},
-        {"P_Dodgy_Type", Mk_Ptr(Mk_Iconst(3, 0))},
+        {"P_Dodgy_Type", Mk_Ptr(Mk_Iconst(3, Nil_Str))},
     };
     for (const Case& t : cases) {
         Name_Buffer b;
@@ -133,13 +133,13 @@ TEST_F(Type_Names, CompositeSpellings) {
 TEST_F(Type_Names, ANamedTypeIsSpelledByItsNameWithoutUnderscores) {
     Start();
     const Known_Types& k = K();
-    const int16_t mine = Mk_Struct(Str("m"), -1);
+    const Node_H mine = Mk_Struct(Str("m"), Nil_Handle);
     Name_Type(mine, "my_type");
     EXPECT_EQ(Spell(mine), "mytype");
     EXPECT_EQ(Spell(Mk_Ptr(mine)), "P_mytype");
     // The untagged struct of int a; char *s; once its char pointer is named P_Char.
-    const int16_t pair =
-        Mk_Struct(0, Members({{Str("a"), k.Int_Type}, {Str("s"), k.Char_Ptr_Type}}));
+    const Node_H pair =
+        Mk_Struct(Nil_Str, Members({{Str("a"), k.Int_Type}, {Str("s"), k.Char_Ptr_Type}}));
     Name_Type(k.Char_Ptr_Type, "P_Char");
     EXPECT_EQ(Spell(pair), "S_sIPChar");
     // The composite spelling looks at the structure, not at the type's own name.
@@ -152,19 +152,19 @@ TEST_F(Type_Names, ANamedTypeIsSpelledByItsNameWithoutUnderscores) {
 TEST_F(Type_Names, TypesThatCannotBeNamedClearOk) {
     Start();
     const Known_Types& k = K();
-    const int16_t v = Var(Str("f"), Mk_Func_Type(k.Int_Type));
+    const Node_H v = Var(Str("f"), Mk_Func_Type(k.Int_Type));
     Copy_Fn_Type(v);
     struct Case {
         const char* What;
-        int16_t Type;
+        Node_H Type;
         const char* Spelling;
     };
     const Case cases[] = {
-        {"nil", Nil_Type, "Void"},
+        {"nil", Nil_Handle, "Void"},
         {"pointer to unknown", k.Void_Ptr_Type, "P_Void"},
         {"function of unknown return", k.Any_Fn_Type, "F_Void"},
-        {"untagged struct without members", Mk_Struct(0, -1), ""},
-        {"pointer to it", Mk_Ptr(Mk_Struct(0, -1)), "P_"},
+        {"untagged struct without members", Mk_Struct(Nil_Str, Nil_Handle), ""},
+        {"pointer to it", Mk_Ptr(Mk_Struct(Nil_Str, Nil_Handle)), "P_"},
         {"unshared function", storage::Get_Var(v).Vtype, ""},
         {"array of unknown elements", k.Any_Array_Type, "A_Void_0"},
     };
@@ -175,8 +175,8 @@ TEST_F(Type_Names, TypesThatCannotBeNamedClearOk) {
         EXPECT_EQ(b.Text, c.Spelling) << c.What;
     }
     // Wrappers and base types have no composite spelling; void and the rest do.
-    for (int16_t t :
-         {int16_t(k.Int_Type), int16_t(Mk_Class(Qk_Const, k.Void_Type)), int16_t(Nil_Type)}) {
+    for (Node_H t :
+         {Node_H(k.Int_Type), Node_H(Mk_Class(Qk_Const, k.Void_Type)), Node_H(Nil_Handle)}) {
         Name_Buffer b;
         Type_Spell_Composite(b, t);
         EXPECT_FALSE(b.OK);
@@ -191,9 +191,9 @@ TEST_F(Type_Names, TypesThatCannotBeNamedClearOk) {
 TEST_F(Type_Names, LongSpellingsAreKeptWhole) {
     Start();
     const std::string tag(250, 't');
-    EXPECT_EQ(Spell(Mk_Ptr(Mk_Struct(Str(tag), -1))), "P_" + tag + "_Tag");
+    EXPECT_EQ(Spell(Mk_Ptr(Mk_Struct(Str(tag), Nil_Handle))), "P_" + tag + "_Tag");
     // An untagged struct of 210 double members: "S_" and one code per member.
-    int16_t chain = -1;
+    Node_H chain;
     for (int n = 0; n < 210; ++n) {
         Field_Rec f;
         f.Field_Name = Str("m" + std::to_string(n));
@@ -201,7 +201,7 @@ TEST_F(Type_Names, LongSpellingsAreKeptWhole) {
         f.Chain = chain;
         chain = storage::New_Rec(f);
     }
-    EXPECT_EQ(Spell(Mk_Struct(0, chain)), "S_" + std::string(210, 'D'));
+    EXPECT_EQ(Spell(Mk_Struct(Nil_Str, chain)), "S_" + std::string(210, 'D'));
 }
 
 } // namespace

@@ -13,19 +13,19 @@ using Type_Query = Type_Model;
 TEST_F(Type_Query, WrappersAreLookedThrough) {
     Start();
     const Known_Types& k = K();
-    const int16_t nil_const = Mk_Class(Qk_Const, Nil_Type);
-    const int16_t static_nil = Mk_Class(Qk_Static, Nil_Type);
-    const int16_t cv_double = Mk_Class(Qk_Const, Mk_Class(Qk_Volatile, k.Double_Type));
-    const int16_t econst = Mk_Econst(1);
+    const Node_H nil_const = Mk_Class(Qk_Const, Nil_Handle);
+    const Node_H static_nil = Mk_Class(Qk_Static, Nil_Handle);
+    const Node_H cv_double = Mk_Class(Qk_Const, Mk_Class(Qk_Volatile, k.Double_Type));
+    const Node_H econst = Mk_Econst(1);
     struct Case {
         const char* What;
-        int16_t Type;
+        Node_H Type;
         uint8_t Class;
-        int16_t Unclassified;
+        Node_H Unclassified;
         bool Void;
     };
     const Case cases[] = {
-        {"nil", Nil_Type, Ty_Integer, k.Int_Type, true},
+        {"nil", Nil_Handle, Ty_Integer, k.Int_Type, true},
         {"int", k.Int_Type, Ty_Integer, k.Int_Type, false},
         {"const of nil", nil_const, Ty_Integer, k.Int_Type, true},
         {"static of nil", static_nil, Ty_Integer, k.Int_Type, true},
@@ -33,7 +33,7 @@ TEST_F(Type_Query, WrappersAreLookedThrough) {
         {"void", k.Void_Type, Ty_Void, k.Void_Type, true},
         {"const void", Mk_Class(Qk_Const, k.Void_Type), Ty_Void, k.Void_Type, true},
         {"pointer to void", Mk_Ptr(k.Void_Type), Ty_Pointer, Mk_Ptr(k.Void_Type), false},
-        {"integer constant", Mk_Iconst(3, 0), Ty_Int_Const, k.Int_Type, false},
+        {"integer constant", Mk_Iconst(3, Nil_Str), Ty_Int_Const, k.Int_Type, false},
         {"enumeration constant", econst, Ty_Enum_Const, econst, false},
         {"pointer to function", k.Fn_Ptr_Type, Ty_Fn_Pointer, k.Fn_Ptr_Type, false},
     };
@@ -46,23 +46,23 @@ TEST_F(Type_Query, WrappersAreLookedThrough) {
 
 TEST_F(Type_Query, HasQualifierStopsAtAWrapperOfNil) {
     Start();
-    const int16_t i = K().Int_Type;
-    const int16_t sc = Mk_Class(Qk_Static, Mk_Class(Qk_Const, i));
+    const Node_H i = K().Int_Type;
+    const Node_H sc = Mk_Class(Qk_Static, Mk_Class(Qk_Const, i));
     struct Case {
         const char* What;
         uint8_t Kind;
-        int16_t Type;
+        Node_H Type;
         bool Has;
     };
     const Case cases[] = {
         {"static const int: static", Qk_Static, sc, true},
         {"static const int: const", Qk_Const, sc, true},
         {"static const int: volatile", Qk_Volatile, sc, false},
-        {"static of nil", Qk_Static, Mk_Class(Qk_Static, Nil_Type), false},
+        {"static of nil", Qk_Static, Mk_Class(Qk_Static, Nil_Handle), false},
         {"extern static of nil: static", Qk_Static,
-         Mk_Class(Qk_Extern, Mk_Class(Qk_Static, Nil_Type)), false},
+         Mk_Class(Qk_Extern, Mk_Class(Qk_Static, Nil_Handle)), false},
         {"int", Qk_Static, i, false},
-        {"nil", Qk_Static, Nil_Type, false},
+        {"nil", Qk_Static, Nil_Handle, false},
         {"pointer to const int", Qk_Const, Mk_Ptr(Mk_Class(Qk_Const, i)), false},
     };
     for (const Case& c : cases)
@@ -74,14 +74,14 @@ TEST_F(Type_Query, PromotionUnderBothIntSizes) {
         SCOPED_TRACE(int(int_size));
         Restart(int_size);
         const Known_Types& k = K();
-        const int16_t s = Mk_Struct(Str("s"), -1);
-        const int16_t f = Mk_Func_Type(k.Int_Type);
+        const Node_H s = Mk_Struct(Str("s"), Nil_Handle);
+        const Node_H f = Mk_Func_Type(k.Int_Type);
         struct Case {
             const char* What;
-            int16_t Type, Promoted;
+            Node_H Type, Promoted;
         };
         const Case cases[] = {
-            {"nil", Nil_Type, k.Int_Type},
+            {"nil", Nil_Handle, k.Int_Type},
             {"char", k.Char_Type, k.Int_Type},
             {"unsigned char", Base_Type(Ty_Char, 1, false), k.Uint_Type},
             {"short", k.Short_Type, k.Int_Type},
@@ -91,10 +91,10 @@ TEST_F(Type_Query, PromotionUnderBothIntSizes) {
             {"unsigned long", k.Ulong_Type, k.Ulong_Type},
             {"float", k.Float_Type, k.Double_Type},
             {"long double", k.Ldouble_Type, k.Double_Type},
-            {"array of ten int", Mk_Array(k.Int_Type, 10, 0), Mk_Ptr(k.Int_Type)},
+            {"array of ten int", Mk_Array(k.Int_Type, 10, Nil_Str), Mk_Ptr(k.Int_Type)},
             {"function", f, Mk_Ptr(f)},
             {"enumeration constant", Mk_Econst(2), k.Int_Type},
-            {"integer constant", Mk_Iconst(2, 0), k.Int_Type},
+            {"integer constant", Mk_Iconst(2, Nil_Str), k.Int_Type},
             {"struct", s, s},
             {"static struct", Mk_Class(Qk_Static, s), s},
         };
@@ -107,24 +107,24 @@ TEST_F(Type_Query, PromotionUnderBothIntSizes) {
 TEST_F(Type_Query, CheckTypeComparesStructurally) {
     Start();
     const Known_Types& k = K();
-    const int16_t i = k.Int_Type;
-    const int16_t pi = Mk_Ptr(i), pc = Mk_Ptr(k.Char_Type);
-    const int16_t f = Mk_Func_Type(i);
-    const int16_t s1 = Mk_Struct(Str("a"), -1), s2 = Mk_Struct(Str("b"), -1);
+    const Node_H i = k.Int_Type;
+    const Node_H pi = Mk_Ptr(i), pc = Mk_Ptr(k.Char_Type);
+    const Node_H f = Mk_Func_Type(i);
+    const Node_H s1 = Mk_Struct(Str("a"), Nil_Handle), s2 = Mk_Struct(Str("b"), Nil_Handle);
     struct Case {
         const char* What;
-        int16_t Lhs, Rhs;
+        Node_H Lhs, Rhs;
         bool Ok;
     };
     const Case cases[] = {
-        {"nil with a pointer", Nil_Type, pi, true},
-        {"a struct with nil", s1, Nil_Type, true},
+        {"nil with a pointer", Nil_Handle, pi, true},
+        {"a struct with nil", s1, Nil_Handle, true},
         {"int is no pointer", i, k.Void_Ptr_Type, false},
         {"int pointer is a pointer", pi, k.Void_Ptr_Type, true},
         {"any pointer is an int pointer", k.Void_Ptr_Type, pi, true},
         {"int pointer and char pointer", pi, pc, false},
         {"int pointer and short pointer", pi, Mk_Ptr(k.Short_Type), true}, // 2-byte int
-        {"array is an array", Mk_Array(i, 10, 0), k.Any_Array_Type, true},
+        {"array is an array", Mk_Array(i, 10, Nil_Str), k.Any_Array_Type, true},
         {"pointer is no array", pi, k.Any_Array_Type, false},
         {"function is a function", f, k.Any_Fn_Type, true},
         {"functions of other returns", f, Mk_Func_Type(k.Double_Type), false},
@@ -134,7 +134,7 @@ TEST_F(Type_Query, CheckTypeComparesStructurally) {
         {"int with const int", i, Mk_Class(Qk_Const, i), true},
         {"int with const char", i, Mk_Class(Qk_Const, k.Char_Type), false},
         {"static and const wrappers", Mk_Class(Qk_Static, pi), Mk_Class(Qk_Const, pc), false},
-        {"struct with union", s1, Mk_Union(Str("a"), -1), false},
+        {"struct with union", s1, Mk_Union(Str("a"), Nil_Handle), false},
         {"two structs", s1, s2, true},
         {"char with int", k.Char_Type, i, false},
     };
@@ -145,10 +145,10 @@ TEST_F(Type_Query, CheckTypeComparesStructurally) {
 TEST_F(Type_Query, ProbesLeaveWrappersOfNilAsTheyAre) {
     Start();
     const Known_Types& k = K();
-    const int16_t reg = Mk_Class(Qk_Register, Nil_Type); // register i;
-    const int16_t cst = Mk_Class(Qk_Const, Nil_Type);    // const c;
+    const Node_H reg = Mk_Class(Qk_Register, Nil_Handle); // register i;
+    const Node_H cst = Mk_Class(Qk_Const, Nil_Handle);    // const c;
     const struct {
-        int16_t Lhs, Rhs;
+        Node_H Lhs, Rhs;
     } probes[] = {{reg, k.Fn_Ptr_Type},
                   {reg, k.Void_Ptr_Type},
                   {k.Any_Array_Type, reg},
@@ -156,8 +156,8 @@ TEST_F(Type_Query, ProbesLeaveWrappersOfNilAsTheyAre) {
                   {k.Char_Ptr_Type, cst}};
     for (const auto& p : probes) {
         EXPECT_TRUE(Check_Type(p.Lhs, p.Rhs));
-        EXPECT_EQ(T(reg).Q_Type(), Nil_Type);
-        EXPECT_EQ(T(cst).Q_Type(), Nil_Type);
+        EXPECT_EQ(T(reg).Q_Type(), Nil_Handle);
+        EXPECT_EQ(T(cst).Q_Type(), Nil_Handle);
     }
 
     // Completed by its declaration, the register variable is an int.
@@ -174,47 +174,47 @@ TEST_F(Type_Query, ProbesLeaveWrappersOfNilAsTheyAre) {
 TEST_F(Type_Query, CompletingReachesTheInnermostWrapperOnly) {
     Start();
     const Known_Types& k = K();
-    const int16_t inner = Mk_Class(Qk_Const, Nil_Type);
-    const int16_t outer = Mk_Class(Qk_Static, inner); // static const n;
+    const Node_H inner = Mk_Class(Qk_Const, Nil_Handle);
+    const Node_H outer = Mk_Class(Qk_Static, inner); // static const n;
     EXPECT_EQ(Complete_Nil_Wrapper(outer), outer);
     EXPECT_EQ(T(outer).Q_Type(), inner);
     EXPECT_EQ(T(inner).Q_Type(), k.Int_Type);
     // Anything that does not end in nil is left alone.
-    const int16_t sc = Mk_Class(Qk_Static, k.Char_Type);
-    for (int16_t t : {sc, int16_t(k.Int_Type), int16_t(k.Void_Ptr_Type), int16_t(Nil_Type)})
+    const Node_H sc = Mk_Class(Qk_Static, k.Char_Type);
+    for (Node_H t : {sc, Node_H(k.Int_Type), Node_H(k.Void_Ptr_Type), Node_H(Nil_Handle)})
         EXPECT_EQ(Complete_Nil_Wrapper(t), t);
     EXPECT_EQ(T(sc).Q_Type(), k.Char_Type);
-    EXPECT_EQ(T(k.Void_Ptr_Type).Ptr_To(), Nil_Type);
+    EXPECT_EQ(T(k.Void_Ptr_Type).Ptr_To(), Nil_Handle);
 }
 
 TEST_F(Type_Query, FindNamedTypeLooksForACompatibleNamedNodeOfTheSameClass) {
     Start();
     const Known_Types& k = K();
-    const int16_t pi = Mk_Ptr(k.Int_Type);
-    EXPECT_EQ(Find_Named_Type(pi), Nil_Type);
-    EXPECT_EQ(Find_Named_Type(Nil_Type), Nil_Type);
-    const int16_t name = Var(Str("P_SInteger"), Nil_Type);
+    const Node_H pi = Mk_Ptr(k.Int_Type);
+    EXPECT_EQ(Find_Named_Type(pi), Nil_Handle);
+    EXPECT_EQ(Find_Named_Type(Nil_Handle), Nil_Handle);
+    const Node_H name = Var(Str("P_SInteger"), Nil_Handle);
     storage::Edit_Rec<Type_Rec>(pi, [name](Type_Rec& t) { t.Tdefname = name; });
     EXPECT_EQ(Find_Named_Type(pi), pi);
     EXPECT_EQ(Find_Named_Type(Mk_Ptr(k.Short_Type)), pi); // the same node with 2-byte int
-    EXPECT_EQ(Find_Named_Type(Mk_Ptr(k.Double_Type)), Nil_Type);
+    EXPECT_EQ(Find_Named_Type(Mk_Ptr(k.Double_Type)), Nil_Handle);
     // The class of the node itself: a wrapper is not looked through.
-    EXPECT_EQ(Find_Named_Type(Mk_Class(Qk_Const, pi)), Nil_Type);
+    EXPECT_EQ(Find_Named_Type(Mk_Class(Qk_Const, pi)), Nil_Handle);
 }
 
 TEST_F(Type_Query, ParameterAndMemberListsCompareRecordByRecord) {
     Start();
-    const uint32_t x = Str("x"), y = Str("y");
-    const int16_t i = K().Int_Type, c = K().Char_Type;
-    const int16_t p = Var(x, i, Var(y, c));
+    const Str_H x = Str("x"), y = Str("y");
+    const Node_H i = K().Int_Type, c = K().Char_Type;
+    const Node_H p = Var(x, i, Var(y, c));
     struct Case {
         const char* What;
-        int16_t A, B;
+        Node_H A, B;
         bool Same;
     };
     const Case params[] = {
-        {"both unknown", -1, -1, true},
-        {"one unknown", p, -1, false},
+        {"both unknown", Nil_Handle, Nil_Handle, true},
+        {"one unknown", p, Nil_Handle, false},
         {"the same list", p, p, true},
         {"equal records", p, Var(x, i, Var(y, c)), true},
         {"other second name", p, Var(x, i, Var(x, c)), false},
@@ -225,10 +225,10 @@ TEST_F(Type_Query, ParameterAndMemberListsCompareRecordByRecord) {
     for (const Case& k : params)
         EXPECT_EQ(Same_Params(k.A, k.B), k.Same) << k.What;
 
-    const int16_t f = Members({{x, i}, {y, c, 4}});
+    const Node_H f = Members({{x, i}, {y, c, 4}});
     const Case fields[] = {
-        {"both unknown", -1, -1, true},
-        {"one unknown", -1, f, false},
+        {"both unknown", Nil_Handle, Nil_Handle, true},
+        {"one unknown", Nil_Handle, f, false},
         {"equal records", f, Members({{x, i}, {y, c, 4}}), true},
         {"other width", f, Members({{x, i}, {y, c, 5}}), false},
         {"ordinary member", f, Members({{x, i}, {y, c}}), false},

@@ -13,11 +13,11 @@ int Hash(const std::string& name) {
 }
 
 TEST_F(Model, BlockExternStaysVisibleAtTheFarEndOfItsNameChain) {
-    int16_t a = Decl("a");
-    int16_t x_file = Decl("x");
+    Node_H a = Decl("a");
+    Node_H x_file = Decl("x");
     Block_Entry();
-    int16_t x_block = Decl("x", Storage_Wrapper(Qk_Extern));
-    int16_t e = Decl("e", Storage_Wrapper(Qk_Extern));
+    Node_H x_block = Decl("x", Storage_Wrapper(Qk_Extern));
+    Node_H e = Decl("e", Storage_Wrapper(Qk_Extern));
     Block_Exit();
 
     ASSERT_EQ(Block_Level(), 1);
@@ -26,44 +26,44 @@ TEST_F(Model, BlockExternStaysVisibleAtTheFarEndOfItsNameChain) {
     EXPECT_EQ(V(x_file).Chain, a);
     EXPECT_EQ(V(a).Chain, e);
     EXPECT_EQ(V(e).Chain, x_block);
-    EXPECT_EQ(V(x_block).Chain, -1);
+    EXPECT_EQ(V(x_block).Chain, Nil_Handle);
     // Alone in its chain, e heads it; the block's x comes after the file's x.
     EXPECT_EQ(Name_Table(Hash("e")).Var_Head, e);
     EXPECT_EQ(Name_Table(Hash("x")).Var_Head, x_file);
     EXPECT_EQ(V(x_file).Hash_Chain, x_block);
-    EXPECT_EQ(V(x_block).Hash_Chain, -1);
+    EXPECT_EQ(V(x_block).Hash_Chain, Nil_Handle);
     // Nothing was stored as a local.
-    EXPECT_EQ(Lists().Glob_List, -1);
-    EXPECT_EQ(Name_Table(Hash("e")).Perm_Head, -1);
+    EXPECT_EQ(Lists().Glob_List, Nil_Handle);
+    EXPECT_EQ(Name_Table(Hash("e")).Perm_Head, Nil_Handle);
 }
 
 TEST_F(Model, StaticOfNestedBlockReachesFileLevelWhileLocalsAreStored) {
     Block_Entry(); // the function
     Block_Entry(); // a nested block
     ASSERT_EQ(Block_Level(), 3);
-    int16_t s = Decl("s", Storage_Wrapper(Qk_Static));
-    int16_t t = Decl("t");
+    Node_H s = Decl("s", Storage_Wrapper(Qk_Static));
+    Node_H t = Decl("t");
     Block_Exit();
 
     EXPECT_EQ(Scope_Vars(1), s);
     EXPECT_EQ(Name_Table(Hash("s")).Var_Head, s);
-    EXPECT_EQ(Name_Table(Hash("s")).Perm_Head, -1);
-    EXPECT_EQ(Name_Table(Hash("t")).Var_Head, -1);
+    EXPECT_EQ(Name_Table(Hash("s")).Perm_Head, Nil_Handle);
+    EXPECT_EQ(Name_Table(Hash("t")).Var_Head, Nil_Handle);
     EXPECT_EQ(Name_Table(Hash("t")).Perm_Head, t);
-    EXPECT_EQ(Glob_List(), std::vector<int16_t>{t});
+    EXPECT_EQ(Glob_List(), std::vector<Node_H>{t});
 
     Block_Exit();
     Store_Globals(); // the file scope
     EXPECT_EQ(Name_Table(Hash("s")).Glob_Head, s);
-    EXPECT_EQ(Glob_List(), (std::vector<int16_t>{s, t}));
+    EXPECT_EQ(Glob_List(), (std::vector<Node_H>{s, t}));
     EXPECT_EQ(Block_Level(), 0);
 }
 
 TEST_F(Model, RepeatedDeclarationInOneScopeKeepsOneIdentity) {
-    int16_t first = Decl("f");
+    Node_H first = Decl("f");
     storage::Edit_Rec<Var_Rec>(first, [](Var_Rec& v) { v.Needs_Forward = 1; });
-    int16_t other = Decl("g");
-    int16_t again = Decl("f");
+    Node_H other = Decl("g");
+    Node_H again = Decl("f");
     EXPECT_EQ(V(again).Unique_Id, V(first).Unique_Id);
     EXPECT_EQ(V(again).Needs_Forward, 1);
     EXPECT_NE(V(other).Unique_Id, V(first).Unique_Id);
@@ -84,9 +84,9 @@ TEST_F(Model, FileLevelNameMeetsAMovedExternButNeverAMovedStatic) {
     };
     for (Case c : {Case{Qk_Static, false}, Case{Qk_Extern, true}}) {
         Block_Entry();
-        int16_t inner = Decl("n", Storage_Wrapper(c.Kind));
+        Node_H inner = Decl("n", Storage_Wrapper(c.Kind));
         Block_Exit();
-        int16_t outer = Decl("n");
+        Node_H outer = Decl("n");
         EXPECT_EQ(V(outer).Unique_Id == V(inner).Unique_Id, c.Same) << int(c.Kind);
         Block_Exit(); // a fresh file scope for the next case
         Block_Entry();
@@ -95,34 +95,34 @@ TEST_F(Model, FileLevelNameMeetsAMovedExternButNeverAMovedStatic) {
 
 TEST_F(Model, StoreGlobalsKeepsTheInitializerOfAnEarlierDefinition) {
     // int x = 5; int x;
-    int16_t x1 = Decl("x");
-    storage::Edit_Rec<Var_Rec>(x1, [](Var_Rec& v) { v.Init_Code = 77; });
-    int16_t x2 = Decl("x");
+    Node_H x1 = Decl("x");
+    storage::Edit_Rec<Var_Rec>(x1, [](Var_Rec& v) { v.Init_Code = Expr_H{77}; });
+    Node_H x2 = Decl("x");
     // int y = 6; extern int y;
-    int16_t int_node = Node(Ty_Integer);
-    int16_t y1 = Decl("y", int_node);
-    storage::Edit_Rec<Var_Rec>(y1, [](Var_Rec& v) { v.Init_Code = 88; });
-    int16_t y2 = Decl("y", Storage_Wrapper(Qk_Extern));
+    Node_H int_node = Node(Ty_Integer);
+    Node_H y1 = Decl("y", int_node);
+    storage::Edit_Rec<Var_Rec>(y1, [](Var_Rec& v) { v.Init_Code = Expr_H{88}; });
+    Node_H y2 = Decl("y", Storage_Wrapper(Qk_Extern));
     // int z; with the no-initializer marker still in place: nothing to keep.
-    int16_t z1 = Decl("z");
+    Node_H z1 = Decl("z");
     storage::Edit_Rec<Var_Rec>(z1, [](Var_Rec& v) { v.Init_Code = No_Init; });
-    int16_t z2 = Decl("z");
+    Node_H z2 = Decl("z");
     Store_Globals();
 
-    EXPECT_EQ(Glob_List(), (std::vector<int16_t>{x2, y2, z2}));
-    EXPECT_EQ(V(x2).Init_Code, 77u);
-    EXPECT_EQ(V(y2).Init_Code, 88u);
+    EXPECT_EQ(Glob_List(), (std::vector<Node_H>{x2, y2, z2}));
+    EXPECT_EQ(V(x2).Init_Code, Expr_H{77u});
+    EXPECT_EQ(V(y2).Init_Code, Expr_H{88u});
     EXPECT_EQ(V(y2).Vtype, int_node); // the stored extern takes the definition's type
-    EXPECT_EQ(V(z2).Init_Code, 0u);
+    EXPECT_EQ(V(z2).Init_Code, Nil_Node);
     EXPECT_EQ(Name_Table(Hash("x")).Glob_Head, x2);
 }
 
 TEST_F(Model, DefinitionUsedFromAnotherFileIsExported) {
     // extern int e; (file 2) before the definition int e; (file 1)
-    int16_t ext = Decl("e", Storage_Wrapper(Qk_Extern));
+    Node_H ext = Decl("e", Storage_Wrapper(Qk_Extern));
     storage::Edit_Rec<Var_Rec>(ext, [](Var_Rec& v) { v.File_No = 2; });
-    int16_t def = Decl("e", Node(Ty_Integer));
-    int16_t same = Decl("s", Storage_Wrapper(Qk_Extern));
+    Node_H def = Decl("e", Node(Ty_Integer));
+    Node_H same = Decl("s", Storage_Wrapper(Qk_Extern));
     Decl("s", Node(Ty_Integer));
     Store_Globals();
     ASSERT_EQ(Glob_List().size(), 2u);
@@ -132,22 +132,22 @@ TEST_F(Model, DefinitionUsedFromAnotherFileIsExported) {
 }
 
 TEST_F(Model, RegisterVariablesComeFirstTheLastMetFirst) {
-    int16_t reg = Storage_Wrapper(Qk_Register);
-    int16_t a = New_Var(Nm("a"), -1);
-    int16_t r1 = New_Var(Nm("r1"), reg);
-    int16_t b = New_Var(Nm("b"), -1);
-    int16_t r2 = New_Var(Nm("r2"), reg);
+    Node_H reg = Storage_Wrapper(Qk_Register);
+    Node_H a = New_Var(Nm("a"), Nil_Handle);
+    Node_H r1 = New_Var(Nm("r1"), reg);
+    Node_H b = New_Var(Nm("b"), Nil_Handle);
+    Node_H r2 = New_Var(Nm("r2"), reg);
     Lists().Glob_List = Append_Chain(Append_Chain(Append_Chain(a, r1), b), r2);
     EXPECT_EQ(Registers_First(), r2);
-    EXPECT_EQ(Glob_List(), (std::vector<int16_t>{r2, r1, a, b}));
+    EXPECT_EQ(Glob_List(), (std::vector<Node_H>{r2, r1, a, b}));
 }
 
 TEST_F(Model, LocalMeetingAGeneratedTypeNameIsRenumbered) {
-    Lists().Tname_List = New_Var(Nm("T"), -1);
+    Lists().Tname_List = New_Var(Nm("T"), Nil_Handle);
     Block_Entry();
     Block_Entry();
-    int16_t t = Decl("t");
-    int16_t u = Decl("u");
+    Node_H t = Decl("t");
+    Node_H u = Decl("u");
     Block_Exit();
     EXPECT_EQ(Name_2_String(t), "t_1");
     EXPECT_EQ(Name_2_String(u), "u");
@@ -157,9 +157,9 @@ TEST_F(Model, LocalMeetingAGeneratedTypeNameIsRenumbered) {
 // Pass I makes the parameter records, Pass II the locals of the inner block: a local
 // n meeting the parameter N is renumbered, and Pass III reads that number.
 TEST_F(Model, ParameterAndLocalOfAnInnerBlockGetDistinctSpellings) {
-    auto function = [&](int16_t& param, int16_t& local) {
+    auto function = [&](Node_H& param, Node_H& local) {
         Lists().Next_Unique = Lists().Base_Unique;
-        int16_t f = Decl("f");
+        Node_H f = Decl("f");
         Block_Entry();
         param = Decl("N");
         Block_Entry();
@@ -170,7 +170,7 @@ TEST_F(Model, ParameterAndLocalOfAnInnerBlockGetDistinctSpellings) {
         else
             Block_Ignore(false);
     };
-    int16_t p1, l1, p2, l2, p3, l3;
+    Node_H p1, l1, p2, l2, p3, l3;
     function(p1, l1);
     Next_Pass();
     function(p2, l2);
@@ -194,11 +194,11 @@ TEST_F(Model, LocalOfAnInnerBlockNeverHidesAFileLevelName) {
     Decl("count");
     Block_Entry(); // parameters
     Block_Entry(); // body
-    int16_t body_x = Decl("x");
-    int16_t body_count = Decl("count");
+    Node_H body_x = Decl("x");
+    Node_H body_count = Decl("count");
     Block_Entry(); // an inner block
-    int16_t inner = Decl("x");
-    int16_t other = Decl("y");
+    Node_H inner = Decl("x");
+    Node_H other = Decl("y");
     Block_Exit();
     Block_Exit();
     EXPECT_EQ(Name_2_String(inner), "x_3");
@@ -209,8 +209,8 @@ TEST_F(Model, LocalOfAnInnerBlockNeverHidesAFileLevelName) {
 
 TEST_F(Model, LabelAndVariableOfOneNameStaySeparate) {
     Block_Entry();
-    int16_t var = Decl("done");
-    int16_t label = Declare_Label_Name(Nm("done"));
+    Node_H var = Decl("done");
+    Node_H label = Declare_Label_Name(Nm("done"));
     EXPECT_EQ(V(label).No_Decl, No_Decl_Label);
     EXPECT_NE(V(label).Unique_Id, V(var).Unique_Id);
     EXPECT_EQ(Lookup_Var(Nm("done")), var);
@@ -220,7 +220,7 @@ TEST_F(Model, LabelAndVariableOfOneNameStaySeparate) {
 }
 
 TEST_F(Model, MainDefinedSetsProgramFlag) {
-    int16_t f = Decl("mainly");
+    Node_H f = Decl("mainly");
     Check_Main(f);
     EXPECT_FALSE(Lists().Program_Flag);
     Check_Main(Decl("main"));
@@ -232,19 +232,19 @@ TEST_F(Model, BlockIgnoreDisposesLocalsUnlessKept) {
     Next_Pass();
     Block_Entry();
     Decl("l");
-    int16_t s = Decl("s", Storage_Wrapper(Qk_Static));
+    Node_H s = Decl("s", Storage_Wrapper(Qk_Static));
     Block_Exit(); // Pass III: unlink only
-    EXPECT_EQ(Name_Table(Hash("l")).Var_Head, -1);
-    EXPECT_EQ(Name_Table(Hash("l")).Perm_Head, -1);
-    EXPECT_EQ(Lists().Glob_List, -1);
+    EXPECT_EQ(Name_Table(Hash("l")).Var_Head, Nil_Handle);
+    EXPECT_EQ(Name_Table(Hash("l")).Perm_Head, Nil_Handle);
+    EXPECT_EQ(Lists().Glob_List, Nil_Handle);
     EXPECT_EQ(Scope_Vars(1), s); // the static moved to the file scope
 }
 
 TEST_F(Model, VariableListCellsAreReusedAfterUnlink) {
-    uint32_t a = Mk_Vlist(0, 1);
-    uint32_t b = Mk_Vlist(a, 2);
-    uint32_t c = Mk_Vlist(0, 3);
-    EXPECT_EQ(Vlist_Var(b), 2);
+    uint32_t a = Mk_Vlist(0, Node_H{1});
+    uint32_t b = Mk_Vlist(a, Node_H{2});
+    uint32_t c = Mk_Vlist(0, Node_H{3});
+    EXPECT_EQ(Vlist_Var(b), Node_H{2});
     EXPECT_EQ(Vlist_Next(b), a);
     EXPECT_EQ(Append_Vlist(b, c), b);
     EXPECT_EQ(Vlist_Next(a), c);
@@ -253,19 +253,19 @@ TEST_F(Model, VariableListCellsAreReusedAfterUnlink) {
     Unlink(list);
     EXPECT_EQ(list, 0u);
     // The freed cells come back, the last freed first, before new memory is taken.
-    EXPECT_EQ(Mk_Vlist(0, 4), c);
-    EXPECT_EQ(Mk_Vlist(0, 5), a);
-    EXPECT_EQ(Mk_Vlist(0, 6), b);
-    EXPECT_EQ(Mk_Vlist(0, 7), c + 1);
-    EXPECT_EQ(Vlist_Var(0), -1);
+    EXPECT_EQ(Mk_Vlist(0, Node_H{4}), c);
+    EXPECT_EQ(Mk_Vlist(0, Node_H{5}), a);
+    EXPECT_EQ(Mk_Vlist(0, Node_H{6}), b);
+    EXPECT_EQ(Mk_Vlist(0, Node_H{7}), c + 1);
+    EXPECT_EQ(Vlist_Var(0), Nil_Handle);
 }
 
 TEST_F(Model, InitMakeLeavesTheFileScopeOpenAndNothingDeclared) {
     EXPECT_EQ(Block_Level(), 1);
-    EXPECT_EQ(Scope_Vars(1), -1);
+    EXPECT_EQ(Scope_Vars(1), Nil_Handle);
     EXPECT_EQ(Lists().Base_Unique, Lists().Next_Unique);
-    EXPECT_EQ(Lists().Glob_List, -1);
-    EXPECT_EQ(Lists().Tname_List, -1);
+    EXPECT_EQ(Lists().Glob_List, Nil_Handle);
+    EXPECT_EQ(Lists().Tname_List, Nil_Handle);
     EXPECT_TRUE(Is_Aggregate_Class(Ty_Array));
     EXPECT_TRUE(Is_Aggregate_Class(Ty_Union));
     EXPECT_FALSE(Is_Aggregate_Class(Ty_Pointer));
@@ -279,21 +279,21 @@ using namespace semantic;
 
 TEST_F(Model, FunctionDeclaredInABlockBecomesAnExternOfTheFileScope) {
     Block_Entry();
-    int16_t fn_type = Mk_Func_Type(Known().Int_Type);
-    int16_t g = Decl("g", fn_type);
+    Node_H fn_type = Mk_Func_Type(Known().Int_Type);
+    Node_H g = Decl("g", fn_type);
     Block_Exit();
     EXPECT_EQ(Scope_Vars(1), g);
     EXPECT_TRUE(Is_Storage_Kind(V(g).Vtype, Qk_Extern));
     EXPECT_EQ(Unclassify(V(g).Vtype), fn_type);
     // At file scope the question is not asked, so the type stays as declared.
-    int16_t h = Decl("h", fn_type);
+    Node_H h = Decl("h", fn_type);
     Block_Exit();
     EXPECT_EQ(V(h).Vtype, fn_type);
 }
 
 TEST_F(Model, FunctionBodyRecordsProcedureAndReturnInPassOne) {
     struct Case {
-        int16_t Ret;
+        Node_H Ret;
         bool No_Return_Value;
         uint8_t Returns_Value, Is_Proc;
     };
@@ -301,12 +301,12 @@ TEST_F(Model, FunctionBodyRecordsProcedureAndReturnInPassOne) {
         {Known().Void_Type, true, 0, 1},
         {Known().Int_Type, true, 0, 0},
         {Known().Void_Type, false, 1, 0},
-        {-1, true, 0, 1}, // no type at all
+        {Nil_Handle, true, 0, 1}, // no type at all
     };
     for (const Case& c : cases) {
-        int16_t t = c.Ret == -1 ? int16_t{-1} : Mk_Func_Type(c.Ret);
+        Node_H t = c.Ret == Nil_Handle ? Nil_Handle : Mk_Func_Type(c.Ret);
         if (c.Ret == Known().Void_Type) t = Mk_Class(Qk_Static, t);
-        int16_t f = Decl("f", t);
+        Node_H f = Decl("f", t);
         Block_Entry();
         Decl("p");
         Process_Func_Body(f, c.No_Return_Value, 0);
@@ -315,8 +315,8 @@ TEST_F(Model, FunctionBodyRecordsProcedureAndReturnInPassOne) {
         EXPECT_EQ(x.Is_Proc, c.Is_Proc) << &c - cases;
         EXPECT_EQ(V(f).Defined, 1);
         EXPECT_EQ(Block_Level(), 1);
-        EXPECT_EQ(Lists().Glob_List, -1);
-        EXPECT_EQ(Name_Table(storage::Text_Hash("p")).Glob_Head != -1, true);
+        EXPECT_EQ(Lists().Glob_List, Nil_Handle);
+        EXPECT_EQ(Name_Table(storage::Text_Hash("p")).Glob_Head != Nil_Handle, true);
     }
 }
 
@@ -327,12 +327,12 @@ Jump_Counts Three_Counts() {
 TEST_F(Model, FunctionBodyKeepsLocalsAndCountsInPassTwo) {
     Install_Model_Hooks({nullptr, nullptr, Three_Counts});
     Next_Pass();
-    int16_t f = Decl("f");
+    Node_H f = Decl("f");
     Block_Entry();
     Block_Entry();
-    int16_t a = Decl("a");
-    int16_t r = Decl("r", Mk_Class(Qk_Register, Known().Int_Type));
-    int16_t b = Decl("b");
+    Node_H a = Decl("a");
+    Node_H r = Decl("r", Mk_Class(Qk_Register, Known().Int_Type));
+    Node_H b = Decl("b");
     Block_Exit();
     Process_Func_Body(f, false, 4);
     storage::Xfunc_Rec x = storage::Get_Xfunc(Mk_Xref(Xfunc, f));
@@ -340,34 +340,34 @@ TEST_F(Model, FunctionBodyKeepsLocalsAndCountsInPassTwo) {
     EXPECT_EQ(+x.Continue_Count, 1);
     EXPECT_EQ(+x.Break_Count, 2);
     EXPECT_EQ(+x.Fall_Count, 3);
-    std::vector<int16_t> locals;
-    for (int16_t h = x.Local_List; h != -1; h = V(h).Chain)
+    std::vector<Node_H> locals;
+    for (Node_H h = x.Local_List; h != Nil_Handle; h = V(h).Chain)
         locals.push_back(h);
-    EXPECT_EQ(locals, (std::vector<int16_t>{r, a, b})); // stored as a, r, b
-    EXPECT_EQ(Lists().Glob_List, -1);
+    EXPECT_EQ(locals, (std::vector<Node_H>{r, a, b})); // stored as a, r, b
+    EXPECT_EQ(Lists().Glob_List, Nil_Handle);
     EXPECT_EQ(Block_Level(), 1);
     Init_Model_Hooks();
 }
 
 TEST_F(Model, UndeclaredIdentifierIsAnExternExceptInPassThree) {
-    int16_t v = Lookup_Var(Nm("u"));
+    Node_H v = Lookup_Var(Nm("u"));
     EXPECT_TRUE(Is_Storage_Kind(V(v).Vtype, Qk_Extern));
     EXPECT_EQ(Type_Class(V(v).Vtype), Ty_Integer);
     Next_Pass();
     Next_Pass();
-    int16_t w = Lookup_Var(Nm("w"));
-    EXPECT_EQ(V(w).Vtype, -1);
+    Node_H w = Lookup_Var(Nm("w"));
+    EXPECT_EQ(V(w).Vtype, Nil_Handle);
     EXPECT_EQ(V(w).Needs_Forward, 0);
 }
 
 TEST_F(Model, AssignmentToAFunctionPointerIsRecorded) {
-    int16_t fp = Decl("fp", Known().Fn_Ptr_Type);
-    int16_t n = Decl("n", Known().Int_Type);
-    int16_t g = Decl("g", Known().Fn_Ptr_Type);
+    Node_H fp = Decl("fp", Known().Fn_Ptr_Type);
+    Node_H n = Decl("n", Known().Int_Type);
+    Node_H g = Decl("g", Known().Fn_Ptr_Type);
     Check_Ptr_To_Fn(fp, g);
-    Check_Ptr_To_Fn(n, -1);
+    Check_Ptr_To_Fn(n, Nil_Handle);
     EXPECT_EQ(Xpf_List(Xpfset), Mk_Xref(Xpfset, fp));
-    EXPECT_EQ(+storage::Get_Xpf(Xpf_List(Xpfset)).Pf_Next, -1);
+    EXPECT_EQ(storage::Get_Xpf(Xpf_List(Xpfset)).Pf_Next, Nil_Handle);
     storage::Line_Rec l = storage::Get_Line(storage::Get_Xpf(Xpf_List(Xpfset)).Line_List);
     EXPECT_EQ(l.Entries[0].Var, g);
 }

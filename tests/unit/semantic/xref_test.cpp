@@ -9,24 +9,24 @@ namespace {
 using namespace semantic;
 
 TEST_F(Model, CrossReferenceOfAFunctionIsOneRecordInEveryPass) {
-    int16_t f1 = Decl("f");
+    Node_H f1 = Decl("f");
     Next_Pass();
     Lists().Next_Unique = Lists().Base_Unique;
-    int16_t f2 = Decl("f");
+    Node_H f2 = Decl("f");
     ASSERT_NE(f1, f2);
     ASSERT_EQ(V(f1).Unique_Id, V(f2).Unique_Id);
 
-    int16_t x = Mk_Xref(Xfunc, f1);
+    Node_H x = Mk_Xref(Xfunc, f1);
     EXPECT_EQ(Mk_Xref(Xfunc, f2), x);
-    int16_t o = Mk_Xref(Xother, f2);
+    Node_H o = Mk_Xref(Xother, f2);
     EXPECT_NE(o, x);
     EXPECT_EQ(Mk_Xref(Xother, f1), o);
     EXPECT_EQ(storage::Xref_Kind(x), Xfunc);
     EXPECT_EQ(storage::Xref_Kind(o), Xother);
 
     storage::Xfunc_Rec fr = storage::Get_Xfunc(x);
-    EXPECT_EQ(+fr.Local_List, -1);
-    EXPECT_EQ(+fr.Label_List, -1);
+    EXPECT_EQ(fr.Local_List, Nil_Handle);
+    EXPECT_EQ(fr.Label_List, Nil_Handle);
     EXPECT_EQ(+fr.Label_Count, 0);
     EXPECT_EQ(fr.Heading_Pending, 1);
     EXPECT_EQ(fr.Returns_Value, 0);
@@ -39,34 +39,34 @@ TEST_F(Model, CrossReferenceOfAFunctionIsOneRecordInEveryPass) {
 
 TEST_F(Model, BucketOfAnIdentityKeepsTheSignOfTheRemainder) {
     struct Case {
-        int16_t U;
+        int32_t U;
         int Bucket;
     };
     for (Case c : {Case{-1, 0}, Case{0, 1}, Case{99, 100}, Case{100, 1}, Case{32767, 68},
                    Case{-2, 0}, Case{-32768, 0}})
         EXPECT_EQ(Xref_Bucket(c.U), c.Bucket) << c.U;
     // Unnamed records share bucket 0 and their one identity.
-    int16_t a = New_Var(0, -1);
-    int16_t b = New_Var(0, -1);
+    Node_H a = New_Var(Nil_Str, Nil_Handle);
+    Node_H b = New_Var(Nil_Str, Nil_Handle);
     EXPECT_EQ(Mk_Xref(Xother, a), Mk_Xref(Xother, b));
 }
 
 TEST_F(Model, FunctionPointerRecordsJoinTheirGlobalListAndFillLineRecords) {
-    int16_t p = Decl("p");
-    int16_t q = Decl("q");
-    int16_t xp = Mk_Xref(Xpfcall, p);
-    int16_t xq = Mk_Xref(Xpfcall, q);
-    int16_t xs = Mk_Xref(Xpfset, p);
+    Node_H p = Decl("p");
+    Node_H q = Decl("q");
+    Node_H xp = Mk_Xref(Xpfcall, p);
+    Node_H xq = Mk_Xref(Xpfcall, q);
+    Node_H xs = Mk_Xref(Xpfset, p);
     EXPECT_EQ(Xpf_List(Xpfcall), xq);
-    EXPECT_EQ(+storage::Get_Xpf(xq).Pf_Next, xp);
-    EXPECT_EQ(+storage::Get_Xpf(xq).Pf_Var, q);
+    EXPECT_EQ(storage::Get_Xpf(xq).Pf_Next, xp);
+    EXPECT_EQ(storage::Get_Xpf(xq).Pf_Var, q);
     EXPECT_EQ(Xpf_List(Xpfset), xs);
-    EXPECT_EQ(+storage::Get_Xpf(xs).Pf_Next, -1);
+    EXPECT_EQ(storage::Get_Xpf(xs).Pf_Next, Nil_Handle);
 
     output::Init_Writer();
     ASSERT_TRUE(output::Open_P_File("lines.pas"));
     for (int i = 0; i < 4; ++i) {
-        Mk_Xline(Xpfcall, p, static_cast<int16_t>(i == 1 ? q : -1));
+        Mk_Xline(Xpfcall, p, i == 1 ? q : Nil_Handle);
         output::Out_P_Str("x");
         output::Out_P_Newline();
     }
@@ -77,11 +77,11 @@ TEST_F(Model, FunctionPointerRecordsJoinTheirGlobalListAndFillLineRecords) {
     EXPECT_EQ(first.Entries[1].Var, q);
     EXPECT_EQ(first.Entries[2].Line_No, 3);
     // The fourth call starts a second line record.
-    ASSERT_NE(first.Chain, -1);
+    ASSERT_NE(first.Chain, Nil_Handle);
     storage::Line_Rec second = storage::Get_Line(first.Chain);
     EXPECT_EQ(second.Entries[0].Line_No, 4);
     EXPECT_EQ(second.Entries[1].Line_No, 0);
-    EXPECT_EQ(second.Chain, -1);
+    EXPECT_EQ(second.Chain, Nil_Handle);
 }
 
 bool Reading_Header = false;
@@ -97,25 +97,25 @@ TEST_F(Model, NamesOfTheBundledHeadersAreMarkedAsLibrary) {
     h.In_Library_File = Header_Hook;
     Install_Model_Hooks(h);
     Reading_Header = true;
-    const int16_t lib = Decl("strlen");
+    const Node_H lib = Decl("strlen");
     Block_Entry();
-    const int16_t param = Decl("s");
+    const Node_H param = Decl("s");
     Block_Ignore(false);
-    const int16_t label = Declare_Label_Name(Nm("out"));
+    const Node_H label = Declare_Label_Name(Nm("out"));
     Reading_Header = false;
-    const int16_t own = Decl("mine");
-    const int16_t again = Decl("strlen"); // redeclared by the program: the same entity
+    const Node_H own = Decl("mine");
+    const Node_H again = Decl("strlen"); // redeclared by the program: the same entity
     EXPECT_TRUE(Is_Library(lib));
     EXPECT_TRUE(Is_Library(again));
     EXPECT_FALSE(Is_Library(param));
     EXPECT_FALSE(Is_Library(label));
     EXPECT_FALSE(Is_Library(own));
-    EXPECT_FALSE(Is_Library(-1));
+    EXPECT_FALSE(Is_Library(Nil_Handle));
     // Asking makes no record; the mark sits in the kind-1 record.
-    EXPECT_EQ(Find_Xref(Xother, own), -1);
+    EXPECT_EQ(Find_Xref(Xother, own), Nil_Handle);
     EXPECT_EQ(storage::Get_Xother(Find_Xref(Xother, lib)).From_Library, 1);
     // A name the program declared first is marked when a header declares it too.
-    const int16_t first = Decl("atoi");
+    const Node_H first = Decl("atoi");
     Reading_Header = true;
     Decl("atoi");
     Reading_Header = false;

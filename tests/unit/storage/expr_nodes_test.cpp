@@ -18,13 +18,13 @@ struct Exprs : ::testing::Test {
 };
 
 TEST_F(Exprs, GetNodeInitialisesAndChains) {
-    uint32_t a = Get_Node();
+    Expr_H a = Get_Node();
     Node(a).Op = 35;
-    Node(a).N_Type = 7;
+    Node(a).N_Type = Node_H{7};
     Node(a).Side_Effect = true;
-    uint32_t b = Get_Node();
+    Expr_H b = Get_Node();
     const Expr_Node& n = Node(b);
-    EXPECT_EQ(n.N_Type, -1);
+    EXPECT_EQ(n.N_Type, Nil_Handle);
     EXPECT_FALSE(n.Side_Effect);
     EXPECT_EQ(n.Op, 0);
     EXPECT_EQ(n.Left, Nil_Node);
@@ -35,7 +35,7 @@ TEST_F(Exprs, GetNodeInitialisesAndChains) {
 }
 
 TEST_F(Exprs, FreeWithNothingNewChangesNothing) {
-    uint32_t a = Get_Node();
+    Expr_H a = Get_Node();
     Set_Release_Mark();
     Free_Nodes();
     EXPECT_TRUE(Node_Live(a));
@@ -49,9 +49,9 @@ TEST_F(Exprs, FreeWithNothingNewChangesNothing) {
 }
 
 TEST_F(Exprs, ReleaseMarkKeepsOlderNodes) {
-    uint32_t kept1 = Get_Node(), kept2 = Get_Node();
+    Expr_H kept1 = Get_Node(), kept2 = Get_Node();
     Set_Release_Mark();
-    uint32_t gone1 = Get_Node(), gone2 = Get_Node();
+    Expr_H gone1 = Get_Node(), gone2 = Get_Node();
     Free_Nodes();
     EXPECT_TRUE(Node_Live(kept1));
     EXPECT_TRUE(Node_Live(kept2));
@@ -59,7 +59,7 @@ TEST_F(Exprs, ReleaseMarkKeepsOlderNodes) {
     EXPECT_FALSE(Node_Live(gone2));
     EXPECT_EQ(Alloc_Head(), kept2);
     // The next nodes reuse the freed ones and chain onto the kept ones.
-    uint32_t again = Get_Node();
+    Expr_H again = Get_Node();
     EXPECT_TRUE(again == gone1 || again == gone2);
     EXPECT_EQ(Node(again).Alloc_Link, kept2);
     EXPECT_EQ(Nodes_Made(), 4u);
@@ -67,7 +67,7 @@ TEST_F(Exprs, ReleaseMarkKeepsOlderNodes) {
 
 TEST_F(Exprs, NothingIsFreedInsideALoopContext) {
     Enter_Context();
-    uint32_t inc = Get_Node(); // a for loop's increment
+    Expr_H inc = Get_Node(); // a for loop's increment
     Free_Nodes();
     EXPECT_TRUE(Node_Live(inc));
     Enter_Context();
@@ -83,12 +83,12 @@ TEST_F(Exprs, NothingIsFreedInsideALoopContext) {
 }
 
 TEST_F(Exprs, FreedNodesAreReusedBeforeNewMemory) {
-    std::set<uint32_t> first;
+    std::set<Expr_H> first;
     for (int i = 0; i < 100; ++i)
         first.insert(Get_Node());
     Free_Nodes();
     const int32_t avail = platform::Mem_Avail();
-    std::set<uint32_t> second;
+    std::set<Expr_H> second;
     for (int i = 0; i < 100; ++i)
         second.insert(Get_Node());
     EXPECT_EQ(first, second);
@@ -106,12 +106,12 @@ TEST_F(Exprs, ExhaustedBudgetIsTheHeapFault) {
 
 TEST(ExprLeaves, PayloadsReadBackAtTheirWidth) {
     Expr_Node n;
-    n.Set_Leaf_Var(-1);
-    EXPECT_EQ(n.Leaf_Var(), -1);
-    n.Set_Leaf_Field(1234);
-    EXPECT_EQ(n.Leaf_Field(), 1234);
-    n.Set_Leaf_Str(0xDEADBEEFu);
-    EXPECT_EQ(n.Leaf_Str(), 0xDEADBEEFu);
+    n.Set_Leaf_Var(Nil_Handle);
+    EXPECT_EQ(n.Leaf_Var(), Nil_Handle);
+    n.Set_Leaf_Field(Node_H{1234});
+    EXPECT_EQ(n.Leaf_Field(), Node_H{1234});
+    n.Set_Leaf_Str(Str_H{0xDEADBEEFu});
+    EXPECT_EQ(n.Leaf_Str(), Str_H{0xDEADBEEFu});
     struct Case {
         uint8_t Size;
         int64_t In, Out;

@@ -52,24 +52,24 @@ struct Store_Case {
 std::vector<Store_Case> Store_Cases() {
     using namespace frontend;
     return {
-        {"Node", [] { Node(Nil_Node).Op = 7; Node(Nil_Node).N_Type = 3; },
-         [] { return Node(Nil_Node).Op == 0 && Node(Nil_Node).N_Type == -1; },
-         [](uint32_t i) { (void)Node(i).Op; }},
+        {"Node", [] { Node(Nil_Node).Op = 7; Node(Nil_Node).N_Type = Node_H{3}; },
+         [] { return Node(Nil_Node).Op == 0 && Node(Nil_Node).N_Type == Nil_Handle; },
+         [](uint32_t i) { (void)Node(Expr_H{i}).Op; }},
         {"Str", [] {}, [] { return Str_Len(Nil_Str) == 0 && Str_To_Text(Nil_Str).empty(); },
-         [](uint32_t i) { (void)Str_Len(i); }},
+         [](uint32_t i) { (void)Str_Len(Str_H{i}); }},
         {"Ident", [] { Ident(Nil_Ident).Kind = Kind_Macro; Ident(Nil_Ident).Macro = 5; },
          [] { return Ident(Nil_Ident).Kind == Kind_New && Ident(Nil_Ident).Macro == 0; },
-         [](uint32_t i) { (void)Ident(i).Kind; }},
-        {"Tok", [] { Tok(Nil_Tok).Class = 9; Tok(Nil_Tok).Next = 4; },
+         [](uint32_t i) { (void)Ident(Ident_H{i}).Kind; }},
+        {"Tok", [] { Tok(Nil_Tok).Class = 9; Tok(Nil_Tok).Next = Tok_H{4}; },
          [] { return Tok(Nil_Tok).Class == 0 && Tok(Nil_Tok).Next == Nil_Tok; },
-         [](uint32_t i) { (void)Tok(i).Class; }},
-        {"Macro", [] { Macro(0).Body = 3; Macro(0).Busy = true; },
-         [] { return Macro(0).Body == 0 && !Macro(0).Busy; }, [](uint32_t i) { (void)Macro(i).Body; }},
+         [](uint32_t i) { (void)Tok(Tok_H{i}).Class; }},
+        {"Macro", [] { Macro(0).Body = Tok_H{3}; Macro(0).Busy = true; },
+         [] { return Macro(0).Body == Nil_Tok && !Macro(0).Busy; }, [](uint32_t i) { (void)Macro(i).Body; }},
         {"Param", [] { Param(0).Next = 2; }, [] { return Param(0).Next == 0; },
          [](uint32_t i) { (void)Param(i).Next; }},
         {"Pushed", [] { Pushed(0).Next = 2; }, [] { return Pushed(0).Next == 0; },
          [](uint32_t i) { (void)Pushed(i).Next; }},
-        {"Arg", [] { Arg(0).First = 6; }, [] { return Arg(0).First == 0; },
+        {"Arg", [] { Arg(0).First = Tok_H{6}; }, [] { return Arg(0).First == Nil_Tok; },
          [](uint32_t i) { (void)Arg(i).First; }},
     };
 }
@@ -116,9 +116,10 @@ TEST_F(Index_Stores, AnIndexNeverHandedOutEndsTheRun) {
 }
 
 TEST_F(Index_Stores, FreedSlotsStillReadQuietly) {
-    uint32_t t = Mk_Tok(5, 0, Nil_Str, false);
-    uint32_t s = Mk_Str_Ptr("abc", 3);
-    const uint32_t kept_t = t, kept_s = s;
+    Tok_H t = Mk_Tok(5, 0, Nil_Str, false);
+    Str_H s = Mk_Str_Ptr("abc", 3);
+    const Tok_H kept_t = t;
+    const Str_H kept_s = s;
     Zap_Tok(t);
     Zap_Str(s);
     EXPECT_FALSE(Tok_Live(kept_t));

@@ -22,15 +22,15 @@ struct Records : Fresh_Store {};
 TEST_F(Records, EveryKindRoundTripsWithItsKindByte) {
     ASSERT_TRUE(Start_Memman("Zarv_Sw", 4500, 32000));
     Label_Rec l;
-    l.Name = 0x01020304u;
+    l.Name = Str_H{0x01020304u};
     l.Lab_Val = 7;
     Field_Rec f;
-    f.Field_Name = 42;
+    f.Field_Name = Str_H{42};
     f.Bit_Width = 3;
-    f.Field_Type = 9;
+    f.Field_Type = Node_H{9};
     Var_Rec v;
-    v.Name = 0xFFFFFFFFu;
-    v.Init_Code = 0x80000001u;
+    v.Name = Str_H{0xFFFFFFFFu};
+    v.Init_Code = Expr_H{0x80000001u};
     v.Unique_Id = -5;
     v.Hash_No = 521;
     v.No_Decl = 1;
@@ -39,10 +39,10 @@ TEST_F(Records, EveryKindRoundTripsWithItsKindByte) {
     x.Is_Proc = 1;
     Xpf_Rec p;
     p.Xkind = Xpfset;
-    p.Pf_Var = 12;
+    p.Pf_Var = Node_H{12};
     Line_Rec n;
-    n.Entries[2] = {65535, 44};
-    const int16_t hl = New_Rec(l), hf = New_Rec(f), hv = New_Rec(v), hx = New_Rec(x),
+    n.Entries[2] = {65535, Node_H{44}};
+    const Node_H hl = New_Rec(l), hf = New_Rec(f), hv = New_Rec(v), hx = New_Rec(x),
                   hp = New_Rec(p), hn = New_Rec(n), ho = New_Rec(Xother_Rec{});
     EXPECT_EQ(Node_Kind(hl), Kind_Label_Rec);
     EXPECT_EQ(Node_Kind(hf), Kind_Field_Rec);
@@ -52,17 +52,17 @@ TEST_F(Records, EveryKindRoundTripsWithItsKindByte) {
     EXPECT_EQ(Xref_Kind(hx), Xfunc);
     EXPECT_EQ(Xref_Kind(hp), Xpfset);
     EXPECT_EQ(Xref_Kind(ho), Xother);
-    EXPECT_EQ(Get_Label(hl).Name, 0x01020304u);
-    EXPECT_EQ(Get_Label(hl).Next_Label, -1);
+    EXPECT_EQ(Get_Label(hl).Name, Str_H{0x01020304u});
+    EXPECT_EQ(Get_Label(hl).Next_Label, Nil_Handle);
     EXPECT_EQ(Get_Field(hf).Bit_Width, 3);
-    EXPECT_EQ(Get_Field(hf).Field_Type, 9);
+    EXPECT_EQ(Get_Field(hf).Field_Type, Node_H{9});
     Var_Rec v2 = Get_Var(hv);
     EXPECT_EQ(std::memcmp(&v2, &v, sizeof v), 0);
     EXPECT_EQ(+Get_Xfunc(hx).Label_Count, 300);
     EXPECT_EQ(Get_Xfunc(hx).Heading_Pending, 1);
-    EXPECT_EQ(+Get_Xpf(hp).Pf_Var, 12);
+    EXPECT_EQ(Get_Xpf(hp).Pf_Var, Node_H{12});
     EXPECT_EQ(Get_Line(hn).Entries[2].Line_No, 65535);
-    EXPECT_EQ(Get_Line(hn).Entries[0].Var, -1);
+    EXPECT_EQ(Get_Line(hn).Entries[0].Var, Nil_Handle);
     EXPECT_EQ(Get_Xother(ho).Maybe_Bool, 1);
     Edit_Rec<Var_Rec>(hv, [](Var_Rec& r) { r.Used = 1; });
     EXPECT_EQ(Get_Var(hv).Used, 1);
@@ -74,39 +74,39 @@ TEST_F(Records, EveryKindRoundTripsWithItsKindByte) {
 TEST(TypeRecord, VariantFieldsSitWhereTheirClassPutsThem) {
     Type_Rec t;
     t.Class = 5;
-    t.Set_Elem_Type(-1);
-    t.Set_Dim_Str(0xA1B2C3D4u);
+    t.Set_Elem_Type(Nil_Handle);
+    t.Set_Dim_Str(Str_H{0xA1B2C3D4u});
     t.Set_Elem_Count(65535);
-    EXPECT_EQ(t.Elem_Type(), -1);
-    EXPECT_EQ(t.Dim_Str(), 0xA1B2C3D4u);
+    EXPECT_EQ(t.Elem_Type(), Nil_Handle);
+    EXPECT_EQ(t.Dim_Str(), Str_H{0xA1B2C3D4u});
     EXPECT_EQ(t.Elem_Count(), 65535);
     Type_Rec e;
-    e.Set_Tag(77);
+    e.Set_Tag(Str_H{77});
     e.Set_Enum_List(0xFFFFFFFEu);
-    EXPECT_EQ(e.Tag(), 77u);
+    EXPECT_EQ(e.Tag(), Str_H{77u});
     EXPECT_EQ(e.Enum_List(), 0xFFFFFFFEu);
-    e.Set_Fields(-1); // struct view of the same bytes
-    EXPECT_EQ(e.Fields(), -1);
+    e.Set_Fields(Nil_Handle); // struct view of the same bytes
+    EXPECT_EQ(e.Fields(), Nil_Handle);
     Type_Rec c;
-    c.Set_Enum_Type(3);
+    c.Set_Enum_Type(Node_H{3});
     c.Set_E_Value(-2147483647 - 1);
-    EXPECT_EQ(c.Enum_Type(), 3);
+    EXPECT_EQ(c.Enum_Type(), Node_H{3});
     EXPECT_EQ(c.E_Value(), -2147483647 - 1);
-    c.Set_I_Name(5);
+    c.Set_I_Name(Str_H{5});
     c.Set_I_Value(123456789);
-    EXPECT_EQ(c.I_Name(), 5u);
+    EXPECT_EQ(c.I_Name(), Str_H{5u});
     EXPECT_EQ(c.I_Value(), 123456789);
     Type_Rec f;
-    f.Set_Ret_Type(10);
-    f.Set_PList(-1);
+    f.Set_Ret_Type(Node_H{10});
+    f.Set_PList(Nil_Handle);
     f.Set_Sharable(true);
-    EXPECT_EQ(f.Ret_Type(), 10);
-    EXPECT_EQ(f.PList(), -1);
+    EXPECT_EQ(f.Ret_Type(), Node_H{10});
+    EXPECT_EQ(f.PList(), Nil_Handle);
     EXPECT_TRUE(f.Sharable());
     Type_Rec q;
-    q.Set_Q_Type(-1);
+    q.Set_Q_Type(Nil_Handle);
     q.Set_Q_Kind(4);
-    EXPECT_EQ(q.Q_Type(), -1);
+    EXPECT_EQ(q.Q_Type(), Nil_Handle);
     EXPECT_EQ(q.Q_Kind(), 4);
     q.Set_Base(2, true);
     EXPECT_EQ(q.Size_Code(), 2);
@@ -132,7 +132,7 @@ TEST_F(Records, RandomisedAgainstAShadowCopy) {
             b = static_cast<uint8_t>(rng());
     };
     // Writes s's bytes through the typed record of its kind.
-    auto put = [&](int16_t h, const Shadow& s, bool lock) {
+    auto put = [&](Node_H h, const Shadow& s, bool lock) {
         switch (s.Kind) {
         case Kind_Label_Rec: {
             Label_Rec r;
@@ -182,10 +182,10 @@ TEST_F(Records, RandomisedAgainstAShadowCopy) {
         default: return sizeof(Var_Rec);
         }
     };
-    auto matches = [&](int16_t h) {
-        const Shadow& s = shadow[static_cast<size_t>(h)];
+    auto matches = [&](Node_H h) {
+        const Shadow& s = shadow[static_cast<size_t>(h.Index())];
         if (Node_Kind(h) != s.Kind) return false;
-        Var_Rec all = Get_Rec<Var_Rec>(h); // the whole 28 bytes
+        Var_Rec all = Get_Rec<Var_Rec>(h); // the whole record
         return std::memcmp(&all, s.Bytes, size_of(s.Kind)) == 0;
     };
 
@@ -199,12 +199,12 @@ TEST_F(Records, RandomisedAgainstAShadowCopy) {
             std::memset(s.Bytes + size_of(s.Kind), 0, Record_Bytes - size_of(s.Kind));
             Node_Ref r;
             ASSERT_TRUE(Sw_New_Node(r, true, s.Kind));
-            ASSERT_EQ(r.Handle, static_cast<int16_t>(shadow.size()));
+            ASSERT_EQ(r.Handle, Node_H{static_cast<int32_t>(shadow.size())});
             shadow.push_back(s);
             put(r.Handle, s, false);
         } else if (op < 5) {
-            const int16_t h = static_cast<int16_t>(rng() % shadow.size());
-            Shadow& s = shadow[static_cast<size_t>(h)];
+            const Node_H h{static_cast<int32_t>(rng() % shadow.size())};
+            Shadow& s = shadow[static_cast<size_t>(h.Index())];
             random_bytes(s);
             std::memset(s.Bytes + size_of(s.Kind), 0, Record_Bytes - size_of(s.Kind));
             put(h, s, false);
@@ -212,24 +212,24 @@ TEST_F(Records, RandomisedAgainstAShadowCopy) {
             // A bracket with up to two locked blocks, other traffic inside it.
             Sw_Ptr_Mark();
             for (int k = 0; k < 2; ++k) {
-                const int16_t h = static_cast<int16_t>(rng() % shadow.size());
-                Shadow& s = shadow[static_cast<size_t>(h)];
+                const Node_H h{static_cast<int32_t>(rng() % shadow.size())};
+                Shadow& s = shadow[static_cast<size_t>(h.Index())];
                 random_bytes(s);
                 std::memset(s.Bytes + size_of(s.Kind), 0, Record_Bytes - size_of(s.Kind));
                 put(h, s, true);
             }
             for (int k = 0; k < 8; ++k)
-                ASSERT_TRUE(matches(static_cast<int16_t>(rng() % shadow.size())));
+                ASSERT_TRUE(matches(Node_H{static_cast<int32_t>(rng() % shadow.size())}));
             Sw_Ptr_Release();
             ASSERT_EQ(Memman_Stats().Locked_Blocks, 0);
         } else {
-            const int16_t h = static_cast<int16_t>(rng() % shadow.size());
+            const Node_H h{static_cast<int32_t>(rng() % shadow.size())};
             ASSERT_TRUE(matches(h)) << "node " << h << " at step " << step;
             ++checked;
         }
     }
     for (size_t h = 0; h < shadow.size(); ++h)
-        ASSERT_TRUE(matches(static_cast<int16_t>(h))) << h;
+        ASSERT_TRUE(matches(Node_H{static_cast<int32_t>(h)})) << h;
     Memman_Figures f = Memman_Stats();
     EXPECT_GT(f.Blocks_Written, 1000);
     EXPECT_GT(f.Blocks_Read, 1000);

@@ -21,6 +21,11 @@ namespace {
 using namespace storage;
 using zarv_test::Temp_Dir;
 
+// Node i.
+Node_H H(int32_t i) {
+    return Node_H{i};
+}
+
 struct Store : Fresh_Store {
     std::string Out() { return zarv_test::Take_Console(); }
     // Runs f and returns the exit code it ends the run with, or -1 when it returns.
@@ -32,18 +37,18 @@ struct Store : Fresh_Store {
         }
         return -1;
     }
-    static int16_t New(uint8_t kind = Kind_Var_Rec, bool no_lock = true) {
+    static Node_H New(uint8_t kind = Kind_Var_Rec, bool no_lock = true) {
         Node_Ref r;
         if (!Sw_New_Node(r, no_lock, kind)) return Nil_Handle;
         return r.Handle;
     }
-    static void Fill(int16_t h, uint8_t seed) {
+    static void Fill(Node_H h, uint8_t seed) {
         Node_Ref r;
         Sw_Node_Ref(h, r, 1);
         for (int i = 2; i < Node_Bytes; ++i)
             r.Address[i] = static_cast<uint8_t>(seed + i);
     }
-    static bool Holds(int16_t h, uint8_t seed) {
+    static bool Holds(Node_H h, uint8_t seed) {
         Node_Ref r;
         Sw_Node_Ref(h, r, 0);
         for (int i = 2; i < Node_Bytes; ++i)
@@ -95,7 +100,7 @@ TEST_F(Store, DefaultsAllocate4512NodesAndRefuseThe4513th) {
     for (int i = 0; i < 4512; ++i) {
         Node_Ref r;
         ASSERT_TRUE(Sw_New_Node(r, true, static_cast<uint8_t>(i % 6))) << i;
-        ASSERT_EQ(r.Handle, i);
+        ASSERT_EQ(r.Handle, H(i));
         ASSERT_EQ(r.Address[0], 0);
         ASSERT_EQ(r.Address[1], i % 6);
     }
@@ -194,12 +199,12 @@ TEST_F(Store, ABlockMissingFromThePageFileIsFatalAndTheFileIsKept) {
     for (int i = 0; i < 48; ++i)
         New(); // block 0 goes to the file
     Node_Ref r;
-    Sw_Node_Ref(0, r, 0);  // block 1 goes to the file, block 0 comes back clean
-    Sw_Node_Ref(32, r, 0); // block 0 is now the one to replace, without a write
+    Sw_Node_Ref(H(0), r, 0);  // block 1 goes to the file, block 0 comes back clean
+    Sw_Node_Ref(H(32), r, 0); // block 0 is now the one to replace, without a write
     ASSERT_EQ(::truncate("Zarv_Sw", 100), 0);
     EXPECT_EQ(Ends_With([] {
                   Node_Ref r;
-                  Sw_Node_Ref(16, r, 0);
+                  Sw_Node_Ref(H(16), r, 0);
               }),
               1);
     const std::string want = Report("FATAL ERROR", "Unable to swap-in from file , valu= 1 ()");
@@ -257,12 +262,12 @@ TEST_F(Store, ErrorsEndTheRunAndKeepThePageFileWithEveryChangedBlock) {
     const Case cases[] = {
         {[] {
              Node_Ref r;
-             Sw_Node_Ref(16 * 3, r, 0);
+             Sw_Node_Ref(H(16 * 3), r, 0);
          },
          "Reference to undefined node, valu= 48 (SW_NODE_REF)"},
         {[] {
              Node_Ref r;
-             Sw_Node_Ref(-2, r, 0);
+             Sw_Node_Ref(H(-2), r, 0);
          },
          "Reference to undefined node, valu= -2 (SW_NODE_REF)"},
         {[] {
@@ -272,7 +277,7 @@ TEST_F(Store, ErrorsEndTheRunAndKeepThePageFileWithEveryChangedBlock) {
          "Pointer to undefined node, valu= -1 (SW_NODE_PTR)"},
         {[] {
              Node_Ref r;
-             Sw_Node_Ref(16 * 2, r, 0);
+             Sw_Node_Ref(H(16 * 2), r, 0);
          },
          "Reference to non-node, valu= 32 (SW_NODE_REF)"},
     };
@@ -284,7 +289,7 @@ TEST_F(Store, ErrorsEndTheRunAndKeepThePageFileWithEveryChangedBlock) {
                 Fill(New(), static_cast<uint8_t>(i));
             Sw_Ptr_Mark();
             Node_Ref r;
-            Sw_Node_Ptr(5, r, 1); // a locked block is written too
+            Sw_Node_Ptr(H(5), r, 1); // a locked block is written too
             r.Address[2] = 0xEE;
             Out();
             base::Edit_Opt().Quiet_Level = q;
@@ -324,7 +329,7 @@ TEST_F(Store, ErrorReportNamesThePageFileItKeeps) {
     Out();
     EXPECT_EQ(Ends_With([] {
                   Node_Ref r;
-                  Sw_Node_Ref(16 * 3, r, 0);
+                  Sw_Node_Ref(H(16 * 3), r, 0);
               }),
               1);
     const std::string out = Out();
@@ -341,7 +346,7 @@ TEST_F(Store, BlocksComeBackFromThePageFileWithTheSameBytes) {
     ASSERT_TRUE(Start_Memman("Zarv_Sw", 1600, 1001));
     ASSERT_EQ(Memman_Stats().Buffers, 2);
     Sw_Ptr_Mark();
-    int16_t first = New();
+    Node_H first = New();
     Node_Ref r;
     Sw_Node_Ptr(first, r, 1);
     for (int i = 2; i < Node_Bytes; ++i)
@@ -352,7 +357,7 @@ TEST_F(Store, BlocksComeBackFromThePageFileWithTheSameBytes) {
     EXPECT_GT(Memman_Stats().Blocks_Written, 90);
     EXPECT_TRUE(Holds(first, 0xA0));
     for (int i = 1; i < 1600; i += 37)
-        EXPECT_TRUE(Holds(static_cast<int16_t>(i), static_cast<uint8_t>(i)));
+        EXPECT_TRUE(Holds(H(i), static_cast<uint8_t>(i)));
     EXPECT_GT(Memman_Stats().Blocks_Read, 0);
     EXPECT_EQ(Out(), "");
 }
@@ -365,23 +370,23 @@ TEST_F(Store, CleanBlockIsReplacedUnlessAChangedOneIsMuchOlder) {
         New(); // blocks 0-3; block 0 went to the file
     Node_Ref r;
     Sw_Ptr_Mark();
-    Sw_Node_Ptr(48, r, 0); // block 3 stays in memory
-    Sw_Node_Ref(0, r, 0);  // block 0 back, clean; block 1 written
+    Sw_Node_Ptr(H(48), r, 0); // block 3 stays in memory
+    Sw_Node_Ref(H(0), r, 0);  // block 0 back, clean; block 1 written
     ASSERT_EQ(Memman_Stats().Blocks_Written, 2);
 
     // Changed block 2 only a little older than clean block 0: block 0 goes, unwritten.
-    Sw_Node_Ref(32, r, 0);
-    Sw_Node_Ref(0, r, 0);
+    Sw_Node_Ref(H(32), r, 0);
+    Sw_Node_Ref(H(0), r, 0);
     for (int i = 0; i < 50; ++i)
-        Sw_Node_Ref(48, r, 0);
-    Sw_Node_Ref(16, r, 0);
+        Sw_Node_Ref(H(48), r, 0);
+    Sw_Node_Ref(H(16), r, 0);
     EXPECT_EQ(Memman_Stats().Blocks_Written, 2);
 
     // Block 1 is now clean and recent; changed block 2 much older: block 2 is written.
     for (int i = 0; i < 100; ++i)
-        Sw_Node_Ref(48, r, 0);
-    Sw_Node_Ref(16, r, 0);
-    Sw_Node_Ref(0, r, 0);
+        Sw_Node_Ref(H(48), r, 0);
+    Sw_Node_Ref(H(16), r, 0);
+    Sw_Node_Ref(H(0), r, 0);
     EXPECT_EQ(Memman_Stats().Blocks_Written, 3);
     Sw_Ptr_Release();
 }
@@ -395,16 +400,16 @@ TEST_F(Store, OfTwoBlocksOfEqualAgeTheLowerNumberGoes) {
     ASSERT_EQ(Memman_Stats().Blocks_Written, 1);
     Node_Ref r;
     Sw_Ptr_Mark();
-    Sw_Node_Ptr(32, r, 0); // block 2 stays in memory
-    Sw_Node_Ref(16, r, 0); // block 1 at tick t
+    Sw_Node_Ptr(H(32), r, 0); // block 2 stays in memory
+    Sw_Node_Ref(H(16), r, 0); // block 1 at tick t
     for (int i = 0; i < 65535; ++i)
-        Sw_Node_Ref(32, r, 0);
-    Sw_Node_Ref(48, r, 0); // block 3 at tick t + 65536: the same 16-bit age
+        Sw_Node_Ref(H(32), r, 0);
+    Sw_Node_Ref(H(48), r, 0); // block 3 at tick t + 65536: the same 16-bit age
     const int32_t read = Memman_Stats().Blocks_Read;
-    Sw_Node_Ref(0, r, 0); // both changed: block 1 is written and gives its buffer
+    Sw_Node_Ref(H(0), r, 0); // both changed: block 1 is written and gives its buffer
     EXPECT_EQ(Memman_Stats().Blocks_Written, 2);
     EXPECT_EQ(Memman_Stats().Blocks_Read, read + 1);
-    Sw_Node_Ref(48, r, 0);
+    Sw_Node_Ref(H(48), r, 0);
     EXPECT_EQ(Memman_Stats().Blocks_Read, read + 1) << "block 3 is still in memory";
     Sw_Ptr_Release();
     EXPECT_EQ(Out(), "");
@@ -435,10 +440,10 @@ TEST_F(Store, ReleaseUnlocksOnlyWhatItsLevelLocked) {
         New();
     Node_Ref r;
     Sw_Ptr_Mark();
-    Sw_Node_Ptr(0, r, 0);
+    Sw_Node_Ptr(H(0), r, 0);
     Sw_Ptr_Mark();
-    Sw_Node_Ptr(1, r, 0);  // block 0 already locked: no second cell
-    Sw_Node_Ptr(20, r, 0); // block 1
+    Sw_Node_Ptr(H(1), r, 0);  // block 0 already locked: no second cell
+    Sw_Node_Ptr(H(20), r, 0); // block 1
     EXPECT_EQ(Memman_Stats().Free_Lock_Cells, 115 - 4);
     EXPECT_EQ(Memman_Stats().Locked_Blocks, 2);
     Sw_Ptr_Release();
@@ -476,16 +481,16 @@ TEST_F(Store, AgeClockCountsAccessesAndAllocations) {
     New();
     New();
     Node_Ref r;
-    Sw_Node_Ref(0, r, 0);
-    Sw_Node_Changed(1);
+    Sw_Node_Ref(H(0), r, 0);
+    Sw_Node_Changed(H(1));
     EXPECT_EQ(Memman_Stats().Age_Clock, -32768 + 4);
 }
 
 TEST_F(Store, DisposeRefreshesAndClearsTheHandle) {
     ASSERT_TRUE(Start_Memman("Zarv_Sw", 4500, 32000));
-    int16_t h = New();
-    int16_t never = 100;
-    int16_t nil = Nil_Handle;
+    Node_H h = New();
+    Node_H never = H(100);
+    Node_H nil = Nil_Handle;
     Dispose(h);
     Dispose(never); // names no node: no report
     Dispose(nil);
@@ -495,11 +500,16 @@ TEST_F(Store, DisposeRefreshesAndClearsTheHandle) {
     EXPECT_EQ(Out(), "");
 }
 
-TEST_F(Store, HandlesPast32767AreRefusedAsMaxNodes) {
+TEST_F(Store, HandlesPast32767NameNodesUpToTheLimit) {
     base::Edit_Opt().Quiet_Level = 1;
     ASSERT_TRUE(Start_Memman("Zarv_Sw", 40000, 32000));
-    for (int i = 0; i < 32768; ++i)
-        ASSERT_EQ(New(), i);
+    for (int i = 0; i < 40000; ++i) {
+        const Node_H h = New();
+        ASSERT_EQ(h, H(i));
+        Fill(h, static_cast<uint8_t>(i));
+    }
+    for (int i : {0, 32767, 32768, 39999})
+        EXPECT_TRUE(Holds(H(i), static_cast<uint8_t>(i))) << i;
     EXPECT_EQ(New(), Nil_Handle);
     base::Edit_Opt().Quiet_Level = 0;
     Out();

@@ -13,12 +13,12 @@ struct Strings : ::testing::Test {
 };
 
 TEST_F(Strings, MakingGivesTheTextBack) {
-    uint32_t a, b, c, d;
+    Str_H a, b, c, d;
     Init_Str(a);
     Init_Str_Ch(b, 'x');
     Text_To_Str(c, "hello");
     Clone_Str(c, d);
-    uint32_t e = Mk_Str_Ptr("abcdefgh", 3);
+    Str_H e = Mk_Str_Ptr("abcdefgh", 3);
     EXPECT_NE(a, Nil_Str);
     EXPECT_EQ(Str_Len(a), 0u);
     EXPECT_EQ(Str_To_Text(b), "x");
@@ -29,7 +29,7 @@ TEST_F(Strings, MakingGivesTheTextBack) {
 }
 
 TEST_F(Strings, AppendingAcrossChunkBoundaries) {
-    uint32_t s;
+    Str_H s;
     Init_Str(s);
     std::string expect;
     for (int i = 0; i < 40; ++i) {
@@ -38,7 +38,7 @@ TEST_F(Strings, AppendingAcrossChunkBoundaries) {
         expect.push_back(ch);
         ASSERT_EQ(Str_To_Text(s), expect);
     }
-    uint32_t t;
+    Str_H t;
     Text_To_Str(t, "12345678");
     Cat_Str(s, t);
     Cat_Text(s, "9");
@@ -52,14 +52,14 @@ TEST_F(Strings, AppendingAcrossChunkBoundaries) {
 TEST_F(Strings, LongTextsAreKeptWhole) {
     std::string text(300, 'q');
     text[299] = 'z';
-    uint32_t s;
+    Str_H s;
     Text_To_Str(s, text);
     EXPECT_EQ(Str_Len(s), 300u);
     EXPECT_EQ(Str_To_Text(s), text);
 }
 
 TEST_F(Strings, NilIsTheEmptyString) {
-    uint32_t empty, a;
+    Str_H empty, a;
     Init_Str(empty);
     Text_To_Str(a, "a");
     EXPECT_TRUE(Str_Equal(Nil_Str, Nil_Str));
@@ -74,7 +74,7 @@ TEST_F(Strings, NilIsTheEmptyString) {
 }
 
 TEST_F(Strings, Comparisons) {
-    uint32_t a, b, c;
+    Str_H a, b, c;
     Text_To_Str(a, "abcdefghi");
     Text_To_Str(b, "abcdefghi");
     Text_To_Str(c, "abcdefghj");
@@ -88,32 +88,32 @@ TEST_F(Strings, Comparisons) {
 }
 
 TEST_F(Strings, FreedStringsAreReused) {
-    uint32_t a, b;
+    Str_H a, b;
     Text_To_Str(a, "a string of three chunks");
     Text_To_Str(b, "kept");
-    const uint32_t freed = a;
+    const Str_H freed = a;
     const uint32_t made = Str_Handles_Made();
     Zap_Str(a);
     EXPECT_EQ(a, Nil_Str);
     EXPECT_FALSE(Str_Live(freed));
-    uint32_t c;
+    Str_H c;
     Text_To_Str(c, "new");
     EXPECT_EQ(c, freed);
     EXPECT_EQ(Str_Handles_Made(), made);
     EXPECT_EQ(Str_To_Text(c), "new");
     EXPECT_EQ(Str_To_Text(b), "kept");
     // A second free of the same handle does not put it on the free list twice.
-    uint32_t again = freed, copy = freed;
+    Str_H again = freed, copy = freed;
     Zap_Str(again);
     Zap_Str(copy);
-    uint32_t d, e;
+    Str_H d, e;
     Init_Str(d);
     Init_Str(e);
     EXPECT_NE(d, e);
 }
 
 TEST_F(Strings, CursorWalksPeeksPokesAndSavesOneCopy) {
-    uint32_t s;
+    Str_H s;
     Text_To_Str(s, "abcdefghijk");
     Open_Str(s);
     std::string read;
@@ -137,7 +137,7 @@ TEST_F(Strings, CursorWalksPeeksPokesAndSavesOneCopy) {
 }
 
 TEST_F(Strings, CatstrAndStrToTextLeaveTheCursorAlone) {
-    uint32_t s, t;
+    Str_H s, t;
     Text_To_Str(s, "xyz");
     Text_To_Str(t, "tail");
     Open_Str(s);
@@ -149,7 +149,7 @@ TEST_F(Strings, CatstrAndStrToTextLeaveTheCursorAlone) {
 }
 
 TEST_F(Strings, CursorOfAFreedStringReadsNothing) {
-    uint32_t s;
+    Str_H s;
     Text_To_Str(s, "gone");
     Open_Str(s);
     Zap_Str(s);
@@ -172,7 +172,7 @@ TEST(StringHash, KnownValuesAndAgreement) {
         {"\xff\xff", ((16 * 2 + 255 * 255) % 65536) % 521 + 1},
     };
     for (const Case& c : cases) {
-        uint32_t s;
+        Str_H s;
         Text_To_Str(s, c.Text);
         EXPECT_EQ(Text_Hash(c.Text), c.Hash) << c.Text;
         EXPECT_EQ(Str_Hash(s), c.Hash) << c.Text;
