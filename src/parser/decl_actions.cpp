@@ -591,11 +591,6 @@ void Abstract_Bare_Func_Params(Parser_State& s) {
     Params_Closed(s);
 }
 
-// The array of an abstract declarator's bound; Pass III sizes none.
-Node_H Abstract_Array(const Parse_Value& bound) {
-    return In_Pass(Pass::III) ? K().Any_Array_Type : Sized_Array(bound);
-}
-
 void Abstract_Array_Of(Parse_Value& y, Node_H a) {
     Give_Type(y, Build_Type(y.Node(), a));
 }
@@ -783,11 +778,11 @@ void Decl_Action(int16_t p) {
     case P_Direct_Abstract_Bare_Func: Give_Type(y, Mk_Func_Type(Nil_Handle)); break;
     case P_Direct_Abstract_Unsized_Array: Abstract_Array_Of(y, K().Any_Array_Type); break;
     case P_Direct_Abstract_Array:
-        Abstract_Array_Of(y, Abstract_Array(Rhs(rhs::Direct_Abstract_Array::Cond_Expr)));
+        Abstract_Array_Of(y, Sized_Array(Rhs(rhs::Direct_Abstract_Array::Cond_Expr)));
         break;
     case P_Direct_Abstract_Bare_Unsized_Array: Give_Type(y, K().Any_Array_Type); break;
     case P_Direct_Abstract_Bare_Array:
-        Give_Type(y, Abstract_Array(Rhs(rhs::Direct_Abstract_Bare_Array::Cond_Expr)));
+        Give_Type(y, Sized_Array(Rhs(rhs::Direct_Abstract_Bare_Array::Cond_Expr)));
         break;
     case P_Abstract_Declarator_Pointer: Abstract_Pointer(y); break;
     case P_Opt_Abstract_Declarator_Abstract: Abstract_Done(s); break;

@@ -245,8 +245,11 @@ void Sizeof(Parse_Value& y, bool type_name) {
         return;
     }
     if (In_Pass(Pass::I)) {
+        // The name goes on the type itself, not on a storage class or qualifier
+        // around it (a static local's).
         if (!type_name && t != semantic::Nil_Handle)
-            storage::Edit_Rec<storage::Type_Rec>(t, [](storage::Type_Rec& r) { r.Needs_Name = 1; });
+            storage::Edit_Rec<storage::Type_Rec>(semantic::Unclassify(t),
+                                                 [](storage::Type_Rec& r) { r.Needs_Name = 1; });
         // An array bound folds sizeof of a type whose size is already known, as the
         // later passes fold their sizeof trees.
         int32_t size = 0;

@@ -16,50 +16,77 @@ using storage::Node;
 // Types and trees nest only as deep as the source writes them.
 constexpr int Max_Depth = 200;
 
-// The pointer of the 8086 target: a segment and an offset.
-constexpr int32_t Pointer_Size = 4;
+// Sizes and alignments as Free Pascal lays the translated types out on its x86_64
+// target, so that a bound folded here is what Sizeof gives the running program:
+// pointers of 8 bytes, and records whose members each start at a multiple of their
+// alignment and whose size is a multiple of the largest one, as in C.
+constexpr int32_t Pointer_Size = 8;
 
-bool Size_Of(Node_H t, int32_t& size, int depth) {
+struct Layout {
+    int32_t Size = 0;
+    int32_t Align = 1;
+};
+
+bool Layout_Of(Node_H t, Layout& out, int depth) {
     if (depth > Max_Depth) return false;
     const Node_H u = Unclassify(t);
     const Type_Rec r = Get_Type(u);
+    auto scalar = [&](int32_t size) {
+        out.Size = size;
+        out.Align = size;
+        return true;
+    };
     switch (r.Class) {
-    case Ty_Char: size = 1; return true;
+    case Ty_Char: return scalar(1);
     case Ty_Integer:
         switch (r.Size_Code()) {
-        case 0: size = 2; break;
-        case 1: size = base::Opt().Int_Size; break;
-        case Size_Long_Long: size = 8; break;
-        case Size_Bool: size = 1; break;
-        default: size = 4; break;
+        case 0: return scalar(2);
+        case 1: return scalar(base::Opt().Int_Size);
+        case Size_Long_Long: return scalar(8);
+        case Size_Bool: return scalar(1);
+        default: return scalar(4);
         }
-        return true;
-    case Ty_Floating: size = !base::Opt().Use_8087 ? 6 : r.Size_Code() == 0 ? 4 : 8; return true;
+    // Real is a Double there.
+    case Ty_Floating: return scalar(base::Opt().Use_8087 && r.Size_Code() == 0 ? 4 : 8);
     case Ty_Pointer:
-    case Ty_Fn_Pointer: size = Pointer_Size; return true;
-    case Ty_Enum: size = base::Opt().Int_Size; return true; // written as Integer or Longint
+    case Ty_Fn_Pointer: return scalar(Pointer_Size);
+    case Ty_Enum: return scalar(base::Opt().Int_Size); // written as Integer or Longint
     case Ty_Array: {
-        int32_t e = 0;
-        if (r.Elem_Count() == 0 || !Size_Of(r.Elem_Type(), e, depth + 1)) return false;
-        size = e * r.Elem_Count();
+        Layout e;
+        if (r.Elem_Count() == 0 || !Layout_Of(r.Elem_Type(), e, depth + 1)) return false;
+        out.Size = e.Size * r.Elem_Count();
+        out.Align = e.Align;
         return true;
     }
     case Ty_Struct:
     case Ty_Union: {
         if (r.Fields() == Nil_Handle) return false;
-        int32_t total = 0;
+        Layout total;
         for (Node_H f = r.Fields(); f != Nil_Handle;) {
             const Field_Rec fr = storage::Get_Field(f);
-            int32_t s = 0;
-            if (fr.Bit_Width >= 0 || !Size_Of(fr.Field_Type, s, depth + 1)) return false;
-            total = r.Class == Ty_Struct ? total + s : (s > total ? s : total);
+            Layout m;
+            // A bit field makes the record a packed one, laid out otherwise.
+            if (fr.Bit_Width >= 0 || !Layout_Of(fr.Field_Type, m, depth + 1)) return false;
+            if (m.Align > total.Align) total.Align = m.Align;
+            if (r.Class == Ty_Struct)
+                total.Size = (total.Size + m.Align - 1) / m.Align * m.Align + m.Size;
+            else if (m.Size > total.Size)
+                total.Size = m.Size;
             f = fr.Chain;
         }
-        size = total;
+        out.Size = (total.Size + total.Align - 1) / total.Align * total.Align;
+        out.Align = total.Align;
         return true;
     }
     default: return false;
     }
+}
+
+bool Size_Of(Node_H t, int32_t& size, int depth) {
+    Layout l;
+    if (!Layout_Of(t, l, depth)) return false;
+    size = l.Size;
+    return true;
 }
 
 // The #if evaluator's code for the operator of a tree node, 0 for none.

@@ -83,6 +83,10 @@ Expr_H Type_Name_Leaf(Node_H t) {
     const Node_H u = Unclassify(t);
     if (Type_Class(u) == Ty_Void) return Type_Leaf(base::Op_Void_Type_Name, k.Void_Type);
     if (r.Tdefname != Nil_Handle) return Varleaf(r.Tdefname);
+    // Under a storage class or qualifier, the type's own name: a compatible type of
+    // the wrapper's class may be an array of another size.
+    if (u != t && storage::Get_Type(u).Tdefname != Nil_Handle)
+        return Varleaf(storage::Get_Type(u).Tdefname);
     switch (Type_Class(u)) {
     case Ty_Integer: return Type_Leaf(base::Op_Int_Type_Name, u);
     case Ty_Floating: return Type_Leaf(base::Op_Float_Type_Name, u);

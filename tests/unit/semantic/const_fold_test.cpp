@@ -26,6 +26,15 @@ struct Fold : Expr_Model {
         return Mk_Tree(Varleaf(name), Nil_Node, base::Op_Sizeof);
     }
     static Expr_H Bin(Expr_H l, uint8_t op, Expr_H r) { return Mk_Tree(l, r, op); }
+    // A struct (or union) of the tag with members m0, m1 ... of the types.
+    static Node_H Record_Of(std::string_view tag, std::initializer_list<Node_H> types,
+                             bool is_union = false) {
+        std::vector<zarv_test::Member_Item> items;
+        for (Node_H t : types)
+            items.push_back({Name("m" + std::to_string(items.size())), t});
+        const Node_H head = zarv_test::Chain_Members(items);
+        return is_union ? Mk_Union(Name(tag), head) : Mk_Struct(Name(tag), head);
+    }
 };
 
 TEST_F(Fold, BoundsTakeTheirCValue) {
@@ -58,10 +67,22 @@ TEST_F(Fold, BoundsTakeTheirCValue) {
         {"enumeration constant 6", Mk_Long_Const(6), 6},
         {"sizeof(int)*2", Bin(Sizeof(K().Int_Type), base::Op_Mul, Num(2)), 4},
         {"sizeof(long)", Sizeof(K().Long_Type), 4},
-        {"sizeof(char *)", Sizeof(K().Char_Ptr_Type), 4},
+        // Sizes as Free Pascal gives them on x86_64: 8-byte pointers, and records
+        // with their members aligned as in C.
+        {"sizeof(char *)", Sizeof(K().Char_Ptr_Type), 8},
         {"sizeof(double)", Sizeof(K().Double_Type), 8},
         {"sizeof(struct {int x, y;})", Sizeof(Struct_Of("pt", {"x", "y"})), 4},
         {"sizeof(char[10])", Sizeof(Mk_Array(K().Char_Type, 10, Nil_Str)), 10},
+        {"sizeof(struct {char; int;})",
+         Sizeof(Record_Of("ci", {K().Char_Type, K().Int_Type})), 4},
+        {"sizeof(struct {char; double;})",
+         Sizeof(Record_Of("cd", {K().Char_Type, K().Double_Type})), 16},
+        {"sizeof(struct {char; char *; char;})",
+         Sizeof(Record_Of("cpc", {K().Char_Type, K().Char_Ptr_Type, K().Char_Type})), 24},
+        {"sizeof(struct {char[3];})", Sizeof(Record_Of("c3", {Mk_Array(K().Char_Type, 3, Nil_Str)})),
+         3},
+        {"sizeof(union {char; double;})",
+         Sizeof(Record_Of("u", {K().Char_Type, K().Double_Type}, true)), 8},
     };
     for (const Case& c : cases) {
         int32_t v = -999;
