@@ -88,6 +88,8 @@ bool Is_Separator(char c) {
 
 void Set_File_Name(const std::string& arg) {
     std::string name = platform::Lower_Ascii(arg);
+    // A binding reads a header: the name as given is kept when that file exists.
+    const bool as_given = St.Binding && platform::File_Exists(name);
     std::string prefix;
     size_t colon = name.find(':');
     if (colon != std::string::npos) {
@@ -107,7 +109,9 @@ void Set_File_Name(const std::string& arg) {
     }
     std::string base;
     size_t dotc = name.find(".c");
-    if (dotc != std::string::npos) {
+    if (as_given) {
+        base = name.substr(0, name.rfind('.'));
+    } else if (dotc != std::string::npos) {
         base = name.substr(0, dotc);
     } else {
         base = name;
@@ -120,12 +124,20 @@ void Set_File_Name(const std::string& arg) {
 }
 
 // Handles one switch letter with its argument.
-void Handle(char letter, const std::string& arg, std::string& include_dirs, bool& have_dirs) {
+// The file name is taken once every switch is read, since /b changes how it reads.
+void Handle(char letter, const std::string& arg, std::string& include_dirs, bool& have_dirs,
+            std::optional<std::string>& file_arg) {
     switch (letter) {
-    case '\0': Set_File_Name(arg); break;
+    case '\0': file_arg = arg; break;
     case '?': Print_Usage(); End_Run(Exit_Ok);
     case 'a':
     case 'A': St.Skip_Echo = true; break;
+    case 'b':
+    case 'B':
+        St.Binding = true;
+        St.Binding_Link = arg;
+        St.Int_Size = 4;
+        break;
     case 'c':
     case 'C': St.Nest_Comments = true; break;
     case 'd':
@@ -221,21 +233,22 @@ void Set_Defaults() {
 
 void Read_Options(const std::vector<std::string>& params) {
     std::string include_dirs;
+    std::optional<std::string> file_arg;
     bool have_dirs = false;
     for (const std::string& p : params) {
         // A parameter that is not a switch is the file name, whole: on this system
         // "/" also separates directories, so it is not split into switches. A
         // parameter starting with "/" that names an existing file is a file name too.
         // The help and version forms POSIX tools take; the version line is already out.
-        if (p == "--help" || p == "-h") Handle('?', "", include_dirs, have_dirs);
+        if (p == "--help" || p == "-h") Handle('?', "", include_dirs, have_dirs, file_arg);
         if (p == "--version") End_Run(Exit_Ok);
         bool is_switch = !p.empty() && (p[0] == '/' || p[0] == '-');
         if (!is_switch || (p[0] == '/' && Names_File(p))) {
             if (p == "?") {
-                Handle('?', "", include_dirs, have_dirs);
+                Handle('?', "", include_dirs, have_dirs, file_arg);
                 continue;
             }
-            Handle('\0', p, include_dirs, have_dirs);
+            Handle('\0', p, include_dirs, have_dirs, file_arg);
             continue;
         }
         // A parameter that starts with "-" is one switch whose argument runs to its
@@ -248,20 +261,33 @@ void Read_Options(const std::vector<std::string>& params) {
             std::string arg =
                 item.substr(1, next == std::string::npos ? std::string::npos : next - 1);
             if (arg == "?") letter = '?';
-            Handle(letter, arg, include_dirs, have_dirs);
+            Handle(letter, arg, include_dirs, have_dirs, file_arg);
             if (next == std::string::npos) break;
             item.erase(0, next + 1);
         }
     }
+    if (file_arg) Set_File_Name(*file_arg);
     if (St.Main_File_Name.empty()) {
         Print_Usage();
         End_Run(Exit_Usage_Or_Store);
+    }
+    if (St.Binding && !St.Bundled_Include.empty()) {
+        // A binding's standard headers are those of the C ABI (size_t of 8 bytes ...),
+        // searched after the library's own folders and before any other.
+        const std::string rest = Names_A_Directory(St.Include_Path) ? St.Include_Path + ";" : "";
+        St.Include_Path = (have_dirs ? include_dirs + ";" : "") + Lp64_Include(St.Bundled_Include) +
+                          ";" + rest + St.Bundled_Include;
+        return;
     }
     if (have_dirs) St.Include_Path = include_dirs + ";" + St.Include_Path;
     // With no folder to search, the standard headers bundled with the translator
     // are found, so a program including <stdio.h> translates without settings.
     if (!Names_A_Directory(St.Include_Path) && !St.Bundled_Include.empty())
         St.Include_Path = St.Bundled_Include;
+}
+
+std::string Lp64_Include(const std::string& bundled) {
+    return bundled + "/lp64";
 }
 
 bool Names_A_Directory(const std::string& path) {
@@ -279,6 +305,8 @@ void Print_Usage() {
     static const char* const Lines[] = {
         "Zarv filename {options}",
         "/a        Skipped #if text output as-is",
+        "/b        Binding: a unit that calls the C library of a header",
+        "/b<lib>   Binding linked with <lib> (an object file, or a library's name)",
         "/c        Allow comments to nest",
         "/d<name>        #define <name> 1",
         "/d<name>=<val>  #define <name> <val>",

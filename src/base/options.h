@@ -54,6 +54,11 @@ struct Options {
     bool Std_Typedefs = false;
     uint8_t Vendor = V_None;
     bool Use_8087 = true;
+    // /b: the main file is a C library's header and the output a unit that calls the
+    // library, with the types of the C ABI of x86_64 Linux (LP64). Binding_Link is the
+    // switch's value: an object file for {$L} or a library for {$linklib}, "" for none.
+    bool Binding = false;
+    std::string Binding_Link;
 
     // Switches the translator accepts and records without further effect yet:
     // /k<n> (significant identifier length), /n (numeric labels), /_ (underscore
@@ -70,6 +75,10 @@ Options& Edit_Opt();
 inline bool Int_Is_Long() {
     return Opt().Int_Size == 4;
 }
+// Types follow the C ABI of x86_64 Linux (/b): int 4 bytes, long and pointers 8.
+inline bool Lp64() {
+    return Opt().Binding;
+}
 void Set_Defaults(); // every setting to its default; "include" read from the environment
 
 // Reads the parameters (argv without the program name) in order. Ends the run through
@@ -83,6 +92,9 @@ void Print_Version();
 
 // The vendor table's names, for the dialect parts.
 const char* Vendor_Name(uint8_t v);
+
+// The folder of the standard headers of a binding, inside the bundled headers' folder.
+std::string Lp64_Include(const std::string& bundled);
 
 // Some ";"-separated element of path is not empty.
 bool Names_A_Directory(const std::string& path);

@@ -88,7 +88,8 @@ void Start_Subsystems() {
     frontend::Init_Reader();
     semantic::Init_Xref();
     semantic::Install_Model_Hooks(
-        {Current_File_No, Progress_Turn, Stmt_Counts, Scan_Const, frontend::In_Library_File});
+        {Current_File_No, Progress_Turn, Stmt_Counts, Scan_Const, frontend::In_Library_File,
+         frontend::In_Main_File});
     pascal::Init_Skeleton();
     pascal::Install_Skeleton_Hooks({Progress_Star});
     pascal::Init_Print();
@@ -222,9 +223,12 @@ int Translate(const std::vector<std::string>& params) {
     output::Hold_P_Files();
     // Pass I's messages are kept back until it is known whether the run starts again.
     if (!St.Restarted) platform::Con_Hold_Begin();
-    for (int i = 0; i < 3; ++i) {
+    // A binding declares and translates no function body: its first pass writes it.
+    const int passes = base::Opt().Binding ? 1 : 3;
+    for (int i = 0; i < passes; ++i) {
         const bool ok = Run_Pass();
-        if (ok && i == 0 && !St.Restarted && Find_Forced_Headers()) return Restart_With_Headers;
+        if (ok && i == 0 && !St.Restarted && !base::Opt().Binding && Find_Forced_Headers())
+            return Restart_With_Headers;
         platform::Con_Hold_End(true);
         if (!ok) {
             // Only Pass I's message names the file.
@@ -234,7 +238,7 @@ int Translate(const std::vector<std::string>& params) {
             output::Abandon_P_File();
             return base::Exit_Failed;
         }
-        Pass_Completed(Pass_Numerals[i], i == 2);
+        Pass_Completed(Pass_Numerals[i], i == passes - 1);
     }
     // Both Pascal files take their names together, now that the run has completed: a
     // failure before leaves the older files of both names as they were.

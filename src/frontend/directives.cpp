@@ -9,6 +9,7 @@
 #include "frontend/conditionals.h"
 #include "frontend/macro_expand.h"
 #include "frontend/macros.h"
+#include "frontend/pragmas.h"
 #include "frontend/reader.h"
 #include "frontend/tokens.h"
 #include "platform/console.h"
@@ -304,6 +305,8 @@ void Install_Define(Ident_H entry, Str_H name, Macro_Def& d) {
         r.Is_Const = true;
         r.Comment = d.Comment;
         semantic::Declare_Const_Macro_Name(name);
+    } else if (base::Lp64()) {
+        r.Comment = d.Comment; // a binding writes every macro with its comment
     } else {
         storage::Zap_Str(d.Comment);
     }
@@ -337,6 +340,7 @@ void Do_Define(Tok_H cell) {
         return;
     }
     Install_Define(entry, name, d);
+    if (base::Lp64() && In_Main_File()) Note_Main_Macro(name);
 }
 
 void Do_Undef(Tok_H cell) {
@@ -547,7 +551,7 @@ void Run_Directive(Link l, uint8_t cls) {
     case Cls_Endif: Do_Endif(); break;
     case Cls_Line: Do_Line(l); break;
     case Cls_Error: Do_Error(cell); break;
-    case Cls_Pragma: break;
+    case Cls_Pragma: Do_Pragma(cell); break;
     case Cls_Message:
         platform::Con_Line();
         platform::Con_Line(Line_Buf());

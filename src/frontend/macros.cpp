@@ -1,5 +1,7 @@
 #include "frontend/macros.h"
 
+#include <algorithm>
+
 #include "frontend/lexer.h"
 #include "storage/ident_table.h"
 #include "storage/index_store.h"
@@ -12,6 +14,7 @@ struct Macro_State {
     storage::Index_Store<Macro_Rec> Macros{"Macro"};
     storage::Index_Store<Param_Node> Params{"Param"};
     storage::Index_Store<Pushed_Def> Pushed{"Pushed"};
+    std::vector<uint32_t> Main_Names; // a binding's macros of the main file
 };
 Macro_State St;
 
@@ -19,6 +22,15 @@ Macro_State St;
 
 void Init_Macros() {
     St = Macro_State{};
+}
+
+void Note_Main_Macro(uint32_t name) {
+    if (std::find(St.Main_Names.begin(), St.Main_Names.end(), name) == St.Main_Names.end())
+        St.Main_Names.push_back(name);
+}
+
+const std::vector<uint32_t>& Main_Macros() {
+    return St.Main_Names;
 }
 
 uint32_t New_Macro() {

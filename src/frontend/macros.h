@@ -5,6 +5,7 @@
 // internal-logic error.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "frontend/handle_names.h"
 
@@ -35,8 +36,13 @@ struct Pushed_Def {
     bool Variadic = false;
 };
 
-// Empties the three stores.
+// Empties the three stores and the list of the main file's names.
 void Init_Macros();
+
+// A binding's macros: the names the main file defines, in the order of their first
+// definitions (names a header defines are not noted).
+void Note_Main_Macro(uint32_t name);
+const std::vector<uint32_t>& Main_Macros();
 
 uint32_t New_Macro();
 Macro_Rec& Macro(uint32_t m); // Macro(0) is a scratch record

@@ -7,6 +7,7 @@
 #include "base/options.h"
 #include "frontend/lexer.h"
 #include "frontend/macros.h"
+#include "frontend/pragmas.h"
 #include "frontend/tokens.h"
 #include "storage/ident_table.h"
 #include "storage/string_store.h"
@@ -72,6 +73,7 @@ std::string Time_Text(const platform::Date_Time& t) {
 
 void Install_Predefined_Macros() {
     Init_Macros();
+    Init_Pragmas();
     const base::Options& o = base::Opt();
     const platform::Date_Time now = platform::Now();
     Install_Literal_Macro("__LINE__", Cls_Line_Macro, Lit_Decimal, "");
@@ -107,6 +109,14 @@ void Install_Predefined_Macros() {
     // The sizes in force, for the bundled <limits.h> and for programs that ask.
     list.push_back({"__SIZEOF_INT__", o.Int_Size == 4 ? "4" : "2"});
     if (!o.Char_Signed) list.push_back({"__CHAR_UNSIGNED__", "1"});
+    // A binding's headers see the C compiler of x86_64 Linux, LP64.
+    if (base::Lp64())
+        for (const char* name : {"__SIZEOF_LONG__", "__SIZEOF_LONG_LONG__", "__SIZEOF_POINTER__",
+                                 "__SIZEOF_SIZE_T__", "__SIZEOF_DOUBLE__"})
+            list.push_back({name, "8"});
+    if (base::Lp64())
+        for (const char* name : {"__LP64__", "_LP64", "__x86_64__", "__x86_64"})
+            list.push_back({name, "1"});
     uint8_t slot = Cls_Vendor_1;
     for (const Vendor_Macro& v : list) {
         const std::string value = v.Value;

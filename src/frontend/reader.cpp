@@ -173,7 +173,11 @@ bool In_Bundled_Folder(const std::string& name) {
     const std::string& lib = base::Opt().Bundled_Include;
     if (lib.empty()) return false;
     const std::string dir = platform::Canonical_Path(platform::Dir_Of(name));
-    return !dir.empty() && dir == platform::Canonical_Path(lib);
+    // A binding's standard headers lie in a folder of their own inside it.
+    if (dir.empty()) return false;
+    if (dir == platform::Canonical_Path(lib)) return true;
+    const std::string lp64 = platform::Canonical_Path(base::Lp64_Include(lib));
+    return base::Lp64() && !lp64.empty() && (dir == lp64 || dir.rfind(lp64 + "/", 0) == 0);
 }
 
 } // namespace
@@ -181,6 +185,10 @@ bool In_Bundled_Folder(const std::string& name) {
 bool In_Library_File() {
     const Source_File* f = Cur_File();
     return f && f->Library;
+}
+
+bool In_Main_File() {
+    return St.Files.size() == 1;
 }
 
 void Init_Reader() {

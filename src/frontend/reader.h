@@ -164,6 +164,8 @@ void Set_Copy_Skipped(bool on);
 // The current file is one of the translator's own headers (it lies in the folder
 // Bundled_Include names).
 bool In_Library_File();
+// Only the main file is open (no include file is being read).
+bool In_Main_File();
 
 // The last open attempt was refused as a probable recursive include.
 bool Recursion_Refused();

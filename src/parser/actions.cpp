@@ -16,7 +16,7 @@ constexpr int16_t No_Action[] = {
     P_Accept, P_Ext_Decl_List_Empty, P_Ext_Decl_Declaration, P_Ext_Decl_Function_Def,
     P_Ext_Decl_Stray_Block, P_Opt_Ptr_Modifier_Empty, P_Opt_Ptr_Modifier_Near,
     P_Opt_Ptr_Modifier_Huge, P_Opt_Ptr_Modifier_Far, P_Pointer_Pointer_Part,
-    P_Param_Type_List_Param_List, P_Param_Type_List_Trailing_Comma, P_Param_Type_List_Ellipsis,
+    P_Param_Type_List_Param_List, P_Param_Type_List_Trailing_Comma,
     P_Param_List_First, P_Opt_Decl_Specs_Decl_Specs, P_Decl_Spec_List_First,
     P_Decl_Spec_Storage_Class, P_Decl_Spec_Type_Spec, P_Simple_Spec_List_First,
     P_Type_Spec_Simple_Spec, P_Direct_Declarator_Base, P_Direct_Declarator_Function,

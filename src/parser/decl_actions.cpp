@@ -2,6 +2,7 @@
 // statement (the Decl group of the grammar). They build the declared records and
 // their types in every pass; in Pass III they also have each function's frame written.
 #include "base/diagnostics.h"
+#include "base/options.h"
 #include "base/pass.h"
 #include "frontend/tokens.h"
 #include "parser/actions.h"
@@ -13,6 +14,7 @@
 #include "pascal/statements.h"
 #include "pascal/typed_consts.h"
 #include "productions.h"
+#include "semantic/binding_model.h"
 #include "semantic/declarations.h"
 #include "semantic/expr_trees.h"
 #include "semantic/identifiers.h"
@@ -244,6 +246,11 @@ void Pointer_Star_Specs(Parse_Value& y) {
 void Pointer_Append(Parse_Value& y) {
     using R = rhs::Pointer_Append;
     Give_Type(y, Build_Type(y.Node(), Rhs(R::Pointer_Part).Node()));
+}
+
+// A binding declares "..." as the routine's last parameter.
+void Param_Ellipsis(Parse_Value& y) {
+    if (base::Lp64()) y.V_Type = Append_Chain(y.V_Type, New_Var(Ellipsis_Name(), -1));
 }
 
 void Param_List_Append(Parse_Value& y) {
@@ -654,6 +661,7 @@ void Decl_Action(int16_t p) {
     case P_Pointer_Part_Star_Specs: Pointer_Star_Specs(y); break;
     case P_Pointer_Append: Pointer_Append(y); break;
     case P_Param_List_Append: Param_List_Append(y); break;
+    case P_Param_Type_List_Ellipsis: Param_Ellipsis(y); break;
     case P_Proto_Params: Proto_Params(); break;
     case P_Param_Decl_Declarator: Param_Declarator(s); break;
     case P_Param_Decl_Abstract: Param_Abstract(s); break;

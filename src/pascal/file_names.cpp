@@ -1,6 +1,7 @@
 #include "pascal/file_names.h"
 
 #include "base/chars.h"
+#include "base/options.h"
 #include "platform/files.h"
 
 namespace pascal {
@@ -45,7 +46,8 @@ File_Names Make_File_Names(const std::string& main_file_name) {
     const size_t start = Prefix_Length(main_file_name);
     f.Dir_Prefix = main_file_name.substr(0, start);
     const std::string name = main_file_name.substr(start);
-    f.Base = name.substr(0, name.find(".c"));
+    // A binding's main file is a header named as it is: its base ends at its extension.
+    f.Base = name.substr(0, base::Opt().Binding ? name.rfind('.') : name.find(".c"));
     f.Output_File = f.Dir_Prefix + f.Base + ".pas";
 
     std::string unit_base = f.Base;

@@ -9,6 +9,7 @@
 #include "frontend/macros.h"
 #include "frontend/reader.h"
 #include "output/writer.h"
+#include "pascal/binding_unit.h"
 #include "pascal/helper_names.h"
 #include "pascal/macro_consts.h"
 #include "pascal/print_decl.h"
@@ -182,6 +183,10 @@ void Reserve_Unit_Names() {
     St.Names = Make_File_Names(base::Opt().Main_File_Name);
     semantic::Reserve(St.Names.Types_Unit_Name);
     semantic::Reserve("Zarvunit");
+    // The System unit's types a binding writes.
+    if (base::Lp64())
+        for (const char* name : {"PChar", "PPChar", "Int64", "QWord", "SmallInt", "Cardinal", "ShortInt", "CExtended"})
+            semantic::Reserve(name);
 }
 
 const std::vector<std::string>& Routines_Without_Body() {
@@ -221,7 +226,13 @@ void Pass_End() {
     }
     St.Names = Make_File_Names(base::Opt().Main_File_Name);
     switch (base::Current_Pass()) {
-    case base::Pass::I: Pass1_End(); break;
+    case base::Pass::I:
+        // A binding is written whole at the end of its only pass.
+        if (base::Lp64())
+            Write_Binding(St.Names);
+        else
+            Pass1_End();
+        break;
     case base::Pass::II:
         // The name is made once the whole file has been seen twice; Pass III keeps it.
         St.Ident = Program_Name(St.Names, Name_In_Use);

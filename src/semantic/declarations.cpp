@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/diagnostics.h"
+#include "base/options.h"
 #include "semantic/decl_state.h"
 #include "semantic/expr_trees.h"
 #include "semantic/initializers.h"
@@ -113,8 +114,11 @@ void Partial_Declare(Node_H v) {
 namespace {
 
 bool Library_Scalar_Typedef(Node_H t) {
-    if (!Reading_Library()) return false;
     const uint8_t cls = storage::Get_Type(Unclassify(t)).Class;
+    // A binding writes the base types by their sizes and declares its typedef
+    // names of them itself, so they name no type (P_Longint, not P_fixedt).
+    if (base::Lp64() && cls >= Ty_Char && cls <= Ty_Floating) return true;
+    if (!Reading_Library()) return false;
     return cls != Ty_Struct && cls != Ty_Union && cls != Ty_Enum;
 }
 

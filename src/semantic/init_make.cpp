@@ -2,6 +2,7 @@
 
 #include "base/options.h"
 #include "base/pass.h"
+#include "semantic/binding_model.h"
 #include "semantic/declarations.h"
 #include "semantic/expr_trees.h"
 #include "semantic/identifiers.h"
@@ -34,6 +35,7 @@ void Init_Make() {
     Ms = Make_State{};
     Ms.Aggregate_Set = 1u << Ty_Array | 1u << Ty_Struct | 1u << Ty_Union;
     Init_Vlist();
+    Init_Binding_Marks();
     Init_Expr_Trees();
     Init_Decl_Specs();
     // 4: the reserved words and the support unit's names.

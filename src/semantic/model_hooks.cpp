@@ -43,4 +43,8 @@ bool Reading_Library() {
     return Hs.Hooks.In_Library_File && Hs.Hooks.In_Library_File();
 }
 
+bool Reading_Main_File() {
+    return !Hs.Hooks.In_Main_File || Hs.Hooks.In_Main_File();
+}
+
 } // namespace semantic

@@ -24,6 +24,8 @@ struct Model_Hooks {
     storage::Expr_H (*Str_2_Num)(const std::string& text, uint8_t subkind) = nullptr;
     // The source being read is one of the translator's own headers.
     bool (*In_Library_File)() = nullptr;
+    // The source being read is the main file, not a file it includes.
+    bool (*In_Main_File)() = nullptr;
 };
 
 // Start-up: no hooks.
@@ -38,5 +40,7 @@ Jump_Counts Cur_Jump_Counts();
 storage::Expr_H Scan_Number(const std::string& text, uint8_t subkind);
 // The installed hook's answer; false without it.
 bool Reading_Library();
+// The installed hook's answer; true without it (one file).
+bool Reading_Main_File();
 
 } // namespace semantic

@@ -4,6 +4,7 @@
 
 #include "base/diagnostics.h"
 #include "base/options.h"
+#include "semantic/binding_model.h"
 #include "semantic/declarations.h"
 #include "semantic/model_hooks.h"
 #include "semantic/param_names.h"
@@ -26,8 +27,34 @@ struct Spelling {
     const char* Short;
 };
 
+// A binding's base types are spelt by the Pascal types of their C ABI sizes.
+Spelling Lp64_Spelling(const Type_Rec& r) {
+    const bool sg = r.Signed();
+    switch (r.Class) {
+    case Ty_Char:
+        if (r.Size_Code() != 0) return {"Char", "C"}; // plain char
+        return sg ? Spelling{"ShortInt", "sC"} : Spelling{"Byte", "uC"};
+    case Ty_Integer:
+        switch (r.Size_Code()) {
+        case 0: return sg ? Spelling{"SmallInt", "sI"} : Spelling{"Word", "sW"};
+        case 1: return sg ? Spelling{"Longint", "L"} : Spelling{"Cardinal", "U"};
+        case Size_Bool: return {"Boolean", "B"};
+        case Size_Long_Long: return sg ? Spelling{"Int64", "Q"} : Spelling{"QWord", "uQ"};
+        default: return sg ? Spelling{"Int64", "lL"} : Spelling{"QWord", "lU"};
+        }
+    case Ty_Floating:
+        switch (r.Size_Code()) {
+        case 0: return {"Single", "S"};
+        case 1: return {"Double", "D"};
+        default: return {"CExtended", "lD"};
+        }
+    default: return {"Void", "V"};
+    }
+}
+
 // Full name and short code of void and the base types under the current settings.
 Spelling Base_Spelling(const Type_Rec& r) {
+    if (base::Lp64()) return Lp64_Spelling(r);
     const base::Options& o = base::Opt();
     const bool int16 = !base::Int_Is_Long();
     switch (r.Class) {
@@ -273,6 +300,7 @@ void Do_Typedefs() {
     // Pascal takes only type identifiers there: the pointers that parameter lists and
     // results would write out, also under a qualifier (const int *), get names.
     Name_Parameter_Pointers(Type_Id);
+    if (base::Lp64()) Name_Binding_Types(Scope_Vars(Block_Level() - 1), Type_Id);
     // The names are stored as globals of their own scope, apart from the file scope.
     Progress_Mark();
     Store_Globals_Detached();

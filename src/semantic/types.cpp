@@ -7,7 +7,9 @@
 
 #include "base/diagnostics.h"
 #include "base/options.h"
+#include "semantic/binding_model.h"
 #include "semantic/declarations.h"
+#include "semantic/model_hooks.h"
 #include "storage/string_store.h"
 
 namespace semantic {
@@ -166,15 +168,21 @@ Node_H Mk_Aggregate(uint8_t cls, Str_H tag, Node_H fields) {
     const Node_H h = Find_Shared(t, [&](const Type_Rec& r) {
         return untagged ? Empty_Tag(r.Tag()) && Same_Fields(fields, r.Fields()) : r.Tag() == tag;
     });
-    if (h == Nil_Handle) return Push_New(t);
-    Reuse(h);
-    // A later definition completes an earlier reference.
-    Type_Rec u = Get_Type(h);
-    if (fields != Nil_Handle && fields != u.Fields()) {
-        u.Set_Fields(fields);
-        Put_Type(h, u);
+    const Node_H a = h == Nil_Handle ? Push_New(t) : h;
+    if (h != Nil_Handle) {
+        Reuse(h);
+        // A later definition completes an earlier reference.
+        Type_Rec u = Get_Type(h);
+        if (fields != Nil_Handle && fields != u.Fields()) {
+            u.Set_Fields(fields);
+            Put_Type(h, u);
+        }
     }
-    return h;
+    if (base::Lp64() && fields != Nil_Handle) {
+        Note_Struct_Pack(a);
+        if (Reading_Main_File()) Mark_Main_Type(a);
+    }
+    return a;
 }
 
 } // namespace
@@ -425,18 +433,21 @@ Node_H Merge_Specs(Node_H a, Node_H b) {
     // Size and signedness exist only on the base classes; any other pair does not
     // combine.
     const bool b_base = br.Class >= Ty_Char && br.Class <= Ty_Floating;
+    // Under LP64 a char written signed or unsigned is a number, apart from plain char.
+    const uint8_t char_size = base::Lp64() ? 0 : 1;
     switch (ar.Class) {
-    case Ty_Char: return b_base ? Base_Type(Ty_Char, 1, br.Signed()) : Nil_Handle;
+    case Ty_Char:
+        return b_base ? Base_Type(Ty_Char, br.Class == Ty_Integer ? char_size : 1, br.Signed()) : Nil_Handle;
     case Ty_Floating: return b_base ? Base_Type(Ty_Floating, br.Size_Code(), true) : Nil_Handle;
     case Ty_Integer: {
-        if (br.Class == Ty_Char) return Base_Type(Ty_Char, 1, ar.Signed());
+        if (br.Class == Ty_Char) return Base_Type(Ty_Char, char_size, ar.Signed());
         if (br.Class == Ty_Floating) return Base_Type(Ty_Floating, ar.Size_Code(), true);
         if (br.Class != Ty_Integer) return Nil_Handle;
         // _Bool takes no other specifier.
         if (ar.Size_Code() == Size_Bool || br.Size_Code() == Size_Bool) return Nil_Handle;
         // int, signed and unsigned carry the size code of plain int: the other
         // specifier decides the size.
-        const uint8_t plain = base::Int_Is_Long() ? 2 : 0;
+        const uint8_t plain = base::Lp64() ? 1 : base::Int_Is_Long() ? 2 : 0;
         const uint8_t size = ar.Size_Code() == plain ? br.Size_Code() : ar.Size_Code();
         return Base_Type(Ty_Integer, size, ar.Signed() && br.Signed());
     }
@@ -486,7 +497,9 @@ void Init_Types() {
         }
     }
     // Plain int and unsigned are the short or the long nodes, by the int size; the
-    // nodes made for size code 1 stay on the class list only.
+    // nodes made for size code 1 stay on the class list only. Under LP64 int is a
+    // size of its own, between short and long.
+    if (base::Lp64()) return;
     const int int_size = base::Int_Is_Long() ? 2 : 0;
     for (int sign = 0; sign <= 1; ++sign)
         St.Base_Table[Ty_Integer][1][sign] = St.Base_Table[Ty_Integer][int_size][sign];

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "base/diagnostics.h"
+#include "base/options.h"
 #include "base/pass.h"
+#include "semantic/binding_model.h"
 #include "semantic/identifiers.h"
 #include "semantic/model_hooks.h"
 #include "semantic/types.h"
@@ -359,6 +361,9 @@ Node_H Variable_Decl(Node_H h) {
     // provides it.
     if (v.Name != Nil_Str && v.No_Decl != No_Decl_Label && Cur_Level() == 1 && Reading_Library())
         Mark_Library(h);
+    // A binding declares what the main file declares, not its headers.
+    if (base::Lp64() && v.Name != 0 && Cur_Level() == 1 && Reading_Main_File())
+        Mark_Main_Record(h);
     Type_Rec t;
     if (v.Name != Nil_Str && Strip_Wrappers(v.Vtype, t) != Nil_Handle && t.Class == Ty_Function)
         Note_Function_Declared(v.Name);

@@ -183,8 +183,8 @@ TEST(Options, ConflictsInBothOrders) {
 }
 
 TEST(Options, UnknownLettersAreReportedAndReadingGoesOn) {
-    EXPECT_EQ(Read({"/x/b", "/a", "x"}), "Unknown option /x - type Zarv /? for help.\n"
-                                         "Unknown option /b - type Zarv /? for help.\n");
+    EXPECT_EQ(Read({"/x/w", "/a", "x"}), "Unknown option /x - type Zarv /? for help.\n"
+                                         "Unknown option /w - type Zarv /? for help.\n");
     EXPECT_TRUE(Opt().Skip_Echo);
 }
 
@@ -224,6 +224,40 @@ TEST(Options, DashSwitchKeepsSlashesInItsArgument) {
     // The same with "/" is split into switches, as on DOS.
     EXPECT_EQ(Read({"/i/a", "x"}), "");
     EXPECT_TRUE(Opt().Skip_Echo);
+}
+
+TEST(Options, BindingSwitchTakesItsLinkValueAndFourByteInt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/b", ""}, {"/B", ""}, {"/bmylib_c.o", "mylib_c.o"}, {"-b../lib/x.o", "../lib/x.o"}, {"/bz", "z"},
+    };
+    for (const auto& [param, link] : cases) {
+        EXPECT_EQ(Read({param, "x"}), "") << param;
+        EXPECT_TRUE(Opt().Binding) << param;
+        EXPECT_TRUE(base::Lp64()) << param;
+        EXPECT_EQ(Opt().Binding_Link, link) << param;
+        EXPECT_EQ(Opt().Int_Size, 4) << param;
+    }
+    Read({"x"});
+    EXPECT_FALSE(base::Lp64());
+}
+
+// A binding reads a header: a file that exists under the name given is taken as it
+// is, whether /b comes before or after it; its extension is not part of the base.
+TEST(Options, BindingTakesAHeaderByItsOwnName) {
+    zarv_test::Temp_Dir t;
+    t.Write("lib.h", "");
+    const std::string dir = platform::Lower_Ascii(t.Path()) + "/";
+    for (const std::vector<std::string>& p : {std::vector<std::string>{t.Path() + "/lib.h", "/b"},
+                                              std::vector<std::string>{"/b", t.Path() + "/lib.h"}}) {
+        Read(p);
+        EXPECT_EQ(Opt().Main_File_Name, dir + "lib.h");
+        EXPECT_EQ(Opt().Types_Unit_File, dir + "libu.pas");
+    }
+    // Without /b, or for a name that is no file, ".c" is appended as before.
+    Read({t.Path() + "/lib.h"});
+    EXPECT_EQ(Opt().Main_File_Name, dir + "lib.h.c");
+    Read({"/b", "other.h"});
+    EXPECT_EQ(Opt().Main_File_Name, "other.h.c");
 }
 
 TEST(Options, SecondFileNameWins) {

@@ -102,8 +102,8 @@ TEST(Bundled_Headers, AnInstalledProgramUsesTheHeadersBesideIt) {
     fs::copy_file(ZARV_BINARY, t.Path() + "/bin/zarv");
     fs::permissions(t.Path() + "/bin/zarv", fs::perms::owner_all);
     // The whole folder, as the install rule copies it: the headers include each other.
-    for (const auto& h : fs::directory_iterator(zarv_test::Source_Dir() + "/support/include"))
-        fs::copy_file(h.path(), t.Path() + "/share/zarv/include/" + h.path().filename().string());
+    fs::copy(zarv_test::Source_Dir() + "/support/include", t.Path() + "/share/zarv/include",
+             fs::copy_options::recursive);
     t.Write("prog.c", "#include <string.h>\nint main()\n{\n    return 0;\n}\n");
     const std::string cmd = "cd '" + t.Path() + "' && include= INCLUDE= bin/zarv prog.c /q 2>&1";
     FILE* p = ::popen(cmd.c_str(), "r");

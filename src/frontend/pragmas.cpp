@@ -1,0 +1,77 @@
+#include "frontend/pragmas.h"
+
+#include <string>
+#include <vector>
+
+#include "base/options.h"
+#include "frontend/lexer.h"
+#include "frontend/tokens.h"
+#include "semantic/binding_model.h"
+#include "storage/ident_table.h"
+#include "storage/string_store.h"
+
+namespace frontend {
+namespace {
+
+struct Pragma_State {
+    uint8_t Pack = 0;
+    std::vector<uint8_t> Pushed; // pack(push ...) saves the value in force
+};
+Pragma_State St;
+
+uint32_t Next(uint32_t cell) {
+    Raw_Token(cell);
+    return Tok_At(cell);
+}
+
+std::string Text(uint32_t t) {
+    return storage::Str_To_Text(storage::Tok(t).Name);
+}
+
+// A pack value: 1, 2, 4, 8 or 16; anything else leaves the alignment natural.
+uint8_t Pack_Value(const std::string& s) {
+    for (int n : {1, 2, 4, 8, 16})
+        if (s == std::to_string(n)) return static_cast<uint8_t>(n);
+    return 0;
+}
+
+void Set(uint8_t n) {
+    St.Pack = n;
+    semantic::Set_Struct_Pack(n);
+}
+
+// pack(n), pack(), pack(push), pack(push, n), pack(pop), pack(pop, n).
+void Do_Pack(uint32_t cur) {
+    uint32_t t = Next(cur);
+    if (storage::Tok(t).Class != Cls_Lparen) return;
+    t = Next(t);
+    std::string word = Text(t);
+    if (word == "push" || word == "pop") {
+        if (word == "push")
+            St.Pushed.push_back(St.Pack);
+        else if (!St.Pushed.empty()) {
+            Set(St.Pushed.back());
+            St.Pushed.pop_back();
+        }
+        t = Next(t);
+        if (storage::Tok(t).Class != Cls_Comma) return;
+        t = Next(t);
+        Set(Pack_Value(Text(t)));
+        return;
+    }
+    Set(storage::Tok(t).Class == Cls_Rparen ? 0 : Pack_Value(word));
+}
+
+} // namespace
+
+void Init_Pragmas() {
+    St = Pragma_State{};
+}
+
+void Do_Pragma(uint32_t cell) {
+    if (!base::Lp64()) return;
+    const uint32_t t = Next(cell);
+    if (Text(t) == "pack") Do_Pack(t);
+}
+
+} // namespace frontend

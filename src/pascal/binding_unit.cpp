@@ -1,0 +1,245 @@
+#include "pascal/binding_unit.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "base/diagnostics.h"
+#include "base/options.h"
+#include "output/writer.h"
+#include "pascal/binding_macros.h"
+#include "pascal/binding_types.h"
+#include "pascal/skeleton.h"
+#include "platform/files.h"
+#include "semantic/binding_model.h"
+#include "semantic/identifiers.h"
+#include "semantic/model_hooks.h"
+#include "semantic/type_names.h"
+#include "semantic/types.h"
+#include "semantic/variables.h"
+#include "storage/node_records.h"
+#include "storage/string_store.h"
+
+namespace pascal {
+namespace {
+
+using storage::Get_Var;
+using storage::Var_Rec;
+
+// Writes text line by line (a declaration may span lines).
+void Lines(const std::string& text) {
+    size_t start = 0;
+    for (;;) {
+        const size_t nl = text.find('\n', start);
+        const std::string line = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        if (!line.empty()) output::Out_P_Str(line);
+        output::Out_P_Newline();
+        if (nl == std::string::npos) return;
+        start = nl + 1;
+    }
+}
+
+// The main file's file-level records, one per name, in the order the header
+// declares them; each is the newest record of its name (a definition after a
+// prototype, a prototype after an old-style declaration).
+std::vector<int16_t> Main_Records(int16_t head) {
+    std::vector<int16_t> all;
+    for (int16_t v = head; v != -1; v = Get_Var(v).Chain)
+        if (semantic::Main_Record(v) && Get_Var(v).Name != 0) all.push_back(v);
+    // Unique_Id numbers the declarations in the order they are met.
+    std::stable_sort(all.begin(), all.end(),
+                     [](int16_t a, int16_t b) { return Get_Var(a).Unique_Id < Get_Var(b).Unique_Id; });
+    std::unordered_map<uint32_t, int16_t> newest;
+    for (int16_t v : all)
+        newest[Get_Var(v).Name] = v;
+    std::vector<int16_t> out;
+    std::unordered_set<uint32_t> seen;
+    for (int16_t v : all) {
+        const uint32_t n = Get_Var(v).Name;
+        if (seen.insert(n).second) out.push_back(newest[n]);
+    }
+    return out;
+}
+
+bool Is_Function(int16_t t) {
+    return t != semantic::Nil_Type && semantic::Type_Class(t) == semantic::Ty_Function;
+}
+
+std::string C_Name(int16_t v) {
+    return storage::Str_To_Text(Get_Var(v).Name);
+}
+
+// "external" with the C name where the Pascal name had to differ from it.
+std::string External(int16_t v, const std::string& pascal_name) {
+    const std::string c = C_Name(v);
+    if (c == pascal_name) return "external;";
+    return "external name '" + c + "'; { renamed from " + c + " }";
+}
+
+std::string Routine_Heading(int16_t v) {
+    const int16_t fn = semantic::Unclassify(Get_Var(v).Vtype);
+    const storage::Type_Rec r = storage::Get_Type(fn);
+    bool varargs = false;
+    const std::string params = Binding_Params(fn, varargs);
+    const bool is_proc = semantic::Is_Void(r.Ret_Type());
+    const std::string name = semantic::Name_2_String(v);
+    std::string text = (is_proc ? "Procedure " : "Function ") + name + params;
+    if (!is_proc) text += " : " + Binding_Ident(r.Ret_Type());
+    text += "; cdecl;";
+    // Free Pascal passes the further arguments of a call as C's variable arguments.
+    if (varargs) text += " varargs;";
+    return text + " " + External(v, name);
+}
+
+// A variable cannot be external in Turbo Pascal mode: it is reached through a typed
+// constant that holds its address, taken from an external routine of its name.
+std::string Variable_Text(int16_t v, const std::unordered_set<std::string>& used) {
+    const std::string name = semantic::Name_2_String(v);
+    std::string sym = name + "_Sym";
+    while (Name_In_Use(sym) || used.count(platform::Lower_Ascii(sym)) != 0)
+        sym += "_";
+    std::string target = Binding_Ident(Get_Var(v).Vtype);
+    const std::string ptr = target.find(' ') == std::string::npos ? "^" + target : "Pointer";
+    return "Procedure " + sym + "; external name '" + C_Name(v) + "';\n" + "Const " + name + " : " + ptr +
+           " = @" + sym + "; { " + name + "^ is the C variable }";
+}
+
+// The directive that links the library: {$L} for an object file, {$linklib} for a
+// library named as the linker names it.
+std::string Link_Directive(const std::string& link) {
+    if (link.empty()) return "";
+    const bool object = link.size() > 2 && (link.compare(link.size() - 2, 2, ".o") == 0 ||
+                                            link.find('/') != std::string::npos);
+    return object ? "{$L " + link + "}" : "{$linklib " + link + "}";
+}
+
+// A record of the file scope by its C name, for the macros' values.
+Record_Finder Finder(int16_t head) {
+    auto by_name = std::make_shared<std::unordered_map<std::string, int16_t>>();
+    for (int16_t v = head; v != -1; v = Get_Var(v).Chain)
+        if (Get_Var(v).Name != 0) by_name->emplace(C_Name(v), v);
+    return [by_name](const std::string& n) {
+        const auto it = by_name->find(n);
+        return it == by_name->end() ? int16_t{-1} : it->second;
+    };
+}
+
+struct Binding_Text {
+    std::vector<std::string> Declarations; // the unit's interface, in the header's order
+    std::vector<std::string> Not_Bound;    // comments on what the library does not hold
+};
+
+Binding_Text Collect(int16_t head) {
+    Binding_Text out;
+    const std::vector<int16_t> records = Main_Records(head);
+    // The structs the header defines, then its typedefs and enumerations, then what
+    // its functions and variables name.
+    std::vector<int16_t> types;
+    for (uint8_t cls : {semantic::Ty_Struct, semantic::Ty_Union})
+        for (int16_t t = semantic::Class_Head(cls); t != -1; t = storage::Get_Type(t).Chain)
+            if (semantic::Main_Type(t)) types.push_back(t);
+    std::sort(types.begin(), types.end());
+    for (int16_t t : types)
+        Need_Type(t);
+    for (int16_t v : records) {
+        const Var_Rec r = Get_Var(v);
+        if (semantic::Has_Qualifier(semantic::Qk_Typedef, r.Vtype))
+            Need_Typedef(v);
+        else if (r.No_Decl != 0 && r.Vtype != semantic::Nil_Type &&
+                 storage::Get_Type(semantic::Strip_Wrappers(r.Vtype)).Class == semantic::Ty_Enum_Const)
+            Need_Type(storage::Get_Type(semantic::Strip_Wrappers(r.Vtype)).Enum_Type());
+    }
+    std::unordered_set<std::string> used;
+    for (int16_t v : records) {
+        const Var_Rec r = Get_Var(v);
+        if (r.No_Decl != 0 || semantic::Has_Qualifier(semantic::Qk_Typedef, r.Vtype)) continue;
+        const bool is_static = semantic::Has_Qualifier(semantic::Qk_Static, r.Vtype);
+        const std::string kind = Is_Function(r.Vtype) ? "function" : "variable";
+        if (is_static) {
+            out.Not_Bound.push_back("{ " + C_Name(v) + ": a static " + kind + " of the header, not in the library }");
+            continue;
+        }
+        if (Is_Function(r.Vtype)) {
+            out.Declarations.push_back(Routine_Heading(v));
+        } else {
+            out.Declarations.push_back(Variable_Text(v, used));
+        }
+        used.insert(platform::Lower_Ascii(semantic::Name_2_String(v)));
+    }
+    return out;
+}
+
+void Open(const std::string& file) {
+    if (!output::Open_P_File(file)) output::Open_P_File_Failed(file);
+}
+
+void Close(const std::string& file) {
+    output::Out_P_Newline();
+    if (!output::Close_P_File()) base::Report_Warning("Unable to close " + file);
+}
+
+void Write_Types_Unit(const File_Names& names, int16_t head) {
+    const std::vector<std::string> type_lines = Binding_Type_Lines();
+    const std::vector<Macro_Line> macros =
+        Binding_Macro_Lines(Finder(head), [](const std::string& n) { return Name_In_Use(n); });
+    Open(names.Types_Unit_File);
+    output::Print_Banner(Without_Directory(names.Types_Unit_File));
+    Lines("Unit " + names.Types_Unit_Name + ";\n\nInterface\n");
+    // Records as the C compiler lays them out: members at their natural alignment.
+    Lines("{$PACKRECORDS C}\n");
+    bool in_const = false;
+    for (const Macro_Line& l : macros) {
+        if (l.Is_Const && !in_const) Lines("Const");
+        in_const = in_const || l.Is_Const;
+        Lines(l.Text);
+    }
+    for (const std::string& l : Enum_Consts()) {
+        if (!in_const) Lines("Const");
+        in_const = true;
+        Lines(l);
+    }
+    if (!macros.empty() || in_const) Lines("");
+    for (const std::string& l : type_lines)
+        Lines(l);
+    if (!type_lines.empty()) Lines("");
+    Lines("Implementation\n\nEnd.");
+    Close(names.Types_Unit_File);
+}
+
+void Write_Unit(const File_Names& names, const std::string& ident, const std::string& file,
+                const Binding_Text& text) {
+    Open(file);
+    output::Print_Banner(Without_Directory(file));
+    Lines("Unit " + ident + ";\n\nInterface\n\nUses\n    " + names.Types_Unit_Name + ";\n");
+    const std::string link = Link_Directive(base::Opt().Binding_Link);
+    if (!link.empty()) Lines(link);
+    // A C library calls the C library (malloc, strlen ...).
+    Lines("{$linklib c}\n");
+    for (const std::string& d : text.Declarations)
+        Lines(d);
+    if (!text.Declarations.empty()) Lines("");
+    for (const std::string& c : text.Not_Bound)
+        Lines(c);
+    if (!text.Not_Bound.empty()) Lines("");
+    Lines("Implementation\n\nEnd.");
+    Close(file);
+}
+
+} // namespace
+
+void Write_Binding(const File_Names& names) {
+    semantic::Progress_Mark();
+    semantic::Do_Typedefs();
+    semantic::Store_Globals();
+    const int16_t head = semantic::Lists().Glob_List;
+    Init_Binding_Types();
+    const Binding_Text text = Collect(head);
+    const std::string ident = Program_Name(names, Name_In_Use);
+    Write_Types_Unit(names, head);
+    Write_Unit(names, ident, Output_File_Name(names, false, ident), text);
+}
+
+} // namespace pascal

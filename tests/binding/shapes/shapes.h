@@ -1,0 +1,78 @@
+/* Records laid out as gcc lays them out on x86_64: padding, long double, unions,
+   nested and anonymous members, bit fields, #pragma pack, a flexible array member;
+   structs passed and returned by value, enumerations, a callback member. */
+#ifndef SHAPES_H
+#define SHAPES_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+struct vec3 { float x, y, z; };
+
+typedef struct {
+    char tag;
+    double value;
+    short code;
+} sample;
+
+struct wide { char c; long double ld; int i; };
+
+union number {
+    int i;
+    double d;
+    unsigned char bytes[8];
+};
+
+struct flags {
+    unsigned ready : 1;
+    unsigned mode : 3;
+    int level : 5;
+    unsigned : 0;
+    unsigned char after;
+    uint16_t low : 4, high : 12;
+    long big : 40;
+};
+
+#pragma pack(push, 1)
+struct packed_header {
+    uint8_t kind;
+    uint32_t length;
+    uint16_t crc;
+};
+#pragma pack(pop)
+
+#pragma pack(2)
+struct half_packed { char a; int b; char c; };
+#pragma pack()
+
+struct buffer {
+    size_t length;
+    char tag;
+    int data[];
+};
+
+struct counted { short n; int items[]; };
+struct padded_flex { char c; int items[]; };
+
+enum shape_kind { SHAPE_NONE, SHAPE_CIRCLE = 10, SHAPE_BOX, SHAPE_LAST = SHAPE_BOX * 2 };
+
+typedef struct shape {
+    enum shape_kind kind;
+    struct vec3 center;
+    double (*area)(const struct shape *self);
+    struct shape *next;
+    union number weight;
+    struct { int lo, hi; } range;
+    sample samples[2];
+} shape;
+
+struct holder { char c; struct packed_header h; struct flags f; char d; };
+
+struct vec3 vec3_add(struct vec3 a, struct vec3 b);
+sample make_sample(char tag, double value, short code);
+void shape_circle(shape *s, double radius);
+double shape_area(const shape *s);
+void flags_set(struct flags *f);
+size_t layout(int which);
+
+#endif

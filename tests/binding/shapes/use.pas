@@ -1,0 +1,47 @@
+Program use;
+{ The same calls as use.c, and the layout gcc reports against Free Pascal's. }
+Uses shapesu, shapes;
+Var
+  a, b, c : vec3_Tag;
+  s : sample;
+  sh : shape;
+  f : flags_Tag;
+  w : wide_Tag;
+  ph : packed_header_Tag;
+  hp : half_packed_Tag;
+  buf : buffer_Tag;
+  ho : holder_Tag;
+  bytes : Array [0..63] Of Byte Absolute f;
+  i : Longint;
+Const
+  Digits : Array [0..15] Of Char = '0123456789abcdef';
+
+Function Gap(Var whole; Var part) : QWord;
+Begin
+  Gap := PtrUInt(@part) - PtrUInt(@whole)
+End;
+
+Begin
+  Write(SizeOf(vec3_Tag), ' ', SizeOf(sample), ' ', Gap(s, s.value), ' ', Gap(s, s.code), ' ');
+  Write(SizeOf(wide_Tag), ' ', Gap(w, w.ld), ' ', Gap(w, w.i), ' ');
+  Write(SizeOf(number_Tag), ' ', SizeOf(flags_Tag), ' ', Gap(f, f.after), ' ');
+  Write(SizeOf(packed_header_Tag), ' ', Gap(ph, ph.length_1), ' ', Gap(ph, ph.crc), ' ');
+  Write(SizeOf(half_packed_Tag), ' ', Gap(hp, hp.b), ' ', Gap(hp, hp.c), ' ');
+  Write(SizeOf(buffer_Tag), ' ', Gap(buf, buf.tag), ' ', Gap(buf, buf.data), ' ');
+  Write(SizeOf(counted_Tag), ' ', SizeOf(padded_flex_Tag), ' ');
+  Write(SizeOf(shape), ' ', Gap(sh, sh.center), ' ', Gap(sh, sh.area), ' ', Gap(sh, sh.next), ' ');
+  Write(Gap(sh, sh.weight), ' ', Gap(sh, sh.range), ' ', Gap(sh, sh.samples), ' ');
+  Writeln(SizeOf(holder_Tag), ' ', Gap(ho, ho.h), ' ', Gap(ho, ho.f), ' ', Gap(ho, ho.d), ' ');
+  a.x := 1; a.y := 2; a.z := 3;
+  b.x := 0.5; b.y := 0.25; b.z := 0.125;
+  c := vec3_add(a, b);
+  s := make_sample('k', 6.5, -7);
+  Writeln(c.x:0:3, ' ', c.y:0:3, ' ', c.z:0:3, ' ', s.tag, ' ', s.value:0:1, ' ', s.code);
+  shape_circle_1(@sh, 2.0); { SHAPE_CIRCLE took the name }
+  Writeln(sh.kind, ' ', shape_area(@sh):0:1, ' ', sh.range.lo_1, ' ', sh.range.hi_1, ' ', SHAPE_BOX, ' ', SHAPE_LAST,
+          ' ', SizeOf(shape_kind_Tag));
+  FillChar(f, SizeOf(f), 0);
+  flags_set(@f);
+  For i := 0 To SizeOf(f) - 1 Do Write(Digits[bytes[i] Shr 4], Digits[bytes[i] And 15]);
+  Writeln(' ', (f.Bits_0 Shr 1) And 7, ' ', f.after);
+End.
