@@ -457,11 +457,14 @@ std::string Explicit_Record(int16_t t, int indent, int depth) {
             ++i;
             continue;
         }
-        // A run of bit fields whose bytes touch.
+        // A run of bit fields whose bytes touch or that share the unit of the
+        // first one's type, as C allocates them.
         const uint64_t first = m.Bit / 8;
         uint64_t end = (m.Bit + static_cast<uint64_t>(m.Width) + 7) / 8;
+        const uint64_t unit = 8 * uint64_t{Layout_Of(f.Field_Type, depth + 1).Align};
         size_t j = i + 1;
-        while (j < c.Members.size() && c.Members[j].Width >= 0 && c.Members[j].Bit / 8 < end) {
+        while (j < c.Members.size() && c.Members[j].Width >= 0 &&
+               (c.Members[j].Bit / 8 < end || c.Members[j].Bit / unit == m.Bit / unit)) {
             end = std::max(end, (c.Members[j].Bit + static_cast<uint64_t>(c.Members[j].Width) + 7) / 8);
             ++j;
         }

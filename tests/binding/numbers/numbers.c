@@ -18,7 +18,8 @@ char upper(char c) { return c >= 'a' && c <= 'z' ? (char)(c - 32) : c; }
 float half_float(float f) { return f / 2; }
 double mix(int a, float b, double c, long d) { return a + b + c + d; }
 long double third(long double x) { return x / 3; }
-int is_even(long n) { return n % 2 == 0; }
+bool is_even(long n) { return n % 2 == 0; }
+bool both(bool a, bool b) { return a && b; }
 size_t count_bits(uint64_t v) { size_t n = 0; while (v) { n += v & 1; v >>= 1; } total += n; return n; }
 int8_t sat8(int32_t v) { return v > 127 ? 127 : v < -128 ? -128 : (int8_t)v; }
 uint16_t swap16(uint16_t v) { return (uint16_t)(v << 8 | v >> 8); }

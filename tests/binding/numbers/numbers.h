@@ -5,6 +5,7 @@
 
 #include <stddef.h>
 #include <stdint.h>
+#include <stdbool.h>
 
 #define NUMBERS_VERSION 3            // a decimal constant
 #define NUMBERS_MASK 0x7F            /* hexadecimal */
@@ -34,7 +35,8 @@ char upper(char c);
 float half_float(float f);
 double mix(int a, float b, double c, long d);
 long double third(long double x);
-int is_even(long n);
+bool is_even(long n);
+bool both(bool a, bool b);
 size_t count_bits(uint64_t v);
 int8_t sat8(int32_t v);
 uint16_t swap16(uint16_t v);

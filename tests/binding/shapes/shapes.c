@@ -35,6 +35,33 @@ void flags_set(struct flags *f) {
     f->big = -123456789012L;
 }
 
+void parser_set(struct parser_state *p) {
+    p->type = 2;
+    p->flags = 0xA5;
+    p->state = 99;
+    p->header_state = 3;
+    p->index = 17;
+    p->extra = 1;
+    p->lenient = 1;
+    p->nread = 123456;
+    p->content_length = 1ULL << 40;
+    p->major = 1;
+    p->minor = 1;
+    p->status = 404;
+    p->method = 7;
+    p->error = 100;
+    p->upgrade = 1;
+    p->data = p;
+}
+
+void variant_set(struct variant *v) {
+    v->set = true;
+    v->d = 1.5;
+    v->lo = -2;
+    v->hi = 3;
+    v->done = false;
+}
+
 /* The layout as gcc sees it: sizes and offsets, by number. */
 size_t layout(int which) {
     static const size_t values[] = {
@@ -48,6 +75,10 @@ size_t layout(int which) {
         sizeof(shape), offsetof(shape, center), offsetof(shape, area), offsetof(shape, next),
         offsetof(shape, weight), offsetof(shape, range), offsetof(shape, samples),
         sizeof(struct holder), offsetof(struct holder, h), offsetof(struct holder, f), offsetof(struct holder, d),
+        sizeof(struct parser_state), offsetof(struct parser_state, nread),
+        offsetof(struct parser_state, content_length), offsetof(struct parser_state, major),
+        offsetof(struct parser_state, data), sizeof(struct variant), offsetof(struct variant, d),
+        offsetof(struct variant, hi), offsetof(struct variant, done),
     };
     return values[which];
 }

@@ -6,6 +6,7 @@
 
 #include <stddef.h>
 #include <stdint.h>
+#include <stdbool.h>
 
 struct vec3 { float x, y, z; };
 
@@ -68,11 +69,40 @@ typedef struct shape {
 
 struct holder { char c; struct packed_header h; struct flags f; char d; };
 
+/* Bit fields around ordinary members, as an HTTP parser keeps its state. */
+struct parser_state {
+    unsigned int type : 2;
+    unsigned int flags : 8;
+    unsigned int state : 7;
+    unsigned int header_state : 7;
+    unsigned int index : 5;
+    unsigned int extra : 2;
+    unsigned int lenient : 1;
+    uint32_t nread;
+    uint64_t content_length;
+    unsigned short major, minor;
+    unsigned int status : 16;
+    unsigned int method : 8;
+    unsigned int error : 7;
+    unsigned int upgrade : 1;
+    void *data;
+};
+
+/* Anonymous members (C11) and bools. */
+struct variant {
+    bool set;
+    union { int i; double d; };
+    struct { short lo, hi; };
+    bool done;
+};
+
 struct vec3 vec3_add(struct vec3 a, struct vec3 b);
 sample make_sample(char tag, double value, short code);
 void shape_circle(shape *s, double radius);
 double shape_area(const shape *s);
 void flags_set(struct flags *f);
+void parser_set(struct parser_state *p);
+void variant_set(struct variant *v);
 size_t layout(int which);
 
 #endif

@@ -2,7 +2,7 @@
 #include "shapes.h"
 
 int main(void) {
-    for (int i = 0; i < 32; i++) printf("%zu ", layout(i));
+    for (int i = 0; i < 41; i++) printf("%zu ", layout(i));
     printf("\n");
     struct vec3 a = {1, 2, 3}, b = {0.5f, 0.25f, 0.125f};
     struct vec3 c = vec3_add(a, b);
@@ -17,5 +17,13 @@ int main(void) {
     const unsigned char *p = (const unsigned char *)&f;
     for (size_t i = 0; i < sizeof f; i++) printf("%02x", p[i]);
     printf(" %d %d\n", f.mode, f.after);
+    struct parser_state ps = {0};
+    parser_set(&ps);
+    p = (const unsigned char *)&ps;
+    for (size_t i = 0; i < sizeof ps - sizeof ps.data; i++) printf("%02x", p[i]);
+    printf(" %d %d %s\n", ps.status, ps.data == &ps, ps.upgrade ? "TRUE" : "FALSE");
+    struct variant va;
+    variant_set(&va);
+    printf("%s %.1f %d %d %s\n", va.set ? "TRUE" : "FALSE", va.d, va.lo, va.hi, va.done ? "TRUE" : "FALSE");
     return 0;
 }

@@ -12,6 +12,9 @@ Var
   buf : buffer_Tag;
   ho : holder_Tag;
   bytes : Array [0..63] Of Byte Absolute f;
+  ps : parser_state_Tag;
+  psb : Array [0..63] Of Byte Absolute ps;
+  va : variant_Tag;
   i : Longint;
 Const
   Digits : Array [0..15] Of Char = '0123456789abcdef';
@@ -31,7 +34,10 @@ Begin
   Write(SizeOf(counted_Tag), ' ', SizeOf(padded_flex_Tag), ' ');
   Write(SizeOf(shape), ' ', Gap(sh, sh.center), ' ', Gap(sh, sh.area), ' ', Gap(sh, sh.next), ' ');
   Write(Gap(sh, sh.weight), ' ', Gap(sh, sh.range), ' ', Gap(sh, sh.samples), ' ');
-  Writeln(SizeOf(holder_Tag), ' ', Gap(ho, ho.h), ' ', Gap(ho, ho.f), ' ', Gap(ho, ho.d), ' ');
+  Write(SizeOf(holder_Tag), ' ', Gap(ho, ho.h), ' ', Gap(ho, ho.f), ' ', Gap(ho, ho.d), ' ');
+  Write(SizeOf(parser_state_Tag), ' ', Gap(ps, ps.nread), ' ', Gap(ps, ps.content_length), ' ');
+  Write(Gap(ps, ps.major), ' ', Gap(ps, ps.data), ' ', SizeOf(variant_Tag), ' ', Gap(va, va.Anon.d), ' ');
+  Writeln(Gap(va, va.Anon_1.hi_1), ' ', Gap(va, va.done), ' ');
   a.x := 1; a.y := 2; a.z := 3;
   b.x := 0.5; b.y := 0.25; b.z := 0.125;
   c := vec3_add(a, b);
@@ -44,4 +50,10 @@ Begin
   flags_set(@f);
   For i := 0 To SizeOf(f) - 1 Do Write(Digits[bytes[i] Shr 4], Digits[bytes[i] And 15]);
   Writeln(' ', (f.Bits_0 Shr 1) And 7, ' ', f.after);
+  FillChar(ps, SizeOf(ps), 0);
+  parser_set(@ps);
+  For i := 0 To SizeOf(ps) - SizeOf(Pointer) - 1 Do Write(Digits[psb[i] Shr 4], Digits[psb[i] And 15]);
+  Writeln(' ', ps.Bits_20 And $FFFF, ' ', Ord(ps.data = @ps), ' ', (ps.Bits_20 Shr 31) = 1);
+  variant_set(@va);
+  Writeln(va.set_1, ' ', va.Anon.d:0:1, ' ', va.Anon_1.lo_1, ' ', va.Anon_1.hi_1, ' ', va.done);
 End.
