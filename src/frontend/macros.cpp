@@ -14,7 +14,7 @@ struct Macro_State {
     storage::Index_Store<Macro_Rec> Macros{"Macro"};
     storage::Index_Store<Param_Node> Params{"Param"};
     storage::Index_Store<Pushed_Def> Pushed{"Pushed"};
-    std::vector<uint32_t> Main_Names; // a binding's macros of the main file
+    std::vector<Str_H> Main_Names; // a binding's macros of the main file
 };
 Macro_State St;
 
@@ -24,12 +24,12 @@ void Init_Macros() {
     St = Macro_State{};
 }
 
-void Note_Main_Macro(uint32_t name) {
+void Note_Main_Macro(Str_H name) {
     if (std::find(St.Main_Names.begin(), St.Main_Names.end(), name) == St.Main_Names.end())
         St.Main_Names.push_back(name);
 }
 
-const std::vector<uint32_t>& Main_Macros() {
+const std::vector<Str_H>& Main_Macros() {
     return St.Main_Names;
 }
 

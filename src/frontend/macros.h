@@ -41,8 +41,8 @@ void Init_Macros();
 
 // A binding's macros: the names the main file defines, in the order of their first
 // definitions (names a header defines are not noted).
-void Note_Main_Macro(uint32_t name);
-const std::vector<uint32_t>& Main_Macros();
+void Note_Main_Macro(Str_H name);
+const std::vector<Str_H>& Main_Macros();
 
 uint32_t New_Macro();
 Macro_Rec& Macro(uint32_t m); // Macro(0) is a scratch record

@@ -19,12 +19,12 @@ struct Pragma_State {
 };
 Pragma_State St;
 
-uint32_t Next(uint32_t cell) {
+storage::Tok_H Next(storage::Tok_H cell) {
     Raw_Token(cell);
     return Tok_At(cell);
 }
 
-std::string Text(uint32_t t) {
+std::string Text(storage::Tok_H t) {
     return storage::Str_To_Text(storage::Tok(t).Name);
 }
 
@@ -41,8 +41,8 @@ void Set(uint8_t n) {
 }
 
 // pack(n), pack(), pack(push), pack(push, n), pack(pop), pack(pop, n).
-void Do_Pack(uint32_t cur) {
-    uint32_t t = Next(cur);
+void Do_Pack(storage::Tok_H cur) {
+    storage::Tok_H t = Next(cur);
     if (storage::Tok(t).Class != Cls_Lparen) return;
     t = Next(t);
     std::string word = Text(t);
@@ -68,9 +68,9 @@ void Init_Pragmas() {
     St = Pragma_State{};
 }
 
-void Do_Pragma(uint32_t cell) {
+void Do_Pragma(storage::Tok_H cell) {
     if (!base::Lp64()) return;
-    const uint32_t t = Next(cell);
+    const storage::Tok_H t = Next(cell);
     if (Text(t) == "pack") Do_Pack(t);
 }
 

@@ -3,11 +3,13 @@
 #pragma once
 #include <cstdint>
 
+#include "storage/handles.h"
+
 namespace frontend {
 
 // Start-up: no pack value, none pushed.
 void Init_Pragmas();
 // A #pragma line; cell is the directive's name token. Others are ignored.
-void Do_Pragma(uint32_t cell);
+void Do_Pragma(storage::Tok_H cell);
 
 } // namespace frontend

@@ -250,7 +250,7 @@ void Pointer_Append(Parse_Value& y) {
 
 // A binding declares "..." as the routine's last parameter.
 void Param_Ellipsis(Parse_Value& y) {
-    if (base::Lp64()) y.V_Type = Append_Chain(y.V_Type, New_Var(Ellipsis_Name(), -1));
+    if (base::Lp64()) y.V_Type = Append_Chain(y.V_Type, New_Var(Ellipsis_Name(), Nil_Handle));
 }
 
 void Param_List_Append(Parse_Value& y) {

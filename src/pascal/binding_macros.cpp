@@ -28,15 +28,15 @@ bool Is_Digit(char c) {
 }
 
 // The texts of a macro's body tokens.
-std::vector<std::string> Body_Tokens(uint32_t body) {
+std::vector<std::string> Body_Tokens(storage::Tok_H body) {
     std::vector<std::string> out;
-    for (uint32_t t = body; t != 0; t = storage::Tok(t).Next)
+    for (storage::Tok_H t = body; t; t = storage::Tok(t).Next)
         out.push_back(storage::Str_To_Text(storage::Tok(t).Name));
     return out;
 }
 
 // The definition as written: the name, the parameters, the body with its blanks.
-std::string Definition_Text(uint32_t name, uint32_t m) {
+std::string Definition_Text(storage::Str_H name, uint32_t m) {
     const frontend::Macro_Rec& r = frontend::Macro(m);
     std::string text = storage::Str_To_Text(name);
     if (r.Has_Params) {
@@ -47,7 +47,7 @@ std::string Definition_Text(uint32_t name, uint32_t m) {
         }
         text += ")";
     }
-    for (uint32_t t = r.Body; t != 0; t = storage::Tok(t).Next) {
+    for (storage::Tok_H t = r.Body; t; t = storage::Tok(t).Next) {
         text += t == r.Body || storage::Tok(t).White ? " " : "";
         text += storage::Str_To_Text(storage::Tok(t).Name);
     }
@@ -305,12 +305,12 @@ struct Parser {
     }
 
     bool Typedef_Int(const std::string& name, Cast_To& to) {
-        const int16_t v = Find(name);
-        if (v == -1) return false;
-        const int16_t tv = storage::Get_Var(v).Vtype;
+        const storage::Node_H v = Find(name);
+        if (!v) return false;
+        const storage::Node_H tv = storage::Get_Var(v).Vtype;
         if (!semantic::Has_Qualifier(semantic::Qk_Typedef, tv)) return false;
-        const int16_t t = semantic::Strip_Wrappers(tv);
-        if (t == semantic::Nil_Type) return false;
+        const storage::Node_H t = semantic::Strip_Wrappers(tv);
+        if (!t) return false;
         const storage::Type_Rec r = storage::Get_Type(t);
         if (r.Class != semantic::Ty_Integer && r.Class != semantic::Ty_Char) return false;
         const bool is_char = r.Class == semantic::Ty_Char;
@@ -404,11 +404,11 @@ struct Parser {
     // A name: a macro without parameters stands for its value, an enumeration
     // constant for its number.
     V Name(const std::string& t) {
-        const uint32_t entry = storage::Find_Text(t);
+        const storage::Ident_H entry = storage::Find_Text(t);
         const uint32_t m = entry == storage::Nil_Ident ? 0 : frontend::Entry_Macro(entry);
         if (m != 0) {
             const frontend::Macro_Rec& r = frontend::Macro(m);
-            if (r.Has_Params || r.Body == 0 || !Expanding.insert(t).second) return Fail();
+            if (r.Has_Params || !r.Body || !Expanding.insert(t).second) return Fail();
             const std::vector<std::string> body = Body_Tokens(r.Body);
             Parser inner{body, Find, Expanding};
             inner.Depth = Depth;
@@ -417,10 +417,10 @@ struct Parser {
             if (inner.Failed || inner.At != body.size()) return Fail();
             return v;
         }
-        const int16_t v = Find(t);
-        if (v == -1) return Fail();
-        const int16_t et = storage::Get_Var(v).Vtype;
-        if (et == semantic::Nil_Type || storage::Get_Type(et).Class != semantic::Ty_Enum_Const) return Fail();
+        const storage::Node_H v = Find(t);
+        if (!v) return Fail();
+        const storage::Node_H et = storage::Get_Var(v).Vtype;
+        if (!et || storage::Get_Type(et).Class != semantic::Ty_Enum_Const) return Fail();
         return Int_Value(static_cast<uint64_t>(static_cast<int64_t>(storage::Get_Type(et).E_Value())), false, 4);
     }
 };
@@ -451,15 +451,15 @@ std::vector<Macro_Line> Binding_Macro_Lines(const Record_Finder& find,
                                             const std::function<bool(const std::string&)>& taken) {
     std::vector<Macro_Line> out;
     std::unordered_set<std::string> used; // names given here, in lower case
-    for (uint32_t name : frontend::Main_Macros()) {
+    for (storage::Str_H name : frontend::Main_Macros()) {
         const uint32_t m = frontend::Name_Macro(name);
         if (m == 0) continue; // undefined again
         frontend::Macro_Rec& r = frontend::Macro(m);
-        if (r.Body == 0) continue; // include guards and empty markers
+        if (!r.Body) continue; // include guards and empty markers
         const std::string def = Definition_Text(name, m);
         const std::vector<std::string> body = Body_Tokens(r.Body);
         const V v = r.Has_Params ? V{} : Eval_Macro_Tokens(body, find);
-        std::string comment = r.Comment != 0 ? "    " + storage::Str_To_Text(r.Comment) : "";
+        std::string comment = r.Comment ? "    " + storage::Str_To_Text(r.Comment) : "";
         if (v.K == V::None) {
             out.push_back({"{ #define " + def + " }" + comment, false});
             continue;

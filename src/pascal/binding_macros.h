@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "storage/handles.h"
+
 namespace pascal {
 
 // The value of a macro body, as C computes it. Kind None: not a constant.
@@ -20,9 +22,9 @@ struct Macro_Value {
     std::string Text;       // Real: the literal; Str: the bytes
 };
 
-// Finds a record of the file's scope by its C name (-1 when none): the evaluator's
+// Finds a record of the file's scope by its C name (nil when none): the evaluator's
 // view of enumeration constants and typedef names.
-using Record_Finder = std::function<int16_t(const std::string& name)>;
+using Record_Finder = std::function<storage::Node_H(const std::string& name)>;
 
 // The value of a body given as its token texts (a macro name in it stands for that
 // macro's value).

@@ -16,33 +16,34 @@
 namespace pascal {
 namespace {
 
-using semantic::Nil_Type;
+using storage::Nil_Handle;
+using storage::Node_H;
 using storage::Field_Rec;
 using storage::Get_Type;
 using storage::Type_Rec;
 
 struct Binding_Types_State {
     std::vector<std::string> Lines;       // the declarations of the Type section
-    std::unordered_set<int16_t> Started;  // types whose declaration is made or under way
-    std::deque<int16_t> Later;            // pointer targets, declared anywhere in the section
-    std::unordered_set<int16_t> Enums;    // enumerations whose constants are listed
+    std::unordered_set<Node_H> Started;  // types whose declaration is made or under way
+    std::deque<Node_H> Later;            // pointer targets, declared anywhere in the section
+    std::unordered_set<Node_H> Enums;    // enumerations whose constants are listed
     std::vector<std::string> Consts;
-    std::unordered_set<uint32_t> Aliases; // typedef names declared as aliases
+    std::unordered_set<storage::Str_H> Aliases; // typedef names declared as aliases
 };
 Binding_Types_State St;
 
 constexpr int Max_Depth = 64; // no C type nests deeper; a cycle of unnamed types would
 
-int16_t Strip(int16_t t) {
-    return t == Nil_Type ? Nil_Type : semantic::Strip_Wrappers(t);
+Node_H Strip(Node_H t) {
+    return t == Nil_Handle ? Nil_Handle : semantic::Strip_Wrappers(t);
 }
 
 uint64_t Round_Up(uint64_t n, uint64_t a) {
     return a <= 1 ? n : (n + a - 1) / a * a;
 }
 
-bool Is_Plain_Char(int16_t t) {
-    if (t == Nil_Type) return false;
+bool Is_Plain_Char(Node_H t) {
+    if (t == Nil_Handle) return false;
     const Type_Rec r = Get_Type(t);
     return r.Class == semantic::Ty_Char && r.Size_Code() != 0;
 }
@@ -77,9 +78,9 @@ bool Unnamed_Member(const Field_Rec& f) {
     return storage::Str_To_Text(f.Field_Name) == "Filler";
 }
 
-std::vector<int16_t> Members(int16_t first) {
-    std::vector<int16_t> out;
-    for (int16_t f = first; f != -1; f = storage::Get_Field(f).Chain)
+std::vector<Node_H> Members(Node_H first) {
+    std::vector<Node_H> out;
+    for (Node_H f = first; f != Nil_Handle; f = storage::Get_Field(f).Chain)
         out.push_back(f);
     return out;
 }
@@ -87,7 +88,7 @@ std::vector<int16_t> Members(int16_t first) {
 // ---- C layout ----
 
 struct Member_Place {
-    int16_t Field = -1;
+    Node_H Field;
     uint64_t Bit = 0;  // offset in bits
     int Width = -1;    // a bit field's width, -1 for an ordinary member
     uint64_t Size = 0; // an ordinary member's size in bytes
@@ -98,18 +99,18 @@ struct Struct_Places {
     C_Place Whole;
 };
 
-C_Place Layout_Of(int16_t t, int depth);
+C_Place Layout_Of(Node_H t, int depth);
 
 // The System V layout of a struct: members in order at their alignment (at most the
 // pack value), bit fields at the next bit that keeps them within one unit of their
 // type, the size rounded up to the largest alignment.
-Struct_Places Lay_Out_Struct(int16_t t, int depth) {
+Struct_Places Lay_Out_Struct(Node_H t, int depth) {
     Struct_Places out;
     const Type_Rec r = Get_Type(t);
     const uint32_t pack = semantic::Struct_Pack(t);
     uint64_t bits = 0;
     uint32_t align = 1;
-    const std::vector<int16_t> members = Members(r.Fields());
+    const std::vector<Node_H> members = Members(r.Fields());
     for (size_t i = 0; i < members.size(); ++i) {
         const Field_Rec f = storage::Get_Field(members[i]);
         const C_Place p = Layout_Of(f.Field_Type, depth + 1);
@@ -142,9 +143,9 @@ Struct_Places Lay_Out_Struct(int16_t t, int depth) {
     return out;
 }
 
-C_Place Layout_Of(int16_t t, int depth) {
+C_Place Layout_Of(Node_H t, int depth) {
     t = Strip(t);
-    if (t == Nil_Type || depth > Max_Depth) return {4, 4};
+    if (t == Nil_Handle || depth > Max_Depth) return {4, 4};
     const Type_Rec r = Get_Type(t);
     switch (r.Class) {
     case semantic::Ty_Char: return {1, 1};
@@ -167,7 +168,7 @@ C_Place Layout_Of(int16_t t, int depth) {
     case semantic::Ty_Union: {
         const uint32_t pack = semantic::Struct_Pack(t);
         C_Place u;
-        for (int16_t m : Members(r.Fields())) {
+        for (Node_H m : Members(r.Fields())) {
             const Field_Rec f = storage::Get_Field(m);
             C_Place p = Layout_Of(f.Field_Type, depth + 1);
             if (pack != 0) p.Align = std::min(p.Align, pack);
@@ -187,34 +188,34 @@ C_Place Layout_Of(int16_t t, int depth) {
 
 // A struct's last member that is an array without a bound (C99's flexible array
 // member): it takes no room, and Pascal cannot write it.
-bool Flexible_Member(const std::vector<int16_t>& members, size_t i) {
+bool Flexible_Member(const std::vector<Node_H>& members, size_t i) {
     if (i + 1 != members.size()) return false;
-    const int16_t t = Strip(storage::Get_Field(members[i]).Field_Type);
-    return t != Nil_Type && Get_Type(t).Class == semantic::Ty_Array && Get_Type(t).Elem_Count() == 0;
+    const Node_H t = Strip(storage::Get_Field(members[i]).Field_Type);
+    return t != Nil_Handle && Get_Type(t).Class == semantic::Ty_Array && Get_Type(t).Elem_Count() == 0;
 }
 
 // A flexible array member is written as an array of one element where that element
 // lies within the struct's C size (its elements go on past the record), otherwise as
 // a comment: it would make the record larger than C's.
-bool Flexible_Fits(int16_t field, uint64_t offset, uint64_t c_size, int depth) {
-    const int16_t t = Strip(storage::Get_Field(field).Field_Type);
+bool Flexible_Fits(Node_H field, uint64_t offset, uint64_t c_size, int depth) {
+    const Node_H t = Strip(storage::Get_Field(field).Field_Type);
     return offset + Layout_Of(Get_Type(t).Elem_Type(), depth + 1).Size <= c_size;
 }
 
 // ---- Pascal's layout of the text written ----
 
 struct Layout_Memo {
-    std::unordered_map<int16_t, bool> Explicit;
+    std::unordered_map<Node_H, bool> Explicit;
 };
 Layout_Memo Memo;
 
-bool Explicit_Layout(int16_t t, int depth);
+bool Explicit_Layout(Node_H t, int depth);
 
 // The alignment Free Pascal gives a type as the unit writes it: C's, except that a
 // record written with explicit offsets (a packed record) has alignment 1.
-uint32_t Pascal_Align(int16_t t, int depth) {
+uint32_t Pascal_Align(Node_H t, int depth) {
     t = Strip(t);
-    if (t == Nil_Type || depth > Max_Depth) return 4;
+    if (t == Nil_Handle || depth > Max_Depth) return 4;
     const Type_Rec r = Get_Type(t);
     switch (r.Class) {
     case semantic::Ty_Array: return Pascal_Align(r.Elem_Type(), depth + 1);
@@ -222,7 +223,7 @@ uint32_t Pascal_Align(int16_t t, int depth) {
     case semantic::Ty_Union: {
         if (r.Class == semantic::Ty_Struct && Explicit_Layout(t, depth)) return 1;
         uint32_t a = 1;
-        const std::vector<int16_t> members = Members(r.Fields());
+        const std::vector<Node_H> members = Members(r.Fields());
         for (size_t i = 0; i < members.size(); ++i) {
             const Field_Rec f = storage::Get_Field(members[i]);
             if (r.Class == semantic::Ty_Struct && Flexible_Member(members, i)) continue;
@@ -239,13 +240,13 @@ uint32_t Pascal_Align(int16_t t, int depth) {
 // Free Pascal's C layout of the members as written reproduces every offset and the
 // size of gcc's, so the record needs no explicit offsets: no bit field, no pack value,
 // and no member whose alignment as written differs.
-bool Explicit_Layout(int16_t t, int depth) {
+bool Explicit_Layout(Node_H t, int depth) {
     const auto it = Memo.Explicit.find(t);
     if (it != Memo.Explicit.end()) return it->second;
     Memo.Explicit[t] = false; // a struct that holds itself holds it through a pointer
     bool expl = semantic::Struct_Pack(t) != 0;
     const Struct_Places c = Lay_Out_Struct(t, depth);
-    const std::vector<int16_t> members = Members(Get_Type(t).Fields());
+    const std::vector<Node_H> members = Members(Get_Type(t).Fields());
     uint64_t off = 0;
     uint32_t align = 1;
     for (size_t i = 0; i < c.Members.size() && !expl; ++i) {
@@ -273,7 +274,7 @@ bool Explicit_Layout(int16_t t, int depth) {
 
 // ---- Pascal text ----
 
-std::string Entry_Name(int16_t t) {
+std::string Entry_Name(Node_H t) {
     return semantic::Name_2_String(Get_Type(t).Tdefname);
 }
 
@@ -285,42 +286,42 @@ bool Is_Identifier(const std::string& s) {
     return true;
 }
 
-void Declare(int16_t t, int depth);
-std::string Ref(int16_t t, int indent, int depth);
-std::string Structure(int16_t t, int indent, int depth);
+void Declare(Node_H t, int depth);
+std::string Ref(Node_H t, int indent, int depth);
+std::string Structure(Node_H t, int indent, int depth);
 
 // A named type: declared (once) before this text is used, and called by its name.
-std::string Named(int16_t t, int depth) {
+std::string Named(Node_H t, int depth) {
     Declare(t, depth);
     return Entry_Name(t);
 }
 
 // The constants of an enumeration, once, in declaration order.
-void Note_Enumerators(int16_t e) {
+void Note_Enumerators(Node_H e) {
     if (!St.Enums.insert(e).second) return;
-    std::vector<int16_t> names;
+    std::vector<Node_H> names;
     for (uint32_t c = Get_Type(e).Enum_List(); c != 0; c = semantic::Vlist_Next(c))
         names.push_back(semantic::Vlist_Var(c));
     for (auto it = names.rbegin(); it != names.rend(); ++it) {
-        if (*it == -1) continue;
-        const int16_t et = storage::Get_Var(*it).Vtype;
-        const int32_t value = et != Nil_Type && Get_Type(et).Class == semantic::Ty_Enum_Const ? Get_Type(et).E_Value() : 0;
+        if (*it == Nil_Handle) continue;
+        const Node_H et = storage::Get_Var(*it).Vtype;
+        const int32_t value = et != Nil_Handle && Get_Type(et).Class == semantic::Ty_Enum_Const ? Get_Type(et).E_Value() : 0;
         St.Consts.push_back("    " + semantic::Name_2_String(*it) + " = " + std::to_string(value) + ";");
     }
 }
 
 // The target of "^": a type identifier; a named type may be declared anywhere in the
 // section, so it is declared after the current declaration.
-std::string Pointer_Target(int16_t u, int depth) {
+std::string Pointer_Target(Node_H u, int depth) {
     u = Strip(u);
-    if (u == Nil_Type) return "";
+    if (u == Nil_Handle) return "";
     const Type_Rec r = Get_Type(u);
     if (Is_Base_Class(r.Class)) return Base_Name(r);
     if (r.Class == semantic::Ty_Enum || r.Class == semantic::Ty_Enum_Const) {
         if (r.Class == semantic::Ty_Enum) Note_Enumerators(u);
         return "Longint";
     }
-    if (r.Tdefname == -1) {
+    if (r.Tdefname == Nil_Handle) {
         const std::string text = Ref(u, 0, depth + 1);
         return Is_Identifier(text) ? text : "";
     }
@@ -330,19 +331,19 @@ std::string Pointer_Target(int16_t u, int depth) {
 
 // A pointer: PChar, Pointer and PPChar for the pointers C's strings and untyped
 // memory take, otherwise "^" and the target.
-std::string Pointer_Text(int16_t t, int depth, bool by_name) {
+std::string Pointer_Text(Node_H t, int depth, bool by_name) {
     const Type_Rec r = Get_Type(t);
-    const int16_t u = Strip(r.Ptr_To());
-    if (u == Nil_Type || Get_Type(u).Class == semantic::Ty_Void) return "Pointer";
+    const Node_H u = Strip(r.Ptr_To());
+    if (u == Nil_Handle || Get_Type(u).Class == semantic::Ty_Void) return "Pointer";
     if (Is_Plain_Char(u)) return "PChar";
     if (Get_Type(u).Class == semantic::Ty_Pointer && Is_Plain_Char(Strip(Get_Type(u).Ptr_To())))
         return "PPChar";
-    if (by_name && r.Tdefname != -1) return Named(t, depth);
+    if (by_name && r.Tdefname != Nil_Handle) return Named(t, depth);
     const std::string target = Pointer_Target(u, depth);
     return target.empty() ? "Pointer" : "^" + target;
 }
 
-std::string Proc_Text(int16_t fn, int depth) {
+std::string Proc_Text(Node_H fn, int depth) {
     const Type_Rec r = Get_Type(fn);
     bool varargs = false;
     const std::string params = Binding_Params(fn, varargs);
@@ -357,9 +358,9 @@ std::string Proc_Text(int16_t fn, int depth) {
     return text;
 }
 
-std::string Ref(int16_t t, int indent, int depth) {
+std::string Ref(Node_H t, int indent, int depth) {
     t = Strip(t);
-    if (t == Nil_Type || depth > Max_Depth) return "Longint";
+    if (t == Nil_Handle || depth > Max_Depth) return "Longint";
     const Type_Rec r = Get_Type(t);
     switch (r.Class) {
     case semantic::Ty_Char:
@@ -367,19 +368,19 @@ std::string Ref(int16_t t, int indent, int depth) {
     case semantic::Ty_Floating: return Base_Name(r);
     case semantic::Ty_Pointer: return Pointer_Text(t, depth, true);
     case semantic::Ty_Fn_Pointer: {
-        if (r.Tdefname != -1) return Named(t, depth);
-        const int16_t fn = Strip(r.Ptr_To());
-        if (fn == Nil_Type) return "Pointer";
-        if (Get_Type(fn).Tdefname != -1) return Named(fn, depth);
+        if (r.Tdefname != Nil_Handle) return Named(t, depth);
+        const Node_H fn = Strip(r.Ptr_To());
+        if (fn == Nil_Handle) return "Pointer";
+        if (Get_Type(fn).Tdefname != Nil_Handle) return Named(fn, depth);
         return Proc_Text(fn, depth);
     }
     case semantic::Ty_Function:
-        return r.Tdefname != -1 ? Named(t, depth) : Proc_Text(t, depth);
+        return r.Tdefname != Nil_Handle ? Named(t, depth) : Proc_Text(t, depth);
     case semantic::Ty_Array:
     case semantic::Ty_Struct:
     case semantic::Ty_Union:
     case semantic::Ty_Enum:
-        if (r.Tdefname != -1) return Named(t, depth);
+        if (r.Tdefname != Nil_Handle) return Named(t, depth);
         return Structure(t, indent, depth);
     case semantic::Ty_Void: return "Pointer";
     default: return "Longint";
@@ -396,7 +397,7 @@ std::string Array_Text(const Type_Rec& r, int indent, int depth) {
     return "Array [0.." + std::to_string(r.Elem_Count() - 1) + "] Of " + elem;
 }
 
-std::string Flexible_Text(int16_t field, uint64_t offset, uint64_t c_size, int indent, int depth) {
+std::string Flexible_Text(Node_H field, uint64_t offset, uint64_t c_size, int indent, int depth) {
     const Field_Rec f = storage::Get_Field(field);
     const std::string elem = Ref(Get_Type(Strip(f.Field_Type)).Elem_Type(), indent + 4, depth + 1);
     if (Flexible_Fits(field, offset, c_size, depth))
@@ -427,11 +428,11 @@ std::string Filler_Name(const std::string& base, const std::unordered_set<std::s
 // A struct with every member at its C offset: padding bytes where C leaves a gap, each
 // run of bit fields as the bytes that hold it (an integer where 1, 2, 4 or 8), with a
 // comment giving each field's bits, and padding to C's size at the end.
-std::string Explicit_Record(int16_t t, int indent, int depth) {
+std::string Explicit_Record(Node_H t, int indent, int depth) {
     const Struct_Places c = Lay_Out_Struct(t, depth);
-    const std::vector<int16_t> members = Members(Get_Type(t).Fields());
+    const std::vector<Node_H> members = Members(Get_Type(t).Fields());
     std::unordered_set<std::string> taken;
-    for (int16_t m : members)
+    for (Node_H m : members)
         taken.insert(platform::Lower_Ascii(Field_Name(storage::Get_Field(m))));
     const std::string in = Spaces(indent + 4);
     std::string text = "Packed Record { the members at C's offsets }\n";
@@ -486,10 +487,10 @@ std::string Explicit_Record(int16_t t, int indent, int depth) {
     return text + Spaces(indent) + "End";
 }
 
-std::string Record_Text(int16_t t, int indent, int depth) {
+std::string Record_Text(Node_H t, int indent, int depth) {
     if (Explicit_Layout(t, depth)) return Explicit_Record(t, indent, depth);
-    const std::vector<int16_t> members = Members(Get_Type(t).Fields());
-    if (Get_Type(t).Fields() == -1) return "Record { its members are not declared in C }\n" + Spaces(indent) + "End";
+    const std::vector<Node_H> members = Members(Get_Type(t).Fields());
+    if (Get_Type(t).Fields() == Nil_Handle) return "Record { its members are not declared in C }\n" + Spaces(indent) + "End";
     const std::string in = Spaces(indent + 4);
     std::string text = "Record\n";
     for (size_t i = 0; i < members.size(); ++i) {
@@ -506,8 +507,8 @@ std::string Record_Text(int16_t t, int indent, int depth) {
 
 // A union is a variant record; one more variant of C's size where the members as
 // written would make it smaller (a member written with explicit offsets).
-std::string Union_Text(int16_t t, int indent, int depth) {
-    const std::vector<int16_t> members = Members(Get_Type(t).Fields());
+std::string Union_Text(Node_H t, int indent, int depth) {
+    const std::vector<Node_H> members = Members(Get_Type(t).Fields());
     if (members.empty()) return "Record { its members are not declared in C }\n" + Spaces(indent) + "End";
     const std::string in = Spaces(indent + 4);
     std::string text = "Record Case Integer Of\n";
@@ -515,7 +516,7 @@ std::string Union_Text(int16_t t, int indent, int depth) {
     uint32_t align = 1;
     std::unordered_set<std::string> taken;
     int n = 0;
-    for (int16_t m : members) {
+    for (Node_H m : members) {
         const Field_Rec f = storage::Get_Field(m);
         taken.insert(platform::Lower_Ascii(Field_Name(f)));
         std::string type;
@@ -537,7 +538,7 @@ std::string Union_Text(int16_t t, int indent, int depth) {
     return text + Spaces(indent) + "End";
 }
 
-std::string Structure(int16_t t, int indent, int depth) {
+std::string Structure(Node_H t, int indent, int depth) {
     const Type_Rec r = Get_Type(t);
     switch (r.Class) {
     case semantic::Ty_Struct: return Record_Text(t, indent, depth);
@@ -545,8 +546,8 @@ std::string Structure(int16_t t, int indent, int depth) {
     case semantic::Ty_Array: return Array_Text(r, indent, depth);
     case semantic::Ty_Pointer: return Pointer_Text(t, depth, false);
     case semantic::Ty_Fn_Pointer: {
-        const int16_t fn = Strip(r.Ptr_To());
-        return fn == Nil_Type ? "Pointer" : Proc_Text(fn, depth);
+        const Node_H fn = Strip(r.Ptr_To());
+        return fn == Nil_Handle ? "Pointer" : Proc_Text(fn, depth);
     }
     case semantic::Ty_Function: return Proc_Text(t, depth);
     case semantic::Ty_Enum: Note_Enumerators(t); return "Longint";
@@ -555,7 +556,7 @@ std::string Structure(int16_t t, int indent, int depth) {
 }
 
 // Writes the declaration of a named type once: the types its text needs come first.
-void Declare(int16_t t, int depth) {
+void Declare(Node_H t, int depth) {
     if (!St.Started.insert(t).second) return;
     const std::string text = Structure(t, 4, depth + 1);
     St.Lines.push_back("    " + Entry_Name(t) + " = " + text + ";");
@@ -563,7 +564,7 @@ void Declare(int16_t t, int depth) {
 
 } // namespace
 
-C_Place C_Layout(int16_t t) {
+C_Place C_Layout(Node_H t) {
     return Layout_Of(t, 0);
 }
 
@@ -572,21 +573,21 @@ void Init_Binding_Types() {
     Memo = Layout_Memo{};
 }
 
-std::string Binding_Ref(int16_t t) {
+std::string Binding_Ref(Node_H t) {
     return Ref(t, 4, 0);
 }
 
-std::string Binding_Ident(int16_t t) {
+std::string Binding_Ident(Node_H t) {
     const std::string text = Ref(t, 4, 0);
     // A type Pascal cannot name here keeps its place as an untyped pointer.
     return Is_Identifier(text) ? text : "Pointer { " + text + " }";
 }
 
-std::string Binding_Params(int16_t fn, bool& varargs) {
+std::string Binding_Params(Node_H fn, bool& varargs) {
     varargs = false;
     std::string list;
-    const uint32_t dots = semantic::Ellipsis_Name();
-    for (int16_t p = Get_Type(fn).PList(); p != -1;) {
+    const storage::Str_H dots = semantic::Ellipsis_Name();
+    for (Node_H p = Get_Type(fn).PList(); p != Nil_Handle;) {
         const storage::Var_Rec r = storage::Get_Var(p);
         if (r.Name == dots) {
             varargs = true;
@@ -598,13 +599,13 @@ std::string Binding_Params(int16_t fn, bool& varargs) {
     return list.empty() ? list : list + ")";
 }
 
-void Need_Typedef(int16_t v) {
+void Need_Typedef(Node_H v) {
     const storage::Var_Rec r = storage::Get_Var(v);
-    const int16_t t = Strip(r.Vtype);
-    if (t == Nil_Type || !St.Aliases.insert(r.Name).second) return;
+    const Node_H t = Strip(r.Vtype);
+    if (t == Nil_Handle || !St.Aliases.insert(r.Name).second) return;
     const Type_Rec tr = Get_Type(t);
     // The typedef names the type itself: its declaration is the type's.
-    if (tr.Tdefname != -1 && storage::Get_Var(tr.Tdefname).Name == r.Name && !Is_Base_Class(tr.Class)) {
+    if (tr.Tdefname != Nil_Handle && storage::Get_Var(tr.Tdefname).Name == r.Name && !Is_Base_Class(tr.Class)) {
         Declare(t, 0);
         return;
     }
@@ -612,14 +613,14 @@ void Need_Typedef(int16_t v) {
     St.Lines.push_back("    " + semantic::Name_2_String(v) + " = " + text + ";");
 }
 
-void Need_Type(int16_t t) {
+void Need_Type(Node_H t) {
     t = Strip(t);
-    if (t != Nil_Type) (void)Ref(t, 4, 0);
+    if (t != Nil_Handle) (void)Ref(t, 4, 0);
 }
 
 std::vector<std::string> Binding_Type_Lines() {
     while (!St.Later.empty()) {
-        const int16_t t = St.Later.front();
+        const Node_H t = St.Later.front();
         St.Later.pop_front();
         Declare(t, 0);
     }

@@ -7,14 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "storage/handles.h"
+
 namespace pascal {
+
+using storage::Node_H;
 
 // sizeof and _Alignof of a type as gcc lays it out (#pragma pack honoured).
 struct C_Place {
     uint64_t Size = 0;
     uint32_t Align = 1;
 };
-C_Place C_Layout(int16_t t);
+C_Place C_Layout(Node_H t);
 
 // Start-up of a binding's types: nothing needed yet.
 void Init_Binding_Types();
@@ -22,16 +26,16 @@ void Init_Binding_Types();
 // A reference to t where Pascal takes any type (a member, the target of "^"): a
 // type identifier, or the type written out. Every named type it uses is noted, to
 // be declared in the Type section.
-std::string Binding_Ref(int16_t t);
+std::string Binding_Ref(Node_H t);
 // The same where Pascal takes only a type identifier (a parameter, a result).
-std::string Binding_Ident(int16_t t);
+std::string Binding_Ident(Node_H t);
 // The parameter list of a function type in parentheses ("" for none), and whether
 // the list ends in "...".
-std::string Binding_Params(int16_t fn, bool& varargs);
+std::string Binding_Params(Node_H fn, bool& varargs);
 // A typedef record of the main file: its name is declared as a Pascal type.
-void Need_Typedef(int16_t v);
+void Need_Typedef(Node_H v);
 // A type the unit declares although nothing names it (a struct of the main file).
-void Need_Type(int16_t t);
+void Need_Type(Node_H t);
 
 // The Type section, "Type" and one declaration per noted type, in an order where a
 // type comes after the types its size needs; empty when nothing is noted. Every

@@ -45,42 +45,42 @@ void Lines(const std::string& text) {
 // The main file's file-level records, one per name, in the order the header
 // declares them; each is the newest record of its name (a definition after a
 // prototype, a prototype after an old-style declaration).
-std::vector<int16_t> Main_Records(int16_t head) {
-    std::vector<int16_t> all;
-    for (int16_t v = head; v != -1; v = Get_Var(v).Chain)
-        if (semantic::Main_Record(v) && Get_Var(v).Name != 0) all.push_back(v);
+std::vector<Node_H> Main_Records(Node_H head) {
+    std::vector<Node_H> all;
+    for (Node_H v = head; v != Nil_Handle; v = Get_Var(v).Chain)
+        if (semantic::Main_Record(v) && Get_Var(v).Name) all.push_back(v);
     // Unique_Id numbers the declarations in the order they are met.
     std::stable_sort(all.begin(), all.end(),
-                     [](int16_t a, int16_t b) { return Get_Var(a).Unique_Id < Get_Var(b).Unique_Id; });
-    std::unordered_map<uint32_t, int16_t> newest;
-    for (int16_t v : all)
+                     [](Node_H a, Node_H b) { return Get_Var(a).Unique_Id < Get_Var(b).Unique_Id; });
+    std::unordered_map<storage::Str_H, Node_H> newest;
+    for (Node_H v : all)
         newest[Get_Var(v).Name] = v;
-    std::vector<int16_t> out;
-    std::unordered_set<uint32_t> seen;
-    for (int16_t v : all) {
-        const uint32_t n = Get_Var(v).Name;
+    std::vector<Node_H> out;
+    std::unordered_set<storage::Str_H> seen;
+    for (Node_H v : all) {
+        const storage::Str_H n = Get_Var(v).Name;
         if (seen.insert(n).second) out.push_back(newest[n]);
     }
     return out;
 }
 
-bool Is_Function(int16_t t) {
-    return t != semantic::Nil_Type && semantic::Type_Class(t) == semantic::Ty_Function;
+bool Is_Function(Node_H t) {
+    return t != semantic::Nil_Handle && semantic::Type_Class(t) == semantic::Ty_Function;
 }
 
-std::string C_Name(int16_t v) {
+std::string C_Name(Node_H v) {
     return storage::Str_To_Text(Get_Var(v).Name);
 }
 
 // "external" with the C name where the Pascal name had to differ from it.
-std::string External(int16_t v, const std::string& pascal_name) {
+std::string External(Node_H v, const std::string& pascal_name) {
     const std::string c = C_Name(v);
     if (c == pascal_name) return "external;";
     return "external name '" + c + "'; { renamed from " + c + " }";
 }
 
-std::string Routine_Heading(int16_t v) {
-    const int16_t fn = semantic::Unclassify(Get_Var(v).Vtype);
+std::string Routine_Heading(Node_H v) {
+    const Node_H fn = semantic::Unclassify(Get_Var(v).Vtype);
     const storage::Type_Rec r = storage::Get_Type(fn);
     bool varargs = false;
     const std::string params = Binding_Params(fn, varargs);
@@ -96,7 +96,7 @@ std::string Routine_Heading(int16_t v) {
 
 // A variable cannot be external in Turbo Pascal mode: it is reached through a typed
 // constant that holds its address, taken from an external routine of its name.
-std::string Variable_Text(int16_t v, const std::unordered_set<std::string>& used) {
+std::string Variable_Text(Node_H v, const std::unordered_set<std::string>& used) {
     const std::string name = semantic::Name_2_String(v);
     std::string sym = name + "_Sym";
     while (Name_In_Use(sym) || used.count(platform::Lower_Ascii(sym)) != 0)
@@ -117,13 +117,13 @@ std::string Link_Directive(const std::string& link) {
 }
 
 // A record of the file scope by its C name, for the macros' values.
-Record_Finder Finder(int16_t head) {
-    auto by_name = std::make_shared<std::unordered_map<std::string, int16_t>>();
-    for (int16_t v = head; v != -1; v = Get_Var(v).Chain)
-        if (Get_Var(v).Name != 0) by_name->emplace(C_Name(v), v);
+Record_Finder Finder(Node_H head) {
+    auto by_name = std::make_shared<std::unordered_map<std::string, Node_H>>();
+    for (Node_H v = head; v != Nil_Handle; v = Get_Var(v).Chain)
+        if (Get_Var(v).Name) by_name->emplace(C_Name(v), v);
     return [by_name](const std::string& n) {
         const auto it = by_name->find(n);
-        return it == by_name->end() ? int16_t{-1} : it->second;
+        return it == by_name->end() ? Node_H{-1} : it->second;
     };
 }
 
@@ -132,28 +132,28 @@ struct Binding_Text {
     std::vector<std::string> Not_Bound;    // comments on what the library does not hold
 };
 
-Binding_Text Collect(int16_t head) {
+Binding_Text Collect(Node_H head) {
     Binding_Text out;
-    const std::vector<int16_t> records = Main_Records(head);
+    const std::vector<Node_H> records = Main_Records(head);
     // The structs the header defines, then its typedefs and enumerations, then what
     // its functions and variables name.
-    std::vector<int16_t> types;
+    std::vector<Node_H> types;
     for (uint8_t cls : {semantic::Ty_Struct, semantic::Ty_Union})
-        for (int16_t t = semantic::Class_Head(cls); t != -1; t = storage::Get_Type(t).Chain)
+        for (Node_H t = semantic::Class_Head(cls); t != Nil_Handle; t = storage::Get_Type(t).Chain)
             if (semantic::Main_Type(t)) types.push_back(t);
     std::sort(types.begin(), types.end());
-    for (int16_t t : types)
+    for (Node_H t : types)
         Need_Type(t);
-    for (int16_t v : records) {
+    for (Node_H v : records) {
         const Var_Rec r = Get_Var(v);
         if (semantic::Has_Qualifier(semantic::Qk_Typedef, r.Vtype))
             Need_Typedef(v);
-        else if (r.No_Decl != 0 && r.Vtype != semantic::Nil_Type &&
+        else if (r.No_Decl != 0 && r.Vtype != semantic::Nil_Handle &&
                  storage::Get_Type(semantic::Strip_Wrappers(r.Vtype)).Class == semantic::Ty_Enum_Const)
             Need_Type(storage::Get_Type(semantic::Strip_Wrappers(r.Vtype)).Enum_Type());
     }
     std::unordered_set<std::string> used;
-    for (int16_t v : records) {
+    for (Node_H v : records) {
         const Var_Rec r = Get_Var(v);
         if (r.No_Decl != 0 || semantic::Has_Qualifier(semantic::Qk_Typedef, r.Vtype)) continue;
         const bool is_static = semantic::Has_Qualifier(semantic::Qk_Static, r.Vtype);
@@ -181,7 +181,7 @@ void Close(const std::string& file) {
     if (!output::Close_P_File()) base::Report_Warning("Unable to close " + file);
 }
 
-void Write_Types_Unit(const File_Names& names, int16_t head) {
+void Write_Types_Unit(const File_Names& names, Node_H head) {
     const std::vector<std::string> type_lines = Binding_Type_Lines();
     const std::vector<Macro_Line> macros =
         Binding_Macro_Lines(Finder(head), [](const std::string& n) { return Name_In_Use(n); });
@@ -234,7 +234,7 @@ void Write_Binding(const File_Names& names) {
     semantic::Progress_Mark();
     semantic::Do_Typedefs();
     semantic::Store_Globals();
-    const int16_t head = semantic::Lists().Glob_List;
+    const Node_H head = semantic::Lists().Glob_List;
     Init_Binding_Types();
     const Binding_Text text = Collect(head);
     const std::string ident = Program_Name(names, Name_In_Use);

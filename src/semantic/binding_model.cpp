@@ -12,9 +12,9 @@ namespace {
 
 struct Binding_Marks {
     std::unordered_set<int32_t> Records; // Unique_Id
-    std::unordered_set<int16_t> Types;
+    std::unordered_set<Node_H> Types;
     uint8_t Pack = 0;
-    std::unordered_map<int16_t, uint8_t> Packs; // struct or union type: its pack value
+    std::unordered_map<Node_H, uint8_t> Packs; // struct or union type: its pack value
 };
 Binding_Marks Bm;
 
@@ -24,40 +24,40 @@ void Init_Binding_Marks() {
     Bm = Binding_Marks{};
 }
 
-void Mark_Main_Record(int16_t v) {
-    if (v != -1) Bm.Records.insert(storage::Get_Var(v).Unique_Id);
+void Mark_Main_Record(Node_H v) {
+    if (v) Bm.Records.insert(storage::Get_Var(v).Unique_Id);
 }
 
-bool Main_Record(int16_t v) {
-    return v != -1 && Bm.Records.count(storage::Get_Var(v).Unique_Id) != 0;
+bool Main_Record(Node_H v) {
+    return v && Bm.Records.count(storage::Get_Var(v).Unique_Id) != 0;
 }
 
-void Mark_Main_Type(int16_t t) {
-    if (t != -1) Bm.Types.insert(t);
+void Mark_Main_Type(Node_H t) {
+    if (t) Bm.Types.insert(t);
 }
 
 void Set_Struct_Pack(uint8_t n) {
     Bm.Pack = n;
 }
 
-void Note_Struct_Pack(int16_t t) {
-    if (t == -1) return;
+void Note_Struct_Pack(Node_H t) {
+    if (!t) return;
     if (Bm.Pack != 0)
         Bm.Packs[t] = Bm.Pack;
     else
         Bm.Packs.erase(t);
 }
 
-uint8_t Struct_Pack(int16_t t) {
+uint8_t Struct_Pack(Node_H t) {
     const auto it = Bm.Packs.find(t);
     return it == Bm.Packs.end() ? 0 : it->second;
 }
 
-void Name_Binding_Types(int16_t scope, void (*name_type)(int16_t t)) {
-    for (int16_t v = scope; v != -1;) {
+void Name_Binding_Types(Node_H scope, void (*name_type)(Node_H t)) {
+    for (Node_H v = scope; v;) {
         const storage::Var_Rec r = storage::Get_Var(v);
-        const int16_t t = Strip_Wrappers(r.Vtype);
-        if (t != Nil_Type && Main_Record(v) && r.No_Decl == 0 && !Has_Qualifier(Qk_Typedef, r.Vtype)) {
+        const Node_H t = Strip_Wrappers(r.Vtype);
+        if (t && Main_Record(v) && r.No_Decl == 0 && !Has_Qualifier(Qk_Typedef, r.Vtype)) {
             const uint8_t cls = storage::Get_Type(t).Class;
             if (cls == Ty_Pointer || cls == Ty_Array || cls == Ty_Struct || cls == Ty_Union ||
                 cls == Ty_Fn_Pointer)
@@ -67,20 +67,19 @@ void Name_Binding_Types(int16_t scope, void (*name_type)(int16_t t)) {
     }
 }
 
-bool Main_Type(int16_t t) {
+bool Main_Type(Node_H t) {
     return Bm.Types.count(t) != 0;
 }
 
-uint32_t Ellipsis_Name() {
+Str_H Ellipsis_Name() {
     return storage::Intern_Ordinary("...");
 }
 
-bool Ends_In_Ellipsis(int16_t plist) {
-    if (plist == -1) return false;
-    const uint32_t dots = Ellipsis_Name();
-    for (int16_t p = plist; p != -1;) {
+bool Ends_In_Ellipsis(Node_H plist) {
+    const Str_H dots = Ellipsis_Name();
+    for (Node_H p = plist; p;) {
         const storage::Var_Rec r = storage::Get_Var(p);
-        if (r.Chain == -1) return r.Name == dots;
+        if (!r.Chain) return r.Name == dots;
         p = r.Chain;
     }
     return false;

@@ -5,33 +5,35 @@
 #pragma once
 #include <cstdint>
 
+#include "semantic/handle_names.h"
+
 namespace semantic {
 
 // Start-up: no marks.
 void Init_Binding_Marks();
 
 // The record v (by its Unique_Id) was declared in the main file.
-void Mark_Main_Record(int16_t v);
-bool Main_Record(int16_t v);
+void Mark_Main_Record(Node_H v);
+bool Main_Record(Node_H v);
 // The struct or union type t was defined (given its members) in the main file.
-void Mark_Main_Type(int16_t t);
-bool Main_Type(int16_t t);
+void Mark_Main_Type(Node_H t);
+bool Main_Type(Node_H t);
 
 // #pragma pack: the largest alignment of the members of structs defined from now
 // on (0: their natural alignment), and the value a struct or union was defined under.
 void Set_Struct_Pack(uint8_t n);
 // Records the pack value in force for the struct or union t being defined.
-void Note_Struct_Pack(int16_t t);
-uint8_t Struct_Pack(int16_t t);
+void Note_Struct_Pack(Node_H t);
+uint8_t Struct_Pack(Node_H t);
 
 // Gives generated type names to the types a binding must name that the program's
 // naming leaves unnamed: the types of the main file's variables, written after "^"
 // in the unit. scope is the file scope's newest record.
-void Name_Binding_Types(int16_t scope, void (*name_type)(int16_t t));
+void Name_Binding_Types(Node_H scope, void (*name_type)(Node_H t));
 
 // The name of the parameter record that stands for "..." at the end of a binding's
 // parameter list, and whether a list (its first record) ends in one.
-uint32_t Ellipsis_Name();
-bool Ends_In_Ellipsis(int16_t plist);
+Str_H Ellipsis_Name();
+bool Ends_In_Ellipsis(Node_H plist);
 
 } // namespace semantic

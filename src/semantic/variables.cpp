@@ -362,7 +362,7 @@ Node_H Variable_Decl(Node_H h) {
     if (v.Name != Nil_Str && v.No_Decl != No_Decl_Label && Cur_Level() == 1 && Reading_Library())
         Mark_Library(h);
     // A binding declares what the main file declares, not its headers.
-    if (base::Lp64() && v.Name != 0 && Cur_Level() == 1 && Reading_Main_File())
+    if (base::Lp64() && v.Name != Nil_Str && Cur_Level() == 1 && Reading_Main_File())
         Mark_Main_Record(h);
     Type_Rec t;
     if (v.Name != Nil_Str && Strip_Wrappers(v.Vtype, t) != Nil_Handle && t.Class == Ty_Function)

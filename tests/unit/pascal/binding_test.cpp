@@ -74,7 +74,7 @@ TEST_F(Binding_Macros, BodiesFoldAsGccComputesThem) {
         {{"1", "2"}, ""},
         {{"(", "1"}, ""},
     };
-    const pascal::Record_Finder none = [](const std::string&) { return int16_t{-1}; };
+    const pascal::Record_Finder none = [](const std::string&) { return storage::Nil_Handle; };
     for (const Fold_Case& c : cases) {
         std::string body;
         for (const std::string& t : c.Tokens)
