@@ -156,7 +156,7 @@ void Handle(char letter, const std::string& arg, std::string& include_dirs, bool
     case 'f':
     case 'F': St.Default_Decls = true; break;
     case 'h':
-    case 'H': Read_Number(arg, St.Heap_Words); break;
+    case 'H': St.Heap_Given = Read_Number(arg, St.Heap_Words) || St.Heap_Given; break;
     case 'i':
     case 'I':
         include_dirs = arg;
@@ -173,7 +173,7 @@ void Handle(char letter, const std::string& arg, std::string& include_dirs, bool
     case 'l':
     case 'L': St.Int_Size = 4; break;
     case 'm':
-    case 'M': Read_Number(arg, St.Max_Nodes); break;
+    case 'M': St.Nodes_Given = Read_Number(arg, St.Max_Nodes) || St.Nodes_Given; break;
     case 'n':
     case 'N': St.Numeric_Labels = true; break;
     case 'o':
@@ -311,12 +311,12 @@ void Print_Usage() {
         "/d<name>        #define <name> 1",
         "/d<name>=<val>  #define <name> <val>",
         "/f        Create default declarations for undeclared identifiers",
-        "/h<n>     Heap allocated to symbol table (default 32000 words)",
+        "/h<n>     Heap allocated to symbol table (default: as needed)",
         "/i<dir>   Include directories",
         "/j        Treat plain char as unsigned",
         "/k<n>     Identifiers significant to <n> characters",
         "/l        Make size of plain int 4 bytes",
-        "/m<n>     Size of symbol table (default 4500 entries)",
+        "/m<n>     Size of symbol table (default: as needed)",
         "/n        Output labels as Standard Pascal (numeric) labels",
         "/o        Whitespace not treated as significant between operators",
         "/p        Push macro redefinitions",

@@ -34,8 +34,12 @@ struct Options {
     std::string Types_Unit_File; // prefix + base + "u.pas"
     std::string Dir_Prefix;      // directory part of the file name, "" or ending in a separator
     std::string Page_File_Name = "Zarv_Sw";
+    // /m and /h: a switch given is a limit; the figures size the memory budget's
+    // charge for the node store whether given or not.
     int32_t Max_Nodes = 4500;
     int32_t Heap_Words = 32000;
+    bool Nodes_Given = false;
+    bool Heap_Given = false;
     bool Skip_Echo = false;
     bool Nest_Comments = false;
     std::vector<Cmd_Define> Cmd_Defines; // newest first

@@ -205,7 +205,8 @@ int Translate(const std::vector<std::string>& params) {
         St.Failure_Pending = true;
     }
     if (!Claim_Work_Files()) return base::Exit_Usage_Or_Store;
-    storage::Start_Memman(St.Page_Claim.Name(), base::Opt().Max_Nodes, base::Opt().Heap_Words);
+    storage::Start_Memman(St.Page_Claim.Name(), base::Opt().Max_Nodes, base::Opt().Heap_Words,
+                          {base::Opt().Nodes_Given, base::Opt().Heap_Given});
     // Pre_Init: reserved words, dialect keywords, predefined and command-line macros.
     frontend::Pre_Init();
     // Init_Make: the semantic model and its well-known types.

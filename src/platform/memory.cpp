@@ -4,7 +4,7 @@ namespace platform {
 namespace {
 struct Memory_State {
     int32_t Total = Default_Budget_Bytes;
-    int32_t Used = 0;
+    int64_t Used = 0;
 };
 Memory_State St;
 } // namespace
@@ -15,7 +15,7 @@ void Init_Memory(int32_t total) {
 }
 
 int32_t Mem_Avail() {
-    return St.Total - St.Used;
+    return St.Used < St.Total ? static_cast<int32_t>(St.Total - St.Used) : 0;
 }
 
 bool Mem_Take(int32_t bytes) {
@@ -24,7 +24,11 @@ bool Mem_Take(int32_t bytes) {
     return true;
 }
 
-void Mem_Give(int32_t bytes) {
+void Mem_Charge(int64_t bytes) {
+    if (bytes > 0) St.Used += bytes;
+}
+
+void Mem_Give(int64_t bytes) {
     St.Used -= bytes;
     if (St.Used < 0) St.Used = 0;
 }

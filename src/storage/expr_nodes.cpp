@@ -1,6 +1,5 @@
 #include "storage/expr_nodes.h"
 
-#include <new>
 
 #include "platform/memory.h"
 #include "storage/index_store.h"
@@ -47,9 +46,9 @@ void Init_Expr_Nodes() {
 
 Expr_H Get_Node() {
     // Nodes model the DOS heap: each one taken from fresh memory is charged to the
-    // memory budget at the 16 bytes a node took there.
-    if (!St.Nodes.Has_Free() && !platform::Mem_Take(Expr_Node_Cost))
-        throw std::bad_alloc();
+    // memory budget at the 16 bytes a node took there. The host gives the memory, so
+    // a budget used up only shows in the figures.
+    if (!St.Nodes.Has_Free()) platform::Mem_Charge(Expr_Node_Cost);
     const Expr_H n{St.Nodes.Make()};
     Node(n).Alloc_Link = St.Head;
     St.Head = n;

@@ -51,8 +51,8 @@ static_assert(sizeof(Expr_Node) == 20);
 // Start-up: no node allocated, no release mark, context depth 0.
 void Init_Expr_Nodes();
 
-// A fresh node at the head of the chain: N_Type -1, no side effect, Op 0, no
-// operands. When the memory budget is exhausted the run ends with the heap fault.
+// A fresh node at the head of the chain: N_Type nil, no side effect, Op 0, no
+// operands.
 Expr_H Get_Node();
 // The node's fields. Node(Nil_Node) is a scratch node that reads as a fresh one;
 // an index the store never handed out ends the run as an internal-logic error.

@@ -25,6 +25,8 @@ constexpr int32_t Block_Entry_Cost = 10; // flags, type, age and the buffer poin
 constexpr int32_t Buffer_Cost = 512 + 8; // block data and two list links
 constexpr int32_t Lock_Cell_Cost = 6;            // a handle and a link
 constexpr int32_t Min_Free_For_Buffer = 104;
+// The blocks of a store without a limit of nodes: as many as 32-bit handles name.
+constexpr int32_t Unbounded_Blocks = INT32_MAX / Nodes_Per_Block;
 
 Memman_State& St = Memman_St;
 
@@ -42,6 +44,37 @@ int16_t Tick() {
 
 int32_t Free_Lock_Cells() {
     return St.Lock_Cells - St.Lock_Top;
+}
+
+// A lock cell can be pushed. Without a memory limit the cells grow as the buffers do.
+bool Lock_Cell_Free() {
+    if (St.Lock_Top < St.Lock_Cells) return true;
+    if (!St.Grow_Buffers) return false;
+    St.Lock_Cells = 2 * St.Lock_Cells + 16;
+    St.Lock_Stack.resize(static_cast<size_t>(St.Lock_Cells), Nil_Handle);
+    return true;
+}
+
+int32_t Swap_Out();
+
+// A buffer made for a store without a memory limit.
+int32_t New_Buffer() {
+    St.Buffers.emplace_back();
+    Buf_Info f;
+    f.Data = St.Buffers.back().data();
+    St.Bufs.push_back(f);
+    return St.R++;
+}
+
+// The buffer a block about to enter memory takes: a free one, a new one, or one
+// given up by another block (-1 when none can be).
+int32_t Buffer_For_Block() {
+    if (!St.Free_Bufs.empty()) {
+        const int32_t buf = St.Free_Bufs.back();
+        St.Free_Bufs.pop_back();
+        return buf;
+    }
+    return St.Grow_Buffers ? New_Buffer() : Swap_Out();
 }
 
 int32_t Started_Limit() {
@@ -86,12 +119,8 @@ bool Take(int64_t bytes) {
 }
 
 void Give_All() {
-    while (St.Charged > 0) {
-        const int32_t part =
-            St.Charged > 0x40000000 ? 0x40000000 : static_cast<int32_t>(St.Charged);
-        platform::Mem_Give(part);
-        St.Charged -= part;
-    }
+    platform::Mem_Give(St.Charged);
+    St.Charged = 0;
 }
 
 // Closes the page file (deleting it unless kept) and frees the store's memory.
@@ -162,13 +191,7 @@ int32_t Swap_Out() {
 }
 
 int32_t Swap_In(int32_t block) {
-    int32_t buf;
-    if (!St.Free_Bufs.empty()) {
-        buf = St.Free_Bufs.back();
-        St.Free_Bufs.pop_back();
-    } else {
-        buf = Swap_Out();
-    }
+    const int32_t buf = Buffer_For_Block();
     if (buf < 0)
         Memman_Fail("Unable to swap from file", "Swap_Out failed", std::nullopt, Mm_Level::Error,
                     2);
@@ -207,7 +230,8 @@ void Init_Memman() {
     St = Memman_State{};
 }
 
-bool Start_Memman(const std::string& page_file_name, int32_t total_nodes, int32_t mem_can_use) {
+bool Start_Memman(const std::string& page_file_name, int32_t total_nodes, int32_t mem_can_use,
+                  Memman_Limits limits) {
     if (!St.Stopped) Stop_Memman(false);
     St = Memman_State{};
     if (total_nodes <= 0)
@@ -215,12 +239,13 @@ bool Start_Memman(const std::string& page_file_name, int32_t total_nodes, int32_
     if (mem_can_use <= 1000)
         Memman_Fail("Assert failure", "Mem_Can_Use=", mem_can_use, Mm_Level::Fatal, 1);
     const int32_t b = Memman_Blocks_For(total_nodes);
-    if (b > Max_Blocks)
+    if (limits.Nodes && b > Max_Blocks)
         Memman_Fail("Too many nodes requested", "", std::nullopt, Mm_Level::Fatal, 0);
     const int32_t r = Memman_Buffers_For(b, mem_can_use);
-    St.B = b;
+    St.B = limits.Nodes ? b : Unbounded_Blocks;
     St.R = r > 0 ? r : 0;
     St.Lock_Cells = St.R;
+    St.Grow_Buffers = !limits.Buffers;
 
     St.Page_Name = platform::Resolve_For_Create(page_file_name);
     St.Page = std::make_unique<platform::Block_File>();
@@ -234,14 +259,24 @@ bool Start_Memman(const std::string& page_file_name, int32_t total_nodes, int32_
     St.Next_Slot = 1;
     St.Next_Fresh = 1;
 
+    St.Table.assign(static_cast<size_t>(limits.Nodes ? b : 1), Blk_Entry{});
+    St.Lock_Stack.assign(static_cast<size_t>(St.Lock_Cells), Nil_Handle);
+    if (St.Grow_Buffers) {
+        // Memory comes from the host: the budget is charged what the store of these
+        // figures took on DOS, so the console's figures are those of that store, and
+        // the buffers are made as blocks are started.
+        St.Charged = int64_t{Block_Entry_Cost} * b + int64_t{Lock_Cell_Cost + Buffer_Cost} * St.R;
+        platform::Mem_Charge(St.Charged);
+        St.R = 0;
+        St.Stopped = false;
+        Set_Ref_Limit();
+        return true;
+    }
     if (!Take(int64_t{Block_Entry_Cost} * b + int64_t{Lock_Cell_Cost} * St.Lock_Cells)) {
         const int32_t avail = platform::Mem_Avail();
         Abandon_Start();
         Memman_Fail("Insufficient memory available", "", avail, Mm_Level::Fatal, 0);
     }
-    St.Table.assign(static_cast<size_t>(b), Blk_Entry{});
-    St.Lock_Stack.assign(static_cast<size_t>(St.Lock_Cells), Nil_Handle);
-    St.Buffers.reserve(static_cast<size_t>(St.R));
     // A store without a single buffer could hold no node at all: stop here, as when
     // the buffers cannot be had, instead of failing on the first node.
     if (St.R < 1) {
@@ -256,7 +291,6 @@ bool Start_Memman(const std::string& page_file_name, int32_t total_nodes, int32_
             Memman_Fail("Insufficient memory left ", "", avail, Mm_Level::Fatal, 0);
         }
         St.Buffers.emplace_back();
-        St.Buffers.back().fill(0);
         St.Free_Bufs.push_back(St.R - 1 - i); // handed out from buffer 0 up
     }
     St.Bufs.assign(static_cast<size_t>(St.R), Buf_Info{});
@@ -304,18 +338,13 @@ bool Sw_New_Node(Node_Ref& ref, bool no_lock, uint8_t kind) {
     int32_t buf = -1;
     bool locked = false;
     if (fresh) {
-        if (!St.Free_Bufs.empty()) {
-            buf = St.Free_Bufs.back();
-            St.Free_Bufs.pop_back();
-        } else {
-            buf = Swap_Out();
-        }
+        buf = Buffer_For_Block();
     } else {
         if (St.Table[St.Cur_Block].Buffer < 0) Attach(St.Cur_Block, Swap_In(St.Cur_Block));
         buf = St.Table[St.Cur_Block].Buffer;
         locked = St.Bufs[static_cast<size_t>(buf)].Locked;
     }
-    if (buf < 0 || (!no_lock && Free_Lock_Cells() <= 0)) {
+    if (buf < 0 || (!no_lock && !Lock_Cell_Free())) {
         if (fresh && buf >= 0) St.Free_Bufs.push_back(buf);
         Memman_Error(buf < 0 ? "Unable to allocate new node" : "Out of Lock storage", "SW_NEW_NODE",
                      std::nullopt, Mm_Level::Comment, 2);
@@ -338,6 +367,7 @@ bool Sw_New_Node(Node_Ref& ref, bool no_lock, uint8_t kind) {
         St.Next_Slot = 1;
         St.Cur_Block = St.Next_Fresh;
         ++St.Next_Fresh;
+        if (St.Table.size() < static_cast<size_t>(St.Next_Fresh)) St.Table.emplace_back();
         Set_Ref_Limit();
     } else {
         ++St.Next_Slot;
@@ -387,7 +417,7 @@ void Sw_Node_Ptr(Node_H handle, Node_Ref& ref, int mode) {
     Sw_Node_Ref(handle, ref, mode);
     Buf_Info& f = Buf_Of(i / Nodes_Per_Block);
     if (!f.Locked) {
-        if (Free_Lock_Cells() <= 0)
+        if (!Lock_Cell_Free())
             Memman_Fail("Out of Lock storage", "SW_NODE_PTR", i, Mm_Level::Error, 2);
         f.Locked = true;
         St.Lock_Stack[static_cast<size_t>(St.Lock_Top++)] = handle;
@@ -401,7 +431,7 @@ void Sw_Node_Changed(Node_H handle) {
 
 void Ptr_Mark_Slow() {
     if (St.Stopped) return;
-    if (Free_Lock_Cells() <= 0)
+    if (!Lock_Cell_Free())
         Memman_Fail("Out of Lock storage", "SW_PTR_MARK", std::nullopt, Mm_Level::Error, 2);
     St.Lock_Stack[static_cast<size_t>(St.Lock_Top++)] = Nil_Handle;
 }

@@ -1,7 +1,10 @@
 // The node store (Memman): long-lived records as 40-byte nodes in blocks of 16,
-// named by 32-bit node handles (Nil_Handle, -1). At most R block buffers are held in memory; the
+// named by 32-bit node handles (Nil_Handle, -1). A store started with a limit of
+// nodes refuses the node past it; without one it grows for as long as the host gives
+// memory. A store started with a limit of memory holds at most R block buffers; the
 // other blocks live in the page file and are read back on demand, the least
-// recently used unlocked block being replaced first. Work on nodes is bracketed by
+// recently used unlocked block being replaced first. Without one every block keeps
+// its own buffer and the page file stays empty. Work on nodes is bracketed by
 // Sw_Ptr_Mark / Sw_Ptr_Release; blocks locked inside a bracket stay in memory until
 // its release.
 //
@@ -11,6 +14,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,9 +56,17 @@ struct Node_Ref {
 // first (its page file deleted).
 void Init_Memman();
 
+// Which of the start-up figures bound the store. A figure that does not still sizes
+// what the memory budget is charged for the store, as on DOS.
+struct Memman_Limits {
+    bool Nodes = true;   // total_nodes is the most nodes the store holds
+    bool Buffers = true; // mem_can_use bounds the buffers; else no block is paged out
+};
+
 // Start-up with the page-file name, the number of nodes (/m) and the memory amount
 // in 16-bit words (/h). Faults are reported and end the run with exit code 1.
-bool Start_Memman(const std::string& page_file_name, int32_t total_nodes, int32_t mem_can_use);
+bool Start_Memman(const std::string& page_file_name, int32_t total_nodes, int32_t mem_can_use,
+                  Memman_Limits limits = {});
 // Shutdown. Keep: every changed block is written and the page file stays on disk;
 // otherwise it is deleted. Nothing happens when the store is stopped.
 bool Stop_Memman(bool keep);
@@ -87,8 +99,8 @@ void Memman_Error(const std::string& message, const std::string& tag, std::optio
 
 // Figures of the running store, for tests and the benchmark.
 struct Memman_Figures {
-    int32_t Blocks = 0;           // B
-    int32_t Buffers = 0;          // R
+    int32_t Blocks = 0;           // B, the most blocks the store may start
+    int32_t Buffers = 0;          // R, the buffers made so far
     int32_t Free_Buffers = 0;     // buffers holding no block
     int32_t Resident_Blocks = 0;  // blocks in a buffer
     int32_t Locked_Blocks = 0;    // blocks locked now
@@ -137,8 +149,9 @@ struct Memman_State {
     int32_t B = 0;
     int32_t R = 0;
     int32_t Lock_Cells = 0;
-    std::vector<Blk_Entry> Table;
-    std::vector<Sw_Buf> Buffers;
+    bool Grow_Buffers = false; // no memory limit: a new block takes a new buffer
+    std::vector<Blk_Entry> Table; // one entry for every block up to Next_Fresh at least
+    std::deque<Sw_Buf> Buffers;   // their addresses stay put as more are made
     std::vector<Buf_Info> Bufs; // one for each buffer
     std::vector<int32_t> Free_Bufs;
     std::vector<Node_H> Lock_Stack; // one cell each; entries below Lock_Top, newest last; nil a mark

@@ -96,12 +96,19 @@ TEST_F(Exprs, FreedNodesAreReusedBeforeNewMemory) {
     EXPECT_EQ(Nodes_Made(), 100u);
 }
 
-TEST_F(Exprs, ExhaustedBudgetIsTheHeapFault) {
-    platform::Init_Memory(16 * 3);
-    Get_Node();
-    Get_Node();
-    Get_Node();
-    EXPECT_THROW(Get_Node(), std::bad_alloc);
+// The budget only gives the figures: past it nodes are still made, and the free
+// memory reads 0 until enough is given back.
+TEST_F(Exprs, NodesPastTheBudgetAreMadeAndTheFigureStaysAtZero) {
+    platform::Init_Memory(16 * 3 + 10);
+    for (int i = 0; i < 3; ++i)
+        Get_Node();
+    EXPECT_EQ(platform::Mem_Avail(), 10);
+    Expr_H last = Nil_Node;
+    EXPECT_NO_THROW(last = Get_Node());
+    EXPECT_TRUE(Node_Live(last));
+    EXPECT_EQ(platform::Mem_Avail(), 0);
+    platform::Mem_Give(16);
+    EXPECT_EQ(platform::Mem_Avail(), 10);
 }
 
 TEST(ExprLeaves, PayloadsReadBackAtTheirWidth) {

@@ -517,4 +517,69 @@ TEST_F(Store, HandlesPast32767NameNodesUpToTheLimit) {
     EXPECT_NE(Out().find("Unable to allocate new node (Max Nodes exceeded)"), std::string::npos);
 }
 
+// Without a limit of nodes the store goes past any count the figures name, and
+// without a limit of memory every block keeps a buffer of its own: nothing is paged.
+TEST_F(Store, WithoutLimitsTheStoreGrowsAndNothingIsPaged) {
+    struct Case {
+        Memman_Limits Limits;
+        int32_t Nodes;      // allocated
+        bool Paged;         // blocks went to the page file
+        bool Refused_After; // the next allocation is refused
+    };
+    const Case cases[] = {
+        {{false, false}, 70000, false, false},
+        {{false, true}, 70000, true, false},
+        {{true, false}, 1600, false, true},
+    };
+    for (const Case& c : cases) {
+        base::Edit_Opt().Quiet_Level = 1;
+        // /m1600 /h1001: 100 blocks and 2 buffers when both bind.
+        ASSERT_TRUE(Start_Memman("Zarv_Sw", 1600, 1001, c.Limits));
+        for (int32_t i = 0; i < c.Nodes; ++i)
+            Fill(New(), static_cast<uint8_t>(i));
+        for (int32_t i : {0, 1599, c.Nodes - 1})
+            EXPECT_TRUE(Holds(H(i), static_cast<uint8_t>(i))) << i;
+        const Memman_Figures f = Memman_Stats();
+        EXPECT_EQ(f.Blocks_Written > 0, c.Paged) << c.Nodes;
+        EXPECT_EQ(Dir.Read("Zarv_Sw").empty(), !c.Paged);
+        if (!c.Paged) {
+            EXPECT_EQ(f.Buffers, (c.Nodes + 15) / 16);
+        }
+        EXPECT_EQ(New() == Nil_Handle, c.Refused_After);
+        EXPECT_EQ(Out(), "");
+        Stop_Memman(false);
+    }
+}
+
+// A store that grows is charged to the memory budget as the store of its figures
+// was, so the console's figures do not depend on how much it grew.
+TEST_F(Store, AGrowingStoreIsChargedAsTheStoreOfItsFigures) {
+    ASSERT_TRUE(Start_Memman("Zarv_Sw", 4500, 32000));
+    const int32_t bounded = platform::Mem_Avail();
+    Stop_Memman(false);
+    ASSERT_TRUE(Start_Memman("Zarv_Sw", 4500, 32000, {false, false}));
+    EXPECT_EQ(platform::Mem_Avail(), bounded);
+    for (int i = 0; i < 10000; ++i)
+        New();
+    EXPECT_EQ(platform::Mem_Avail(), bounded);
+    Stop_Memman(false);
+    EXPECT_EQ(platform::Mem_Avail(), platform::Default_Budget_Bytes);
+    // Figures that leave no room for a buffer bound nothing here.
+    EXPECT_TRUE(Start_Memman("Zarv_Sw", 95312, 32000, {true, false}));
+    EXPECT_NE(New(), Nil_Handle);
+}
+
+// Without a memory limit the lock cells grow with the brackets.
+TEST_F(Store, LockCellsGrowWithoutAMemoryLimit) {
+    ASSERT_TRUE(Start_Memman("Zarv_Sw", 1600, 1001, {true, false}));
+    for (int i = 0; i < 1000; ++i)
+        Sw_Ptr_Mark();
+    Node_Ref r;
+    ASSERT_TRUE(Sw_New_Node(r, false, Kind_Label_Rec));
+    for (int i = 0; i < 1000; ++i)
+        Sw_Ptr_Release();
+    EXPECT_EQ(Memman_Stats().Locked_Blocks, 0);
+    EXPECT_EQ(Out(), "");
+}
+
 } // namespace
