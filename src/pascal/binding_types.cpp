@@ -321,7 +321,7 @@ std::string Pointer_Target(Node_H u, int depth) {
         if (r.Class == semantic::Ty_Enum) Note_Enumerators(u);
         return "Longint";
     }
-    if (r.Tdefname == Nil_Handle) {
+    if (r.Tdefname == Nil_Handle || r.Class == semantic::Ty_Fn_Pointer) {
         const std::string text = Ref(u, 0, depth + 1);
         return Is_Identifier(text) ? text : "";
     }
@@ -368,11 +368,12 @@ std::string Ref(Node_H t, int indent, int depth) {
     case semantic::Ty_Floating: return Base_Name(r);
     case semantic::Ty_Pointer: return Pointer_Text(t, depth, true);
     case semantic::Ty_Fn_Pointer: {
-        if (r.Tdefname != Nil_Handle) return Named(t, depth);
+        // A pointer to a function type the header names is written by that name (a
+        // procedural type is a pointer already).
         const Node_H fn = Strip(r.Ptr_To());
-        if (fn == Nil_Handle) return "Pointer";
-        if (Get_Type(fn).Tdefname != Nil_Handle) return Named(fn, depth);
-        return Proc_Text(fn, depth);
+        if (fn != Nil_Handle && Get_Type(fn).Tdefname != Nil_Handle) return Named(fn, depth);
+        if (r.Tdefname != Nil_Handle) return Named(t, depth);
+        return fn == Nil_Handle ? "Pointer" : Proc_Text(fn, depth);
     }
     case semantic::Ty_Function:
         return r.Tdefname != Nil_Handle ? Named(t, depth) : Proc_Text(t, depth);

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "semantic/types.h"
 #include "storage/ident_table.h"
@@ -64,6 +65,20 @@ void Name_Binding_Types(Node_H scope, void (*name_type)(Node_H t)) {
                 name_type(t);
         }
         v = r.Chain;
+    }
+    // A procedural type cannot be written out as the element of an array or the
+    // target of "^": those function pointers are named.
+    std::vector<Node_H> inner;
+    for (Node_H a = Class_Head(Ty_Array); a; a = storage::Get_Type(a).Chain)
+        inner.push_back(Strip_Wrappers(storage::Get_Type(a).Elem_Type()));
+    for (Node_H p = Class_Head(Ty_Pointer); p; p = storage::Get_Type(p).Chain)
+        inner.push_back(Strip_Wrappers(storage::Get_Type(p).Ptr_To()));
+    for (Node_H t : inner) {
+        if (!t) continue;
+        const storage::Type_Rec r = storage::Get_Type(t);
+        // A pointer to a named function type is written by that name.
+        if (r.Class == Ty_Fn_Pointer && !r.Tdefname && !storage::Get_Type(Strip_Wrappers(r.Ptr_To())).Tdefname)
+            name_type(t);
     }
 }
 
