@@ -7,6 +7,7 @@
 #include "frontend/lexer.h"
 #include "parse_tables.h"
 #include "parser/actions.h"
+#include "parser/gnu_attributes.h"
 #include "parser/lr_tables.h"
 #include "parser/recovery.h"
 #include "semantic/typedef_lookup.h"
@@ -125,7 +126,7 @@ bool Is_Func_Name(Str_H name) {
 } // namespace
 
 int16_t Get_Parse_Token(Parse_Value& v) {
-    const Tok_H cell = frontend::Get_Token();
+    const Tok_H cell = Token_Past_Attributes();
     Token_Was_Read();
     storage::Tok_Cell& t = storage::Tok(cell);
     v.Tok_Cell = cell;
@@ -160,6 +161,7 @@ bool Parse() {
     const Str_H filler = St.Filler;
     const Str_H func_name = St.Func_Name;
     St = Parser_State{};
+    Reset_Attributes();
     St.Filler = filler;
     St.Func_Name = func_name;
     St.Yyval.V_Type = Nil_Handle;

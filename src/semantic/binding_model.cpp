@@ -15,6 +15,8 @@ struct Binding_Marks {
     std::unordered_set<int32_t> Records; // Unique_Id
     std::unordered_set<Node_H> Types;
     uint8_t Pack = 0;
+    bool Pack_Next = false; // a packed attribute waits for the next definition
+    Node_H Last_Defined;
     std::unordered_map<Node_H, uint8_t> Packs; // struct or union type: its pack value
 };
 Binding_Marks Bm;
@@ -43,10 +45,22 @@ void Set_Struct_Pack(uint8_t n) {
 
 void Note_Struct_Pack(Node_H t) {
     if (!t) return;
-    if (Bm.Pack != 0)
+    Bm.Last_Defined = t;
+    if (Bm.Pack_Next) {
+        Bm.Packs[t] = 1;
+        Bm.Pack_Next = false;
+    } else if (Bm.Pack != 0) {
         Bm.Packs[t] = Bm.Pack;
-    else
+    } else {
         Bm.Packs.erase(t);
+    }
+}
+
+void Pack_Struct(bool after_body) {
+    if (after_body && Bm.Last_Defined)
+        Bm.Packs[Bm.Last_Defined] = 1;
+    else
+        Bm.Pack_Next = true;
 }
 
 uint8_t Struct_Pack(Node_H t) {

@@ -26,6 +26,10 @@ void Set_Struct_Pack(uint8_t n);
 void Note_Struct_Pack(Node_H t);
 uint8_t Struct_Pack(Node_H t);
 
+// GNU's packed attribute: it packs the struct or union defined last (after_body) or
+// the next one defined.
+void Pack_Struct(bool after_body);
+
 // Gives generated type names to the types a binding must name that the program's
 // naming leaves unnamed: the types of the main file's variables, written after "^"
 // in the unit. scope is the file scope's newest record.

@@ -79,6 +79,8 @@ size_t layout(int which) {
         offsetof(struct parser_state, content_length), offsetof(struct parser_state, major),
         offsetof(struct parser_state, data), sizeof(struct variant), offsetof(struct variant, d),
         offsetof(struct variant, hi), offsetof(struct variant, done),
+        sizeof(struct wire_a), offsetof(struct wire_a, len), offsetof(struct wire_a, crc),
+        sizeof(struct wire_b), offsetof(struct wire_b, value),
     };
     return values[which];
 }

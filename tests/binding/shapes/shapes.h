@@ -46,6 +46,11 @@ struct packed_header {
 struct half_packed { char a; int b; char c; };
 #pragma pack()
 
+/* GNU's packed attribute, before the members and after them. */
+struct __attribute__((__packed__)) wire_a { uint8_t kind; uint32_t len; uint16_t crc; };
+struct wire_b { char tag; double value; } __attribute__((packed));
+int shapes_trace(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
 struct buffer {
     size_t length;
     char tag;

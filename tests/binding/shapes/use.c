@@ -2,7 +2,7 @@
 #include "shapes.h"
 
 int main(void) {
-    for (int i = 0; i < 41; i++) printf("%zu ", layout(i));
+    for (int i = 0; i < 46; i++) printf("%zu ", layout(i));
     printf("\n");
     struct vec3 a = {1, 2, 3}, b = {0.5f, 0.25f, 0.125f};
     struct vec3 c = vec3_add(a, b);

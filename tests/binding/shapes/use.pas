@@ -15,6 +15,8 @@ Var
   ps : parser_state_Tag;
   psb : Array [0..63] Of Byte Absolute ps;
   va : variant_Tag;
+  wa : wire_a_Tag;
+  wb : wire_b_Tag;
   i : Longint;
 Const
   Digits : Array [0..15] Of Char = '0123456789abcdef';
@@ -37,7 +39,9 @@ Begin
   Write(SizeOf(holder_Tag), ' ', Gap(ho, ho.h), ' ', Gap(ho, ho.f), ' ', Gap(ho, ho.d), ' ');
   Write(SizeOf(parser_state_Tag), ' ', Gap(ps, ps.nread), ' ', Gap(ps, ps.content_length), ' ');
   Write(Gap(ps, ps.major), ' ', Gap(ps, ps.data), ' ', SizeOf(variant_Tag), ' ', Gap(va, va.Anon.d), ' ');
-  Writeln(Gap(va, va.Anon_1.hi_1), ' ', Gap(va, va.done), ' ');
+  Write(Gap(va, va.Anon_1.hi_1), ' ', Gap(va, va.done), ' ');
+  Writeln(SizeOf(wire_a_Tag), ' ', Gap(wa, wa.len), ' ', Gap(wa, wa.crc), ' ', SizeOf(wire_b_Tag), ' ',
+          Gap(wb, wb.value), ' ');
   a.x := 1; a.y := 2; a.z := 3;
   b.x := 0.5; b.y := 0.25; b.z := 0.125;
   c := vec3_add(a, b);
