@@ -271,6 +271,8 @@ void Read_Options(const std::vector<std::string>& params) {
         Print_Usage();
         End_Run(Exit_Usage_Or_Store);
     }
+    // A binding's standard types are those of its headers, of the C ABI's sizes.
+    if (St.Binding) St.Std_Typedefs = false;
     if (St.Binding && !St.Bundled_Include.empty()) {
         // A binding's standard headers are those of the C ABI (size_t of 8 bytes ...),
         // searched after the library's own folders and before any other.

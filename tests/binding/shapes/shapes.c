@@ -5,6 +5,12 @@ struct vec3 vec3_add(struct vec3 a, struct vec3 b) {
     return r;
 }
 
+struct pair_id pair_scale(struct pair_id p, union number factor) {
+    p.id += 1;
+    p.weight *= factor.d;
+    return p;
+}
+
 sample make_sample(char tag, double value, short code) {
     sample s = {tag, value, code};
     return s;

@@ -101,7 +101,10 @@ struct variant {
     bool done;
 };
 
+struct pair_id { int id; double weight; };
+
 struct vec3 vec3_add(struct vec3 a, struct vec3 b);
+struct pair_id pair_scale(struct pair_id p, union number factor);
 sample make_sample(char tag, double value, short code);
 void shape_circle(shape *s, double radius);
 double shape_area(const shape *s);

@@ -7,6 +7,11 @@ int main(void) {
     struct vec3 a = {1, 2, 3}, b = {0.5f, 0.25f, 0.125f};
     struct vec3 c = vec3_add(a, b);
     sample s = make_sample('k', 6.5, -7);
+    struct pair_id pi = {41, 2.5};
+    union number factor;
+    factor.d = 4.0;
+    pi = pair_scale(pi, factor);
+    printf("%d %.1f\n", pi.id, pi.weight);
     printf("%.3f %.3f %.3f %c %.1f %d\n", c.x, c.y, c.z, s.tag, s.value, s.code);
     shape sh;
     shape_circle(&sh, 2.0);

@@ -17,6 +17,8 @@ Var
   va : variant_Tag;
   wa : wire_a_Tag;
   wb : wire_b_Tag;
+  pi : pair_id_Tag;
+  factor : number_Tag;
   i : Longint;
 Const
   Digits : Array [0..15] Of Char = '0123456789abcdef';
@@ -46,6 +48,11 @@ Begin
   b.x := 0.5; b.y := 0.25; b.z := 0.125;
   c := vec3_add(a, b);
   s := make_sample('k', 6.5, -7);
+  pi.id := 41;
+  pi.weight := 2.5;
+  factor.d := 4.0;
+  pi := pair_scale(pi, factor);
+  Writeln(pi.id, ' ', pi.weight:0:1);
   Writeln(c.x:0:3, ' ', c.y:0:3, ' ', c.z:0:3, ' ', s.tag, ' ', s.value:0:1, ' ', s.code);
   shape_circle_1(@sh, 2.0); { SHAPE_CIRCLE took the name }
   Writeln(sh.kind, ' ', shape_area(@sh):0:1, ' ', sh.range.lo_1, ' ', sh.range.hi_1, ' ', SHAPE_BOX, ' ', SHAPE_LAST,

@@ -239,6 +239,10 @@ TEST(Options, BindingSwitchTakesItsLinkValueAndFourByteInt) {
     }
     Read({"x"});
     EXPECT_FALSE(base::Lp64());
+    // The standard typedefs of /t have the 16-bit model's sizes; a binding takes its
+    // headers' instead.
+    Read({"/t/b", "x"});
+    EXPECT_FALSE(Opt().Std_Typedefs);
 }
 
 // A binding reads a header: a file that exists under the name given is taken as it
