@@ -260,7 +260,7 @@ void Param_List_Append(Parse_Value& y) {
 
 // The prototype's parameters live only in the parameter chain.
 void Proto_Params() {
-    Scope_Vars(Block_Level()) = Nil_Handle;
+    Edit_Scope_Vars(Block_Level()) = Nil_Handle;
 }
 
 void Param_Declarator(Parser_State& s) {
@@ -517,7 +517,7 @@ void Func_Declarator_Open(Parser_State& s) {
 // prototype's parameters stay out of the scope's variables.
 void Func_Declarator_Closed(Parser_State& s, const Parse_Value& open, Node_H params,
                             bool prototype) {
-    if (!prototype) Scope_Vars(Block_Level()) = Nil_Handle;
+    if (!prototype) Edit_Scope_Vars(Block_Level()) = Nil_Handle;
     Set_Up_Params(open.V_Type, params);
     Block_Ignore(true);
     Params_Closed(s);

@@ -145,19 +145,16 @@ void Walk_Var_List(uint32_t list, Node_H t, bool build) {
             is_func || Is_Storage_Kind(r.Vtype, Qk_Extern) || Is_Storage_Kind(r.Vtype, Qk_Typedef);
         // A block-level extern or function declaration names the file-level object.
         if (outer && Block_Level() > 1) {
-            for (Node_H w = Scope_Vars(1); w != Nil_Handle;) {
+            const Node_H w = Newest_Named(1, r.Name);
+            if (w != Nil_Handle) {
                 const Var_Rec o = Get_Var(w);
-                if (o.Name == r.Name && o.No_Decl != No_Decl_Label) {
-                    const bool names_object =
-                        o.Vtype != Nil_Handle && (storage::Get_Type(o.Vtype).Class != Ty_Storage ||
-                                                Is_Storage_Kind(o.Vtype, Qk_Extern));
-                    if (is_func || names_object) {
-                        r.Unique_Id = o.Unique_Id;
-                        Put_Var(v, r);
-                    }
-                    break;
+                const bool names_object =
+                    o.Vtype != Nil_Handle && (storage::Get_Type(o.Vtype).Class != Ty_Storage ||
+                                            Is_Storage_Kind(o.Vtype, Qk_Extern));
+                if (is_func || names_object) {
+                    r.Unique_Id = o.Unique_Id;
+                    Put_Var(v, r);
                 }
-                w = o.Chain;
             }
         }
         // The first typedef name given to a type becomes its Pascal name, on the

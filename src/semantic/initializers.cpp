@@ -182,14 +182,10 @@ void Init_Declare(Node_H v) {
     if (In_Pass(Pass::III)) {
         // A name declared again in the same scope is the same object.
         Var_Rec d = Get_Var(v);
-        for (Node_H w = Scope_Vars(Block_Level()); w != Nil_Handle;) {
-            const Var_Rec o = Get_Var(w);
-            if (o.Name == d.Name && o.No_Decl != No_Decl_Label) {
-                d.Unique_Id = o.Unique_Id;
-                Put_Var(v, d);
-                break;
-            }
-            w = o.Chain;
+        const Node_H w = Newest_Named(Block_Level(), d.Name);
+        if (w != Nil_Handle) {
+            d.Unique_Id = Get_Var(w).Unique_Id;
+            Put_Var(v, d);
         }
         r = Get_Glob_Perm(v);
     } else {

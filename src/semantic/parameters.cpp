@@ -44,10 +44,8 @@ void Declare_Copies(Node_H first, bool keep_ids) {
         Name_Entry& e = Name_Table(c.Hash_No);
         c.Hash_Chain = e.Var_Head;
         e.Var_Head = n;
-        Node_H& newest = Scope_Vars(Block_Level());
-        c.Chain = newest;
-        newest = n;
         Put_Var(n, c);
+        Prepend_To_Scope(n);
     }
 }
 
@@ -163,7 +161,7 @@ void Walk_Params(uint32_t decls, Node_H fn) {
         }
         Put_Var(p, r);
         // The declaration is no separate variable any more.
-        Node_H& newest = Scope_Vars(Block_Level());
+        Node_H& newest = Edit_Scope_Vars(Block_Level());
         if (newest == v || newest == p) {
             newest = d.Chain;
             Name_Table(d.Hash_No).Var_Head = d.Hash_Chain;
@@ -184,14 +182,7 @@ Node_H Fixup_Params_Kept(Node_H params) {
 void Drop_Params_Kept(Node_H saved) {
     // The copies are the newest records of the scope they were made in; records
     // moved there since are appended at its far end.
-    Node_H& newest = Scope_Vars(Block_Level());
-    for (Node_H h = newest; h != Nil_Handle && h != saved;) {
-        const Var_Rec r = Get_Var(h);
-        Name_Entry& e = Name_Table(r.Hash_No);
-        if (e.Var_Head == h) e.Var_Head = r.Hash_Chain;
-        h = r.Chain;
-        newest = h;
-    }
+    Drop_Newest_To(saved);
 }
 
 } // namespace semantic

@@ -50,21 +50,22 @@ struct Vars_State {
     // the serial of the file scope it was found in.
     Node_H File_Tail;
     uint32_t File_Tail_Serial = 0;
-    // The file scope's records by name, in chain order, for Variable_Decl; valid for
-    // the scope of File_Names_Serial while nobody else rewrites that chain.
-    std::unordered_map<Str_H, std::vector<Node_H>> File_Names;
-    uint32_t File_Names_Serial = 0;
-    bool File_Names_Valid = false;
-    // The Pascal spellings of the file scope's names, for the locals of inner blocks;
-    // valid while File_Version stays at File_Keys_Version (it counts every change of
-    // the file scope's chain) in the file scope of File_Keys_Serial.
-    std::unordered_set<std::string> File_Keys;
-    // The C name spelled with each of those keys, 0 where several are.
-    std::unordered_map<std::string, Str_H> File_Key_Names;
-    uint32_t File_Version = 0;
-    uint32_t File_Keys_Version = 0;
-    uint32_t File_Keys_Serial = 0;
-    bool File_Keys_Valid = false;
+    // The file scope's records, indexed as its chain changes, so that no declaration
+    // walks the file scope: by name in chain order, and by the Pascal spelling each
+    // has (the locals of inner blocks keep clear of them). Valid for the file scope of
+    // Serial; anything that rewrites the chain otherwise makes it be built again.
+    struct File_Index {
+        bool Valid = false;
+        uint32_t Serial = 0;
+        std::unordered_map<Str_H, std::vector<Node_H>> Names;
+        // Spellings are read when they are first asked for after a record came: the
+        // records not spelled yet, the spelling and C name counted for each one
+        // spelled (an empty spelling for a record that has none), and the C names
+        // spelled with each spelling, with their counts.
+        std::vector<Node_H> Unspelled;
+        std::unordered_map<Node_H, std::pair<std::string, Str_H>> Spelled;
+        std::unordered_map<std::string, std::unordered_map<Str_H, int>> Spellings;
+    } File;
     // The declarator visible by name while its initializer is read, nil none.
     Node_H Shown;
 };
@@ -128,10 +129,49 @@ int Cur_Level() {
     return static_cast<int>(Vs.Scopes.size());
 }
 
-// File_Names describes the open file scope.
-bool File_Names_Ready() {
-    return Vs.File_Names_Valid && !Vs.Serials.empty() &&
-           Vs.File_Names_Serial == Vs.Serials.front();
+// The index of the open file scope, built again when it describes another one.
+Vars_State::File_Index& File_Index() {
+    Vars_State::File_Index& x = Vs.File;
+    const uint32_t serial = Vs.Serials.empty() ? 0 : Vs.Serials.front();
+    if (x.Valid && x.Serial == serial) return x;
+    x = Vars_State::File_Index{};
+    x.Valid = true;
+    x.Serial = serial;
+    for (Node_H w = Vs.Scopes.empty() ? Nil_Handle : Vs.Scopes.front(); w != Nil_Handle;) {
+        const Var_Rec o = Get_Var(w);
+        x.Names[o.Name].push_back(w);
+        x.Unspelled.push_back(w);
+        w = o.Chain;
+    }
+    return x;
+}
+
+// The file scope gained h: in front of its chain, or (at_end) behind it.
+void Index_File_Record(Node_H h, Str_H name, bool at_end) {
+    Vars_State::File_Index& x = File_Index();
+    std::vector<Node_H>& same = x.Names[name];
+    same.insert(at_end ? same.end() : same.begin(), h);
+    x.Unspelled.push_back(h);
+}
+
+// The file scope lost h, one of its newest records.
+void Unindex_File_Record(Node_H h, Str_H name) {
+    Vars_State::File_Index& x = File_Index();
+    std::vector<Node_H>& same = x.Names[name];
+    std::erase(same, h);
+    if (same.empty()) x.Names.erase(name);
+    const auto it = x.Spelled.find(h);
+    if (it == x.Spelled.end()) {
+        std::erase(x.Unspelled, h);
+        return;
+    }
+    const auto& [key, c_name] = it->second;
+    if (!key.empty()) {
+        auto& names = x.Spellings[key];
+        if (--names[c_name] == 0) names.erase(c_name);
+        if (names.empty()) x.Spellings.erase(key);
+    }
+    x.Spelled.erase(it);
 }
 
 bool Is_Extern(Node_H t) {
@@ -201,31 +241,35 @@ void Unique_Against_Function_Scope(Node_H list) {
     }
 }
 
-// The spellings of the file scope's names as they are stored (so with their final
-// renaming numbers outside Pass I), made again only after the file scope changed.
-const std::unordered_set<std::string>& File_Keys() {
-    const uint32_t serial = Vs.Serials.empty() ? 0 : Vs.Serials.front();
-    if (Vs.File_Keys_Valid && Vs.File_Keys_Version == Vs.File_Version &&
-        Vs.File_Keys_Serial == serial)
-        return Vs.File_Keys;
-    Vs.File_Keys.clear();
-    Vs.File_Key_Names.clear();
-    for (Node_H w = Vs.Scopes.empty() ? Nil_Handle : Vs.Scopes.front(); w != Nil_Handle;) {
-        Var_Rec r;
-        Get_Glob_Perm(w, r);
-        if (r.Name != Nil_Str && r.No_Decl != No_Decl_Label) {
-            const std::string k = Final_Key(r.Name, r.Clash_No);
-            Vs.File_Keys.insert(k);
-            const Str_H name = r.Name;
-            const auto [at, added] = Vs.File_Key_Names.emplace(k, name);
-            if (!added && at->second != name) at->second = Nil_Str;
-        }
-        w = Get_Var(w).Chain;
+// The spelling and C name a file-scope record has as it is stored (so with its final
+// renaming number outside Pass I); an empty spelling for one without a name.
+std::pair<std::string, Str_H> Stored_Spelling(Node_H w) {
+    Var_Rec r;
+    Get_Glob_Perm(w, r);
+    if (r.Name == Nil_Str || r.No_Decl == No_Decl_Label) return {};
+    return {Final_Key(r.Name, r.Clash_No), r.Name};
+}
+
+// The Pascal spellings of the file scope's names, with the C names spelled so.
+const std::unordered_map<std::string, std::unordered_map<Str_H, int>>& File_Spellings() {
+    Vars_State::File_Index& x = File_Index();
+    for (Node_H w : x.Unspelled) {
+        auto spelling = Stored_Spelling(w);
+        if (!spelling.first.empty()) ++x.Spellings[spelling.first][spelling.second];
+        x.Spelled[w] = std::move(spelling);
     }
-    Vs.File_Keys_Valid = true;
-    Vs.File_Keys_Version = Vs.File_Version;
-    Vs.File_Keys_Serial = serial;
-    return Vs.File_Keys;
+    x.Unspelled.clear();
+#ifndef NDEBUG
+    // What a walk over the chain finds now.
+    std::unordered_map<std::string, std::unordered_map<Str_H, int>> walked;
+    for (Node_H w = Vs.Scopes.empty() ? Nil_Handle : Vs.Scopes.front(); w != Nil_Handle;
+         w = Get_Var(w).Chain) {
+        const auto spelling = Stored_Spelling(w);
+        if (!spelling.first.empty()) ++walked[spelling.first][spelling.second];
+    }
+    assert(walked == x.Spellings);
+#endif
+    return x.Spellings;
 }
 
 // A local of a block inside a function body is declared for the whole routine in
@@ -237,11 +281,13 @@ const std::unordered_set<std::string>& File_Keys() {
 void Unhide_File_Name(Node_H h, bool only_other_spellings) {
     Var_Rec v = Get_Var(h);
     if (v.Name == Nil_Str || v.No_Decl == No_Decl_Label) return;
-    const std::unordered_set<std::string>& taken = File_Keys();
+    const auto& taken = File_Spellings();
     const std::string key = Final_Key(v.Name, v.Clash_No);
-    if (!taken.contains(key)) return;
+    const auto found = taken.find(key);
+    if (found == taken.end()) return;
     // A name spelled exactly alike hides the file-level one in C as well.
-    if (only_other_spellings && Vs.File_Key_Names[key] == v.Name) return;
+    if (only_other_spellings && found->second.size() == 1 && found->second.begin()->first == v.Name)
+        return;
     for (int n = 0; n < 255; ++n) {
         ++v.Clash_No;
         const std::string k = Final_Key(v.Name, v.Clash_No);
@@ -301,19 +347,10 @@ Node_H Same_Name_In_Scope(const Var_Rec& v) {
         return Nil_Handle;
     };
     if (Cur_Level() != 1) return walk();
-    if (!File_Names_Ready()) {
-        Vs.File_Names.clear();
-        for (Node_H w = Vs.Scopes.front(); w != Nil_Handle;) {
-            const Var_Rec o = Get_Var(w);
-            Vs.File_Names[Str_H{o.Name}].push_back(w);
-            w = o.Chain;
-        }
-        Vs.File_Names_Valid = true;
-        Vs.File_Names_Serial = Vs.Serials.front();
-    }
     Node_H r;
-    auto it = Vs.File_Names.find(Str_H{v.Name});
-    if (it != Vs.File_Names.end()) {
+    const auto& names = File_Index().Names;
+    auto it = names.find(v.Name);
+    if (it != names.end()) {
         for (Node_H w : it->second) {
             if (fits(w, Get_Var(w))) {
                 r = w;
@@ -345,11 +382,7 @@ Node_H Variable_Decl(Node_H h) {
                 v.Vtype = o.Vtype;
         }
     }
-    if (Cur_Level() == 1) ++Vs.File_Version;
-    if (Cur_Level() == 1 && File_Names_Ready()) {
-        std::vector<Node_H>& same = Vs.File_Names[Str_H{v.Name}];
-        same.insert(same.begin(), h);
-    }
+    if (Cur_Level() == 1) Index_File_Record(h, v.Name, false);
     Name_Entry& e = Entry_Of(v);
     v.Hash_Chain = e.Var_Head;
     e.Var_Head = h;
@@ -430,7 +463,12 @@ uint32_t Scope_Serial(int level) {
     return Vs.Serials[static_cast<size_t>(level - 1)];
 }
 
-Node_H& Scope_Vars(int level) {
+Node_H Scope_Vars(int level) {
+    if (level < 1 || level > Cur_Level()) return Nil_Handle;
+    return Vs.Scopes[static_cast<size_t>(level - 1)];
+}
+
+Node_H& Edit_Scope_Vars(int level) {
     if (level < 1 || level > Cur_Level()) {
         Vs.No_Scope = Nil_Handle;
         return Vs.No_Scope;
@@ -438,10 +476,53 @@ Node_H& Scope_Vars(int level) {
     // The caller may rewrite the file scope's chain.
     if (level == 1) {
         Vs.File_Tail = Nil_Handle;
-        Vs.File_Names_Valid = false;
-        ++Vs.File_Version;
+        Vs.File.Valid = false;
     }
-    return Vs.Scopes[level - 1];
+    return Vs.Scopes[static_cast<size_t>(level - 1)];
+}
+
+Node_H Newest_Named(int level, Str_H name) {
+    auto fits = [name](const Var_Rec& o) { return o.Name == name && o.No_Decl != No_Decl_Label; };
+    if (level == 1 && Cur_Level() >= 1) {
+        const auto& names = File_Index().Names;
+        const auto it = names.find(name);
+        if (it == names.end()) return Nil_Handle;
+        for (Node_H w : it->second)
+            if (fits(Get_Var(w))) return w;
+        return Nil_Handle;
+    }
+    for (Node_H w = Scope_Vars(level); w != Nil_Handle;) {
+        const Var_Rec o = Get_Var(w);
+        if (fits(o)) return w;
+        w = o.Chain;
+    }
+    return Nil_Handle;
+}
+
+void Prepend_To_Scope(Node_H h) {
+    if (Vs.Scopes.empty()) return;
+    Var_Rec v = Get_Var(h);
+    if (Vs.Scopes.back() == Nil_Handle && Cur_Level() == 1) Vs.File_Tail = Nil_Handle;
+    v.Chain = Vs.Scopes.back();
+    Vs.Scopes.back() = h;
+    Put_Var(h, v);
+    if (Cur_Level() == 1) Index_File_Record(h, v.Name, false);
+}
+
+void Drop_Newest_To(Node_H saved) {
+    if (Vs.Scopes.empty()) return;
+    Node_H& newest = Vs.Scopes.back();
+    while (newest != Nil_Handle && newest != saved) {
+        const Node_H h = newest;
+        const Var_Rec r = Get_Var(h);
+        Name_Entry& e = Name_Table(r.Hash_No);
+        if (e.Var_Head == h) e.Var_Head = r.Hash_Chain;
+        if (Cur_Level() == 1) {
+            Unindex_File_Record(h, r.Name);
+            if (Vs.File_Tail == h) Vs.File_Tail = Nil_Handle;
+        }
+        newest = r.Chain;
+    }
 }
 
 void Block_Ignore(bool keep) {
@@ -658,8 +739,7 @@ bool Move_To_Global(Node_H h, int scope_level) {
     }
     Vs.File_Tail = h;
     Vs.File_Tail_Serial = Vs.Serials.front();
-    ++Vs.File_Version;
-    if (File_Names_Ready()) Vs.File_Names[v.Name].push_back(h);
+    Index_File_Record(h, v.Name, true);
     if (Is_Storage_Kind(v.Vtype, Qk_Static)) Vs.Moved_Statics.insert(h);
     Node_H l = h;
     for (Node_H n = v.Hash_Chain; n != Nil_Handle; n = Get_Var(n).Hash_Chain)

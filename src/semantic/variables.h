@@ -88,8 +88,19 @@ int Block_Level();
 // level (1 the file scope); 0 for a level not open.
 uint32_t Scope_Serial(int level);
 // The newest record of an open scope: level 1 is the file scope, Block_Level() the
-// current one. Writable, for the parameter handling of the declarations.
-Node_H& Scope_Vars(int level);
+// current one.
+Node_H Scope_Vars(int level);
+// The same, for a caller that rewrites the chain (at the file scope its indices are
+// then made again).
+Node_H& Edit_Scope_Vars(int level);
+// The first record of the scope's chain (level 1 the file scope) named name and not
+// a label; nil when there is none. Constant time at the file scope.
+Node_H Newest_Named(int level, Str_H name);
+// Puts h, whose record holds everything else, in front of the current scope's chain.
+void Prepend_To_Scope(Node_H h);
+// Takes the newest records of the current scope off its chain and out of the name
+// table, down to saved (kept).
+void Drop_Newest_To(Node_H saved);
 
 // Appends v to the file scope when it belongs there (an extern, static or typedef
 // declared in an inner scope, or a function) and scope is not the file scope.
