@@ -59,6 +59,10 @@ type
   ldiv_t   = record
     quot, rem: Longint
   end;
+  { imaxdiv's result (inttypes.h): intmax_t is long long. }
+  imaxdiv_t = record
+    quot, rem: Int64
+  end;
   { setjmp and longjmp are the System unit's, which keep C's meaning; the program's
     jmp_buf (an array of the same 64 bytes) is passed as Jmp_Buf_Ptr(@env)^. }
   Jmp_Buf_Ptr = ^System.jmp_buf;
@@ -747,6 +751,12 @@ function abs_1(n: Longint): Longint;
 function labs(n: Longint): Longint;
 function div_1(n, d: Longint): div_t;
 function ldiv(n, d: Longint): ldiv_t;
+{ inttypes.h: intmax_t is Int64, uintmax_t QWord; strtoimax and strtoumax read as
+  strtol does, at the limits of 64 bits. }
+function imaxabs(n: Int64): Int64;
+function imaxdiv(n, d: Int64): imaxdiv_t;
+function strtoimax(s, endp: Pointer; base: Longint): Int64;
+function strtoumax(s, endp: Pointer; base: Longint): QWord;
 { Multibyte characters of the C locale: one byte each, 0..127. }
 function mblen(s: Pointer; n: Longint): Integer;
 function mbtowc(pwc, s: Pointer; n: Longint): Integer;
@@ -899,6 +909,7 @@ end;
 {$I zarvunit/ctype.inc}
 {$I zarvunit/signal.inc}
 {$I zarvunit/stdlib.inc}
+{$I zarvunit/inttypes.inc}
 {$I zarvunit/math.inc}
 {$I zarvunit/time.inc}
 {$I zarvunit/assert.inc}
