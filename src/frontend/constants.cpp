@@ -1,5 +1,7 @@
 #include "frontend/constants.h"
 
+#include <charconv>
+
 #include "base/chars.h"
 #include "base/diagnostics.h"
 #include "base/options.h"
@@ -75,6 +77,89 @@ struct Number_Scan {
         return false;
     }
 
+    // A hexadecimal floating constant after "0X" and its integer digits (C99): the
+    // text becomes the shortest decimal form of its value, which gives back the same
+    // double (or float, with the suffix f), so the rest of the translation takes it
+    // as any floating literal.
+    void Hex_Float() {
+        Sub = Lit_Float;
+        std::string digits = Text.substr(2);
+        if (Next_Char() == '.') {
+            digits += Get_Char();
+            while (Is_Hex(Next_Char()))
+                digits += Get_Char();
+        }
+        if (digits == "." || digits.empty() || (Next_Char() != 'P' && Next_Char() != 'p')) {
+            base::Report_Warning("Illegal hexadecimal floating constant");
+            Text = "0X" + digits;
+            Cls = Cls_Illegal;
+            return;
+        }
+        digits += Get_Char();
+        if (Next_Char() == '+' || Next_Char() == '-') digits += Get_Char();
+        const size_t exp_digits = digits.size();
+        while (Is_Digit(Next_Char()))
+            digits += Get_Char();
+        if (digits.size() == exp_digits) {
+            base::Report_Warning("Digit expected");
+            Text = "0X" + digits;
+            Cls = Cls_Illegal;
+            return;
+        }
+        char suffix = 0;
+        const char c = Next_Char();
+        if (c == 'F' || c == 'L' || c == 'f' || c == 'l') suffix = Get_Char();
+        const bool single = suffix == 'F' || suffix == 'f';
+        const char* first = digits.data();
+        const char* last = first + digits.size();
+        char out[64];
+        std::to_chars_result r{};
+        double d = 0;
+        float f = 0;
+        const auto got = single ? std::from_chars(first, last, f, std::chars_format::hex)
+                                : std::from_chars(first, last, d, std::chars_format::hex);
+        if (got.ec == std::errc::result_out_of_range) {
+            // Beyond the type's range: as a decimal constant beyond it would be.
+            const bool tiny =
+                digits.find("p-") != std::string::npos || digits.find("P-") != std::string::npos;
+            Text = tiny ? "0.0" : "1e999";
+        } else {
+            r = single ? std::to_chars(out, out + sizeof out, f, std::chars_format::scientific)
+                       : std::to_chars(out, out + sizeof out, d, std::chars_format::scientific);
+            Text.assign(out, r.ptr);
+        }
+        if (suffix) Text += suffix;
+    }
+
+    // The binary digits of a constant after "0B" (a GNU extension, and C23): the text
+    // becomes the same value in hexadecimal, so it is taken as a hexadecimal constant.
+    void Binary() {
+        Sub = Lit_Hex;
+        std::string bits;
+        while (Next_Char() == '0' || Next_Char() == '1')
+            bits += Get_Char();
+        if (bits.empty() || Is_Digit(Next_Char())) {
+            base::Report_Warning("Illegal binary number");
+            Cls = Cls_Illegal;
+            while (Is_Digit(Next_Char()))
+                bits += Get_Char();
+            Text = "0B" + bits;
+            return;
+        }
+        static const char Hex_Digits[] = "0123456789ABCDEF";
+        std::string hex;
+        for (size_t end = bits.size(); end > 0;) {
+            const size_t start = end >= 4 ? end - 4 : 0;
+            int v = 0;
+            for (size_t i = start; i < end; ++i)
+                v = v * 2 + (bits[i] - '0');
+            hex.insert(hex.begin(), Hex_Digits[v]);
+            end = start;
+        }
+        Text = "0X" + hex;
+        Int_Suffix();
+    }
+
     // "u", "l", "ul", "lu" in any case are written "U", "L", "UL", "UL"; long long's
     // "ll", "ull", "llu" are written "LL", "ULL", "ULL".
     void Int_Suffix() {
@@ -121,8 +206,15 @@ uint8_t Scan_Number(char first, std::string& text, uint8_t& cls) {
                 n.Take_Append();
                 any = true;
             }
-            if (!any) cls = Cls_Illegal;
-            n.Int_Suffix();
+            if (Next_Char() == '.' || Next_Char() == 'P' || Next_Char() == 'p')
+                n.Hex_Float();
+            else if (!any)
+                cls = Cls_Illegal;
+            else
+                n.Int_Suffix();
+        } else if (Next_Char() == 'B' || Next_Char() == 'b') {
+            Get_Char();
+            n.Binary();
         } else {
             n.Sub = Lit_Octal;
             while (Is_Octal(Next_Char()))

@@ -238,15 +238,17 @@ template <typename T> bool Exact_In(const std::string& s) {
     return static_cast<long double>(narrow) == wide;
 }
 
-// A floating literal as Pascal writes it: the suffix in a comment, a digit before a
-// leading point; a value that its C type (double, or float with the suffix f) holds
-// only rounded is cast to that type, so it computes as the C value does.
+// A floating literal as Pascal writes it: the suffix (f, or long double's l, which is
+// Double here) in a comment, a digit before a leading point; a value that its C type
+// (double, or float with the suffix f) holds only rounded is cast to that type, so it
+// computes as the C value does.
 std::string Float_Text(std::string s) {
     std::string suffix;
     bool is_float = false;
     if (!s.empty()) {
         const char last = s.back();
-        if (last == 'D' || last == 'F' || last == 'd' || last == 'f') {
+        if (last == 'D' || last == 'F' || last == 'd' || last == 'f' || last == 'L' ||
+            last == 'l') {
             suffix = std::string("{") + last + "}";
             is_float = last == 'F' || last == 'f';
             s.pop_back();

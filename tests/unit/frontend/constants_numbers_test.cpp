@@ -53,6 +53,22 @@ const Scan_Case Scan_Cases[] = {
     {"12abc", "82.2 12 | 83 abc", "WARNING Number not followed by whitespace/punctuation"},
     {"12_", "82.2 12 | 83 _", "WARNING Number not followed by whitespace/punctuation"},
     {"1.5.", "82.3 1.5 | 60 .", ""},
+    // Hexadecimal floating constants become the shortest decimal text of their value.
+    {"0x1p-52", "82.3 2.220446049250313e-16", ""},
+    {"0x1.8p1", "82.3 3e+00", ""},
+    {"0X.8P+0f", "82.3 5e-01f", ""},
+    {"0x1.999999999999ap-4", "82.3 1e-01", ""},
+    {"0x1.fffffffffffffp1023L", "82.3 1.7976931348623157e+308L", ""},
+    {"0x1p-1074", "82.3 5e-324", ""},
+    {"0x1p99999", "82.3 1e999", ""},
+    {"0x1.8", "85 0X1.8", "WARNING Illegal hexadecimal floating constant"},
+    {"0x1p+", "85 0X1p+", "WARNING Digit expected"},
+    // Binary constants become hexadecimal ones.
+    {"0b1010", "82.4 0XA", ""},
+    {"0B11110101u", "82.4 0XF5U", ""},
+    {"0b10000000000000000000000000000000001LL", "82.4 0X400000001LL", ""},
+    {"0b102", "85 0B102", "WARNING Illegal binary number"},
+    {"0b", "85 0B", "WARNING Illegal binary number"},
 };
 
 class Scan_Table : public Lexer_Test, public ::testing::WithParamInterface<Scan_Case> {};
