@@ -287,6 +287,104 @@ void No_Decl_Specs(Parse_Value& y) {
     Push_Decl_Spec(Nil_Handle);
 }
 
+// The type words of declaration specifiers, as bits of a list's Spec_Words, so that
+// a combination C has no type for is refused (unsigned _Bool, short long, long long
+// long). Long_Twice marks a second long.
+enum Spec_Word : uint16_t {
+    W_Signed = 1,
+    W_Unsigned = 2,
+    W_Short = 4,
+    W_Long = 8,
+    W_Long_Twice = 16,
+    W_Char = 32,
+    W_Int = 64,
+    W_Bool = 128,
+    W_Float = 256,
+    W_Double = 512,
+    W_Void = 1024,
+    W_Tag = 2048,
+    W_Counted = 0x8000 // the list's words are counted (its first specifier included)
+};
+
+// The type word of a specifier by its keyword's class; 0 for storage classes,
+// qualifiers and typedef names (a parameter list reads long T as long and the typedef
+// name T, which the declaration takes as a parameter named T, as C does).
+uint16_t Word_Of(uint8_t cls) {
+    switch (cls) {
+    case frontend::Cls_Signed: return W_Signed;
+    case frontend::Cls_Unsigned: return W_Unsigned;
+    case frontend::Cls_Short: return W_Short;
+    case frontend::Cls_Long: return W_Long;
+    case frontend::Cls_Long_Long: return W_Long | W_Long_Twice;
+    case frontend::Cls_Char: return W_Char;
+    case frontend::Cls_Int: return W_Int;
+    case frontend::Cls_Bool: return W_Bool;
+    case frontend::Cls_Float: return W_Float;
+    case frontend::Cls_Double: return W_Double;
+    case frontend::Cls_Void: return W_Void;
+    case frontend::Cls_Struct:
+    case frontend::Cls_Union:
+    case frontend::Cls_Enum: return W_Tag;
+    default: return 0;
+    }
+}
+
+// The words a type word goes with (long float is K&R's double).
+uint16_t Partners(uint16_t w) {
+    constexpr uint16_t Sign = W_Signed | W_Unsigned;
+    switch (w) {
+    case W_Signed:
+    case W_Unsigned: return W_Short | W_Long | W_Long_Twice | W_Char | W_Int;
+    case W_Short: return Sign | W_Int;
+    case W_Long: return Sign | W_Int | W_Float | W_Double;
+    case W_Long | W_Long_Twice: return Sign | W_Int;
+    case W_Char: return Sign;
+    case W_Int: return Sign | W_Short | W_Long | W_Long_Twice;
+    case W_Float:
+    case W_Double: return W_Long;
+    default: return 0;
+    }
+}
+
+// The words as C writes them, for the message.
+std::string Words_Text(uint16_t words) {
+    static const struct {
+        uint16_t Word;
+        const char* Text;
+    } Texts[] = {{W_Signed, "signed"}, {W_Unsigned, "unsigned"},
+                 {W_Short, "short"},   {W_Long_Twice, "long long"},
+                 {W_Long, "long"},     {W_Char, "char"},
+                 {W_Int, "int"},       {W_Bool, "_Bool"},
+                 {W_Float, "float"},   {W_Double, "double"},
+                 {W_Void, "void"},     {W_Tag, "struct, union or enum"}};
+    std::string r;
+    for (const auto& t : Texts)
+        if (words & t.Word) {
+            if (!r.empty()) r += ' ';
+            r += t.Text;
+            if (t.Word == W_Long_Twice) words &= static_cast<uint16_t>(~W_Long);
+        }
+    return r;
+}
+
+// The list y's words with the next specifier's: an error in Pass III when C has no
+// type for them together.
+void Count_Spec_Word(Parse_Value& y, const Parse_Value& next) {
+    uint16_t have = y.Spec_Words & W_Counted ? y.Spec_Words : Word_Of(y.Tok_Class);
+    have &= static_cast<uint16_t>(~W_Counted);
+    uint16_t w = Word_Of(next.Tok_Class);
+    // A second long makes long long, unless a long long or a floating type is there.
+    if (w == W_Long && (have & W_Long) && !(have & (W_Long_Twice | W_Float | W_Double))) {
+        have &= static_cast<uint16_t>(~W_Long);
+        w = W_Long | W_Long_Twice;
+    }
+    const bool fits = (have & w) == 0 && (have & ~Partners(w)) == 0;
+    if (w != 0 && !fits && In_Pass(Pass::III))
+        base::Report_Error(base::Err::III, "Type specifier " + Words_Text(w) +
+                                               " cannot be combined with " + Words_Text(have));
+    y.Spec_Words = static_cast<uint16_t>(have | w | W_Counted);
+}
+
 // A list of specifiers: the merged type of the first ones and the next.
 void Spec_List_Append(Parse_Value& y, int next) {
     y.Set_Node(Merge_Specs(y.Node(), Rhs(next).Node()));
@@ -669,7 +767,10 @@ void Decl_Action(int16_t p) {
     // ---- Declaration specifiers ----
     case P_Opt_Decl_Specs_Empty: No_Decl_Specs(y); break;
     case P_Decl_Specs: Push_Decl_Spec(y.Node()); break;
-    case P_Decl_Spec_List_Append: Spec_List_Append(y, rhs::Decl_Spec_List_Append::Decl_Spec); break;
+    case P_Decl_Spec_List_Append:
+        Count_Spec_Word(y, Rhs(rhs::Decl_Spec_List_Append::Decl_Spec));
+        Spec_List_Append(y, rhs::Decl_Spec_List_Append::Decl_Spec);
+        break;
     case P_Simple_Spec_List_Append:
         Spec_List_Append(y, rhs::Simple_Spec_List_Append::Simple_Spec);
         break;

@@ -35,7 +35,7 @@ void Push() {
 bool Same_Value(const Parse_Value& a, const Parse_Value& b) {
     return a.Tok_Cell == b.Tok_Cell && a.Ptr_Var == b.Ptr_Var && a.V_Type == b.V_Type &&
            a.Tree_Ptr == b.Tree_Ptr && a.Is_Var == b.Is_Var && a.Tok_Class == b.Tok_Class &&
-           a.V_Name == b.V_Name;
+           a.Spec_Words == b.Spec_Words && a.V_Name == b.V_Name;
 }
 #endif
 

@@ -20,6 +20,7 @@ struct Parse_Value {
     Expr_H Tree_Ptr;       // an expression tree
     uint8_t Is_Var = 0;    // the value is a plain variable
     uint8_t Tok_Class = 0; // token class of a terminal, or a class an action stores
+    uint16_t Spec_Words = 0; // a list of declaration specifiers: its type words (bits)
     // IDENTIFIER and LITERAL: the interned text; TYPEDEF_NAME: what Lookup_Type gave;
     // nonterminals: what the action chose (a node handle, a string, a list of
     // variables), read and set through the accessors of its kind.
