@@ -886,6 +886,7 @@ var
     Time_Text: array[0..31] of Char;
     Error_Text: array[0..63] of Char;
     Name_Text: array[0..31] of Char;
+    In_Terminal: Boolean;   { standard input is a terminal }
   end;
 
 { p moved by n bytes; unsigned arithmetic wraps the same way and draws no warning. }
@@ -939,6 +940,11 @@ begin
   Set8087CW(Get8087CW or $3F);
   _Huge_Val := 1.0;
   _Huge_Val := _Huge_Val / 0.0;
+  { C's stdout is line-buffered on a terminal, where Free Pascal would write out
+    every Write at once. }
+  if TextRec(Output).FlushFunc <> nil then
+    TextRec(Output).FlushFunc := @Flush_Lines;
+  Zarv_State.In_Terminal := Is_Terminal(0);
   { malloc and calloc give nil when memory runs out, as C's do. }
   ReturnNilIfGrowHeapFails := True;
   { At the end the atexit routines run and the streams are flushed. }

@@ -3,7 +3,7 @@
 # (fpc -Mtp) and its C counterpart (<name>.c) with gcc, runs both in a folder of
 # their own on the same standard input (<name>_input.txt, or none), with the
 # environment below, and compares their standard output, error output, exit code
-# and the files they leave.
+# and the files they leave; a program named *terminal* is also run on a terminal.
 # Usage: run_support_unit.sh <folder of zarvunit.pas> <work folder>
 # Exits 77 (skipped) when a compiler is missing, except under CI (CI=true), where
 # a missing compiler fails the test.
@@ -74,6 +74,20 @@ for pas in "$here"/*.pas; do
     echo "FAIL: $name: the files left differ (c, pascal)"
     ok=0
   fi
+  # A program named *terminal* runs once more on a terminal (through script, when
+  # it is installed), where C's stdout is line-buffered.
+  case $name in *terminal*)
+    if command -v script >/dev/null 2>&1; then
+      (cd "$dir/pascal" && script -qec "$dir/unit/$name" /dev/null <"$input" >"$dir/pascal.tty" 2>&1)
+      (cd "$dir/c" && script -qec "$dir/c_prog" /dev/null <"$input" >"$dir/c.tty" 2>&1)
+      if ! diff -u "$dir/c.tty" "$dir/pascal.tty"; then
+        echo "FAIL: $name: the output on a terminal differs (- C, + Pascal)"
+        ok=0
+      fi
+    else
+      echo "$name: script is not installed, so the run on a terminal is left out"
+    fi
+  esac
   if [ $ok = 1 ]; then
     echo "$name matches C: $(wc -l <"$dir/c.out") lines, exit code $crc"
   else
