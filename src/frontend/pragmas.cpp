@@ -5,6 +5,7 @@
 
 #include "base/options.h"
 #include "frontend/lexer.h"
+#include "frontend/reader.h"
 #include "frontend/tokens.h"
 #include "semantic/binding_model.h"
 #include "storage/ident_table.h"
@@ -72,6 +73,7 @@ void Do_Pragma(storage::Tok_H cell) {
     if (!base::Lp64()) return;
     const storage::Tok_H t = Next(cell);
     if (Text(t) == "pack") Do_Pack(t);
+    if (Text(t) == "once") Mark_Include_Once();
 }
 
 } // namespace frontend

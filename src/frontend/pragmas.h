@@ -1,5 +1,5 @@
-// The #pragma directives the translator acts on: under /b, "pack", which lays out the
-// structs of a binding as the C compiler does.
+// The #pragma directives the translator acts on, under /b: "pack", which lays out the
+// structs of a binding as the C compiler does, and "once".
 #pragma once
 #include <cstdint>
 

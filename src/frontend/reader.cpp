@@ -187,6 +187,10 @@ bool In_Library_File() {
     return f && f->Library;
 }
 
+void Mark_Include_Once() {
+    if (const Source_File* f = Cur_File()) St.Once_Keys.insert(f->Key);
+}
+
 bool In_Main_File() {
     return St.Files.size() == 1;
 }
@@ -200,6 +204,8 @@ void Init_Reader() {
 bool Open_Source(const std::string& name) {
     St.Recursion_Refused = false;
     std::string key = Name_Key(name);
+    // A file that said #pragma once is not read again: it counts as included.
+    if (!St.Files.empty() && St.Once_Keys.count(key) != 0) return true;
     if (Is_Recursive_Include(key)) {
         St.Recursion_Refused = true;
         return false;

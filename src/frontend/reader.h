@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace frontend {
@@ -52,6 +53,7 @@ struct Reader_State {
     // How many of the open files have each Name_Key, so that the recursion check
     // costs the same however deep the include chain is.
     std::unordered_map<std::string, int> Open_Keys;
+    std::unordered_set<std::string> Once_Keys; // the Name_Keys of files that said #pragma once
 };
 extern Reader_State Reader_St;
 
@@ -164,6 +166,8 @@ void Set_Copy_Skipped(bool on);
 // The current file is one of the translator's own headers (it lies in the folder
 // Bundled_Include names).
 bool In_Library_File();
+// #pragma once: the current file is not read again when it is included again.
+void Mark_Include_Once();
 // Only the main file is open (no include file is being read).
 bool In_Main_File();
 

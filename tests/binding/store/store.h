@@ -10,6 +10,7 @@
 #include <sys/types.h>
 #include <time.h>
 #include "store_types.h"
+#include "store_types.h"
 
 #define STORE_MAX_KEY 32
 #define STORE_KEY_OK(k) ((k) != NULL && (k)[0] != '\0')
