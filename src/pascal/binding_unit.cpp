@@ -104,7 +104,7 @@ std::string Variable_Text(Node_H v, const std::unordered_set<std::string>& used)
     std::string target = Binding_Ident(Get_Var(v).Vtype);
     const std::string ptr = target.find(' ') == std::string::npos ? "^" + target : "Pointer";
     return "Procedure " + sym + "; external name '" + C_Name(v) + "';\n" + "Const " + name + " : " + ptr +
-           " = @" + sym + "; { " + name + "^ is the C variable }";
+           " = @" + sym + ";\n    { " + name + "^ is the C variable: Turbo Pascal mode has no external variables }";
 }
 
 // The directive that links the library: {$L} for an object file, {$linklib} for a
