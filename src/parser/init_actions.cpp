@@ -5,12 +5,16 @@
 #include "parser/actions.h"
 #include "parser/expr_values.h"
 #include "parser/parse.h"
+#include "pascal/expr_stmt.h"
 #include "pascal/typed_consts.h"
 #include "productions.h"
+#include "semantic/compound_literals.h"
 #include "semantic/const_fold.h"
+#include "semantic/declarations.h"
 #include "semantic/designators.h"
 #include "semantic/expr_trees.h"
 #include "semantic/initializers.h"
+#include "semantic/types.h"
 #include "storage/expr_nodes.h"
 
 namespace parser {
@@ -25,8 +29,19 @@ void Init_Declarator_Head(Parser_State& s) {
 // becomes its first statement.
 void Init_Declarator_Initialized(Parse_Value& y) {
     using R = rhs::Init_Declarator_Initialized;
-    const Node_H r = semantic::Finish_Declare(y.V_Type, Rhs(R::Initializer).Tree_Ptr);
-    if (base::In_Pass(base::Pass::III)) pascal::Do_Local_Init(r);
+    const Expr_H init = Rhs(R::Initializer).Tree_Ptr;
+    // A local's compound literals get their hidden locals, filled before its
+    // initializer runs; a static's initializer runs once, before the program.
+    const Node_H spec = semantic::Cur_Type();
+    const bool runs_here = !semantic::Has_Qualifier(semantic::Qk_Static, spec) &&
+                           !semantic::Has_Qualifier(semantic::Qk_Extern, spec) &&
+                           !semantic::Has_Qualifier(semantic::Qk_Typedef, spec);
+    if (runs_here) semantic::Declare_Literals(init, semantic::Literal_Place::Initializer);
+    const Node_H r = semantic::Finish_Declare(y.V_Type, init);
+    if (base::In_Pass(base::Pass::III)) {
+        pascal::Write_Literal_Fills();
+        pascal::Do_Local_Init(r);
+    }
 }
 
 // The list grows with the newest element on the right and is turned around at its

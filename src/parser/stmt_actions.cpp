@@ -11,6 +11,7 @@
 #include "pascal/frames.h"
 #include "pascal/statements.h"
 #include "productions.h"
+#include "semantic/compound_literals.h"
 #include "semantic/declarations.h"
 #include "semantic/variables.h"
 #include "storage/expr_nodes.h"
@@ -53,8 +54,16 @@ void Open_Stmt_Done(Parser_State& s) {
     s.Last_Was_Break = false;
 }
 
+// The compound literals of a statement's expression get their hidden locals (in
+// every pass), which Pass III fills before the statement.
+void Statement_Literals(Expr_H tree) {
+    semantic::Declare_Literals(tree, semantic::Literal_Place::Statement);
+    if (In_Pass(Pass::III)) pascal::Write_Literal_Fills();
+}
+
 void Expr_Stmt() {
     using R = rhs::Expr_Stmt;
+    Statement_Literals(Rhs(R::Expr).Tree_Ptr);
     if (In_Pass(Pass::III)) pascal::Mk_Ex_Stmt(Rhs(R::Expr).Tree_Ptr);
 }
 
@@ -87,6 +96,7 @@ void Return_Bare() {
 
 void Return_Value(Parser_State& s) {
     using R = rhs::Return_Stmt_Value;
+    Statement_Literals(Rhs(R::Expr).Tree_Ptr);
     if (In_Pass(Pass::III))
         pascal::Return_Value(s.Cur_Function, Rhs(R::Expr).Tree_Ptr);
     else
@@ -99,6 +109,7 @@ void If_Head() {
     using R = rhs::If_Head;
     if (In_Pass(Pass::II)) Could_Be_Bool(Rhs(R::Expr));
     pascal::Nest_If(true);
+    Statement_Literals(Rhs(R::Expr).Tree_Ptr);
     if (In_Pass(Pass::III)) pascal::If_Head(Rhs(R::Expr).Tree_Ptr);
 }
 
@@ -152,6 +163,7 @@ void For_Tail(Parser_State& s, Expr_H incr) {
 // where it has them, and the increment its tail holds.
 void For_Head(const Parse_Value* init, const Parse_Value* cond, const Parse_Value& tail) {
     if (In_Pass(Pass::II)) pascal::Count_Push(pascal::Ctx::For);
+    if (init) Statement_Literals(init->Tree_Ptr);
     if (!In_Pass(Pass::III)) return;
     if (init) pascal::For_Init(init->Tree_Ptr);
     if (cond)
@@ -197,6 +209,7 @@ void For_Head_Init_Cond() {
 void Switch_Head(Parser_State& s) {
     using R = rhs::Switch_Head;
     s.Outer_Arms.push_back({s.Arm_Open, s.After_Case_Label});
+    Statement_Literals(Rhs(R::Expr).Tree_Ptr);
     if (In_Pass(Pass::II)) {
         Mark_Not_Bool(Rhs(R::Expr));
         pascal::Count_Push(pascal::Ctx::Switch);

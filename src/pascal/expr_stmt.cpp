@@ -10,11 +10,12 @@
 #include "pascal/expr_text.h"
 #include "pascal/helper_names.h"
 #include "pascal/printf_scanf.h"
+#include "semantic/compound_literals.h"
 #include "semantic/designators.h"
 #include "semantic/expr_trees.h"
+#include "semantic/identifiers.h"
 #include "semantic/init_make.h"
 #include "semantic/initializers.h"
-#include "semantic/identifiers.h"
 #include "semantic/support_names.h"
 #include "semantic/types.h"
 #include "semantic/variables.h"
@@ -530,6 +531,14 @@ void Mk_Member_Init(const std::string& target, Node_H t, Expr_H list) {
     Expr_H cursor = list;
     Member_Assignments(target, t, cursor, out);
     Out_P_Str(out);
+}
+
+void Write_Literal_Fills() {
+    for (const S::Literal_Fill& f : S::Take_Literal_Fills()) {
+        Mk_Member_Init(S::Name_2_String(f.Var), f.Type, f.List);
+        Out_P_Str(";");
+        Out_P_Newline();
+    }
 }
 
 void Mk_Comma_Stmt(Expr_H n) {

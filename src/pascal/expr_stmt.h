@@ -14,6 +14,9 @@ namespace pascal {
 
 // Writes the statement of expression n (nil: nothing); the caller ends it with ";".
 void Mk_Ex_Stmt(Expr_H n);
+// Before a statement: the hidden locals of its compound literals are filled, each
+// in a line of its own (nothing when it has none).
+void Write_Literal_Fills();
 // Writes the parts of the comma node n as statements separated by "; ".
 void Mk_Comma_Stmt(Expr_H n);
 // The object written target, of the aggregate type t, given the initializer list

@@ -112,6 +112,26 @@ Expr_H Type_Name_Leaf(Node_H t) {
 
 } // namespace
 
+bool Is_Leaf_Op(uint8_t op) {
+    switch (op) {
+    case base::Op_Var_Leaf:
+    case base::Op_Field_Leaf:
+    case base::Op_Int_Const:
+    case base::Op_Radix_Const:
+    case base::Op_Char_Const:
+    case base::Op_Float_Const:
+    case base::Op_String:
+    case base::Op_Named_Const:
+    case base::Op_Char_Type_Name:
+    case base::Op_Float_Type_Name:
+    case base::Op_Int_Type_Name:
+    case base::Op_Void_Type_Name:
+    case base::Op_Ptr_Type_Name:
+    case base::Op_Type_Name_Tag: return true;
+    default: return false;
+    }
+}
+
 bool Is_Side_Effect_Op(uint8_t op) {
     return St.Side_Ops.test(op);
 }

@@ -77,6 +77,10 @@ std::vector<Node_H> Anonymous_Path(Node_H t, Str_H name);
 void Call_Type(Node_H& t, Node_H v);
 Node_H Arith_Type(Node_H a, Node_H b);
 
+// A leaf: its payload (a record, a string, a value, a type) stands where other nodes
+// have their left operand.
+bool Is_Leaf_Op(uint8_t op);
+
 // The operation is an assignment, a compound assignment, a call or an increment
 // or decrement.
 bool Is_Side_Effect_Op(uint8_t op);

@@ -3,6 +3,7 @@
 #include "base/options.h"
 #include "base/pass.h"
 #include "semantic/binding_model.h"
+#include "semantic/compound_literals.h"
 #include "semantic/declarations.h"
 #include "semantic/expr_trees.h"
 #include "semantic/identifiers.h"
@@ -37,6 +38,7 @@ void Init_Make() {
     Init_Vlist();
     Init_Binding_Marks();
     Init_Expr_Trees();
+    Init_Compound_Literals();
     Init_Decl_Specs();
     // 4: the reserved words and the support unit's names.
     Init_Identifiers();

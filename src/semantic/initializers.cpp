@@ -49,35 +49,6 @@ bool Is_Constant_Leaf(uint8_t op) {
     }
 }
 
-// A value that only the running program has: a variable's value or address (other
-// than a function's), a call, an assignment or an increment somewhere in the tree.
-bool Has_Run_Time_Value(Expr_H n, int depth = 0) {
-    if (n == Nil_Node || depth > Max_Depth) return false;
-    const storage::Expr_Node& e = Node(n);
-    switch (e.Op) {
-    case base::Op_Var_Leaf: {
-        const Node_H v = e.Leaf_Var();
-        return v != Nil_Handle && Type_Class(Get_Var(v).Vtype) != Ty_Function;
-    }
-    case base::Op_Field_Leaf:
-    case base::Op_Int_Const:
-    case base::Op_Radix_Const:
-    case base::Op_Char_Const:
-    case base::Op_Float_Const:
-    case base::Op_String:
-    case base::Op_Named_Const:
-    case base::Op_Char_Type_Name:
-    case base::Op_Float_Type_Name:
-    case base::Op_Int_Type_Name:
-    case base::Op_Void_Type_Name:
-    case base::Op_Ptr_Type_Name:
-    case base::Op_Type_Name_Tag: return false;
-    default:
-        if (Is_Side_Effect_Op(e.Op)) return true;
-        return Has_Run_Time_Value(e.Left, depth + 1) || Has_Run_Time_Value(e.Right, depth + 1);
-    }
-}
-
 void Mark_Needs_Name(Node_H t) {
     if (t == Nil_Handle) return;
     storage::Edit_Rec<Type_Rec>(t, [](Type_Rec& r) { r.Needs_Name = 1; });
@@ -161,6 +132,20 @@ Node_H Declared_Type(Node_H v, Node_H r) {
 }
 
 } // namespace
+
+bool Has_Run_Time_Value(Expr_H n, int depth) {
+    if (n == Nil_Node || depth > Max_Depth) return false;
+    const storage::Expr_Node& e = Node(n);
+    if (e.Op == base::Op_Var_Leaf) {
+        const Node_H v = e.Leaf_Var();
+        return v != Nil_Handle && Type_Class(Get_Var(v).Vtype) != Ty_Function;
+    }
+    if (Is_Leaf_Op(e.Op)) return false;
+    // A member designator's name stands where other nodes have their left operand.
+    if (e.Op == base::Op_Member_Designator) return Has_Run_Time_Value(e.Right, depth + 1);
+    if (Is_Side_Effect_Op(e.Op)) return true;
+    return Has_Run_Time_Value(e.Left, depth + 1) || Has_Run_Time_Value(e.Right, depth + 1);
+}
 
 bool Takes_One_Cell(Node_H t, Expr_H elem) {
     const storage::Expr_Node& e = Node(elem);

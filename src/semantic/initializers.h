@@ -31,6 +31,10 @@ Expr_H Use_Up_One(Node_H t, Expr_H cell);
 // old with the type stop under its wrappers replaced by repl.
 Node_H Copy_Class(Node_H old, Node_H stop, Node_H repl);
 
+// A value that only the running program has: a variable's value or address (other
+// than a function's), a call, an assignment or an increment somewhere in the tree.
+bool Has_Run_Time_Value(Expr_H n, int depth = 0);
+
 // The element of one object is given by its own braces, or is a string for a char
 // array: it takes exactly one cell.
 bool Takes_One_Cell(Node_H t, Expr_H elem);

@@ -46,8 +46,15 @@ const Unsupported_Case Cases[] = {
      "ERROR(III) Variadic function sum is not translated: it reads its ... arguments with "
      "va_start",
      base::Exit_Errors},
-    {"compound literal argument",
-     "struct p { int x; };\nint f(struct p v);\nint g(void) { return f((struct p){ 1 }); }\n",
+    {"compound literal in a loop condition",
+     "struct p { int x; };\nint f(struct p v);\n"
+     "int g(int n) { while (f((struct p){ n })) n--; return n; }\n",
+     "ERROR(III) Compound literal is not translated here", base::Exit_Errors},
+    {"compound literal in a branch of a conditional with values of the running program",
+     "struct p { int x; };\nint f(struct p v);\n"
+     "int g(int n) { return n ? f((struct p){ n }) : 0; }\n",
+     "ERROR(III) Compound literal is not translated here", base::Exit_Errors},
+    {"compound literal of static storage", "struct p { int x; };\nstruct p *q = &(struct p){ 1 };\n",
      "ERROR(III) Compound literal is not translated here", base::Exit_Errors},
     {"designator of no member", "struct p { int x; } v = { .y = 1 };\n",
      "ERROR(III) Designator .y names no member", base::Exit_Errors},
