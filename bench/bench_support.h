@@ -16,7 +16,9 @@
 #include "frontend/lexer.h"
 #include "frontend/reader.h"
 #include "frontend/tokens.h"
+#include "parser/parse.h"
 #include "pascal/skeleton.h"
+#include "platform/console.h"
 #include "platform/memory.h"
 #include "storage/handles.h"
 #include "semantic/init_make.h"
@@ -75,12 +77,14 @@ inline storage::Str_H Nm(const std::string& text) {
 
 // Default settings at the quiet level, a fresh budget, and a fresh node store of
 // that many nodes within that many heap words.
-inline void Start_Store(int32_t nodes, int32_t words, uint8_t quiet = 0) {
+inline void Start_Store(int32_t nodes, int32_t words, uint8_t quiet = 0,
+                        storage::Memman_Limits limits = {},
+                        int32_t budget = platform::Default_Budget_Bytes) {
     base::Set_Defaults();
     base::Edit_Opt().Quiet_Level = quiet;
-    platform::Init_Memory();
+    platform::Init_Memory(budget);
     storage::Init_Memman();
-    storage::Start_Memman("Zarv_Sw", nodes, words);
+    storage::Start_Memman("Zarv_Sw", nodes, words, limits);
 }
 
 // The symbol model started on a fresh store (strings, names, expression nodes,
@@ -112,16 +116,36 @@ inline void Start_Front_End(const std::string& name) {
     frontend::Open_Source(name);
 }
 
-// A fresh node store of that many nodes with the symbol model started on it, and
-// the front end on the file: what one parse of the file needs, as at start-up.
-inline void Start_Model(const std::string& page, const std::string& name, int32_t nodes) {
+// A fresh node store with the symbol model started on it, and the front end on the
+// file: what one parse of the file needs, as at start-up without /m and /h (the
+// store grows as needed and keeps every block in memory).
+inline void Start_Model(const std::string& page, const std::string& name) {
     storage::Stop_Memman(false);
     storage::Init_Memman();
-    storage::Start_Memman(page, nodes, base::Opt().Heap_Words);
+    storage::Start_Memman(page, base::Opt().Max_Nodes, base::Opt().Heap_Words, {false, false});
     semantic::Init_Xref();
     pascal::Init_Skeleton();
     Start_Front_End(name);
     semantic::Init_Make();
+}
+
+// Times one parse of the file per iteration of the benchmark state, each on a fresh
+// model as at start-up. False when a parse failed or wrote to the console.
+template <class State> bool Time_Parses(State& state, const std::string& page, const std::string& name) {
+    storage::Init_Memman();
+    platform::Con_Capture_Begin();
+    bool ok = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Start_Model(page, name);
+        parser::Init_Parser();
+        state.ResumeTiming();
+        ok = parser::Parse() && ok;
+        frontend::Close_Source();
+    }
+    const std::string console = platform::Con_Capture_End();
+    storage::Stop_Memman(false);
+    return ok && console.empty();
 }
 
 // Reads the file to its end through Get_Token; returns the tokens delivered.

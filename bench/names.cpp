@@ -1,12 +1,13 @@
 // Many distinct names: interning them directly, lexing a file of N declarations
-// "int vN;", and parsing a file of N lines "int vN = N + (N * 3);". Lookups go
-// through the identifier table's index, so each run should take time linear in N
-// (the reported complexity is fitted over 30,000, 60,000 and 100,000 names), and
-// parsing them into the symbol model over fewer declarations (below).
+// "int vN;", parsing a file of N lines "int vN = N + (N * 3);" and one of N small
+// functions with block locals. Lookups go through the identifier table's index and
+// the file scope's indices, so each run should take time linear in N (the reported
+// complexity is fitted over three sizes).
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "base/options.h"
 #include "bench_support.h"
 #include "parser/parse.h"
 #include "platform/console.h"
@@ -59,34 +60,37 @@ void Parse_Initialised_Declarations(benchmark::State& state) {
     const zarv_bench::Bench_File file(Declarations(n, true), "names_parse.c");
     const std::string page = zarv_bench::Temp_Name("names_sw");
     zarv_bench::Quiet_Settings();
-    storage::Init_Memman();
-    platform::Con_Capture_Begin();
-    bool ok = true;
-    for (auto _ : state) {
-        state.PauseTiming();
-        zarv_bench::Start_Model(page, file.Name, 32000);
-        parser::Init_Parser();
-        state.ResumeTiming();
-        ok = parser::Parse() && ok;
-        frontend::Close_Source();
-    }
-    const std::string console = platform::Con_Capture_End();
-    storage::Stop_Memman(false);
-    if (!ok || !console.empty()) state.SkipWithError("the generated file did not parse cleanly");
+    if (!zarv_bench::Time_Parses(state, page, file.Name))
+        state.SkipWithError("the generated file did not parse cleanly");
     state.SetComplexityN(n);
 }
-// Every declaration keeps a variable record in the node store, which holds at most
-// 32767 nodes and pages them: the parse is measured over 1,000, 2,000 and 4,000
-// declarations. Each declaration searches the file scope for an earlier one of its
-// name and the end of the pass walks the stored globals for each record, so this
-// grows with the square of N.
+// Every declaration keeps a variable record in the node store, which grows as
+// needed; the earlier declaration of a name is found through the file scope's
+// index, so the parse takes time linear in N.
 void Declaration_Counts(benchmark::internal::Benchmark* b) {
-    b->Arg(1000)
-        ->Arg(2000)
-        ->Arg(4000)
-        ->Complexity(benchmark::oNSquared)
-        ->Unit(benchmark::kMillisecond);
+    b->Arg(4000)->Arg(16000)->Arg(64000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(Parse_Initialised_Declarations)->Apply(Declaration_Counts);
+
+// N small functions with a block inside, whose local keeps clear of the spellings of
+// the file scope: each block asks the file scope's spelling index, which follows the
+// scope as it grows instead of being made again, so the parse is linear in N.
+void Parse_Functions_With_Block_Locals(benchmark::State& state) {
+    const int64_t n = state.range(0);
+    std::string text;
+    for (int64_t i = 0; i < n; ++i) {
+        const std::string k = std::to_string(i);
+        text += "int g" + k + ";\nint f" + k + "(int a) { int b = a; { int t = b + g" + k +
+                "; b = t; } return b; }\n";
+    }
+    const zarv_bench::Bench_File file(text, "names_blocks.c");
+    const std::string page = zarv_bench::Temp_Name("names_sw");
+    zarv_bench::Quiet_Settings();
+    base::Edit_Opt().Quiet_Level = 3; // errors only: every function has its Processing line
+    if (!zarv_bench::Time_Parses(state, page, file.Name))
+        state.SkipWithError("the generated file did not parse cleanly");
+    state.SetComplexityN(n);
+}
+BENCHMARK(Parse_Functions_With_Block_Locals)->Apply(Declaration_Counts);
 
 } // namespace

@@ -1,5 +1,6 @@
-// Node allocation and access with the default budget (/m4500 /h32000: 115 buffers
-// for 282 blocks), with paging forced (/h2500: 3 buffers) and in a large store.
+// Node allocation and access with the old fixed budget (/m4500 /h32000: 115 buffers
+// for 282 blocks), with paging forced (/h2500: 3 buffers), in a large store, in a
+// store that grows without limits, and page misses over more and more buffers.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -94,5 +95,56 @@ void BM_Sequential_Edit(benchmark::State& state) {
     Stop_Memman(false);
 }
 BENCHMARK(BM_Sequential_Edit)->Arg(32000)->Arg(2500);
+
+// Allocation in a store without limits, as a translation without /m and /h has it:
+// the time per node stays the same however many there are.
+void BM_Grow(benchmark::State& state) {
+    const int32_t n = static_cast<int32_t>(state.range(0));
+    for (auto _ : state) {
+        zarv_bench::Start_Store(4500, 32000, 0, {false, false});
+        Fill_Store(n);
+        state.PauseTiming();
+        Stop_Memman(false);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_Grow)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Arg(4000000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
+// A page miss at every access: the blocks are read in a cycle one longer than the
+// buffers, with /h giving from 8 to over 4,000 buffers. The block to replace ends a
+// list, so a miss costs the same whatever the number of buffers.
+void BM_Page_Miss(benchmark::State& state) {
+    const int32_t buffers = static_cast<int32_t>(state.range(0));
+    const int32_t blocks = buffers + 1;
+    // R = (H - 20 - 6B - 5((H - 11B/2) / 260)) / 260 + 1 for the B of /m4500.
+    int32_t words = 2000;
+    while (Memman_Buffers_For(Memman_Blocks_For(4500), words) < buffers)
+        words += 260;
+    // A budget large enough for the buffers.
+    zarv_bench::Start_Store(4500, words, 0, {false, true}, 2000000000);
+    Fill_Store(blocks * Nodes_Per_Block);
+    int32_t b = 0;
+    int64_t sum = 0;
+    const int32_t read = Memman_Stats().Blocks_Read;
+    for (auto _ : state) {
+        sum += Get_Var(Node_H{b * Nodes_Per_Block}).Unique_Id;
+        b = b + 1 == blocks ? 0 : b + 1;
+    }
+    benchmark::DoNotOptimize(sum);
+    state.counters["buffers"] = Memman_Stats().Buffers;
+    state.counters["misses_per_read"] =
+        static_cast<double>(Memman_Stats().Blocks_Read - read) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations());
+    state.SetComplexityN(buffers);
+    Stop_Memman(false);
+}
+BENCHMARK(BM_Page_Miss)->Arg(8)->Arg(64)->Arg(512)->Arg(4096)->Complexity(benchmark::o1);
 
 } // namespace

@@ -62,8 +62,7 @@ void Parse_File(benchmark::State& state) {
     bool ok = true;
     for (auto _ : state) {
         state.PauseTiming();
-        // Each function keeps its records: the store is sized for them.
-        zarv_bench::Start_Model(page, file.Name, 32000);
+        zarv_bench::Start_Model(page, file.Name);
         parser::Init_Parser();
         state.ResumeTiming();
         ok = parser::Parse() && ok;

@@ -1,6 +1,6 @@
 #include "semantic/xref.h"
 
-#include <vector>
+#include <unordered_map>
 
 #include "base/diagnostics.h"
 #include "output/writer.h"
@@ -11,16 +11,10 @@
 namespace semantic {
 namespace {
 
-// One entity that has cross-reference records.
-struct Bucket_Cell {
-    uint32_t Chain = 0;
-    int32_t Vui = -1;
-    Node_H Xref_List;
-};
-
 struct Xref_State {
-    uint32_t Buckets[Xref_Buckets] = {};
-    std::vector<Bucket_Cell> Cells{Bucket_Cell{}}; // cell 0 is the nil address
+    // The newest cross-reference record of each entity, by its Unique_Id, in the
+    // entity's bucket.
+    std::unordered_map<int32_t, Node_H> Buckets[Xref_Buckets];
     Node_H Pfcall_List;
     Node_H Pfset_List;
 };
@@ -53,11 +47,10 @@ Node_H Xpf_List(uint8_t xkind) {
 
 Node_H Find_Xref(uint8_t xkind, Node_H v) {
     const int32_t u = v == Nil_Handle ? -1 : storage::Get_Var(v).Unique_Id;
-    uint32_t cell = Xs.Buckets[Xref_Bucket(u)];
-    while (cell != 0 && Xs.Cells[cell].Vui != u)
-        cell = Xs.Cells[cell].Chain;
-    if (cell == 0) return Nil_Handle;
-    for (Node_H x = Xs.Cells[cell].Xref_List; x != Nil_Handle;) {
+    const auto& bucket = Xs.Buckets[Xref_Bucket(u)];
+    const auto it = bucket.find(u);
+    if (it == bucket.end()) return Nil_Handle;
+    for (Node_H x = it->second; x != Nil_Handle;) {
         if (storage::Xref_Kind(x) == xkind) return x;
         x = storage::Get_Rec<storage::Xother_Rec>(x).Chain;
     }
@@ -81,20 +74,12 @@ bool Is_Library(Node_H v) {
 
 Node_H Mk_Xref(uint8_t xkind, Node_H v) {
     const int32_t u = v == Nil_Handle ? -1 : storage::Get_Var(v).Unique_Id;
-    uint32_t& head = Xs.Buckets[Xref_Bucket(u)];
-    uint32_t cell = head;
-    while (cell != 0 && Xs.Cells[cell].Vui != u)
-        cell = Xs.Cells[cell].Chain;
-    if (cell == 0) {
-        Xs.Cells.push_back(Bucket_Cell{head, u, Nil_Handle});
-        cell = static_cast<uint32_t>(Xs.Cells.size() - 1);
-        head = cell;
-    }
-    for (Node_H x = Xs.Cells[cell].Xref_List; x != Nil_Handle;) {
+    Node_H& newest = Xs.Buckets[Xref_Bucket(u)][u];
+    for (Node_H x = newest; x != Nil_Handle;) {
         if (storage::Xref_Kind(x) == xkind) return x;
         x = storage::Get_Rec<storage::Xother_Rec>(x).Chain;
     }
-    const Node_H next = Xs.Cells[cell].Xref_List;
+    const Node_H next = newest;
     Node_H x;
     if (xkind == Xfunc) {
         storage::Xfunc_Rec r;
@@ -114,7 +99,7 @@ Node_H Mk_Xref(uint8_t xkind, Node_H v) {
         r.Chain = next;
         x = New_Xref(r);
     }
-    Xs.Cells[cell].Xref_List = x;
+    Xs.Buckets[Xref_Bucket(u)][u] = x;
     return x;
 }
 

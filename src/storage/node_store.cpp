@@ -85,6 +85,17 @@ void Set_Ref_Limit() {
     St.Ref_Limit = St.Stopped ? 0 : Started_Limit();
 }
 
+// Takes buffer k off its list.
+void Unlist(int32_t k) {
+    Buf_Info& f = St.Bufs[static_cast<size_t>(k)];
+    if (f.List < 0) return;
+    const int l = f.List;
+    (f.Newer >= 0 ? St.Bufs[static_cast<size_t>(f.Newer)].Older : St.Newest[l]) = f.Older;
+    (f.Older >= 0 ? St.Bufs[static_cast<size_t>(f.Older)].Newer : St.Oldest[l]) = f.Newer;
+    f.List = -1;
+    f.Newer = f.Older = -1;
+}
+
 // The buffer of a block that is in memory.
 Buf_Info& Buf_Of(int32_t b) {
     return St.Bufs[static_cast<size_t>(St.Table[b].Buffer)];
@@ -100,10 +111,13 @@ void Attach(int32_t b, int32_t buf) {
     f.Age = e.Out_Age;
     f.Locked = false;
     f.Changed = false;
+    Relist(buf);
 }
 
-// The block of buffer f leaves it.
-void Detach(Buf_Info& f) {
+// The block of buffer k leaves it.
+void Detach(int32_t k) {
+    Unlist(k);
+    Buf_Info& f = St.Bufs[static_cast<size_t>(k)];
     Blk_Entry& e = St.Table[f.Block];
     e.Out_Age = f.Age;
     e.Buffer = -1;
@@ -141,53 +155,51 @@ void Finish_Stop(bool keep) {
     St.Stopping = false;
 }
 
+// The age of a block last used at tick g, as the 16-bit clock counts it (greater is
+// older).
+int16_t Age_Of(int16_t g) {
+    const int16_t c = St.Clock;
+    return g < c ? static_cast<int16_t>(c - g + 32768) : static_cast<int16_t>(c - g - 1);
+}
+
 // Frees one buffer by replacing the least recently used unlocked block, preferring
 // one that needs no write unless a changed block is much older. -1 when all are locked.
-// Only the buffers are scanned. A candidate's key is its age above the lower half
-// of its block number inverted, so the greatest key is the oldest block and, among
-// equal ages, the lowest block number, as in a walk over the blocks in order; an age
-// of -32768 never beats the starting key and so never qualifies.
+// The least recently used clean and changed blocks end their lists, so this takes
+// the same time however many buffers there are; of two blocks of one age the lower
+// numbered goes.
 int32_t Swap_Out() {
-    constexpr int32_t None = static_cast<int32_t>(0x80000000u | 0xFFFFu); // age -32768, block 0
-    constexpr int32_t Passed = INT32_MIN; // an empty or locked buffer
-    int32_t best = None, best_clean = None;
-    const int16_t c = St.Clock;
-    for (const Buf_Info& f : St.Bufs) {
-        const int16_t g = f.Age;
-        const int16_t a =
-            g < c ? static_cast<int16_t>(c - g + 32768) : static_cast<int16_t>(c - g - 1);
-        int32_t key = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint16_t>(a)) << 16 |
-                                           (0xFFFFu - static_cast<uint32_t>(f.Block & 0xFFFF)));
-        key = f.Block < 0 || f.Locked ? Passed : key;
-        best = key > best ? key : best;
-        const int32_t clean_key = f.Changed ? Passed : key;
-        best_clean = clean_key > best_clean ? clean_key : best_clean;
-    }
-    if (best == None) {
+    const int32_t clean = St.Oldest[0], changed = St.Oldest[1];
+    if (clean < 0 && changed < 0) {
         Memman_Error("Unable to swap to file", "All pages locked", std::nullopt, Mm_Level::Comment,
                      2);
         return -1;
     }
-    const int16_t a_oldest = static_cast<int16_t>(best >> 16);
-    const int16_t a_clean = static_cast<int16_t>(best_clean >> 16); // -32768 with no clean block
-    const int16_t diff = static_cast<int16_t>(a_oldest - a_clean);
-    const int16_t lhs = static_cast<int16_t>(2 * diff);
-    const int16_t rhs = static_cast<int16_t>(a_clean + 32768);
-    const auto block_of = [](int32_t key) { return static_cast<int32_t>(0xFFFF - (key & 0xFFFF)); };
-    if (best_clean == None || lhs >= rhs) {
-        const int32_t b = block_of(best);
-        const int32_t buf = St.Table[b].Buffer;
-        Buf_Info& f = St.Bufs[static_cast<size_t>(buf)];
-        const int32_t w = St.Page->Write_At(int64_t{Block_Bytes} * b, f.Data, Block_Bytes);
+    const auto& bufs = St.Bufs;
+    auto older = [&](int32_t x, int32_t y) {
+        const int16_t ax = Age_Of(bufs[static_cast<size_t>(x)].Age);
+        const int16_t ay = Age_Of(bufs[static_cast<size_t>(y)].Age);
+        return ax != ay ? ax > ay : bufs[static_cast<size_t>(x)].Block < bufs[static_cast<size_t>(y)].Block;
+    };
+    const int32_t oldest = clean < 0 ? changed : changed < 0 || older(clean, changed) ? clean : changed;
+    bool write = clean < 0;
+    if (!write) {
+        const int16_t a_oldest = Age_Of(bufs[static_cast<size_t>(oldest)].Age);
+        const int16_t a_clean = Age_Of(bufs[static_cast<size_t>(clean)].Age);
+        const int16_t diff = static_cast<int16_t>(a_oldest - a_clean);
+        write = static_cast<int16_t>(2 * diff) >= static_cast<int16_t>(a_clean + 32768);
+    }
+    if (write) {
+        const int32_t b = bufs[static_cast<size_t>(oldest)].Block;
+        const int32_t w =
+            St.Page->Write_At(int64_t{Block_Bytes} * b, bufs[static_cast<size_t>(oldest)].Data, Block_Bytes);
         if (w != Block_Bytes)
             Memman_Fail("Unable to swap to file", "SWAP_OUT", b, Mm_Level::Fatal, 2);
         ++St.Written;
-        Detach(f);
-        return buf;
+        Detach(oldest);
+        return oldest;
     }
-    const int32_t buf = St.Table[block_of(best_clean)].Buffer;
-    Detach(St.Bufs[static_cast<size_t>(buf)]);
-    return buf;
+    Detach(clean);
+    return clean;
 }
 
 int32_t Swap_In(int32_t block) {
@@ -216,6 +228,20 @@ void Abandon_Start() {
 }
 
 } // namespace
+
+void Relist(int32_t k) {
+    Unlist(k);
+    Buf_Info& f = St.Bufs[static_cast<size_t>(k)];
+    if (f.Block < 0 || f.Locked || St.Grow_Buffers) return;
+    const int l = f.Changed ? 1 : 0;
+    f.List = static_cast<int8_t>(l);
+    f.Older = St.Newest[l];
+    if (f.Older >= 0)
+        St.Bufs[static_cast<size_t>(f.Older)].Newer = k;
+    else
+        St.Oldest[l] = k;
+    St.Newest[l] = k;
+}
 
 int32_t Memman_Blocks_For(int32_t total_nodes) {
     return (total_nodes - 1) / Nodes_Per_Block + 1;
@@ -358,6 +384,7 @@ bool Sw_New_Node(Node_Ref& ref, bool no_lock, uint8_t kind) {
     f.Locked = locked || !no_lock;
     f.Changed = true;
     f.Age = Tick();
+    Relist(buf);
     uint8_t* block = f.Data;
     // A new block starts all zero, so no node reads what the buffer held before.
     if (fresh) std::memset(block, 0, Block_Bytes);
@@ -401,6 +428,7 @@ void Node_Ref_Slow(Node_H handle, Node_Ref& ref, int mode) {
     Buf_Info& f = Buf_Of(b);
     f.Age = Tick();
     if (mode == 1) f.Changed = true;
+    Relist(St.Table[b].Buffer);
     ref = Node_Ref{handle, f.Data + (i % Nodes_Per_Block) * Node_Bytes};
 }
 
@@ -420,6 +448,7 @@ void Sw_Node_Ptr(Node_H handle, Node_Ref& ref, int mode) {
         if (!Lock_Cell_Free())
             Memman_Fail("Out of Lock storage", "SW_NODE_PTR", i, Mm_Level::Error, 2);
         f.Locked = true;
+        Relist(St.Table[static_cast<size_t>(i / Nodes_Per_Block)].Buffer);
         St.Lock_Stack[static_cast<size_t>(St.Lock_Top++)] = handle;
     }
 }
@@ -445,8 +474,10 @@ void Ptr_Release_Slow() {
     while (St.Lock_Top > 0 && St.Lock_Stack[static_cast<size_t>(St.Lock_Top - 1)] != Nil_Handle) {
         const int32_t b = St.Lock_Stack[static_cast<size_t>(--St.Lock_Top)].Index() / Nodes_Per_Block;
         // A locked block is always in a buffer: Swap_Out passes it by.
-        if (b < static_cast<int32_t>(St.Table.size()) && St.Table[b].Buffer >= 0)
+        if (b < static_cast<int32_t>(St.Table.size()) && St.Table[b].Buffer >= 0) {
             Buf_Of(b).Locked = false;
+            Relist(St.Table[b].Buffer);
+        }
     }
     if (St.Lock_Top > 0) --St.Lock_Top;
 }

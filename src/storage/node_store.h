@@ -128,14 +128,18 @@ struct Blk_Entry {
     uint8_t Blk_Type = 2; // 0 a block of nodes, 2 not yet started
 };
 
-// A buffer and what it holds; the buffers' entries lie side by side, so that the
-// choice of a block to swap out reads one short array.
+// A buffer and what it holds. A buffer of an unlocked block is on one of two lists,
+// of clean and of changed blocks, newest use first, so the least recently used of
+// each is at hand when a block must leave.
 struct Buf_Info {
-    uint8_t* Data = nullptr; // the buffer's 512 bytes
+    uint8_t* Data = nullptr; // the buffer's block data
     int32_t Block = -1;      // the block in the buffer, -1 for none
     int16_t Age = 0;
     bool Locked = false;
     bool Changed = false;
+    int8_t List = -1;   // 0 the clean list, 1 the changed list, -1 none
+    int32_t Newer = -1; // neighbours on the list
+    int32_t Older = -1;
 };
 
 using Sw_Buf = std::array<uint8_t, Block_Bytes>;
@@ -150,6 +154,8 @@ struct Memman_State {
     int32_t R = 0;
     int32_t Lock_Cells = 0;
     bool Grow_Buffers = false; // no memory limit: a new block takes a new buffer
+    int32_t Newest[2] = {-1, -1}; // the clean and the changed list's ends
+    int32_t Oldest[2] = {-1, -1};
     std::vector<Blk_Entry> Table; // one entry for every block up to Next_Fresh at least
     std::deque<Sw_Buf> Buffers;   // their addresses stay put as more are made
     std::vector<Buf_Info> Bufs; // one for each buffer
@@ -170,8 +176,10 @@ extern Memman_State Memman_St;
 
 // The cases the inline routines leave to the store's own code: a block not in a
 // buffer, a handle that names no node, a stopped store, a full lock stack, a release
-// with locks to undo or without a mark.
+// with locks to undo or without a mark; and the use of a buffer of a paging store,
+// which puts it first on its list.
 void Node_Ref_Slow(Node_H handle, Node_Ref& ref, int mode);
+void Relist(int32_t buf);
 void Ptr_Mark_Slow();
 void Ptr_Release_Slow();
 
@@ -187,6 +195,8 @@ inline void Sw_Node_Ref(Node_H handle, Node_Ref& ref, int mode) {
             f.Age = st.Clock;
             st.Clock = static_cast<int16_t>(st.Clock + 1);
             if (mode == 1) f.Changed = true;
+            if (!st.Grow_Buffers) [[unlikely]]
+                Relist(k);
             ref = Node_Ref{handle, f.Data + (handle.Index() & (Nodes_Per_Block - 1)) * Node_Bytes};
             return;
         }

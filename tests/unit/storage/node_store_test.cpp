@@ -582,4 +582,22 @@ TEST_F(Store, LockCellsGrowWithoutAMemoryLimit) {
     EXPECT_EQ(Out(), "");
 }
 
+// Blocks past number 65,535 page like the first ones: the block a buffer holds is
+// told apart by its whole number.
+TEST_F(Store, BlocksPast65535ComeBackWithTheirBytes) {
+    // /h1001 with the figures of /m1600: 2 buffers; no limit of nodes.
+    ASSERT_TRUE(Start_Memman("Zarv_Sw", 1600, 1001, {false, true}));
+    constexpr int32_t Blocks = 65536 + 40;
+    for (int32_t b = 0; b < Blocks; ++b) {
+        const Node_H first = New();
+        Fill(first, static_cast<uint8_t>(b));
+        for (int i = 1; i < Nodes_Per_Block; ++i)
+            New();
+    }
+    for (int32_t b : {0, 1, 65535, 65536, 65537, Blocks - 2, 65536, 1})
+        EXPECT_TRUE(Holds(H(b * Nodes_Per_Block), static_cast<uint8_t>(b))) << b;
+    EXPECT_EQ(Memman_Stats().Buffers, 2);
+    EXPECT_EQ(Out(), "");
+}
+
 } // namespace
