@@ -729,7 +729,7 @@ function calloc(n, size: Longint): Pointer;
 function realloc(p: Pointer; n: Longint): Pointer;
 procedure free(p: Pointer);
 { Ends the program as C's abort does: no atexit routine runs, no stream is flushed,
-  and the exit status is that of the signal SIGABRT (134). }
+  and the program is killed by the signal SIGABRT (the status 134 of a shell). }
 procedure abort;
 { assert.h: when holds is 0, writes glibc's line "prog: file:line: func: Assertion
   `expr' failed." to standard error and ends the program as abort does. }
@@ -814,6 +814,9 @@ procedure _Sig_Ign(sig: Longint);
 procedure _Sig_Err(sig: Longint);
 
 Implementation
+
+uses
+  BaseUnix;
 
 type
   PStr_Entry = ^Str_Entry;
