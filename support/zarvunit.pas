@@ -63,6 +63,7 @@ type
   imaxdiv_t = record
     quot, rem: Int64
   end;
+  lldiv_t  = imaxdiv_t;
   { setjmp and longjmp are the System unit's, which keep C's meaning; the program's
     jmp_buf (an array of the same 64 bytes) is passed as Jmp_Buf_Ptr(@env)^. }
   Jmp_Buf_Ptr = ^System.jmp_buf;
@@ -100,8 +101,9 @@ var
   stdin, stdout, stderr: Pointer;
   { C's errno: 0 at start, set by the routines where C sets it. }
   errno: Longint;
-  { HUGE_VAL: positive infinity. }
+  { HUGE_VAL and INFINITY: positive infinity; NAN: a quiet NaN. }
   _Huge_Val: Double;
+  _Nan_Val: Double;
 
 { Conversions and literals }
 { An integer (or real) as a real. }
@@ -656,6 +658,9 @@ function Format_Stars(const spec: ShortString; a, b: Longint): ShortString;
 function Printf_Out(f: Pointer; const s: AnsiString): Integer;
 { sprintf: stores the text at buf, ended by a NUL; the number of characters. }
 function Sprintf_Out(buf: Pointer; const s: AnsiString): Integer;
+{ snprintf: stores at most n - 1 characters of the text at buf and a NUL (nothing
+  when n is 0); the length of the whole text. }
+function Snprintf_Out(buf: Pointer; n: Int64; const s: AnsiString): Integer;
 { The text printf makes of a format known only at run time: the arguments in
   order, numbers in nums and pointers (%s, %p) in ptrs at the same places. }
 function Format_Value(fmt: Pointer; const nums: array of Double;
@@ -691,6 +696,13 @@ function strstr(s, sub: Pointer): PChar;
 function strtok(s, delim: Pointer): PChar;
 { glibc's message for the error number n. }
 function strerror(n: Longint): PChar;
+{ POSIX: the length up to n; a copy in memory from malloc (nil when there is
+  none), of at most n characters for strndup; comparisons ignoring case. }
+function strnlen(s: Pointer; n: Longint): Longint;
+function strdup(s: Pointer): PChar;
+function strndup(s: Pointer; n: Longint): PChar;
+function strcasecmp(a, b: Pointer): Integer;
+function strncasecmp(a, b: Pointer; n: Longint): Integer;
 
 { ctype.h, in the C locale; EOF (-1) and the bytes above 127 are in no class. }
 function isalnum(c: Longint): Integer;
@@ -757,6 +769,12 @@ function imaxabs(n: Int64): Int64;
 function imaxdiv(n, d: Int64): imaxdiv_t;
 function strtoimax(s, endp: Pointer; base: Longint): Int64;
 function strtoumax(s, endp: Pointer; base: Longint): QWord;
+{ long long (C99). }
+function atoll(s: Pointer): Int64;
+function strtoll(s, endp: Pointer; base: Longint): Int64;
+function strtoull(s, endp: Pointer; base: Longint): QWord;
+function llabs(n: Int64): Int64;
+function lldiv(n, d: Int64): lldiv_t;
 { Multibyte characters of the C locale: one byte each, 0..127. }
 function mblen(s: Pointer; n: Longint): Integer;
 function mbtowc(pwc, s: Pointer; n: Longint): Integer;
@@ -791,6 +809,25 @@ function ceil(x: Double): Double;
 function fabs(x: Double): Double;
 function floor(x: Double): Double;
 function fmod(x, y: Double): Double;
+{ C99. round and trunc are Pascal names, spelt with _1. isnan, isinf, isfinite and
+  signbit are macros in C; they give what glibc's give (isinf -1 for -infinity). }
+function round_1(x: Double): Double;
+function lround(x: Double): Longint;
+function llround(x: Double): Int64;
+function trunc_1(x: Double): Double;
+function rint(x: Double): Double;
+function fmin(x, y: Double): Double;
+function fmax(x, y: Double): Double;
+function fdim(x, y: Double): Double;
+function cbrt(x: Double): Double;
+function hypot(x, y: Double): Double;
+function log2(x: Double): Double;
+function exp2(x: Double): Double;
+function copysign(x, y: Double): Double;
+function isnan(x: Double): Integer;
+function isinf(x: Double): Integer;
+function isfinite(x: Double): Integer;
+function signbit(x: Double): Integer;
 
 { time.h. time_t counts seconds since 1970 (UTC), clock_t microseconds of processor
   time; struct tm's fields are four bytes each. The local time is UTC. }
@@ -948,6 +985,7 @@ begin
   if TextRec(Output).FlushFunc <> nil then
     TextRec(Output).FlushFunc := @Flush_Lines;
   Zarv_State.In_Terminal := Is_Terminal(0);
+  _Nan_Val := NaN_Of(False);
   { malloc and calloc give nil when memory runs out, as C's do. }
   ReturnNilIfGrowHeapFails := True;
   { At the end the atexit routines run and the streams are flushed. }

@@ -321,7 +321,7 @@ namespace {
 
 // ---- Calls ----
 
-enum class Io_Kind { None, Printf, Fprintf, Sprintf, Scanf, Fscanf, Sscanf };
+enum class Io_Kind { None, Printf, Fprintf, Sprintf, Snprintf, Scanf, Fscanf, Sscanf };
 
 Io_Kind Kind_Of(Expr_H n) {
     const storage::Expr_Node& nd = Nd(n);
@@ -330,6 +330,7 @@ Io_Kind Kind_Of(Expr_H n) {
     if (name == "printf") return Io_Kind::Printf;
     if (name == "fprintf") return Io_Kind::Fprintf;
     if (name == "sprintf") return Io_Kind::Sprintf;
+    if (name == "snprintf") return Io_Kind::Snprintf;
     if (name == "scanf") return Io_Kind::Scanf;
     if (name == "fscanf") return Io_Kind::Fscanf;
     if (name == "sscanf") return Io_Kind::Sscanf;
@@ -368,7 +369,9 @@ Io_Call Take_Apart(Expr_H n) {
         Mk_Expr_Str(a, arg.Text, arg.E);
         c.Args.push_back(arg);
     }
-    c.Format_At = c.Kind == Io_Kind::Printf || c.Kind == Io_Kind::Scanf ? 0 : 1;
+    c.Format_At = c.Kind == Io_Kind::Printf || c.Kind == Io_Kind::Scanf ? 0
+                  : c.Kind == Io_Kind::Snprintf                            ? 2
+                                                                           : 1;
     if (c.Format_At < c.Nodes.size()) {
         const Expr_H f = S::Skip_Parens(c.Nodes[c.Format_At]);
         if (f != Nil_Node && Nd(f).Op == B::Op_String) {
@@ -391,6 +394,14 @@ std::string Pointer_Arg(const Io_Call& c, size_t i) {
     if (Is_Array(a.E)) return "@" + Strip_Parens(a.Text);
     if (!Is_Pointer(a.E)) return Address_Value(a);
     return a.Text;
+}
+
+// The argument at i as an integer (snprintf's size), 0 when missing.
+std::string Count_Arg(const Io_Call& c, size_t i) {
+    if (i >= c.Args.size()) return "0";
+    std::string s = c.Args[i].Text;
+    Mk_Type_Match(s, c.Args[i].E, Integer_Target());
+    return s;
 }
 
 // The format and the argument lists of the run-time formatter for a format that is
@@ -472,6 +483,9 @@ std::string Value_Text(const Io_Call& c) {
     case Io_Kind::Sscanf: return Scanf_Text(c);
     case Io_Kind::Sprintf:
         return Fixed_Name("Sprintf_Out") + "(" + Pointer_Arg(c, 0) + ", " + Formatted_Text(c) + ")";
+    case Io_Kind::Snprintf:
+        return Fixed_Name("Snprintf_Out") + "(" + Pointer_Arg(c, 0) + ", " + Count_Arg(c, 1) + ", " +
+               Formatted_Text(c) + ")";
     case Io_Kind::Fprintf:
         return Fixed_Name("Printf_Out") + "(" + Pointer_Arg(c, 0) + ", " + Formatted_Text(c) + ")";
     default:

@@ -45,6 +45,7 @@ int fscanf(FILE *f, const char *format, ...);
 int printf(const char *format, ...);
 int scanf(const char *format, ...);
 int sprintf(char *buffer, const char *format, ...);
+int snprintf(char *buffer, size_t n, const char *format, ...);
 int sscanf(const char *s, const char *format, ...);
 
 int fgetc(FILE *f);

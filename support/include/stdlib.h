@@ -17,6 +17,7 @@ typedef long wchar_t;
 /* The fields are as wide as long whatever the size of int. */
 typedef struct { long quot; long rem; } div_t;
 typedef struct { long quot; long rem; } ldiv_t;
+typedef struct { long long quot; long long rem; } lldiv_t;
 
 double atof(const char *s);
 int atoi(const char *s);
@@ -24,6 +25,9 @@ long atol(const char *s);
 double strtod(const char *s, char **endp);
 long strtol(const char *s, char **endp, int base);
 unsigned long strtoul(const char *s, char **endp, int base);
+long long atoll(const char *s);
+long long strtoll(const char *s, char **endp, int base);
+unsigned long long strtoull(const char *s, char **endp, int base);
 
 int rand(void);
 void srand(unsigned seed);
@@ -47,6 +51,8 @@ int abs(int n);
 div_t div(int num, int denom);
 long labs(long n);
 ldiv_t ldiv(long num, long denom);
+long long llabs(long long n);
+lldiv_t lldiv(long long num, long long denom);
 
 int mblen(const char *s, size_t n);
 int mbtowc(wchar_t *pwc, const char *s, size_t n);

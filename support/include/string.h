@@ -28,4 +28,11 @@ void *memset(void *p, int c, size_t n);
 char *strerror(int n);
 size_t strlen(const char *s);
 
+/* POSIX, declared here as the C library of gcc's default dialect does. */
+size_t strnlen(const char *s, size_t n);
+char *strdup(const char *s);
+char *strndup(const char *s, size_t n);
+int strcasecmp(const char *a, const char *b);
+int strncasecmp(const char *a, const char *b, size_t n);
+
 #endif
