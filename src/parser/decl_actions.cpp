@@ -164,6 +164,7 @@ void Function_Head(Parser_State& s) {
         s.Cur_Function = f;
     }
     New_Function(s, f);
+    Set_Defined_Function(f);
     Pop_Decl_Spec();
     s.No_Return_Value = true;
 }
@@ -189,6 +190,7 @@ void Function_Def(Parser_State& s) {
     } else {
         Process_Func_Body(s.Cur_Function, s.No_Return_Value, s.Func_Label_Count);
     }
+    Set_Defined_Function(Nil_Handle);
 }
 
 void Kr_Param_Specs_Only(Parser_State& s) {

@@ -68,6 +68,8 @@ struct Vars_State {
     } File;
     // The declarator visible by name while its initializer is read, nil none.
     Node_H Shown;
+    // The C name of the function being defined, nil outside a definition.
+    Str_H Defined_Function;
 };
 Vars_State Vs;
 
@@ -277,7 +279,9 @@ const std::unordered_map<std::string, std::unordered_map<Str_H, int>>& File_Spel
 // block: it takes a renaming number that no file-level name is spelled with. With
 // only_other_spellings (a routine's parameters and outermost locals) the name is
 // renamed only when the file-level name has another C spelling: Pascal ignores case,
-// so a local n would hide the constant N or a parameter point the type Point.
+// so a local n would hide the constant N or a parameter point the type Point. The
+// name of the routine itself is its result variable in Pascal, so a parameter or
+// local spelled exactly like it is renamed too (int value(char value)).
 void Unhide_File_Name(Node_H h, bool only_other_spellings) {
     Var_Rec v = Get_Var(h);
     if (v.Name == Nil_Str || v.No_Decl == No_Decl_Label) return;
@@ -286,7 +290,8 @@ void Unhide_File_Name(Node_H h, bool only_other_spellings) {
     const auto found = taken.find(key);
     if (found == taken.end()) return;
     // A name spelled exactly alike hides the file-level one in C as well.
-    if (only_other_spellings && found->second.size() == 1 && found->second.begin()->first == v.Name)
+    if (only_other_spellings && found->second.size() == 1 &&
+        found->second.begin()->first == v.Name && v.Name != Vs.Defined_Function)
         return;
     for (int n = 0; n < 255; ++n) {
         ++v.Clash_No;
@@ -804,6 +809,10 @@ void Clear_Perm_Chains() {
         if (Stored_Flag(h) == On_Perm) Stored_Flag(h) = 0;
     Vs.Perm_Members.clear();
     std::erase_if(Vs.Stored_Index, [](const auto& e) { return (e.first >> 48) == On_Perm; });
+}
+
+void Set_Defined_Function(Node_H fn) {
+    Vs.Defined_Function = fn == Nil_Handle ? Nil_Str : Get_Var(fn).Name;
 }
 
 void Process_Func_Body(Node_H fn, bool no_return_value, int32_t label_count) {

@@ -123,6 +123,10 @@ void Clear_Perm_Chains();
 
 // ---- Functions ----
 
+// The function whose parameters and body are being read (nil after its end): in
+// Pascal its name is its result variable, so a parameter or local of its name is
+// renamed.
+void Set_Defined_Function(Node_H fn);
 // At the end of a function definition (Pass I and Pass II).
 void Process_Func_Body(Node_H fn, bool no_return_value, int32_t label_count);
 // Moves the register variables to the front of Glob_List; the new Glob_List.
