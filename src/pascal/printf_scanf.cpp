@@ -484,8 +484,8 @@ std::string Value_Text(const Io_Call& c) {
     case Io_Kind::Sprintf:
         return Fixed_Name("Sprintf_Out") + "(" + Pointer_Arg(c, 0) + ", " + Formatted_Text(c) + ")";
     case Io_Kind::Snprintf:
-        return Fixed_Name("Snprintf_Out") + "(" + Pointer_Arg(c, 0) + ", " + Count_Arg(c, 1) + ", " +
-               Formatted_Text(c) + ")";
+        return Fixed_Name("Snprintf_Out") + "(" + Pointer_Arg(c, 0) + ", " + Count_Arg(c, 1) +
+               ", " + Formatted_Text(c) + ")";
     case Io_Kind::Fprintf:
         return Fixed_Name("Printf_Out") + "(" + Pointer_Arg(c, 0) + ", " + Formatted_Text(c) + ")";
     default:

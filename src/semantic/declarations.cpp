@@ -102,7 +102,9 @@ Node_H General_Declare(Node_H v) {
 }
 
 void Partial_Declare(Node_H v) {
-    if (!Has_Qualifier(Qk_Static, Decls().Cur)) {
+    // A static function declaration (static int g();) declares no object.
+    const bool function = v != Nil_Handle && Type_Class(Get_Var(v).Vtype) == Ty_Function;
+    if (!Has_Qualifier(Qk_Static, Decls().Cur) || function) {
         General_Declare(v);
         return;
     }

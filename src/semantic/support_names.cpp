@@ -94,9 +94,9 @@ const Fixed_Support_Name Fixed_Support_Names[] = {
     {"ITE_T_Pointer", K::Function, F::Conditional, true, nullptr},
     {"ITE_E_Pointer", K::Function, F::Conditional, true, nullptr},
     {"ITE_Bool_Pointer", K::Function, F::Conditional, true, nullptr},
-    // printf, fprintf, sprintf, snprintf, scanf, fscanf and sscanf: a formatter per conversion,
-    // the output of the formatted text, the formatter of a format known only at run
-    // time, the readers.
+    // printf, fprintf, sprintf, snprintf, scanf, fscanf and sscanf: a formatter per
+    // conversion, the output of the formatted text, the formatter of a format known only
+    // at run time, the readers.
     {"Format_Int", K::Function, F::Io_Value, true, nullptr},
     {"Format_Real", K::Function, F::Io_Value, true, nullptr},
     {"Format_Str", K::Function, F::Io_Value, true, nullptr},
@@ -110,9 +110,9 @@ const Fixed_Support_Name Fixed_Support_Names[] = {
     {"Fscanf_Value", K::Function, F::Io_Value, true, nullptr},
     {"Sscanf_Value", K::Function, F::Io_Value, true, nullptr},
     // C library routines, spelled as the translator spells their C names: abs, exit,
-    // FILE, div, rename, system, sin, cos, exp, log, sqrt, round and trunc clash with reserved words and
-    // carry the renaming number 1. frexp_L is frexp where int has four bytes; setjmp and
-    // longjmp are the System unit's.
+    // FILE, div, rename, system, sin, cos, exp, log, sqrt, round and trunc clash with
+    // reserved words and carry the renaming number 1. frexp_L is frexp where int has
+    // four bytes; setjmp and longjmp are the System unit's.
     {"FILE_1", K::Type, F::Library, true, "FILE", "stdio.h"},
     {"div_t", K::Type, F::Library, true, "div_t", "stdlib.h"},
     {"ldiv_t", K::Type, F::Library, true, "ldiv_t", "stdlib.h"},

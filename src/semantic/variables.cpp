@@ -381,10 +381,17 @@ Node_H Variable_Decl(Node_H h) {
             // A function declared again without its parameters (int f();) keeps the
             // parameters an earlier prototype gave, as C's composite type does.
             Type_Rec nt, ot;
-            if (Strip_Wrappers(v.Vtype, nt) != Nil_Handle && nt.Class == Ty_Function &&
-                nt.PList() == Nil_Handle && Strip_Wrappers(o.Vtype, ot) != Nil_Handle &&
-                ot.Class == Ty_Function && ot.PList() != Nil_Handle)
+            const bool fn = Strip_Wrappers(v.Vtype, nt) != Nil_Handle && nt.Class == Ty_Function &&
+                            Strip_Wrappers(o.Vtype, ot) != Nil_Handle && ot.Class == Ty_Function;
+            if (fn && nt.PList() == Nil_Handle && ot.PList() != Nil_Handle) v.Vtype = o.Vtype;
+            // Declared again after its definition (int f(int x) { ... } then
+            // int f(int);), it is the function defined, with the parameters its body
+            // names (a declaration of another result type is no such redeclaration).
+            if (fn && o.Defined && !v.Defined &&
+                Unclassify(nt.Ret_Type()) == Unclassify(ot.Ret_Type())) {
                 v.Vtype = o.Vtype;
+                v.Defined = 1;
+            }
         }
     }
     if (Cur_Level() == 1) Index_File_Record(h, v.Name, false);
