@@ -164,6 +164,7 @@ void Index(Parse_Value& y) {
     y.Tree_Ptr = Mk_Tree(array.Tree_Ptr, index, base::Op_Subscript);
     if (In_Pass(Pass::II)) {
         Mark_Not_Bool(y);
+        Mark_Not_Bool(Rhs(R::Expr));
         Ptr_Arith(y);
     }
     y.Ptr_Var = Nil_Handle;
@@ -177,7 +178,14 @@ void Call(Parse_Value& y, Expr_H args) {
     semantic::Call_Type(t, y.Is_Var ? y.V_Type : Nil_Handle);
     y.Set_Node(t);
     y.Tree_Ptr = Mk_Tree(Rhs(rhs::Postfix_Expr_Call::Postfix_Expr).Tree_Ptr, args, base::Op_Call);
-    if (In_Pass(Pass::II)) Mark_Not_Bool(y);
+    if (In_Pass(Pass::II)) {
+        Mark_Not_Bool(y);
+        // Every argument is a value the callee takes as a number (printf's too).
+        Expr_H a = args;
+        for (; a != Nil_Node && storage::Node(a).Op == base::Op_Comma; a = storage::Node(a).Left)
+            semantic::Mark_Not_Bool_Value(storage::Node(a).Right);
+        semantic::Mark_Not_Bool_Value(a);
+    }
     Not_Var(y);
 }
 static_assert(rhs::Postfix_Expr_Call::Postfix_Expr == rhs::Postfix_Expr_Call_No_Args::Postfix_Expr);
@@ -272,6 +280,7 @@ void Sizeof(Parse_Value& y, bool type_name) {
 // and adds no node.
 void Cast_To(Parse_Value& y, const Parse_Value& type_name, Expr_H operand) {
     const Node_H t = type_name.Node();
+    if (In_Pass(Pass::II) && !semantic::Is_Void(t)) semantic::Mark_Not_Bool_Value(operand);
     if (In_Pass(Pass::I)) {
         if (operand != Nil_Node) storage::Node(operand).N_Type = t;
         y.Tree_Ptr = operand;
@@ -418,9 +427,21 @@ void Shift(Parse_Value& y) {
     Binary<R>(y, semantic::Promote_Type(Rhs(R::Left).Node()), Rhs(R::Op).Tok_Class, true);
 }
 
-// A relation (numeric) or an equality: an int.
-template <class R> void Comparison(Parse_Value& y, bool numeric) {
-    Binary<R>(y, Known_Int(), Rhs(R::Op).Tok_Class, numeric);
+// A relation: an int.
+template <class R> void Comparison(Parse_Value& y) {
+    Binary<R>(y, Known_Int(), Rhs(R::Op).Tok_Class, true);
+}
+
+// An equality: an int. A variable compared with 0 is tested as a condition tests it;
+// compared with anything else, its value counts as a number.
+template <class R> void Equality(Parse_Value& y) {
+    const Parse_Value& l = Rhs(R::Left);
+    const Parse_Value& r = Rhs(R::Right);
+    if (In_Pass(Pass::II)) {
+        if (!semantic::Is_Zero_Constant(r.Tree_Ptr)) Mark_Not_Bool(l);
+        if (!semantic::Is_Zero_Constant(l.Tree_Ptr)) Mark_Not_Bool(r);
+    }
+    Binary<R>(y, Known_Int(), Rhs(R::Op).Tok_Class, false);
 }
 
 // && and ||: both operands may be conditions; an int.
@@ -436,7 +457,11 @@ void Ternary(Parse_Value& y) {
     using R = rhs::Cond_Expr_Ternary;
     const Parse_Value& a = Rhs(R::Then);
     const Parse_Value& b = Rhs(R::Else);
-    if (In_Pass(Pass::II)) Could_Be_Bool(Rhs(R::Cond));
+    if (In_Pass(Pass::II)) {
+        Could_Be_Bool(Rhs(R::Cond));
+        Mark_Not_Bool(a);
+        Mark_Not_Bool(b);
+    }
     // Two structs or unions give one of them: the type of the first.
     if (semantic::Name_Record_Choice(a.Node()))
         y.Set_Node(a.Node());
@@ -452,8 +477,12 @@ void Assign(Parse_Value& y) {
     using R = rhs::Assign_Expr_Op;
     const uint8_t op = Rhs(R::Op).Tok_Class;
     // Every assignment makes its target a number, &=, |= and ^= too: x |= c
-    // computes with x's bits, which a Boolean x has not.
-    if (In_Pass(Pass::II)) Mark_Not_Bool(y);
+    // computes with x's bits, which a Boolean x has not; the value assigned is a
+    // number as well.
+    if (In_Pass(Pass::II)) {
+        Mark_Not_Bool(y);
+        Mark_Not_Bool(Rhs(R::Right));
+    }
     y.Tree_Ptr = Mk_Tree(Rhs(R::Left).Tree_Ptr, Rhs(R::Right).Tree_Ptr, op);
     y.Is_Var = 0;
 }
@@ -510,11 +539,12 @@ void Expr_Action(int16_t p) {
     case P_Mul_Expr_Op: Multiplicative(y); break;
     case P_Add_Expr_Op: Additive(y); break;
     case P_Shift_Expr_Op: Shift(y); break;
-    case P_Rel_Expr_Op: Comparison<rhs::Rel_Expr_Op>(y, true); break;
-    case P_Eq_Expr_Op: Comparison<rhs::Eq_Expr_Op>(y, false); break;
-    case P_Bit_And_Expr_Op: Arith_Binary<rhs::Bit_And_Expr_Op>(y, base::Op_And, false); break;
-    case P_Bit_Xor_Expr_Op: Arith_Binary<rhs::Bit_Xor_Expr_Op>(y, base::Op_Xor, false); break;
-    case P_Bit_Or_Expr_Op: Arith_Binary<rhs::Bit_Or_Expr_Op>(y, base::Op_Or, false); break;
+    case P_Rel_Expr_Op: Comparison<rhs::Rel_Expr_Op>(y); break;
+    case P_Eq_Expr_Op: Equality<rhs::Eq_Expr_Op>(y); break;
+    // x & 1 computes with x's bits, which a Boolean x has not.
+    case P_Bit_And_Expr_Op: Arith_Binary<rhs::Bit_And_Expr_Op>(y, base::Op_And, true); break;
+    case P_Bit_Xor_Expr_Op: Arith_Binary<rhs::Bit_Xor_Expr_Op>(y, base::Op_Xor, true); break;
+    case P_Bit_Or_Expr_Op: Arith_Binary<rhs::Bit_Or_Expr_Op>(y, base::Op_Or, true); break;
     case P_Log_And_Expr_Op: Logical<rhs::Log_And_Expr_Op>(y, base::Op_Land); break;
     case P_Log_Or_Expr_Op: Logical<rhs::Log_Or_Expr_Op>(y, base::Op_Lor); break;
     case P_Cond_Expr_Ternary: Ternary(y); break;

@@ -15,6 +15,7 @@
 #include "semantic/expr_trees.h"
 #include "semantic/initializers.h"
 #include "semantic/types.h"
+#include "semantic/usage_marks.h"
 #include "storage/expr_nodes.h"
 
 namespace parser {
@@ -30,6 +31,8 @@ void Init_Declarator_Head(Parser_State& s) {
 void Init_Declarator_Initialized(Parse_Value& y) {
     using R = rhs::Init_Declarator_Initialized;
     const Expr_H init = Rhs(R::Initializer).Tree_Ptr;
+    // The values given are numbers.
+    if (base::In_Pass(base::Pass::II)) semantic::Mark_Not_Bool_Value(init);
     // A local's compound literals get their hidden locals, filled before its
     // initializer runs; a static's initializer runs once, before the program.
     const Node_H spec = semantic::Cur_Type();

@@ -13,6 +13,7 @@
 #include "productions.h"
 #include "semantic/compound_literals.h"
 #include "semantic/declarations.h"
+#include "semantic/usage_marks.h"
 #include "semantic/variables.h"
 #include "storage/expr_nodes.h"
 
@@ -101,6 +102,8 @@ void Return_Value(Parser_State& s) {
         pascal::Return_Value(s.Cur_Function, Rhs(R::Expr).Tree_Ptr);
     else
         s.No_Return_Value = false;
+    // The value returned is a number to the caller.
+    if (In_Pass(Pass::II)) semantic::Mark_Not_Bool_Value(Rhs(R::Expr).Tree_Ptr);
 }
 
 // ---- If statements ----

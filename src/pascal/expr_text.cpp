@@ -1003,12 +1003,7 @@ bool Is_Pointer(const Expr_Type& e) {
 }
 
 bool Is_Null_Constant(Expr_H n) {
-    while (n != Nil_Node && Nd(n).Op == B::Op_Paren)
-        n = Nd(n).Left;
-    if (n == Nil_Node) return false;
-    const storage::Expr_Node& nd = Nd(n);
-    if (nd.Op == B::Op_Int_Const || nd.Op == B::Op_Radix_Const) return S::Const_Value(n, 1) == 0;
-    return nd.Op == B::Op_Named_Const && S::Get_Val(nd.N_Type, 1) == 0;
+    return S::Is_Zero_Constant(n);
 }
 
 void Null_As_Nil(std::string& text, Expr_H n, const Expr_Type& target) {

@@ -289,6 +289,14 @@ int32_t Const_Value(Expr_H n, int32_t dflt) {
     return static_cast<int32_t>(e.Const_Value());
 }
 
+bool Is_Zero_Constant(Expr_H n) {
+    n = Skip_Parens(n);
+    if (n == Nil_Node) return false;
+    const Expr_Node& e = Node(n);
+    if (e.Op == base::Op_Int_Const || e.Op == base::Op_Radix_Const) return Const_Value(n, 1) == 0;
+    return e.Op == base::Op_Named_Const && Get_Val(e.N_Type, 1) == 0;
+}
+
 int32_t Get_Val(Node_H t, int32_t dflt, Str_H& i_name) {
     i_name = Nil_Str;
     if (Raw_Class(t) != Ty_Int_Const) return dflt;

@@ -59,6 +59,9 @@ uint8_t Named_Const_Radix(const std::string& body);
 
 // The value of an integer-constant leaf (casts looked through); dflt otherwise.
 int32_t Const_Value(Expr_H n, int32_t dflt);
+// n is the integer constant 0 (a literal or a constant macro of that value), through
+// parentheses.
+bool Is_Zero_Constant(Expr_H n);
 // The value kept in an integer-constant type, with its name; dflt for other types.
 int32_t Get_Val(Node_H t, int32_t dflt, Str_H& i_name);
 int32_t Get_Val(Node_H t, int32_t dflt);

@@ -1,7 +1,9 @@
 #include "semantic/usage_marks.h"
 
+#include "base/codes.h"
 #include "semantic/types.h"
 #include "semantic/xref.h"
+#include "storage/expr_nodes.h"
 #include "storage/node_records.h"
 
 namespace semantic {
@@ -30,6 +32,26 @@ void Could_Be_Bool(bool is_var, Node_H v) {
 void Mark_Not_Bool(bool is_var, Node_H v) {
     if (!is_var || v == Nil_Handle) return;
     Edit_Marks(v, [](storage::Xother_Rec& r) { r.Maybe_Bool = 0; });
+}
+
+void Mark_Not_Bool_Value(Expr_H n) {
+    while (n != Nil_Node) {
+        const storage::Expr_Node& e = storage::Node(n);
+        switch (e.Op) {
+        case base::Op_Var_Leaf: Mark_Not_Bool(true, e.Leaf_Var()); return;
+        case base::Op_Paren: n = e.Left; break;
+        case base::Op_Cast:
+        case base::Op_Comma: n = e.Right; break;
+        case base::Op_Cond: n = e.Right; break;
+        case base::Op_Branches:
+        case base::Op_Init_Cell:
+            Mark_Not_Bool_Value(e.Left);
+            n = e.Right;
+            break;
+        case base::Op_Designation: n = e.Right; break;
+        default: return;
+        }
+    }
 }
 
 void Mark_Address_Used(bool is_var, Node_H v) {

@@ -14,6 +14,11 @@ namespace semantic {
 void Could_Be_Bool(bool is_var, Node_H v);
 // Used as a number: Maybe_Bool cleared.
 void Mark_Not_Bool(bool is_var, Node_H v);
+// The value of the tree n is used as a number (an argument, a value assigned,
+// returned or initialized, an index, an operand of == other than with 0): the
+// variable it is, through parentheses and casts, the branches of a conditional, the
+// last operand of a comma and the elements of an initializer list, is no Boolean.
+void Mark_Not_Bool_Value(Expr_H n);
 // Its address taken.
 void Mark_Address_Used(bool is_var, Node_H v);
 // Pointer arithmetic on the designated pointer variable p (-1: none).

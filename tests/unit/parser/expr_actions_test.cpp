@@ -428,10 +428,46 @@ TEST_F(Expr_Actions, PassTwoMarksHowEachVariableIsUsed) {
          false, false},
         {"p && x (pointer)", [] { Bin(P_Log_And_Expr_Op, Id("p"), 55, Id("x")); }, "p", false, true,
          false, false},
-        {"b == 1", [] { Bin(P_Eq_Expr_Op, Id("b"), 53, Lit("1", 2)); }, "b", true, false, false,
+        // Compared with 0 a value is tested as a condition tests it; any other
+        // comparison, a bit operation, an argument, a value assigned, a branch of ?:,
+        // an index and a cast take its number.
+        {"b == 0", [] { Bin(P_Eq_Expr_Op, Id("b"), 53, Lit("0", 2)); }, "b", true, false, false,
          false},
-        {"b & 1", [] { Bin(P_Bit_And_Expr_Op, Id("b"), 44, Lit("1", 2)); }, "b", true, false, false,
+        {"0 != b", [] { Bin(P_Eq_Expr_Op, Lit("0", 2), 54, Id("b")); }, "b", true, false, false,
          false},
+        {"b == 1", [] { Bin(P_Eq_Expr_Op, Id("b"), 53, Lit("1", 2)); }, "b", false, false, false,
+         false},
+        {"x == b", [] { Bin(P_Eq_Expr_Op, Id("x"), 53, Id("b")); }, "b", false, false, false,
+         false},
+        {"b & 1", [] { Bin(P_Bit_And_Expr_Op, Id("b"), 44, Lit("1", 2)); }, "b", false, false,
+         false, false},
+        {"f(x, b)",
+         [] {
+             Reduce(P_Postfix_Expr_Call, {Id("f"), Tok(base::Cls_Lparen),
+                                          Bin(P_Comma_Expr_Append, Id("x"), 64, Id("b")),
+                                          Tok(base::Cls_Rparen)});
+         },
+         "b", false, false, false, false},
+        {"f(b, x)",
+         [] {
+             Reduce(P_Postfix_Expr_Call, {Id("f"), Tok(base::Cls_Lparen),
+                                          Bin(P_Comma_Expr_Append, Id("b"), 64, Id("x")),
+                                          Tok(base::Cls_Rparen)});
+         },
+         "b", false, false, false, false},
+        {"x = b", [] { Bin(P_Assign_Expr_Op, Id("x"), 71, Id("b")); }, "b", false, false, false,
+         false},
+        {"x ? b : 2",
+         [] {
+             Reduce(P_Cond_Expr_Ternary, {Id("x"), Tok(57), Id("b"), Tok(58), Lit("2", 2)});
+         },
+         "b", false, false, false, false},
+        {"p[b]",
+         [] {
+             Reduce(P_Postfix_Expr_Index, {Id("p"), Tok(69), Id("b"), Tok(70)});
+         },
+         "b", false, false, false, false},
+        {"(long)b", [] { Cast(K().Long_Type, Id("b")); }, "b", false, false, false, false},
         {"b < 1", [] { Bin(P_Rel_Expr_Op, Id("b"), 49, Lit("1", 2)); }, "b", false, false, false,
          false},
         {"1 * b", [] { Bin(P_Mul_Expr_Op, Lit("1", 2), 42, Id("b")); }, "b", false, false, false,
@@ -471,6 +507,7 @@ TEST_F(Expr_Actions, PassTwoMarksHowEachVariableIsUsed) {
             Declare("x", K().Int_Type);
             Declare("e", semantic::Mk_Class(Qk_Extern, K().Int_Type));
             Declare("p", semantic::Mk_Ptr(K().Char_Type));
+            Declare("f", semantic::Mk_Func_Type(K().Int_Type));
             c.Use();
             const storage::Xother_Rec r = Marks(semantic::Lookup_Var(Name(c.Var)));
             const bool marked = pass == 1;
