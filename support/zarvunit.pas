@@ -662,9 +662,11 @@ function Sprintf_Out(buf: Pointer; const s: AnsiString): Integer;
   when n is 0); the length of the whole text. }
 function Snprintf_Out(buf: Pointer; n: Int64; const s: AnsiString): Integer;
 { The text printf makes of a format known only at run time: the arguments in
-  order, numbers in nums and pointers (%s, %p) in ptrs at the same places. }
+  order, numbers in nums and pointers (%s, %p) in ptrs at the same places, the byte
+  size of each integer's C type after the promotions in sizes (0 or none: a value
+  that fits 16 bits is read as 16 bits). }
 function Format_Value(fmt: Pointer; const nums: array of Double;
-  const ptrs: array of Pointer): AnsiString;
+  const ptrs: array of Pointer; const sizes: array of Integer): AnsiString;
 
 { fscanf and sscanf: as Scanf_Value, reading the stream f or the string s. }
 function Fscanf_Value(f: Pointer; fmt: Pointer; const args: array of Pointer;

@@ -406,26 +406,35 @@ std::string Count_Arg(const Io_Call& c, size_t i) {
 
 // The format and the argument lists of the run-time formatter for a format that is
 // no constant: the arguments in order, numbers in the first list and pointers in
-// the second, each with a filler in the other list.
+// the second, each with a filler in the other list, and the byte size of each
+// integer's C type after the promotions in the third (0 for the others), which the
+// conversions read it in as C does.
 std::string Format_Value_Text(const Io_Call& c) {
-    std::string nums, ptrs;
+    std::string nums, ptrs, sizes;
     const std::vector<Io_Arg> args = Format_Args(c);
     for (size_t i = 0; i < args.size(); ++i) {
         if (i > 0) {
             nums += ", ";
             ptrs += ", ";
+            sizes += ", ";
         }
         const Io_Arg& a = args[i];
         if (Is_Pointer(a.E) || Is_Array(a.E)) {
             nums += "0";
             ptrs += Address_Value(a);
-        } else {
-            nums += a.E.E_Type == S::Ty_Floating ? a.Text : Int_Value(a);
+            sizes += "0";
+        } else if (a.E.E_Type == S::Ty_Floating) {
+            nums += a.Text;
             ptrs += "Nil";
+            sizes += "0";
+        } else {
+            nums += Int_Value(a);
+            ptrs += "Nil";
+            sizes += std::to_string(std::max<int>(B::Opt().Int_Size, Arg_Size(a.E)));
         }
     }
     return Fixed_Name("Format_Value") + "(" + Pointer_Arg(c, c.Format_At) + ", [" + nums +
-           "], [" + ptrs + "])";
+           "], [" + ptrs + "], [" + sizes + "])";
 }
 
 // The whole formatted text of a printf, fprintf or sprintf call.

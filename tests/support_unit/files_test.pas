@@ -18,7 +18,7 @@ var
 
 procedure Say(const fm: AnsiString; const nums: array of Double; const ptrs: array of Pointer);
 begin
-  Printf_Out(stdout, Format_Value(StrAddr(fm), nums, ptrs))
+  Printf_Out(stdout, Format_Value(StrAddr(fm), nums, ptrs, []))
 end;
 
 { The bytes of the file name, and its indicators after reading them all. }
@@ -52,7 +52,7 @@ begin
   n := Ord(fputs(StrAddr('first line'^J''), f) >= 0);
   c := fputc(Ord('x'), f);
   Say('fputs %d fputc %d', [n, c], [nil, nil]);
-  n := Printf_Out(f, Format_Value(StrAddr('%d-%s|%5.2f'^J''), [42, 0, 3.14159], [nil, StrAddr('two'), nil]));
+  n := Printf_Out(f, Format_Value(StrAddr('%d-%s|%5.2f'^J''), [42, 0, 3.14159], [nil, StrAddr('two'), nil], []));
   c := putc(10, f);
   Say(' fprintf %d putc %d', [n, c], [nil, nil]);
   Say(' fclose %d'^J'', [fclose(f)], [nil]);
@@ -111,7 +111,7 @@ begin
 
   { w+: truncates; read back what was written }
   f := fopen(StrAddr('one.txt'), StrAddr('w+'));
-  Printf_Out(f, Format_Value(StrAddr('%s %d %g'), [0, 17, 2.5], [StrAddr('word'), nil, nil]));
+  Printf_Out(f, Format_Value(StrAddr('%s %d %g'), [0, 17, 2.5], [StrAddr('word'), nil, nil], []));
   rewind(f);
   n := Fscanf_Value(f, StrAddr('%15s %d %lf'), [@word, @i, @d], [1, 2, 8]);
   Say('w+ fscanf %d %s %d %g', [n, 0, i, d], [nil, @word, nil, nil]);
@@ -225,9 +225,9 @@ begin
   fputs(StrAddr('fputs '), stdout);
   fwrite(StrAddr('fwrite '), 1, 7, stdout);
   putc(Ord('c'), stdout);
-  Printf_Out(stdout, Format_Value(StrAddr(' fprintf %d'^J''), [5], [nil]));
+  Printf_Out(stdout, Format_Value(StrAddr(' fprintf %d'^J''), [5], [nil], []));
   fputs(StrAddr('to stderr'^J''), stderr);
-  Printf_Out(stderr, Format_Value(StrAddr('%s %d'^J''), [0, 6], [StrAddr('fprintf stderr'), nil]));
+  Printf_Out(stderr, Format_Value(StrAddr('%s %d'^J''), [0, 6], [StrAddr('fprintf stderr'), nil], []));
   fflush(stdout);
 
   { standard input through FILE routines }

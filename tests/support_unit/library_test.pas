@@ -55,7 +55,7 @@ var
 { One line of output, as C's printf(f, ...) writes it. }
 procedure Say(const f: AnsiString; const nums: array of Double; const ptrs: array of Pointer);
 begin
-  Printf_Out(stdout, Format_Value(StrAddr(f), nums, ptrs))
+  Printf_Out(stdout, Format_Value(StrAddr(f), nums, ptrs, []))
 end;
 
 { The offset of p from s. }

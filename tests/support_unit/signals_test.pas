@@ -20,7 +20,7 @@ var
   none: array[0..7] of Pointer;
 begin
   FillChar(none, SizeOf(none), 0);
-  Printf_Out(stdout, Format_Value(StrAddr(fm), nums, none))
+  Printf_Out(stdout, Format_Value(StrAddr(fm), nums, none, []))
 end;
 
 procedure On_Int(s: Integer);

@@ -664,6 +664,10 @@ int main(void) {
     printf("printf %d\n", n);
     n = printf("%.0f %.0f %.2f %.1f %.3e\n", 2.5, 3.5, 0.125, 0.25, 12345.0);
     printf("printf %d\n", n);
+    /* long has four bytes in translated programs */
+    n = printf("%u %d %x %hd %hhu %ld %lu %lld %zu %c|\n", 4294967295u, 70000, 65535u, 70000, 300, -5L,
+               (unsigned long)4294967295u, 5000000000000000LL, (size_t)40, 65);
+    printf("printf sized %d\n", n);
     n = sprintf(buf, "<%-4d|%s|%c|%.1f>", 7, "ab", 120, 2.25);
     printf("sprintf %d %s %d\n", n, buf, (int)strlen(buf));
     n = sprintf(buf, "%s", ""); printf("sprintf empty %d %d\n", n, (int)strlen(buf));

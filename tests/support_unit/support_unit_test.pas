@@ -759,15 +759,21 @@ begin
   n := fputs(StrAddr('fputs out'), stdout); Writeln(' ', n);
   n := Printf_Out(stdout, Format_Value(StrAddr('[%-5d|%05d|%+d|%x|%#o|%c|%.2s|%8.3f|%e|%g|%g|%%]'^J''),
     [42, 42, 5, 255, 8, 65, 0, 3.14159, 12345.678, 0.0001234, 1e6],
-    [nil, nil, nil, nil, nil, nil, StrAddr('abc'), nil, nil, nil, nil]));
+    [nil, nil, nil, nil, nil, nil, StrAddr('abc'), nil, nil, nil, nil], []));
   Writeln('printf ', n);
   n := Printf_Out(stdout, Format_Value(StrAddr('%s|%5s|%u|%X|%.3d|%G'^J''), [0, 0, -1, 48879, 7, 1e-10],
-    [StrAddr(''), StrAddr('ab'), nil, nil, nil, nil]));
+    [StrAddr(''), StrAddr('ab'), nil, nil, nil, nil], []));
   Writeln('printf ', n);
   n := Printf_Out(stdout, Format_Value(StrAddr('%.0f %.0f %.2f %.1f %.3e'^J''), [2.5, 3.5, 0.125, 0.25, 12345.0],
-    [nil, nil, nil, nil, nil]));
+    [nil, nil, nil, nil, nil], []));
   Writeln('printf ', n);
-  n := Sprintf_Out(@buf, Format_Value(StrAddr('<%-4d|%s|%c|%.1f>'), [7, 0, 120, 2.25], [nil, StrAddr('ab'), nil, nil]));
+  { with the size of each argument: 4-byte ints (int where it has four bytes), a
+    2-byte one, and the sizes the modifiers name }
+  n := Printf_Out(stdout, Format_Value(StrAddr('%u %d %x %hd %hhu %ld %lu %lld %zu %c|'^J''),
+    [-1, 70000, -1, 70000, 300, -5, -1, 5e15, 40, 65], [nil, nil, nil, nil, nil, nil, nil, nil, nil, nil],
+    [4, 4, 2, 4, 4, 4, 4, 8, 4, 4]));
+  Writeln('printf sized ', n);
+  n := Sprintf_Out(@buf, Format_Value(StrAddr('<%-4d|%s|%c|%.1f>'), [7, 0, 120, 2.25], [nil, StrAddr('ab'), nil, nil], []));
   Write('sprintf ', n, ' '); Put_C(@buf); Writeln(' ', strlen(@buf));
   n := Sprintf_Out(@buf, Format_Str('%s', StrAddr(''))); Writeln('sprintf empty ', n, ' ', strlen(@buf));
   fputs(StrAddr('to stderr'^J''), stderr); fputc(Ord('E'), stderr); putc(10, stderr);

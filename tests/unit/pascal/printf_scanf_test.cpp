@@ -145,7 +145,7 @@ const Io_Case Statements[] = {
      "{ fprintf(stderr, StrAddr('e=%d'^J''), i) }\nWriteln(ErrOutput, 'e=', i, '')"},
     // A format known only at run time is formatted at run time.
     {"printf(s, i, s)", [](Io_Test& x) { return X::Call(x.Printf, {X::Id(x.S), X::Id(x.I), X::Id(x.S)}); },
-     "Dummy_Integer:=Printf_Out(stdout, Format_Value(s, [i, 0], [Nil, s]))"},
+     "Dummy_Integer:=Printf_Out(stdout, Format_Value(s, [i, 0], [Nil, s], [2, 0]))"},
     {"sprintf(buf, \"%c%%\", c)",
      [](Io_Test& x) { return X::Call(x.Sprintf, {X::Id(x.Buf), X::Str("%c%%"), X::Id(x.C)}); },
      "Dummy_Integer:=Sprintf_Out(@buf, Format_Int('%c', ShortInt(c), 1) + '%')"},
