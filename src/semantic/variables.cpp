@@ -68,8 +68,10 @@ struct Vars_State {
     } File;
     // The declarator visible by name while its initializer is read, nil none.
     Node_H Shown;
-    // The C name of the function being defined, nil outside a definition.
+    // The C name of the function being defined, nil outside a definition, and the
+    // spellings of the statics its blocks moved to the file scope so far.
     Str_H Defined_Function;
+    std::unordered_set<std::string> Function_Statics;
 };
 Vars_State Vs;
 
@@ -289,9 +291,11 @@ void Unhide_File_Name(Node_H h, bool only_other_spellings) {
     const std::string key = Final_Key(v.Name, v.Clash_No);
     const auto found = taken.find(key);
     if (found == taken.end()) return;
-    // A name spelled exactly alike hides the file-level one in C as well.
+    // A name spelled exactly alike hides the file-level one in C as well, but not a
+    // static of one of the routine's own blocks, which C shows inside its block.
     if (only_other_spellings && found->second.size() == 1 &&
-        found->second.begin()->first == v.Name && v.Name != Vs.Defined_Function)
+        found->second.begin()->first == v.Name && v.Name != Vs.Defined_Function &&
+        !Vs.Function_Statics.contains(key))
         return;
     for (int n = 0; n < 255; ++n) {
         ++v.Clash_No;
@@ -299,6 +303,19 @@ void Unhide_File_Name(Node_H h, bool only_other_spellings) {
         if (!taken.contains(k) && !Is_Reserved_Word(k)) break;
     }
     Put_Var(h, v);
+}
+
+// The statics (and block externs) of a block just left are file-level names in
+// Pascal, declared with the program's globals: a local of the routine stored before
+// them and spelled like one of them would hide it in the whole routine, where C
+// shows the static, so the local takes a number no file-level name is spelled with.
+void Unhide_Moved_Statics(const std::unordered_set<std::string>& moved) {
+    for (Node_H w = Vs.L.Glob_List; w != Nil_Handle; w = Get_Var(w).Chain) {
+        const Var_Rec r = Get_Var(w);
+        if (r.Name == Nil_Str || !moved.contains(Final_Key(r.Name, r.Clash_No))) continue;
+        Unhide_File_Name(w, false);
+        Mk_Unique(false, true, w, Vs.L.Glob_List);
+    }
 }
 
 } // namespace
@@ -561,6 +578,7 @@ void Block_Exit() {
     }
     std::unordered_set<int32_t> listed;
     bool listed_ready = false;
+    std::unordered_set<std::string> moved; // the spellings of the statics moved out
     for (Node_H h = Scope_Head(); h != Nil_Handle;) {
         Var_Rec v = Get_Var(h);
         Node_H next = v.Chain;
@@ -586,7 +604,16 @@ void Block_Exit() {
             listed_ready = true;
         }
         assert(listed.count(v.Unique_Id) == (On_Glob_List(v.Unique_Id) ? 1u : 0u));
-        if (Move_To_Global(h, Cur_Level()) || listed.count(v.Unique_Id)) {
+        if (Move_To_Global(h, Cur_Level())) {
+            if (v.Name != Nil_Str) {
+                Var_Rec stored;
+                Get_Glob_Perm(h, stored);
+                moved.insert(Final_Key(stored.Name, stored.Clash_No));
+            }
+            h = next;
+            continue;
+        }
+        if (listed.count(v.Unique_Id)) {
             h = next;
             continue;
         }
@@ -605,6 +632,11 @@ void Block_Exit() {
         Put_Var(h, v);
         listed.insert(v.Unique_Id);
         h = next;
+    }
+    // Glob_List holds the routine's locals only inside a function definition.
+    if (!moved.empty() && Vs.Defined_Function != Nil_Str) {
+        Vs.Function_Statics.insert(moved.begin(), moved.end());
+        Unhide_Moved_Statics(moved);
     }
     Pop_Scope();
 }
@@ -820,6 +852,7 @@ void Clear_Perm_Chains() {
 
 void Set_Defined_Function(Node_H fn) {
     Vs.Defined_Function = fn == Nil_Handle ? Nil_Str : Get_Var(fn).Name;
+    Vs.Function_Statics.clear();
 }
 
 void Process_Func_Body(Node_H fn, bool no_return_value, int32_t label_count) {
