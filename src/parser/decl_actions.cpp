@@ -68,13 +68,16 @@ void Set_Width(Node_H field, const Parse_Value& width) {
 }
 
 // An array of the size the bound gives (its constant, or the value its expression
-// folds to; 0 when it gives none), keeping the name the constant was written under;
-// its low 16 bits are the size.
+// folds to; 0 when it gives none), keeping the name the constant was written under.
+// Any bound from 0 to MaxLongint is kept whole: the Pascal indexes with Longint
+// arithmetic. A negative one (a bound beyond MaxLongint folds to one too) is
+// illegal and keeps its low 16 bits.
 Node_H Sized_Array(const Parse_Value& bound) {
     Str_H name;
     const int32_t n = Folded_Value(bound, 0, name);
-    if (n < 0 || n > 32767) base::Report_Warning("Illegal array size");
-    return Mk_Array(Nil_Handle, static_cast<uint16_t>(n & 0xFFFF), name);
+    if (n >= 0) return Mk_Array(Nil_Handle, static_cast<uint32_t>(n), name);
+    base::Report_Warning("Illegal array size");
+    return Mk_Array(Nil_Handle, static_cast<uint32_t>(n) & 0xFFFF, name);
 }
 
 // The parameter list of a function declarator is closed.

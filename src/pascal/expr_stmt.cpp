@@ -185,7 +185,7 @@ void Member_Assignments(const std::string& target, Node_H t, Expr_H& cursor,
 // array holds them (the rest is cleared already).
 std::string String_Into_Array(const std::string& target, Node_H t, Expr_H str) {
     const size_t length = storage::Str_To_Text(Nd(str).Leaf_Str()).size() + 1;
-    const uint16_t count = storage::Get_Type(S::Unclassify(t)).Elem_Count();
+    const uint32_t count = storage::Get_Type(S::Unclassify(t)).Elem_Count();
     const size_t n = count != 0 && count < length ? count : length;
     return "Move(" + Tr(str).Text + "^, " + target + ", " + std::to_string(n) + ")";
 }
@@ -222,7 +222,7 @@ void Member_Assignments(const std::string& target, Node_H t, Expr_H& cursor,
                         std::string& out) {
     const storage::Type_Rec r = storage::Get_Type(S::Unclassify(t));
     if (r.Class == S::Ty_Array) {
-        for (uint16_t i = 0; i < r.Elem_Count() && cursor != Nil_Node; ++i)
+        for (uint32_t i = 0; i < r.Elem_Count() && cursor != Nil_Node; ++i)
             Item_Assignment(target + "[" + std::to_string(i) + "]", r.Elem_Type(), cursor, out);
         return;
     }

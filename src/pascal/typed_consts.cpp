@@ -38,9 +38,9 @@ struct Typed_Const_State {
 Typed_Const_State St;
 
 // An array declared without a bound is written -2..2: five elements.
-constexpr uint16_t Open_Bound_Elems = 5;
+constexpr uint32_t Open_Bound_Elems = 5;
 
-uint16_t Elems_Of(const storage::Type_Rec& a) {
+uint32_t Elems_Of(const storage::Type_Rec& a) {
     return a.Elem_Count() != 0 ? a.Elem_Count() : Open_Bound_Elems;
 }
 
@@ -72,8 +72,8 @@ Expr_H Char_Array_String(Node_H t, Expr_H init) {
 
 // A string written into a char array: its characters, the terminating #0, and #0
 // up to the bound (a string as long as the bound keeps no terminator, as in C).
-void Write_Chars(const std::string& bytes, uint16_t count) {
-    for (uint16_t i = 0; i < count; ++i) {
+void Write_Chars(const std::string& bytes, uint32_t count) {
+    for (uint32_t i = 0; i < count; ++i) {
         if (i > 0) Out_P_Str(",");
         const uint8_t b = i < bytes.size() ? static_cast<uint8_t>(bytes[i]) : 0;
         Out_P_Str(b == 0 ? std::string("#0") : Char_Constant_Text(b));
@@ -230,8 +230,8 @@ void Pout_Comma_List(Expr_H& cursor, Node_H t, int level) {
     const storage::Type_Rec r = Get_Type(u);
     switch (r.Class) {
     case semantic::Ty_Array: {
-        const uint16_t n = Elems_Of(r);
-        for (uint16_t i = 0; i < n; ++i) {
+        const uint32_t n = Elems_Of(r);
+        for (uint32_t i = 0; i < n; ++i) {
             if (i > 0) Out_P_Str(",");
             Write_Item(cursor, r.Elem_Type(), level);
         }

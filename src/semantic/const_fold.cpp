@@ -1,5 +1,7 @@
 #include "semantic/const_fold.h"
 
+#include <cstdint>
+
 #include "base/codes.h"
 #include "base/options.h"
 #include "semantic/const_eval.h"
@@ -22,16 +24,20 @@ constexpr int Max_Depth = 200;
 // alignment and whose size is a multiple of the largest one, as in C.
 constexpr int32_t Pointer_Size = 8;
 
+// Sizes are worked out in 64 bits; a type larger than the 32-bit constant arithmetic
+// holds has no size here.
+constexpr int64_t Max_Size = INT32_MAX;
+
 struct Layout {
-    int32_t Size = 0;
-    int32_t Align = 1;
+    int64_t Size = 0;
+    int64_t Align = 1;
 };
 
 bool Layout_Of(Node_H t, Layout& out, int depth) {
     if (depth > Max_Depth) return false;
     const Node_H u = Unclassify(t);
     const Type_Rec r = Get_Type(u);
-    auto scalar = [&](int32_t size) {
+    auto scalar = [&](int64_t size) {
         out.Size = size;
         out.Align = size;
         return true;
@@ -56,7 +62,7 @@ bool Layout_Of(Node_H t, Layout& out, int depth) {
         if (r.Elem_Count() == 0 || !Layout_Of(r.Elem_Type(), e, depth + 1)) return false;
         out.Size = e.Size * r.Elem_Count();
         out.Align = e.Align;
-        return true;
+        return out.Size <= Max_Size;
     }
     case Ty_Struct:
     case Ty_Union: {
@@ -76,7 +82,7 @@ bool Layout_Of(Node_H t, Layout& out, int depth) {
         }
         out.Size = (total.Size + total.Align - 1) / total.Align * total.Align;
         out.Align = total.Align;
-        return true;
+        return out.Size <= Max_Size;
     }
     default: return false;
     }
@@ -85,7 +91,7 @@ bool Layout_Of(Node_H t, Layout& out, int depth) {
 bool Size_Of(Node_H t, int32_t& size, int depth) {
     Layout l;
     if (!Layout_Of(t, l, depth)) return false;
-    size = l.Size;
+    size = static_cast<int32_t>(l.Size);
     return true;
 }
 

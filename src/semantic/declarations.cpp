@@ -7,6 +7,7 @@
 #include "base/options.h"
 #include "semantic/decl_state.h"
 #include "semantic/expr_trees.h"
+#include "semantic/init_make.h"
 #include "semantic/initializers.h"
 #include "semantic/model_hooks.h"
 #include "semantic/types.h"
@@ -101,14 +102,29 @@ Node_H General_Declare(Node_H v) {
     return Variable_Decl(v);
 }
 
+namespace {
+
+// The class of the type a declarator gives its name once the specifiers complete it.
+uint8_t Declared_Class(Node_H v) {
+    Node_H t = Get_Var(v).Vtype;
+    while (t != Nil_Handle && Is_Wrapper_Class(storage::Get_Type(t).Class))
+        t = storage::Get_Type(t).Q_Type();
+    return t == Nil_Handle ? Type_Class(Decls().Cur) : storage::Get_Type(t).Class;
+}
+
+} // namespace
+
 void Partial_Declare(Node_H v) {
-    // A static function declaration (static int g();) declares no object.
+    // A static function declaration (static int g();) declares no object. A static
+    // scalar without initializer is given the initializer 0; a static array, struct
+    // or union is given none: Free Pascal clears global variables itself, and a typed
+    // constant of zeros would cost the Pascal as much text as the object has elements.
     const bool function = v != Nil_Handle && Type_Class(Get_Var(v).Vtype) == Ty_Function;
-    if (!Has_Qualifier(Qk_Static, Decls().Cur) || function) {
+    const bool aggregate = v != Nil_Handle && Is_Aggregate_Class(Declared_Class(v));
+    if (!Has_Qualifier(Qk_Static, Decls().Cur) || function || aggregate) {
         General_Declare(v);
         return;
     }
-    // Every static variable has an initializer: 0 when none is written.
     Init_Declare(v);
     Finish_Declare(v, Mk_Int_Const(0));
 }

@@ -26,7 +26,7 @@ int Decl_Spec_Depth();
 // void, undefined or missing specifier type, and enters v in the current scope.
 // The result is what Variable_Decl gives (the stored record in Pass III).
 Node_H General_Declare(Node_H v);
-// A declarator without initializer: a static gets the initializer 0.
+// A declarator without initializer: a static scalar gets the initializer 0.
 void Partial_Declare(Node_H v);
 // The end of a declaration with the declarator list and the specifier type t; with
 // build the declarators are first completed with Cur_Type.

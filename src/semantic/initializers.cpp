@@ -73,7 +73,7 @@ Expr_H Use_Up(Node_H t, Expr_H cell, Expr_H& last, int depth) {
     const Expr_H start = cell;
     switch (r.Class) {
     case Ty_Array:
-        for (uint16_t n = r.Elem_Count(); n > 0 && cell != Nil_Node; --n)
+        for (uint32_t n = r.Elem_Count(); n > 0 && cell != Nil_Node; --n)
             cell = Use_Up(r.Elem_Type(), cell, last, depth + 1);
         break;
     case Ty_Struct:
@@ -277,8 +277,7 @@ void Set_Up_Init(Node_H k, Node_H v, Expr_H init) {
         else
             n = Walk_Init(e, init);
     }
-    if (n > 0xFFFF) n = 0xFFFF;
-    const Node_H sized = Mk_Array(ar.Elem_Type(), static_cast<uint16_t>(n), Nil_Str);
+    const Node_H sized = Mk_Array(ar.Elem_Type(), static_cast<uint32_t>(n), Nil_Str);
     Mark_Needs_Name(sized);
     storage::Edit_Rec<Var_Rec>(k, [&](Var_Rec& x) { x.Vtype = Copy_Class(x.Vtype, a, sized); });
     storage::Edit_Rec<Var_Rec>(

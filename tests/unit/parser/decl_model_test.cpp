@@ -137,11 +137,14 @@ const Message_Case Message_Cases[] = {
     {"field width 40", "struct { int a : 40; } s;\n", {"WARNING Illegal field width"}},
     {"field width 32", "struct { int a : 32; } s;\n", {}},
     {"unnamed field width 33", "struct { int a; int : 33; } s;\n", {"WARNING Illegal field width"}},
-    {"array of 40000", "int a[40000];\n", {"WARNING Illegal array size"}},
+    {"array of 40000", "int a[40000];\n", {}},
+    {"array of MaxLongint", "char a[2147483647];\n", {}},
+    {"array beyond MaxLongint", "char a[3000000000u];\n", {"WARNING Illegal array size"}},
     {"array of -1", "int a[-1];\n", {"WARNING Illegal array size"}},
     {"field width -1", "struct { int a : -1; } s;\n", {"WARNING Illegal field width"}},
     {"array of 32767", "char a[32767];\n", {}},
-    {"abstract array of 40000", "int f(int [40000]);\n", {"WARNING Illegal array size"}},
+    {"abstract array of 40000", "int f(int [40000]);\n", {}},
+    {"abstract array of -3", "int f(int [-3]);\n", {"WARNING Illegal array size"}},
     {"second struct s with other members",
      "void f() { struct s { int a; } x; }\n"
      "void g() { struct s { char c; } y; }\n",
@@ -379,11 +382,37 @@ TEST_F(Decl_Model, EnumeratorsCountOnAndStartAgainInTheNextEnum) {
     }
 }
 
-TEST_F(Decl_Model, StaticWithoutInitializerGetsZero) {
+TEST_F(Decl_Model, StaticScalarWithoutInitializerGetsZero) {
     Run("static int k;\nint n;\nint f() { static int j; return 0; }\n");
     EXPECT_TRUE(Has_Init(Get_Var(Glob("k")).Init_Code));
     EXPECT_TRUE(Has_Init(Get_Var(Glob("j")).Init_Code));
     EXPECT_FALSE(Has_Init(Get_Var(Glob("n")).Init_Code));
+}
+
+// The Pascal clears global variables itself: a static aggregate written without
+// initializer is given none (no typed constant of zeros as large as it is).
+TEST_F(Decl_Model, StaticAggregateWithoutInitializerGetsNone) {
+    Run("typedef int row[3];\nstatic char buf[70000];\nstatic struct s { int a; } p;\n"
+        "static row r;\nint f() { static long h[4]; return 0; }\n",
+        3);
+    for (const char* name : {"buf", "p", "r", "h"}) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(Glob(name), Nil_Handle);
+        EXPECT_FALSE(Has_Init(Get_Var(Glob(name)).Init_Code));
+        EXPECT_TRUE(Has_Qualifier(Qk_Static, Type_Of(name)));
+    }
+}
+
+// A bound keeps its whole value up to MaxLongint; an illegal one its low 16 bits.
+TEST_F(Decl_Model, ArrayBoundsKeepTheirValue) {
+    Run("#define BIG 100000L\nchar a[70000];\nint b[BIG];\nlong c[sizeof(long) * 50000];\n"
+        "char d[2147483647];\nint e[-1];\nint g[] = { [69999] = 1 };\n");
+    const std::pair<const char*, uint32_t> want[] = {
+        {"a", 70000}, {"b", 100000}, {"c", 200000}, {"d", 2147483647}, {"e", 65535}, {"g", 70000}};
+    for (const auto& [name, count] : want) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Get_Type(Unclassify(Type_Of(name))).Elem_Count(), count);
+    }
 }
 
 TEST_F(Decl_Model, ConstantMacroNameIsDeclaredAndNotAVariable) {
