@@ -400,17 +400,16 @@ void Class_Spec(Parse_Value& y, uint8_t qualifier) {
     Give_Type(y, Mk_Class(qualifier, Nil_Handle));
 }
 
-// A type specifier keyword: its type, and the declared name that follows is no
-// typedef name (except in a parameter list).
-void Simple_Spec(Parser_State& s, Node_H t) {
-    s.Yyval.Set_Node(t);
-    s.Typedef_Lookup = s.Params_Open;
+// After a type specifier the declared name is never a typedef name, a parameter's
+// too (void draw(point point)); the next parameter starts looking up again.
+void Type_Spec_Done(Parser_State& s) {
+    s.Typedef_Lookup = false;
 }
 
-// After the type specifier the declared name is never a typedef name, except in a
-// parameter list, where each parameter starts with specifiers of its own.
-void Type_Spec_Done(Parser_State& s) {
-    s.Typedef_Lookup = s.Params_Open;
+// A type specifier keyword: its type.
+void Simple_Spec(Parser_State& s, Node_H t) {
+    s.Yyval.Set_Node(t);
+    Type_Spec_Done(s);
 }
 
 void Typedef_Name_Spec(Parser_State& s) {

@@ -153,6 +153,10 @@ int16_t Get_Parse_Token(Parse_Value& v) {
         v.Set_Name(t.Name);
     }
     St.After_Member_Op = t.Class == frontend::Cls_Dot || t.Class == frontend::Cls_Arrow;
+    // In a parameter's declarator a name just after "(" is a typedef name when it is
+    // one (int (point) takes a function of a point), any other is the declared name.
+    if (St.Params_Open && (t.Class == frontend::Cls_Lparen || t.Class == frontend::Cls_Star))
+        St.Typedef_Lookup = t.Class == frontend::Cls_Lparen;
     return frontend::Parser_Token(t.Class);
 }
 
