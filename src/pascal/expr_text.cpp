@@ -299,7 +299,8 @@ Int_Kind Promoted(const Int_Kind& k) {
     return k;
 }
 
-Int_Kind Kind_Of_Type(Node_H t) {
+// The size and sign of an integer type as declared, before the promotions.
+Int_Kind Own_Kind_Of_Type(Node_H t) {
     Int_Kind k{B::Opt().Int_Size, false};
     const Node_H s = S::Strip_Wrappers(t);
     if (s == S::Nil_Handle) return k;
@@ -308,7 +309,27 @@ Int_Kind Kind_Of_Type(Node_H t) {
     int32_t size = k.Size;
     if (S::Known_Size(s, size)) k.Size = static_cast<int>(size);
     k.Unsigned = !r.Signed();
-    return Promoted(k);
+    return k;
+}
+
+Int_Kind Kind_Of_Type(Node_H t) {
+    return Promoted(Own_Kind_Of_Type(t));
+}
+
+// The Pascal integer type of a promoted kind, and its type node.
+const char* Kind_Type_Name(const Int_Kind& k) {
+    switch (k.Size) {
+    case 2: return k.Unsigned ? "Word" : "Integer";
+    case 8: return k.Unsigned ? "QWord" : "Int64";
+    default: return k.Unsigned ? "Ulongint" : "Longint";
+    }
+}
+
+Node_H Kind_Type(const Int_Kind& k) {
+    const S::Known_Types& t = S::Known();
+    if (k.Size == 8) return S::Long_Long_Type(!k.Unsigned);
+    if (k.Size == B::Opt().Int_Size) return k.Unsigned ? t.Uint_Type : t.Int_Type;
+    return k.Unsigned ? t.Ulong_Type : t.Long_Type;
 }
 
 Node_H Result_Type(Node_H t);
@@ -551,11 +572,22 @@ void Complement(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     // A char or Boolean operand is made an integer first: Not of a Boolean would be
     // the logical negation.
     To_Int_Always(l.Text, l.E);
+    // C complements the operand after the promotions: an unsigned one narrower than
+    // int becomes an int first (~ of an unsigned short is negative under 4-byte ints).
+    const Int_Kind k = Int_Kind_Of(nd.Left);
+    if (!k.Unsigned && Own_Kind_Of_Type(l.E.Full_Type).Unsigned) {
+        l.Text = std::string(Kind_Type_Name(k)) + "(" + Strip_Parens(l.Text) + ")";
+        l.Op = B::Op_Cast;
+    }
     if (In_Logical_Set(l.Op) && !Is_One_Group(l.Text))
         text = "Not (" + l.Text + ")";
     else
         text = "Not " + l.Text;
-    Set_Type(e, S::Known().Int_Type);
+    // Free Pascal complements a constant, and a sum of unsigned operands, in a wider
+    // type, so an unsigned result is cut to its type: shifts and comparisons of it
+    // would see the bits above (~(unsigned)0 >> 1 gave all ones).
+    if (k.Unsigned) text = std::string(Kind_Type_Name(k)) + "(" + text + ")";
+    Set_Type(e, Kind_Type(k));
     e.Has_Side_Effect = l.E.Has_Side_Effect;
 }
 

@@ -112,6 +112,9 @@ const Golden Arithmetic[] = {
     {"~b", [](X& x) { return X::T(X::Id(x.B), Op_Compl); }, "Not Integer(b)"},
     {"~(i+1)", [](X& x) { return X::T(X::Paren(X::T(X::Id(x.I), Op_Add, X::Num(1))), Op_Compl); },
      "Not (i+1)"},
+    // Free Pascal complements an unsigned operand in a wider type: the result is cut.
+    {"~u >> 1", [](X& x) { return X::T(X::T(X::Id(x.U), Op_Compl), Op_Shr, X::Num(1)); },
+     "Word(Not u) Shr 1"},
     {"sizeof(char)", [](X& x) { return X::T(X::Type_Leaf(x.K().Char_Type), Op_Sizeof); },
      "Char_Size"},
     {"sizeof(int)", [](X& x) { return X::T(X::Type_Leaf(x.K().Int_Type), Op_Sizeof); },
