@@ -146,12 +146,72 @@ bool Same_Params(Node_H a, Node_H b) {
     return true;
 }
 
+namespace {
+
+// Types nest only as deep as the source writes them; a broken source's cycle stops.
+constexpr int Max_Shape_Depth = 64;
+
+bool Same_Shape_At(Node_H a, Node_H b, int depth);
+
+bool Same_Param_Shapes(Node_H a, Node_H b, int depth) {
+    while (a != b) {
+        if (a == Nil_Handle || b == Nil_Handle) return false;
+        const storage::Var_Rec va = storage::Get_Var(a);
+        const storage::Var_Rec vb = storage::Get_Var(b);
+        if (va.Name != vb.Name || !Same_Shape_At(va.Vtype, vb.Vtype, depth + 1)) return false;
+        a = va.Chain;
+        b = vb.Chain;
+    }
+    return true;
+}
+
+bool Same_Shape_At(Node_H a, Node_H b, int depth) {
+    for (; a != b; ++depth) {
+        if (a == Nil_Handle || b == Nil_Handle || depth > Max_Shape_Depth) return false;
+        const Type_Rec l = Get_Type(a);
+        const Type_Rec r = Get_Type(b);
+        if (l.Class != r.Class) return false;
+        if (Is_Wrapper_Class(l.Class)) {
+            if (l.Q_Kind() != r.Q_Kind()) return false;
+            a = l.Q_Type();
+            b = r.Q_Type();
+            continue;
+        }
+        switch (l.Class) {
+        case Ty_Pointer:
+        case Ty_Fn_Pointer:
+            a = l.Ptr_To();
+            b = r.Ptr_To();
+            break;
+        case Ty_Array:
+            if (l.Elem_Count() != r.Elem_Count() || l.Dim_Str() != r.Dim_Str()) return false;
+            a = l.Elem_Type();
+            b = r.Elem_Type();
+            break;
+        case Ty_Function:
+            if (l.Sharable() != r.Sharable() || !l.Sharable()) return false;
+            if (!Same_Param_Shapes(l.PList(), r.PList(), depth)) return false;
+            a = l.Ret_Type();
+            b = r.Ret_Type();
+            break;
+        default: return false; // other classes are shared: two nodes are two types
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool Same_Shape(Node_H a, Node_H b) {
+    return Same_Shape_At(a, b, 0);
+}
+
 bool Same_Fields(Node_H a, Node_H b) {
     while (a != b) {
         if (a == Nil_Handle || b == Nil_Handle) return false;
         const Field_Rec fa = storage::Get_Field(a);
         const Field_Rec fb = storage::Get_Field(b);
-        if (fa.Field_Type != fb.Field_Type || fa.Field_Name != fb.Field_Name ||
+        if (!Same_Shape(fa.Field_Type, fb.Field_Type) || fa.Field_Name != fb.Field_Name ||
             fa.Bit_Width != fb.Bit_Width)
             return false;
         a = fa.Chain;

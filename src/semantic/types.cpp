@@ -58,13 +58,40 @@ uint64_t Key(uint64_t search, uint64_t a, uint64_t b = 0, uint64_t c = 0) {
     return k;
 }
 
+// A type as Same_Shape compares it, folded into one value: the qualifiers, pointers,
+// arrays and function results down to the first shared node (the parameters are
+// left out; a collision only costs a comparison).
+uint64_t Shape_Signature(Node_H t) {
+    uint64_t k = 0;
+    constexpr int max_depth = 64; // a broken source's cycle stops
+    for (int depth = 0; t != Nil_Handle && depth <= max_depth; ++depth) {
+        const Type_Rec r = Get_Type(t);
+        if (Is_Wrapper_Class(r.Class)) {
+            k = Key(k, r.Class, r.Q_Kind());
+            t = r.Q_Type();
+        } else if (r.Class == Ty_Pointer || r.Class == Ty_Fn_Pointer) {
+            k = Key(k, r.Class);
+            t = r.Ptr_To();
+        } else if (r.Class == Ty_Array) {
+            k = Key(k, r.Class, r.Elem_Count(), Part(r.Dim_Str()));
+            t = r.Elem_Type();
+        } else if (r.Class == Ty_Function && r.Sharable()) {
+            k = Key(k, r.Class);
+            t = r.Ret_Type();
+        } else {
+            return Key(k, Part(t));
+        }
+    }
+    return Key(k, Part(t));
+}
+
 // The members of a list as Same_Fields compares them, folded into one value: lists
 // that Same_Fields finds equal give the same value.
 uint64_t Fields_Signature(Node_H f) {
     uint64_t k = 0;
     while (f != Nil_Handle) {
         const Field_Rec m = storage::Get_Field(f);
-        k = Key(k, Part(m.Field_Type), Part(m.Field_Name), uint8_t(m.Bit_Width));
+        k = Key(k, Shape_Signature(m.Field_Type), Part(m.Field_Name), uint8_t(m.Bit_Width));
         f = m.Chain;
     }
     return k;

@@ -148,9 +148,15 @@ bool Check_Type(Node_H lhs, Node_H rhs);
 // -1 if none.
 Node_H Find_Named_Type(Node_H t);
 // Parameter lists (variable records) and member lists (field records) compared
-// record by record: same types, same names (and widths).
+// record by record: same types, same names (and widths). Member types are compared
+// by their shape (Same_Shape), parameter types by their nodes.
 bool Same_Params(Node_H a, Node_H b);
 bool Same_Fields(Node_H a, Node_H b);
+// a and b are the same type written twice: qualifiers are wrappers that are never
+// shared, so const char * gives a node of its own each time it is built; two such
+// chains are the same when their qualifiers, pointers, arrays and functions agree
+// down to one shared node.
+bool Same_Shape(Node_H a, Node_H b);
 
 // ---- Well-known types ----
 
