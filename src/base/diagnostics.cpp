@@ -40,6 +40,7 @@ struct Diagnostics_State {
     std::unordered_map<std::string, size_t> Repeat_Index;
     std::vector<Repeat> Repeats;
     int32_t Pass_Errors = 0;
+    Report_Tap Tap = nullptr;
 };
 Diagnostics_State St;
 
@@ -166,7 +167,12 @@ int32_t Error_Count() {
     return static_cast<int32_t>(St.Errors_Seen.size());
 }
 
+void Set_Report_Tap(Report_Tap tap) {
+    St.Tap = tap;
+}
+
 void Report_Error(Err category, const std::string& text) {
+    if (St.Tap) St.Tap(true, category, text, {});
     const Source_Place at = Current_Place();
     // Counted whatever the quiet level, so the exit code does not depend on it.
     St.Errors_Seen.insert(Error_Key(category, text, at));
@@ -195,6 +201,7 @@ void Report_Error(Err category, const std::string& text) {
 }
 
 void Report_Warning(const std::string& text, const std::string& subject) {
+    if (St.Tap) St.Tap(false, Err::Internal, text, subject);
     if (Opt().Quiet_Level > 1) return;
     const Source_Place at = Current_Place();
     if (!Count_Repeat('W', text, at, subject)) return;

@@ -13,8 +13,14 @@ namespace base {
 // preprocessor and the checks of Pass II and Pass III.
 enum class Err : uint8_t { Internal, G, PP, II, III };
 
-// Start-up: no errors counted yet.
+// Start-up: no errors counted yet, no tap.
 void Init_Diagnostics();
+
+// Told of every error and warning before it is reported (error false for a warning);
+// the token stream kept for the later passes records those of the front end.
+using Report_Tap = void (*)(bool error, Err category, const std::string& text,
+                            const std::string& subject);
+void Set_Report_Tap(Report_Tap tap);
 
 // In each pass a message (error or warning) of one text is shown its first three times
 // at one place (file and line); later ones are counted and summed up by

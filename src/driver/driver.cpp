@@ -14,6 +14,7 @@
 #include "frontend/constants.h"
 #include "frontend/lexer.h"
 #include "frontend/reader.h"
+#include "frontend/token_replay.h"
 #include "output/writer.h"
 #include "parser/parse.h"
 #include "pascal/expr_text.h"
@@ -86,6 +87,7 @@ void Start_Subsystems() {
     storage::Init_Expr_Nodes();
     output::Init_Writer();
     frontend::Init_Reader();
+    frontend::Init_Replay();
     semantic::Init_Xref();
     semantic::Install_Model_Hooks(
         {Current_File_No, Progress_Turn, Stmt_Counts, Scan_Const, frontend::In_Library_File,
@@ -171,13 +173,21 @@ constexpr const char* Pass_Numerals[3] = {"I", "II", "III"};
 // One pass over the main file; false when its parse failed.
 bool Run_Pass() {
     St.File_No = 1;
-    if (!frontend::Open_Source(base::Opt().Main_File_Name)) return false;
-    // Read before the main file's first line (each one opened inside the one before,
-    // so the last is read first).
-    for (const std::string& h : St.Forced_Headers)
-        frontend::Include_File(h, false);
+    // Pass I records its token stream; the later passes replay it when it was kept.
+    frontend::Record_Begin();
+    if (frontend::Replaying()) {
+        frontend::Replay_Begin();
+    } else {
+        if (!frontend::Open_Source(base::Opt().Main_File_Name)) return false;
+        // Read before the main file's first line (each one opened inside the one
+        // before, so the last is read first).
+        for (const std::string& h : St.Forced_Headers)
+            frontend::Include_File(h, false);
+        frontend::Record_Opened();
+    }
     bool ok = parser::Parse();
     if (ok) frontend::Close_Source();
+    frontend::Stream_End(ok);
     base::End_Pass_Messages();
     return ok;
 }
@@ -263,8 +273,7 @@ int Translate(const std::vector<std::string>& params) {
 }
 
 base::Source_Place Reader_Place() {
-    return {frontend::Line_Buf(), frontend::Col(), frontend::Src_Line(), frontend::Cur_File_Name(),
-            frontend::Nest() > 1};
+    return frontend::Place();
 }
 // A run that ends early leaves its Pascal file unfinished, so it is not kept.
 void Close_Pascal_File() {

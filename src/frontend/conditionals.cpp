@@ -10,8 +10,8 @@
 #include "frontend/directives.h"
 #include "frontend/macros.h"
 #include "frontend/reader.h"
+#include "frontend/token_replay.h"
 #include "frontend/tokens.h"
-#include "output/writer.h"
 #include "semantic/const_eval.h"
 #include "semantic/prep_hooks.h"
 #include "storage/ident_table.h"
@@ -122,7 +122,11 @@ uint8_t Read_Defined(Evaluator& e, Tok_H& cur, Operand& v) {
         return Cls_Operand;
     }
     bool known = Name_Macro(name) != 0;
-    if (!known && !base::Opt().Ansi_Mode) known = semantic::Symbol_Known(name);
+    if (!known && !base::Opt().Ansi_Mode) {
+        // The answer may differ from pass to pass: the later passes read the file again.
+        Note_Model_Query();
+        known = semantic::Symbol_Known(name);
+    }
     v.A = semantic::Mk_Long_Leaf(known ? 1 : 0);
     return Cls_Operand;
 }
@@ -375,17 +379,17 @@ uint8_t Directive_Class(Tok_H t) {
 
 // The marker lines around skipped text copied with /a in pass III.
 void Copy_Begin() {
-    if (!(base::Opt().Skip_Echo && base::In_Pass(base::Pass::III))) return;
-    if (!output::Out_Line().empty()) output::Out_P_Newline();
-    output::Out_P_Str("{ ** Start of skipped input **");
-    output::Out_P_Newline();
+    if (!(base::Opt().Skip_Echo && Pass3_Copy())) return;
+    Copy_Text(Copy_Op::Newline_If_Open);
+    Copy_Text(Copy_Op::Str, "{ ** Start of skipped input **");
+    Copy_Text(Copy_Op::Newline);
     Set_Copy_Skipped(true);
 }
 void Copy_End() {
     if (!Copy_Skipped()) return;
     Set_Copy_Skipped(false);
-    output::Out_P_Str("** End of skipped input ** }");
-    output::Out_P_Newline();
+    Copy_Text(Copy_Op::Str, "** End of skipped input ** }");
+    Copy_Text(Copy_Op::Newline);
 }
 
 // Moves to the first token of the next line, dropping the rest of this one. The

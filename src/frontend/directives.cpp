@@ -11,6 +11,7 @@
 #include "frontend/macros.h"
 #include "frontend/pragmas.h"
 #include "frontend/reader.h"
+#include "frontend/token_replay.h"
 #include "frontend/tokens.h"
 #include "platform/console.h"
 #include "semantic/prep_hooks.h"
@@ -256,6 +257,9 @@ Tok_H Define_Body(Tok_H cur) {
 // definition stays (with the warning that says how the two differ).
 void Redefine(Macro_Rec& r, Macro_Def& d) {
     if (base::Opt().Push_Macros) {
+        // A predefined macro keeps the pushed body past the end of the pass, so the
+        // next pass reads other tokens.
+        if (r.Orig_Kind == storage::Kind_Predefined) Note_Model_Query();
         const uint32_t pd = New_Pushed();
         Pushed_Def& p = Pushed(pd);
         p.Params = r.Params;
@@ -304,6 +308,8 @@ void Install_Define(Ident_H entry, Str_H name, Macro_Def& d) {
     if (!d.Has_Params && d.Body != Nil_Tok && Tok(d.Body).Next == Nil_Tok && Is_Int_Literal(d.Body)) {
         r.Is_Const = true;
         r.Comment = d.Comment;
+        Note_Const_Macro(name);
+        const Model_Call call;
         semantic::Declare_Const_Macro_Name(name);
     } else if (base::Lp64()) {
         r.Comment = d.Comment; // a binding writes every macro with its comment
@@ -341,6 +347,7 @@ void Do_Define(Tok_H cell) {
     }
     Install_Define(entry, name, d);
     if (base::Lp64() && In_Main_File()) Note_Main_Macro(name);
+    Note_Macro_Change(name);
 }
 
 void Do_Undef(Tok_H cell) {
@@ -368,11 +375,13 @@ void Do_Undef(Tok_H cell) {
         r.Variadic = d.Variadic;
         r.Pushed = d.Next;
         Free_Pushed(pd);
+        Note_Macro_Change(storage::Ident(entry).Name);
         return;
     }
     storage::Ident(entry).Kind = r.Orig_Kind;
     storage::Ident(entry).Macro = 0;
     Free_Macro(m);
+    Note_Macro_Change(storage::Ident(entry).Name);
 }
 
 void Do_Include(Link l) {
@@ -435,8 +444,8 @@ void Do_Include(Link l) {
         const int32_t src = Src_Line();
         Skip_Line(cell);
         if (Include_File(name, false))
-            platform::Con_Line(Right5(count) + "  ===" + Right5(src) + "  ===    0 #include <" +
-                               name + ">");
+            Con_Line_Kept(Right5(count) + "  ===" + Right5(src) + "  ===    0 #include <" + name +
+                          ">");
         return;
     }
     base::Report_Error(base::Err::PP, "#include not followed by filename");
@@ -470,9 +479,9 @@ void Do_Line(Link l) {
     if (Cls(f) == Cls_Literal && Tok(f).Subkind == Lit_String) {
         const std::string name = Unquoted(Text(f));
         Set_Cur_File_Name(name);
-        platform::Con_Line(head + " \"" + name + "\"");
+        Con_Line_Kept(head + " \"" + name + "\"");
     } else if (Is_Line_End(f)) {
-        platform::Con_Line(head);
+        Con_Line_Kept(head);
     } else {
         base::Report_Error(base::Err::PP, "#line number not followed by filename");
     }
@@ -553,8 +562,8 @@ void Run_Directive(Link l, uint8_t cls) {
     case Cls_Error: Do_Error(cell); break;
     case Cls_Pragma: Do_Pragma(cell); break;
     case Cls_Message:
-        platform::Con_Line();
-        platform::Con_Line(Line_Buf());
+        Con_Line_Kept("");
+        Con_Line_Kept(Line_Buf());
         break;
     case Cls_Exit: base::Abort_Run();
     default: break;

@@ -9,6 +9,7 @@
 #include "frontend/constants.h"
 #include "frontend/macros.h"
 #include "frontend/reader.h"
+#include "frontend/token_replay.h"
 #include "storage/ident_table.h"
 #include "storage/string_store.h"
 
@@ -806,7 +807,10 @@ void Prep_Token(Link l, bool keep_eol) {
     Prep_Ready(l, keep_eol);
 }
 
-Tok_H Get_Token() {
+namespace {
+
+// The next token scanned and preprocessed from the source.
+Tok_H Scan_Token() {
     for (;;) {
         Tok_H r = Next_Ready(St.Tok_Cursor);
         if (St.Tok_Cursor != St.Tok_Head) {
@@ -857,6 +861,16 @@ Tok_H Get_Token() {
         }
         return r;
     }
+}
+
+} // namespace
+
+Tok_H Get_Token() {
+    if (Replaying()) return Replay_Token();
+    Record_Token_Begin();
+    const Tok_H r = Scan_Token();
+    Record_Token(r);
+    return r;
 }
 
 void Skip_Line(Link l) {

@@ -10,6 +10,7 @@
 #include "base/options.h"
 #include "base/pass.h"
 #include "base/run_end.h"
+#include "frontend/token_replay.h"
 #include "output/writer.h"
 #include "platform/console.h"
 #include "platform/files.h"
@@ -120,11 +121,20 @@ bool Is_Recursive_Include(const std::string& key) {
 }
 
 void Progress_Dot() {
+    Note_Dot();
+    Show_Progress_Dot();
+}
+
+} // namespace
+
+void Show_Progress_Dot() {
     if (base::Opt().Quiet_Level > 0 || Cur_File()->Silent) return;
     if (St.Dot_Count == Dots_Per_Line) Dot_Line_Break();
     platform::Con_Write(".");
     ++St.Dot_Count;
 }
+
+namespace {
 
 // The end of the current file was read.
 char End_Of_File() {
@@ -164,7 +174,7 @@ char Trigraph(char c) {
 
 // Writes comment text into the Pascal output without releasing a delayed line.
 void Copy_Out(std::string_view s) {
-    output::Delay(s);
+    Copy_Text(Copy_Op::Delay, s);
 }
 
 // The file lies in the folder of the translator's own headers (compared as
@@ -201,17 +211,10 @@ void Init_Reader() {
     St = Reader_State{};
 }
 
-bool Open_Source(const std::string& name) {
-    St.Recursion_Refused = false;
-    std::string key = Name_Key(name);
-    // A file that said #pragma once is not read again: it counts as included.
-    if (!St.Files.empty() && St.Once_Keys.count(key) != 0) return true;
-    if (Is_Recursive_Include(key)) {
-        St.Recursion_Refused = true;
-        return false;
-    }
-    auto f = std::make_unique<Source_File>();
-    if (!f->File.Open(name)) return false;
+namespace {
+
+// Makes the file current: its memory, its "Processing" line, a fresh line state.
+void Push_File(std::unique_ptr<Source_File> f, const std::string& name, std::string key) {
     f->Charged = platform::Mem_Take(Source_File_Bytes);
     f->Name = name;
     f->Open_Name = name;
@@ -234,6 +237,7 @@ bool Open_Source(const std::string& name) {
         }
     }
     St.Line_Buf.clear();
+    ++St.Place_Version;
     St.In_Comment = false;
     St.Comment_Depth = 0;
     St.Col = 1;
@@ -242,12 +246,34 @@ bool Open_Source(const std::string& name) {
     St.Src_Line = 0;
     St.Next_Char = 0;
     if (!included) St.Line_Count = 0;
+}
+
+} // namespace
+
+bool Open_Source(const std::string& name) {
+    St.Recursion_Refused = false;
+    std::string key = Name_Key(name);
+    // A file that said #pragma once is not read again: it counts as included.
+    if (!St.Files.empty() && St.Once_Keys.count(key) != 0) return true;
+    if (Is_Recursive_Include(key)) {
+        St.Recursion_Refused = true;
+        return false;
+    }
+    auto f = std::make_unique<Source_File>();
+    if (!f->File.Open(name)) return false;
+    Note_Open(name);
+    Push_File(std::move(f), name, std::move(key));
     return true;
+}
+
+void Replay_Open(const std::string& name) {
+    Push_File(std::make_unique<Source_File>(), name, Name_Key(name));
 }
 
 void Close_Source() {
     Source_File* f = Cur_File();
     if (!f) return;
+    Note_Close();
     f->File.Close();
     if (f->Charged) platform::Mem_Give(Source_File_Bytes);
     // The failed read at the end of an included file counted one line too many.
@@ -256,6 +282,7 @@ void Close_Source() {
     St.Src_Line = f->Saved_Line;
     St.Col = 1;
     St.Line_Buf.clear();
+    ++St.Place_Version;
     const auto it = St.Open_Keys.find(f->Key);
     if (it != St.Open_Keys.end() && --it->second == 0) St.Open_Keys.erase(it);
     St.Files.pop_back();
@@ -273,6 +300,7 @@ char Get_0_Char_Slow() {
                 return Pause_Char;
             }
             ++St.Src_Line;
+            ++St.Place_Version;
             Add_Line_Count(1);
             // At the end of the file Line_Buf keeps the last line, which the end's
             // messages show.
@@ -283,8 +311,8 @@ char Get_0_Char_Slow() {
                 std::string copy = St.Line_Buf;
                 for (char& ch : copy)
                     if (ch == '}') ch = '|';
-                output::Out_P_Str(copy);
-                output::Out_P_Newline();
+                Copy_Text(Copy_Op::Str, copy);
+                Copy_Text(Copy_Op::Newline);
             }
             Progress_Dot();
             if (St.Raw_Mode) {
@@ -332,7 +360,7 @@ namespace {
 // Comments of the main file are copied into the Pascal output in pass III.
 // Comments in skipped text are already in the copy of their lines.
 bool Copying_Comments() {
-    return base::In_Pass(base::Pass::III) && Nest() == 1 && !St.Copy_Skipped;
+    return Pass3_Copy() && Nest() == 1 && !St.Copy_Skipped;
 }
 
 // Writes comment text; text right after "{" that begins with "$" would make a
@@ -366,7 +394,7 @@ char Line_Comment() {
         copy(std::string_view(&shown, 1));
     }
     copy("}");
-    if (copy.On) output::Newline_Keep_Delayed();
+    if (copy.On) Copy_Text(Copy_Op::Newline_Keep_Delayed);
     return c;
 }
 
@@ -409,7 +437,7 @@ char Get_Char_Full() {
                     if (c == '{' || c == '}') c = '|';
                     if (c == Eol_Char) {
                         copy(" }");
-                        output::Newline_Keep_Delayed();
+                        Copy_Text(Copy_Op::Newline_Keep_Delayed);
                         copy("{");
                         c = ' ';
                     }
@@ -419,7 +447,7 @@ char Get_Char_Full() {
             if (c != 0 && c != '*' && St.In_Comment) copy(std::string_view(&c, 1));
         }
         copy("}");
-        if (copying) output::Newline_Keep_Delayed();
+        if (copying) Copy_Text(Copy_Op::Newline_Keep_Delayed);
         c = ' ';
     }
     St.Next_Char = c;
@@ -490,6 +518,7 @@ void Set_C_Line(int32_t n) {
 }
 void Put_Line_Char(int32_t col, char c) {
     if (col >= 1 && col <= Len()) St.Line_Buf[col - 1] = c;
+    ++St.Place_Version;
 }
 bool Raw_Mode() {
     return St.Raw_Mode;
@@ -515,6 +544,7 @@ const std::string& Cur_File_Name() {
 }
 void Set_Cur_File_Name(const std::string& name) {
     if (!St.Files.empty()) St.Files.back()->Name = name;
+    ++St.Place_Version;
 }
 bool Copy_Skipped() {
     return St.Copy_Skipped;

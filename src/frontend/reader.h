@@ -49,6 +49,9 @@ struct Reader_State {
     int16_t Dot_Count = 0;
     bool Copy_Skipped = false;
     bool Recursion_Refused = false;
+    // Moves on whenever the place messages show may change (the line, its number or
+    // the file), so the token stream kept for the later passes notes it only then.
+    uint32_t Place_Version = 0;
     std::string Next_Buf; // the line being read; it replaces Line_Buf only when there is one
     // How many of the open files have each Name_Key, so that the recursion check
     // costs the same however deep the include chain is.
@@ -66,6 +69,11 @@ void Init_Reader();
 bool Open_Source(const std::string& name);
 // Closes the current file and returns to the file that included it.
 void Close_Source();
+// What opening a file did, again, without reading it: a later pass that replays the
+// token stream keeps the same open files (their memory, "Processing" lines, names).
+void Replay_Open(const std::string& name);
+// The progress dot of a line read (when not quiet).
+void Show_Progress_Dot();
 
 // The full paths of Get_0_Char and Get_Char: line ends, splices, trigraphs, comments.
 char Get_0_Char_Full();

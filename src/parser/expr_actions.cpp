@@ -5,7 +5,7 @@
 #include "base/diagnostics.h"
 #include "base/pass.h"
 #include "frontend/constants.h"
-#include "frontend/macros.h"
+#include "frontend/token_replay.h"
 #include "frontend/tokens.h"
 #include "parser/actions.h"
 #include "parser/expr_values.h"
@@ -70,13 +70,6 @@ Node_H Known_Int() {
     return semantic::Known().Int_Type;
 }
 
-// The first token of the constant macro's body, "0" when the macro is gone.
-std::string Macro_Body_Text(Str_H name) {
-    const uint32_t m = frontend::Name_Macro(name);
-    const Tok_H body = m != 0 ? frontend::Macro(m).Body : Nil_Tok;
-    return body != Nil_Tok ? storage::Str_To_Text(storage::Tok(body).Name) : std::string("0");
-}
-
 // An identifier; undeclared names are declared by the lookup.
 // va_start of <stdarg.h> (the routine its macro calls): a function reading its ...
 // arguments has no form under Turbo Pascal mode.
@@ -122,7 +115,7 @@ void Literal(Parse_Value& y) {
         y.Set_Node(storage::Node(y.Tree_Ptr).N_Type);
         break;
     case frontend::Lit_Named:
-        src.Body = Macro_Body_Text(text);
+        src.Body = frontend::Const_Macro_Body(text);
         y.Tree_Ptr = semantic::Mk_Leaf(src, base::Op_Named_Const);
         y.Set_Node(storage::Node(y.Tree_Ptr).N_Type);
         break;
