@@ -28,7 +28,7 @@ enum class Mode : uint8_t { Off, Recording, Kept, Replaying };
 
 // What the front end did besides handing out a token, in the order it did it.
 enum class Ev : uint8_t {
-    Dot,         // a line was read: its progress dot
+    Dot,         // lines were read: their progress dots (Text: how many)
     Open,        // a file was opened (Text: its name)
     Close,       // the current file was closed
     Error,       // Report_Error (Code: category; Text: message)
@@ -37,6 +37,7 @@ enum class Ev : uint8_t {
     Const_Macro, // a constant macro's name declared to the model (Text: string handle)
     Macro,       // a macro defined or undefined (Text: name handle; Text2: first body token)
     Copy,        // Pass III output (Code: Copy_Op; Text)
+    Copy_Chars,  // Pass III output: one Delay call for each character of Text
 };
 
 // Where the reader stood: the line, its number and the file.
@@ -135,9 +136,20 @@ uint32_t Place_Now() {
     return St.Last_Place;
 }
 
+uint32_t Call_Now() {
+    return static_cast<uint32_t>(St.Tokens.size()) + (St.In_Call ? 1 : 0);
+}
+
+// The last event, when it is of this kind and came in the Get_Token call under way.
+Kept_Event* Last_Event(Ev kind) {
+    if (St.Events.empty()) return nullptr;
+    Kept_Event& e = St.Events.back();
+    return e.Kind == kind && e.Token == Call_Now() ? &e : nullptr;
+}
+
 void Add_Event(Ev kind, uint8_t code = 0, uint32_t text = No_Text, uint32_t text2 = No_Text) {
     Kept_Event e;
-    e.Token = static_cast<uint32_t>(St.Tokens.size()) + (St.In_Call ? 1 : 0);
+    e.Token = Call_Now();
     e.Place = Place_Now();
     e.Col = Col();
     e.Kind = kind;
@@ -189,7 +201,9 @@ void Run_Events(uint32_t call) {
         St.Cur_Place = e.Place;
         St.Cur_Col = e.Col;
         switch (e.Kind) {
-        case Ev::Dot: Show_Progress_Dot(); break;
+        case Ev::Dot:
+            for (uint32_t i = 0; i < e.Text; ++i) Show_Progress_Dot();
+            break;
         case Ev::Open: Replay_Open(Text_String(e.Text)); break;
         case Ev::Close: Close_Source(); break;
         case Ev::Error: base::Report_Error(static_cast<base::Err>(e.Code), Text_String(e.Text)); break;
@@ -199,6 +213,10 @@ void Run_Events(uint32_t call) {
         case Ev::Macro: St.Macro_Body[storage::Str_H(e.Text)] = e.Text2; break;
         case Ev::Copy:
             if (St.Copying) Do_Copy(static_cast<Copy_Op>(e.Code), Text_Of(e.Text));
+            break;
+        case Ev::Copy_Chars:
+            if (St.Copying)
+                for (const char c : Text_Of(e.Text)) output::Delay(c);
             break;
         }
     }
@@ -274,6 +292,16 @@ bool Pass3_Copy() {
 
 void Copy_Text(Copy_Op op, std::string_view s) {
     if (St.State == Mode::Recording) {
+        // Comment text comes one character at a time: one event holds a run of them.
+        if (op == Copy_Op::Delay && s.size() == 1) {
+            if (Kept_Event* e = Last_Event(Ev::Copy_Chars); e && e->Text + 1 == St.Texts.size()) {
+                St.Pool += s;
+                ++St.Texts.back().second;
+                return;
+            }
+            Add_Event(Ev::Copy_Chars, 0, Keep_Text(s));
+            return;
+        }
         Add_Event(Ev::Copy, static_cast<uint8_t>(op), s.empty() ? No_Text : Keep_Text(s));
         return;
     }
@@ -281,7 +309,11 @@ void Copy_Text(Copy_Op op, std::string_view s) {
 }
 
 void Note_Dot() {
-    if (Recording_Now()) Add_Event(Ev::Dot);
+    if (!Recording_Now()) return;
+    if (Kept_Event* e = Last_Event(Ev::Dot))
+        ++e->Text;
+    else
+        Add_Event(Ev::Dot, 0, 1);
 }
 
 void Note_Open(const std::string& name) {
