@@ -21,6 +21,52 @@ namespace {
 
 Parser_State St;
 
+// The gotos of the tables as one dense array (state × nonterminal), made once from
+// the packed ones: each reduction takes one, and most reductions are chain steps whose
+// only work is that goto. Every entry is a state of the tables or 0.
+struct Dense_Gotos {
+    int16_t To[tables::Num_States + 1][tables::Num_Nonterminals + 1] = {};
+};
+const Dense_Gotos Gotos = [] {
+    Dense_Gotos d;
+    for (int16_t s = 0; s <= tables::Num_States; ++s)
+        for (int16_t a = 1; a <= tables::Num_Nonterminals; ++a) d.To[s][a] = Goto_Target(s, a);
+    return d;
+}();
+
+// Per state: whether it reads a token, and the production of one symbol without an
+// action it reduces by by default (0 for any other default). Made at start-up, once
+// the actions' table is there.
+struct State_Facts {
+    bool Made = false;
+    bool Reads[tables::Num_States + 1] = {};
+    int16_t Chain[tables::Num_States + 1] = {};
+};
+State_Facts Facts;
+
+void Make_State_Facts() {
+    for (int16_t s = 0; s <= tables::Num_States; ++s) {
+        Facts.Reads[s] = Reads_Token(s);
+        const int16_t p = Default_Reduction(s);
+        Facts.Chain[s] = p > 0 && tables::Prod_Length[p] == 1 && !Has_Action(p) ? p : 0;
+    }
+    Facts.Made = true;
+}
+
+// Reads_Token and the chain production of a state of the tables (0 outside them).
+inline bool Reads_Of(int16_t state) {
+    return static_cast<unsigned>(state) <= tables::Num_States && Facts.Reads[state];
+}
+inline int16_t Chain_Of(int16_t state) {
+    return static_cast<unsigned>(state) <= tables::Num_States ? Facts.Chain[state] : 0;
+}
+
+// Goto_Target for a left-hand side of the tables; a state outside them leads to 0.
+inline int16_t Goto_Of(int16_t state, int16_t lhs) {
+    if (static_cast<unsigned>(state) > tables::Num_States) return 0;
+    return Gotos.To[state][lhs];
+}
+
 void Push() {
     if (St.Sp >= Stack_Size) base::Report_Error(base::Err::Internal, "Parser Stack Overflow");
     ++St.Sp;
@@ -50,6 +96,28 @@ void Check_No_Action([[maybe_unused]] int16_t p) {
     storage::Sw_Ptr_Release();
     assert(Same_Value(before, St.Yyval) && "a production listed as having no action has one");
 #endif
+}
+
+// After a reduction by a production of one symbol without an action: the chain of
+// such reductions that follows (Cond_Expr from Primary_Expr, say) in place, each
+// only a goto from the state below, as long as the state entered neither shifts the
+// lookahead nor reduces otherwise. The loop would push and pop an entry for each.
+inline void Follow_Chain() {
+    for (;;) {
+        const int16_t s = St.Cur_State;
+        if (Reads_Of(s)) {
+            if (St.Lookahead == -1) Read_Lookahead();
+            if (Shift_Target(s, St.Lookahead) != -1) return;
+        }
+        const int16_t p = Chain_Of(s);
+        if (p == 0) return;
+        // The entry pushed for s is popped at once: the value stays where it is.
+        St.Sp += 1;
+        St.State_Stack[St.Sp] = s;
+        St.Sp -= 1;
+        Check_No_Action(p);
+        St.Cur_State = Goto_Of(St.State_Stack[St.Sp], tables::Prod_Lhs[p]);
+    }
 }
 
 inline void Reduce() {
@@ -83,7 +151,8 @@ inline void Reduce() {
         Check_No_Action(p);
         St.Value_In_Place = true;
     }
-    St.Cur_State = Goto_Target(St.State_Stack[St.Sp], tables::Prod_Lhs[p]);
+    St.Cur_State = Goto_Of(St.State_Stack[St.Sp], tables::Prod_Lhs[p]);
+    if (tables::Prod_Length[p] == 1 && !Has_Action(p)) Follow_Chain();
 }
 
 } // namespace
@@ -172,11 +241,12 @@ bool Parse() {
     St.Yyval.V_Name = static_cast<uint32_t>(-1);
     St.Lval = St.Yyval;
     Init_Recovery();
+    if (!Facts.Made) Make_State_Facts();
     while (!St.Abort && !St.Accepted) {
         Push();
         // A state that always reduces reads no token; the others shift the lookahead
         // when they can and otherwise reduce.
-        if (Reads_Token(St.Cur_State)) {
+        if (Reads_Of(St.Cur_State)) {
             if (St.Lookahead == -1) Read_Lookahead();
             const int16_t t = Shift_Target(St.Cur_State, St.Lookahead);
             if (t != -1) {
