@@ -98,11 +98,11 @@ void Check_No_Action([[maybe_unused]] int16_t p) {
 #endif
 }
 
-// After a reduction by a production of one symbol without an action: the chain of
-// such reductions that follows (Cond_Expr from Primary_Expr, say) in place, each
-// only a goto from the state below, as long as the state entered neither shifts the
+// The chain of reductions by productions of one symbol without an action that
+// follows one of them (Cond_Expr from Primary_Expr, say), followed in place: each only
+// a goto from the state below, as long as the state entered neither shifts the
 // lookahead nor reduces otherwise. The loop would push and pop an entry for each.
-inline void Follow_Chain() {
+void Chain_Steps() {
     for (;;) {
         const int16_t s = St.Cur_State;
         if (Reads_Of(s)) {
@@ -111,13 +111,51 @@ inline void Follow_Chain() {
         }
         const int16_t p = Chain_Of(s);
         if (p == 0) return;
-        // The entry pushed for s is popped at once: the value stays where it is.
-        St.Sp += 1;
-        St.State_Stack[St.Sp] = s;
-        St.Sp -= 1;
         Check_No_Action(p);
         St.Cur_State = Goto_Of(St.State_Stack[St.Sp], tables::Prod_Lhs[p]);
     }
+}
+
+// With the lookahead known, where a chain ends depends only on the state below, the
+// state it starts from and the lookahead: the ends met are remembered.
+struct Chain_End {
+    uint32_t Key = 0; // 1 + below, start and lookahead; 0 empty
+    int16_t To = 0;
+};
+constexpr uint32_t Chain_Slots = 4096;
+static_assert(tables::Num_States < 512 && tables::Max_Token < 512, "a chain key holds 9 bits each");
+Chain_End Chain_Ends[Chain_Slots];
+
+inline void Follow_Chain() {
+    // Steps through states that reduce without reading, until one needs the lookahead.
+    while (St.Lookahead < 0) {
+        const int16_t s = St.Cur_State;
+        if (Reads_Of(s)) {
+            Read_Lookahead();
+            break;
+        }
+        const int16_t p = Chain_Of(s);
+        if (p == 0) return;
+        Check_No_Action(p);
+        St.Cur_State = Goto_Of(St.State_Stack[St.Sp], tables::Prod_Lhs[p]);
+    }
+    const int16_t low = St.State_Stack[St.Sp];
+    if (static_cast<unsigned>(St.Cur_State) > tables::Num_States ||
+        static_cast<unsigned>(low) > tables::Num_States) {
+        Chain_Steps();
+        return;
+    }
+    const auto below = static_cast<uint32_t>(low);
+    const uint32_t key = 1u + ((below << 18) | (static_cast<uint32_t>(St.Cur_State) << 9) |
+                               (static_cast<uint32_t>(St.Lookahead) & 511u));
+    Chain_End& e = Chain_Ends[(key * 2654435761u) >> 20]; // the top 12 bits: 4096 slots
+    if (e.Key == key) {
+        St.Cur_State = e.To;
+        return;
+    }
+    Chain_Steps();
+    e.Key = key;
+    e.To = St.Cur_State;
 }
 
 inline void Reduce() {
