@@ -4,12 +4,13 @@
 # passes gcc -fsyntax-only and the Pascal compiles with fpc -Mtp and the support unit.
 # Exits 77 (skipped) when gcc or fpc is missing, except under CI (CI=true).
 set -euo pipefail
-gen=$1 zarv=$2 support=$3 work=$4
+# A fifth argument (--small) asks for the generator's file of many small functions.
+gen=$1 zarv=$2 support=$3 work=$4 mode=${5:-}
 
 rm -rf "$work"
 mkdir -p "$work/unit"
 cd "$work"
-info=$("$gen" 2000 bench.c)
+info=$("$gen" ${mode:+"$mode"} 2000 bench.c)
 read -r _ lines _ funcs _ nodes <<<"$info"
 echo "generated: $lines lines, $funcs functions, /m$nodes"
 

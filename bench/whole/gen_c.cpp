@@ -3,7 +3,9 @@
 // function-like macro, #if, if/else, calls between the functions, a main). The text
 // depends only on the line count, so every run measures the same input.
 //
-// Usage: zarv_bench_gen <lines> <file>
+// Usage: zarv_bench_gen [--small] <lines> <file>
+// --small writes many small functions of about 20 lines instead of long ones, as
+// most real programs are made (many more records, names and function heads).
 // Prints "lines <n> functions <f> nodes <m>" on success: <m> is the node count
 // (switch /m) the translation of the file needs, with some room to spare.
 #include <algorithm>
@@ -161,6 +163,34 @@ void Function(Gen_State &g, int k) {
   Line(g, "");
 }
 
+// A function of about 20 lines: a loop, a switch, a struct through a pointer, a
+// function-like macro and #if, each function a little different.
+void Small_Function(Gen_State &g, int k) {
+  static const uint32_t small[] = {3, 5, 7, 11, 13, 17, 19, 23};
+  const std::string c1 = Num(small[Next(g, 8)]), c2 = Num(Next(g, 97));
+  Line(g, "int f" + Num(static_cast<uint32_t>(k)) + "(int a, int b)");
+  Line(g, "{");
+  Line(g, "  int i, s = 0;");
+  Line(g, "  struct rec *r = &recs[a & 15];");
+  Line(g, "  for (i = 0; i < b; i++) {");
+  Line(g, "    s += MAX2(i * " + c1 + ", 0) + r->vals[i & 7];");
+  Line(g, "    if (s > 1000)");
+  Line(g, "      break;");
+  Line(g, "  }");
+  Line(g, "  switch (s % 4) {");
+  Line(g, "  case 0: s = s / 2; break;");
+  Line(g, "  case 1: s = s * 3 + 1; break;");
+  Line(g, "  default: s--;");
+  Line(g, "  }");
+  Line(g, "#if MODE > 1");
+  Line(g, "  r->at.x = r->at.x + s;");
+  Line(g, "#endif");
+  Line(g, "  total = total * 31 + s + " + c2 + ";");
+  Line(g, "  return s;");
+  Line(g, "}");
+  Line(g, "");
+}
+
 void Main_Function(Gen_State &g, int funcs) {
   Line(g, "int main(void)");
   Line(g, "{");
@@ -174,8 +204,13 @@ void Main_Function(Gen_State &g, int funcs) {
 } // namespace
 
 int main(int argc, char **argv) {
+  const bool small_funcs = argc > 1 && std::strcmp(argv[1], "--small") == 0;
+  if (small_funcs) {
+    --argc;
+    ++argv;
+  }
   if (argc != 3) {
-    std::fprintf(stderr, "usage: zarv_bench_gen <lines> <file>\n");
+    std::fprintf(stderr, "usage: zarv_bench_gen [--small] <lines> <file>\n");
     return 2;
   }
   char *end = nullptr;
@@ -188,10 +223,14 @@ int main(int argc, char **argv) {
   Gen_State g;
   Header(g);
   // Functions while one more brings the total (with main's 7 lines) nearer the target.
+  const long func_lines = small_funcs ? 21 : Func_Lines;
   int funcs = 0;
-  do
-    Function(g, funcs++);
-  while (static_cast<long>(g.out.size()) + 7 + Func_Lines / 2 <= lines);
+  do {
+    if (small_funcs)
+      Small_Function(g, funcs++);
+    else
+      Function(g, funcs++);
+  } while (static_cast<long>(g.out.size()) + 7 + func_lines / 2 <= lines);
   Main_Function(g, funcs);
 
   std::FILE *f = std::fopen(argv[2], "wb");
@@ -207,8 +246,9 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "zarv_bench_gen: cannot write %s\n", argv[2]);
     return 2;
   }
-  // About 31 records a function and 160 for the globals; a tenth more for room.
-  const long nodes = std::min(32L * funcs + 400L, 32767L);
+  // About 31 records a long function, 42 a small one (more names and heads for its
+  // lines), and 160 for the globals; a tenth more for room.
+  const long nodes = (small_funcs ? 46L : 32L) * funcs + 400L;
   std::printf("lines %zu functions %d nodes %ld\n", g.out.size(), funcs, nodes);
   return 0;
 }
