@@ -63,6 +63,7 @@ struct Kept_Event {
     int32_t Col = 0;
     Ev Kind = Ev::Dot;
     uint8_t Code = 0;
+    bool Placed = false; // Place and Col hold where the reader stood (what messages show)
     uint32_t Text = No_Text;
     uint32_t Text2 = No_Text;
 };
@@ -147,11 +148,19 @@ Kept_Event* Last_Event(Ev kind) {
     return e.Kind == kind && e.Token == Call_Now() ? &e : nullptr;
 }
 
+// Only what may report a message, or counts one, needs the reader's place.
+bool Needs_Place(Ev kind) {
+    return kind == Ev::Open || kind == Ev::Error || kind == Ev::Warning || kind == Ev::Const_Macro;
+}
+
 void Add_Event(Ev kind, uint8_t code = 0, uint32_t text = No_Text, uint32_t text2 = No_Text) {
     Kept_Event e;
     e.Token = Call_Now();
-    e.Place = Place_Now();
-    e.Col = Col();
+    if (Needs_Place(kind)) {
+        e.Placed = true;
+        e.Place = Place_Now();
+        e.Col = Col();
+    }
     e.Kind = kind;
     e.Code = code;
     e.Text = text;
@@ -198,8 +207,10 @@ void Free_Record() {
 void Run_Events(uint32_t call) {
     while (St.Next_Event < St.Events.size() && St.Events[St.Next_Event].Token == call) {
         const Kept_Event& e = St.Events[St.Next_Event++];
-        St.Cur_Place = e.Place;
-        St.Cur_Col = e.Col;
+        if (e.Placed) {
+            St.Cur_Place = e.Place;
+            St.Cur_Col = e.Col;
+        }
         switch (e.Kind) {
         case Ev::Dot:
             for (uint32_t i = 0; i < e.Text; ++i) Show_Progress_Dot();
@@ -354,7 +365,8 @@ Model_Call::~Model_Call() {
 
 storage::Tok_H Replay_Token() {
     ++St.Calls;
-    Run_Events(St.Calls);
+    if (St.Next_Event < St.Events.size() && St.Events[St.Next_Event].Token == St.Calls)
+        Run_Events(St.Calls);
     storage::Tok_Cell& c = storage::Tok(St.Cell);
     if (St.Calls <= St.Tokens.size()) {
         const Kept_Token& t = St.Tokens[St.Calls - 1];
