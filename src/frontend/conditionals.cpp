@@ -124,7 +124,7 @@ uint8_t Read_Defined(Evaluator& e, Tok_H& cur, Operand& v) {
     bool known = Name_Macro(name) != 0;
     if (!known && !base::Opt().Ansi_Mode) {
         // The answer may differ from pass to pass: the later passes read the file again.
-        Note_Model_Query();
+        Note_Pass_Dependence();
         known = semantic::Symbol_Known(name);
     }
     v.A = semantic::Mk_Long_Leaf(known ? 1 : 0);

@@ -259,7 +259,7 @@ void Redefine(Macro_Rec& r, Macro_Def& d) {
     if (base::Opt().Push_Macros) {
         // A predefined macro keeps the pushed body past the end of the pass, so the
         // next pass reads other tokens.
-        if (r.Orig_Kind == storage::Kind_Predefined) Note_Model_Query();
+        if (r.Orig_Kind == storage::Kind_Predefined) Note_Pass_Dependence();
         const uint32_t pd = New_Pushed();
         Pushed_Def& p = Pushed(pd);
         p.Params = r.Params;

@@ -6,6 +6,7 @@
 #include "base/options.h"
 #include "frontend/lexer.h"
 #include "frontend/reader.h"
+#include "frontend/token_replay.h"
 #include "frontend/tokens.h"
 #include "semantic/binding_model.h"
 #include "storage/ident_table.h"
@@ -38,6 +39,7 @@ uint8_t Pack_Value(const std::string& s) {
 
 void Set(uint8_t n) {
     St.Pack = n;
+    Note_Struct_Pack(n);
     semantic::Set_Struct_Pack(n);
 }
 
@@ -73,7 +75,11 @@ void Do_Pragma(storage::Tok_H cell) {
     if (!base::Lp64()) return;
     const storage::Tok_H t = Next(cell);
     if (Text(t) == "pack") Do_Pack(t);
-    if (Text(t) == "once") Mark_Include_Once();
+    if (Text(t) == "once") {
+        // The file stays marked in the later passes, which then skip it.
+        Note_Pass_Dependence();
+        Mark_Include_Once();
+    }
 }
 
 } // namespace frontend

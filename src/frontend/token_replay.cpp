@@ -13,6 +13,7 @@
 #include "frontend/tokens.h"
 #include "output/writer.h"
 #include "platform/console.h"
+#include "semantic/binding_model.h"
 #include "semantic/prep_hooks.h"
 #include "storage/ident_table.h"
 #include "storage/string_store.h"
@@ -38,6 +39,7 @@ enum class Ev : uint8_t {
     Macro,       // a macro defined or undefined (Text: name handle; Text2: first body token)
     Copy,        // Pass III output (Code: Copy_Op; Text)
     Copy_Chars,  // Pass III output: one Delay call for each character of Text
+    Struct_Pack, // #pragma pack gave the model's struct packing (Code)
 };
 
 // Where the reader stood: the line, its number and the file.
@@ -225,6 +227,7 @@ void Run_Events(uint32_t call) {
         case Ev::Copy:
             if (St.Copying) Do_Copy(static_cast<Copy_Op>(e.Code), Text_Of(e.Text));
             break;
+        case Ev::Struct_Pack: semantic::Set_Struct_Pack(e.Code); break;
         case Ev::Copy_Chars:
             if (St.Copying)
                 for (const char c : Text_Of(e.Text)) output::Delay(c);
@@ -352,7 +355,11 @@ void Note_Macro_Change(storage::Str_H name) {
     Add_Event(Ev::Macro, 0, name.Index(), text);
 }
 
-void Note_Model_Query() {
+void Note_Struct_Pack(uint8_t n) {
+    if (Recording_Now()) Add_Event(Ev::Struct_Pack, n);
+}
+
+void Note_Pass_Dependence() {
     if (St.State == Mode::Recording) St.Unkept = true;
 }
 

@@ -10,7 +10,9 @@
 // from the record instead of reading and preprocessing the file again.
 //
 // A stream that the symbol model can change (`defined` of a name that is no macro,
-// answered from the model) is not kept: the later passes read the file again.
+// answered from the model), or that state outliving a pass changes (a file that said
+// #pragma once, a predefined macro pushed with /p), is not kept: the later passes
+// read the file again.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -52,7 +54,11 @@ void Note_Open(const std::string& name);
 void Note_Close();
 void Note_Const_Macro(storage::Str_H name);
 void Note_Macro_Change(storage::Str_H name);
-void Note_Model_Query(); // the stream now depends on the symbol model: not kept
+// The stream may differ in a later pass (an answer of the symbol model, or state of
+// the preprocessor that outlives the pass): it is not kept.
+void Note_Pass_Dependence();
+// #pragma pack set the model's struct packing.
+void Note_Struct_Pack(uint8_t n);
 
 // A console line of a directive, written and recorded.
 void Con_Line_Kept(const std::string& text);
