@@ -1,18 +1,22 @@
 // The record layouts of the node store's kinds and the typed way to them.
 //
-// Each kind is a plain struct of exactly its stored widths, kept in bytes 2 to 29 of
-// its node. Records are copied out (Get_Var, ...) and written back (Put_Var, ...,
-// which marks the block changed), so no address into a block buffer ever leaves
-// this header. A copy stays valid for as long as the caller keeps it, but it is a
-// copy: write it back before anything else may read the record.
+// Each kind is a plain struct of exactly its stored widths, kept in bytes 4 to 39 of
+// its node. The everyday way to a record is in place: Rec_View<R> reads it where it
+// lies and Rec_Edit<R> changes it there (marking its block changed); both keep the
+// block in memory while they live and copy nothing, so no stale copy is read and no
+// write-back is forgotten. Get_Rec and Put_Rec copy a whole record out and in, for a
+// caller that keeps a record across calls that change it. No address into a block
+// buffer leaves this header.
 //
 // Links are typed handles (node, string, expression node), each kind with its own
 // nil; Enum_List is a 32-bit index into the enumerator lists, 0 for nil. Records lay
 // out their fields at their natural alignment within the node.
 #pragma once
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <type_traits>
 
 #include "base/codes.h"
@@ -201,13 +205,92 @@ struct Var_Rec {
 };
 static_assert(sizeof(Var_Rec) == 36);
 
+// What lets a record be used where it lies in a block buffer: its bytes are all it
+// is (trivially copyable and destructible, so an object of it can begin to live in
+// those bytes without a constructor), it fits the node, and the offsets of records
+// within a buffer suit its alignment.
 template <class R>
-constexpr bool Is_Node_Record_v = std::is_trivially_copyable_v<R> && sizeof(R) <= Record_Bytes;
+constexpr bool Is_Node_Record_v = std::is_trivially_copyable_v<R> &&
+                                  std::is_trivially_destructible_v<R> &&
+                                  std::is_standard_layout_v<R> && sizeof(R) <= Record_Bytes &&
+                                  Record_Align % alignof(R) == 0;
 
-// The record of node h, copied out. With lock, the block stays in memory until the
-// next Sw_Ptr_Release. The nil handle reads as all zeros (after the store's Warning).
-// Always inline: most callers read one or two fields (Get_Type(t).Class), and inlined
-// the copy shrinks to those loads.
+// The record of type R in the bytes at p: an object of R begins to live there with the
+// value those bytes hold (a memmove onto itself creates it, and compiles to nothing),
+// and the laundered pointer names it.
+template <class R> R* Record_At(uint8_t* p) {
+    static_assert(Is_Node_Record_v<R>);
+    return std::launder(static_cast<R*>(std::memmove(p, p, sizeof(R))));
+}
+
+// The zero bytes a view of the nil handle reads (nothing writes them).
+alignas(Record_Align) inline uint8_t Nil_Record_Bytes[Record_Bytes] = {};
+
+// What a view and an edit share: the record's address and the pin of its block.
+template <class R> class Rec_Place {
+  protected:
+    // Makes h's block resident (marking it changed for mode 1) and pins it.
+    Rec_Place(Node_H h, int mode) {
+        Node_Ref ref;
+        Pin = Sw_Node_Pin(h, ref, mode);
+        Ptr = Record_At<R>(ref.Handle == Nil_Handle && mode == 0 ? Nil_Record_Bytes
+                                                                 : ref.Address + Record_Start);
+    }
+    ~Rec_Place() {
+        assert((Memman_St.Run != Pin.Run || Memman_St.Lock_Top >= Bracket) &&
+               "a record view outlived its bracket");
+        Sw_Node_Unpin(Pin);
+    }
+    Rec_Place(const Rec_Place&) = delete;
+    Rec_Place& operator=(const Rec_Place&) = delete;
+
+    R* Ptr = nullptr;
+    Node_Pin Pin;
+#ifndef NDEBUG
+    int32_t Bracket = Memman_St.Lock_Top; // the lock stack's height when the view began
+#endif
+};
+
+// A read-only view of the record of node h where it lies, for as long as the view
+// lives: Rec_View<Var_Rec> v(h); v->Vtype, or Rec_View<Type_Rec>(t)->Class for one
+// field. An edit of the record made meanwhile is seen at once.
+//
+// The rule of views: a view is a local of one block (or a temporary of one
+// expression) and dies there. It is never kept in a state struct, returned, or held
+// across the store's stop; inside a grammar action it dies before the action's
+// bracket is released. While it lives its block stays in memory (pinned, see
+// Sw_Node_Pin), however the Sw_Ptr_Mark/Sw_Ptr_Release brackets opened and closed
+// inside its life go; debug builds check that the bracket open when it was made is
+// still open when it dies. Each live view may keep one buffer of a paging store, so a
+// view is not held across deep work (walks that recurse through other records take a
+// copy instead).
+//
+// The nil handle reads as all zeros after the store's Warning, as Get_Rec does.
+template <class R> class Rec_View : private Rec_Place<R> {
+  public:
+    explicit Rec_View(Node_H h) : Rec_Place<R>(h, 0) {}
+    const R& operator*() const { return *this->Ptr; }
+    const R* operator->() const { return this->Ptr; }
+};
+
+// A writable view of the record of node h where it lies; its block is marked changed
+// when the edit begins and stays in memory until it ends, so the change needs no
+// write-back: Rec_Edit<Var_Rec> e(h); e->Used = 1. The rule of views holds.
+//
+// An edit of the nil handle changes the store's scratch node (after its Warning),
+// which no view reads: views of nil still read zeros.
+template <class R> class Rec_Edit : private Rec_Place<R> {
+  public:
+    explicit Rec_Edit(Node_H h) : Rec_Place<R>(h, 1) {}
+    R& operator*() const { return *this->Ptr; }
+    R* operator->() const { return this->Ptr; }
+};
+
+// The record of node h, copied out: for a caller that keeps it across calls that may
+// change it. With lock, the block stays in memory until the next Sw_Ptr_Release. The
+// nil handle reads as all zeros (after the store's Warning).
+// Always inline: inlined, the copy of a caller that reads one or two fields shrinks to
+// those loads.
 template <class R> [[gnu::always_inline]] inline R Get_Rec(Node_H h, bool lock = false) {
     static_assert(Is_Node_Record_v<R>);
     Node_Ref ref;
@@ -220,7 +303,7 @@ template <class R> [[gnu::always_inline]] inline R Get_Rec(Node_H h, bool lock =
     return v;
 }
 
-// Writes the record of node h and marks its block changed.
+// Writes the whole record of node h and marks its block changed.
 template <class R> void Put_Rec(Node_H h, const R& v, bool lock = false) {
     static_assert(Is_Node_Record_v<R>);
     Node_Ref ref;
@@ -241,11 +324,10 @@ template <class R> Node_H New_Rec(const R& v, bool no_lock = true) {
     return ref.Handle;
 }
 
-// Reads, changes and writes back one record: Edit_Rec<Var_Rec>(h, [](Var_Rec& v) {...}).
+// Changes one record in place: Edit_Rec<Var_Rec>(h, [](Var_Rec& v) {...}).
 template <class R, class F> void Edit_Rec(Node_H h, F&& change) {
-    R v = Get_Rec<R>(h);
-    change(v);
-    Put_Rec<R>(h, v);
+    Rec_Edit<R> e(h);
+    change(*e);
 }
 
 // The kind byte of node h, and for a cross-reference record its Xkind.

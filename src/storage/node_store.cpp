@@ -1,6 +1,7 @@
 #include "storage/node_store.h"
 
 #include <array>
+#include <cassert>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -116,6 +117,7 @@ void Attach(int32_t b, int32_t buf) {
 
 // The block of buffer k leaves it.
 void Detach(int32_t k) {
+    assert(St.Bufs[static_cast<size_t>(k)].Pins == 0 && "a pinned block left its buffer");
     Unlist(k);
     Buf_Info& f = St.Bufs[static_cast<size_t>(k)];
     Blk_Entry& e = St.Table[f.Block];
@@ -151,6 +153,7 @@ void Finish_Stop(bool keep) {
     St.Lock_Top = 0;
     St.Page.reset();
     St.Stopped = true;
+    ++St.Run;
     Set_Ref_Limit();
     St.Stopping = false;
 }
@@ -232,7 +235,7 @@ void Abandon_Start() {
 void Relist(int32_t k) {
     Unlist(k);
     Buf_Info& f = St.Bufs[static_cast<size_t>(k)];
-    if (f.Block < 0 || f.Locked || St.Grow_Buffers) return;
+    if (f.Block < 0 || f.Locked || f.Pins > 0 || St.Grow_Buffers) return;
     const int l = f.Changed ? 1 : 0;
     f.List = static_cast<int8_t>(l);
     f.Older = St.Newest[l];
@@ -251,15 +254,22 @@ int32_t Memman_Buffers_For(int32_t b, int32_t h) {
     return (h - 20 - 6 * b - 5 * ((h - (11 * b) / 2) / 260)) / 260 + 1;
 }
 
+// A fresh state that keeps counting runs.
+void Reset_State() {
+    const uint32_t run = St.Run;
+    St = Memman_State{};
+    St.Run = run + 1;
+}
+
 void Init_Memman() {
     if (!St.Stopped) Stop_Memman(false);
-    St = Memman_State{};
+    Reset_State();
 }
 
 bool Start_Memman(const std::string& page_file_name, int32_t total_nodes, int32_t mem_can_use,
                   Memman_Limits limits) {
     if (!St.Stopped) Stop_Memman(false);
-    St = Memman_State{};
+    Reset_State();
     if (total_nodes <= 0)
         Memman_Fail("Assert failure", "Total nodes=", total_nodes, Mm_Level::Fatal, 1);
     if (mem_can_use <= 1000)
@@ -334,6 +344,11 @@ bool Stop_Memman(bool keep) {
         try {
             while (St.Lock_Top > 0)
                 Sw_Ptr_Release();
+            // Views still alive (an early end unwinding through them) hold no block back.
+            for (int32_t k = 0; k < static_cast<int32_t>(St.Bufs.size()); ++k) {
+                St.Bufs[static_cast<size_t>(k)].Pins = 0;
+                Relist(k);
+            }
             while (Swap_Out() >= 0) {
             }
         } catch (...) {
@@ -482,6 +497,19 @@ void Ptr_Release_Slow() {
     if (St.Lock_Top > 0) --St.Lock_Top;
 }
 
+Node_Pin Pin_Slow(Node_H handle) {
+    const int32_t k = St.Table[static_cast<size_t>(handle.Index() / Nodes_Per_Block)].Buffer;
+    Buf_Info& f = St.Bufs[static_cast<size_t>(k)];
+    if (f.Pins++ == 0) Unlist(k);
+    return {k, St.Run};
+}
+
+void Unpin_Slow(Node_Pin pin) {
+    if (pin.Run != St.Run) return;
+    Buf_Info& f = St.Bufs[static_cast<size_t>(pin.Buffer)];
+    if (--f.Pins == 0) Relist(pin.Buffer);
+}
+
 void Dispose(Node_H& handle) {
     const int32_t i = handle.Index();
     if (!St.Stopped && i >= 0 && i < St.Next_Fresh * Nodes_Per_Block) {
@@ -540,6 +568,7 @@ Memman_Figures Memman_Stats() {
         if (b.Block < 0) continue;
         ++f.Resident_Blocks;
         if (b.Locked) ++f.Locked_Blocks;
+        if (b.Pins > 0) ++f.Pinned_Blocks;
     }
     f.Free_Lock_Cells = Free_Lock_Cells();
     f.Next_Fresh_Block = St.Next_Fresh;

@@ -104,6 +104,7 @@ struct Memman_Figures {
     int32_t Free_Buffers = 0;     // buffers holding no block
     int32_t Resident_Blocks = 0;  // blocks in a buffer
     int32_t Locked_Blocks = 0;    // blocks locked now
+    int32_t Pinned_Blocks = 0;    // blocks pinned by a record view now
     int32_t Free_Lock_Cells = 0;  // lock cells not on the lock stack
     int32_t Next_Fresh_Block = 0; // blocks started so far (and the one being filled)
     int32_t Blocks_Written = 0;   // page-file writes since start-up
@@ -137,12 +138,22 @@ struct Buf_Info {
     int16_t Age = 0;
     bool Locked = false;
     bool Changed = false;
+    int32_t Pins = 0;   // record views of the block alive now (Sw_Node_Pin)
     int8_t List = -1;   // 0 the clean list, 1 the changed list, -1 none
     int32_t Newer = -1; // neighbours on the list
     int32_t Older = -1;
 };
 
-using Sw_Buf = std::array<uint8_t, Block_Bytes>;
+// A block buffer. Records lie in its bytes at Record_Start + k * Node_Bytes, so the
+// buffer's alignment and those offsets give every record kind its own alignment
+// (node_records.h checks each kind against Record_Align).
+constexpr size_t Record_Align = 4;
+struct alignas(8) Sw_Buf {
+    std::array<uint8_t, Block_Bytes> Bytes;
+    uint8_t* data() { return Bytes.data(); }
+};
+static_assert(alignof(Sw_Buf) % Record_Align == 0 && Node_Bytes % Record_Align == 0 &&
+              Record_Start % Record_Align == 0);
 
 struct Memman_State {
     bool Stopped = true;
@@ -170,7 +181,8 @@ struct Memman_State {
     int64_t Charged = 0; // bytes taken from the memory budget
     int32_t Written = 0;
     int32_t Read = 0;
-    std::array<uint8_t, Node_Bytes> Dummy{};
+    alignas(Sw_Buf) std::array<uint8_t, Node_Bytes> Dummy{};
+    uint32_t Run = 0; // counts starts and stops, so a pin of an earlier run is let go
 };
 extern Memman_State Memman_St;
 
@@ -182,6 +194,15 @@ void Node_Ref_Slow(Node_H handle, Node_Ref& ref, int mode);
 void Relist(int32_t buf);
 void Ptr_Mark_Slow();
 void Ptr_Release_Slow();
+
+// A block kept in memory for a record view (node_records.h): Buffer is the buffer
+// holding it, -1 when nothing was pinned.
+struct Node_Pin {
+    int32_t Buffer = -1;
+    uint32_t Run = 0;
+};
+Node_Pin Pin_Slow(Node_H handle);
+void Unpin_Slow(Node_Pin pin);
 
 inline void Sw_Node_Ref(Node_H handle, Node_Ref& ref, int mode) {
     // A resident block of a running store: the range check, the entry, the age and
@@ -202,6 +223,23 @@ inline void Sw_Node_Ref(Node_H handle, Node_Ref& ref, int mode) {
         }
     }
     Node_Ref_Slow(handle, ref, mode);
+}
+
+// Sw_Node_Ref, and the block stays in memory until Sw_Node_Unpin of the pin given
+// back. Pins count per buffer and stand apart from the lock stack: Sw_Ptr_Release
+// leaves a pinned block where it is, and the block may go once its last pin is let
+// go. Only a store that pages needs pins; in one that never pages (and for the nil
+// handle or a stopped store) nothing is pinned.
+inline Node_Pin Sw_Node_Pin(Node_H handle, Node_Ref& ref, int mode) {
+    Sw_Node_Ref(handle, ref, mode);
+    if (Memman_St.Grow_Buffers || ref.Handle == Nil_Handle) [[likely]]
+        return {-1, Memman_St.Run};
+    return Pin_Slow(ref.Handle);
+}
+// A pin of a store that has stopped (or started again) since is let go with it.
+inline void Sw_Node_Unpin(Node_Pin pin) {
+    if (pin.Buffer >= 0) [[unlikely]]
+        Unpin_Slow(pin);
 }
 
 inline void Sw_Ptr_Mark() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <random>
 #include <vector>
@@ -71,6 +72,113 @@ TEST_F(Records, EveryKindRoundTripsWithItsKindByte) {
     platform::Con_Capture_Begin();
 }
 
+TEST_F(Records, AViewReadsTheRecordWhereItLiesAndSeesEditsAtOnce) {
+    Memman_Limits no_paging;
+    no_paging.Buffers = false;
+    ASSERT_TRUE(Start_Memman("Zarv_Sw", 4500, 32000, no_paging));
+    Var_Rec v;
+    v.Unique_Id = 7;
+    const Node_H h = New_Rec(v);
+    const Rec_View<Var_Rec> view(h);
+    {
+        Rec_Edit<Var_Rec> e(h);
+        e->Used = 1;
+        EXPECT_EQ(&*e, &*view); // one record, no copy
+        EXPECT_EQ(view->Used, 1);
+    }
+    Edit_Rec<Var_Rec>(h, [](Var_Rec& r) { r.Defined = 1; });
+    Put_Rec(h, Var_Rec{});
+    EXPECT_EQ(view->Defined, 0);
+    EXPECT_EQ(view->Unique_Id, -1);
+    EXPECT_EQ(Memman_Stats().Pinned_Blocks, 0); // a store that never pages pins nothing
+    EXPECT_EQ(platform::Con_Capture_End(), "");
+    platform::Con_Capture_Begin();
+}
+
+// /m1600 /h1001: 2 buffers, so every other block touched sends one to the page file.
+TEST_F(Records, AViewKeepsItsBlockInMemoryWhateverBracketsClose) {
+    ASSERT_TRUE(Start_Memman("Zarv_Sw", 1600, 1001));
+    ASSERT_EQ(Memman_Stats().Buffers, 2);
+    std::vector<Node_H> nodes;
+    for (int i = 0; i < 16 * 6; ++i) {
+        Var_Rec v;
+        v.Unique_Id = i;
+        nodes.push_back(New_Rec(v));
+    }
+    {
+        Rec_Edit<Var_Rec> e(nodes[0]);
+        const Var_Rec* at = &*e;
+        const Rec_View<Var_Rec> again(nodes[1]); // the same block: pins nest
+        Sw_Ptr_Mark();
+        Get_Rec<Var_Rec>(nodes[2], true); // a lock of the same block in a bracket
+        Sw_Ptr_Release();                 // the lock goes, the pin stays
+        Memman_Figures f = Memman_Stats();
+        EXPECT_EQ(f.Locked_Blocks, 0);
+        EXPECT_EQ(f.Pinned_Blocks, 1);
+        e->Used = 1;
+        for (int round = 0; round < 3; ++round)
+            for (int b = 1; b < 6; ++b)
+                EXPECT_EQ(Get_Rec<Var_Rec>(nodes[static_cast<size_t>(16 * b)]).Unique_Id, 16 * b);
+        EXPECT_EQ(&*e, at);
+        EXPECT_EQ(again->Unique_Id, 1);
+        EXPECT_EQ(Memman_Stats().Pinned_Blocks, 1);
+    }
+    EXPECT_EQ(Memman_Stats().Pinned_Blocks, 0);
+    // Unpinned, block 0 leaves for the page file and comes back with the edit.
+    const int32_t read = Memman_Stats().Blocks_Read;
+    for (int b = 1; b < 6; ++b)
+        Get_Rec<Var_Rec>(nodes[static_cast<size_t>(16 * b)]);
+    EXPECT_EQ(Rec_View<Var_Rec>(nodes[0])->Used, 1);
+    EXPECT_GT(Memman_Stats().Blocks_Read, read + 5);
+    EXPECT_EQ(platform::Con_Capture_End(), "");
+    platform::Con_Capture_Begin();
+}
+
+TEST_F(Records, TheNilHandleReadsZerosInAViewEvenWhileAnEditOfItWrites) {
+    ASSERT_TRUE(Start_Memman("Zarv_Sw", 4500, 32000));
+    Rec_Edit<Xfunc_Rec> e(Nil_Handle);
+    e->Label_Count = 5;
+    const Rec_View<Xfunc_Rec> v(Nil_Handle);
+    EXPECT_EQ(v->Label_Count, 0);
+    EXPECT_EQ(v->Xkind, 0);
+    EXPECT_EQ(v->Heading_Pending, 0);
+    EXPECT_EQ(Get_Rec<Xfunc_Rec>(Nil_Handle).Label_Count, 0);
+    const std::string out = platform::Con_Capture_End();
+    platform::Con_Capture_Begin();
+    size_t warnings = 0;
+    for (size_t at = out.find("Attempt to reference NIL node"); at != std::string::npos;
+         at = out.find("Attempt to reference NIL node", at + 1))
+        ++warnings;
+    EXPECT_EQ(warnings, 3u);
+}
+
+// A view alive when the store stops (an early end unwinding through it) holds no
+// block back from the kept page file, and ends without touching the next run's store.
+TEST_F(Records, AStopKeepsTheBlockOfALiveViewAndTheViewEndsQuietly) {
+    ASSERT_TRUE(Start_Memman("Zarv_Sw", 1600, 1001));
+    std::vector<Node_H> nodes;
+    for (int i = 0; i < 48; ++i)
+        nodes.push_back(New_Rec(Var_Rec{}));
+    {
+        Rec_Edit<Var_Rec> e(nodes[40]);
+        e->Unique_Id = 99;
+        Stop_Memman(true);
+        ASSERT_TRUE(Start_Memman("Zarv_Sw2", 1600, 1001));
+        New_Rec(Var_Rec{});
+    }
+    EXPECT_EQ(Memman_Stats().Pinned_Blocks, 0);
+    EXPECT_EQ(Memman_Stats().Locked_Blocks, 0);
+    Stop_Memman(false);
+    std::ifstream page("Zarv_Sw", std::ios::binary);
+    page.seekg(2 * Block_Bytes + 8 * Node_Bytes + Record_Start + offsetof(Var_Rec, Unique_Id));
+    int32_t id = 0;
+    page.read(reinterpret_cast<char*>(&id), sizeof id);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(id, 99);
+    platform::Con_Capture_End();
+    platform::Con_Capture_Begin();
+}
+
 TEST(TypeRecord, VariantFieldsSitWhereTheirClassPutsThem) {
     Type_Rec t;
     t.Class = 5;
@@ -115,7 +223,8 @@ TEST(TypeRecord, VariantFieldsSitWhereTheirClassPutsThem) {
 
 // The store against a shadow copy: thousands of records of every kind, written and
 // read back in random order with few buffers, so blocks go to the page file and
-// come back all the time; some writes go through locked blocks inside brackets.
+// come back all the time; some writes go through locked blocks inside brackets, some
+// through edits in place.
 TEST_F(Records, RandomisedAgainstAShadowCopy) {
     // /m4000 /h2500: 250 blocks and 4 buffers.
     ASSERT_TRUE(Start_Memman("Zarv_Sw", 4000, 2500));
@@ -222,6 +331,18 @@ TEST_F(Records, RandomisedAgainstAShadowCopy) {
                 ASSERT_TRUE(matches(Node_H{static_cast<int32_t>(rng() % shadow.size())}));
             Sw_Ptr_Release();
             ASSERT_EQ(Memman_Stats().Locked_Blocks, 0);
+        } else if (op < 7) {
+            // An edit in place (of the whole record, read as the largest kind) kept
+            // while other traffic sends blocks to the page file.
+            const Node_H h{static_cast<int32_t>(rng() % shadow.size())};
+            Shadow& s = shadow[static_cast<size_t>(h.Index())];
+            Rec_Edit<Var_Rec> e(h);
+            random_bytes(s);
+            std::memset(s.Bytes + size_of(s.Kind), 0, Record_Bytes - size_of(s.Kind));
+            std::memcpy(&*e, s.Bytes, Record_Bytes);
+            for (int k = 0; k < 8; ++k)
+                ASSERT_TRUE(matches(Node_H{static_cast<int32_t>(rng() % shadow.size())}));
+            ASSERT_EQ(std::memcmp(&*e, s.Bytes, Record_Bytes), 0);
         } else {
             const Node_H h{static_cast<int32_t>(rng() % shadow.size())};
             ASSERT_TRUE(matches(h)) << "node " << h << " at step " << step;
