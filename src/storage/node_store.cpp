@@ -58,7 +58,7 @@ bool Lock_Cell_Free() {
 
 int32_t Swap_Out();
 
-// A buffer made for a store without a memory limit.
+// A buffer made for a store without a memory limit, or past the limit for pins.
 int32_t New_Buffer() {
     St.Buffers.emplace_back();
     Buf_Info f;
@@ -172,6 +172,9 @@ int16_t Age_Of(int16_t g) {
 // numbered goes.
 int32_t Swap_Out() {
     const int32_t clean = St.Oldest[0], changed = St.Oldest[1];
+    // Pins last only while a record view lives, so a block held by one makes room by
+    // a buffer past the limit instead of ending a run that fits without views.
+    if (clean < 0 && changed < 0 && St.Pinned_Bufs > 0) return New_Buffer();
     if (clean < 0 && changed < 0) {
         Memman_Error("Unable to swap to file", "All pages locked", std::nullopt, Mm_Level::Comment,
                      2);
@@ -349,6 +352,7 @@ bool Stop_Memman(bool keep) {
                 St.Bufs[static_cast<size_t>(k)].Pins = 0;
                 Relist(k);
             }
+            St.Pinned_Bufs = 0;
             while (Swap_Out() >= 0) {
             }
         } catch (...) {
@@ -500,14 +504,20 @@ void Ptr_Release_Slow() {
 Node_Pin Pin_Slow(Node_H handle) {
     const int32_t k = St.Table[static_cast<size_t>(handle.Index() / Nodes_Per_Block)].Buffer;
     Buf_Info& f = St.Bufs[static_cast<size_t>(k)];
-    if (f.Pins++ == 0) Unlist(k);
+    if (f.Pins++ == 0) {
+        ++St.Pinned_Bufs;
+        Unlist(k);
+    }
     return {k, St.Run};
 }
 
 void Unpin_Slow(Node_Pin pin) {
     if (pin.Run != St.Run) return;
     Buf_Info& f = St.Bufs[static_cast<size_t>(pin.Buffer)];
-    if (--f.Pins == 0) Relist(pin.Buffer);
+    if (--f.Pins == 0) {
+        --St.Pinned_Bufs;
+        Relist(pin.Buffer);
+    }
 }
 
 void Dispose(Node_H& handle) {

@@ -183,6 +183,7 @@ struct Memman_State {
     int32_t Read = 0;
     alignas(Sw_Buf) std::array<uint8_t, Node_Bytes> Dummy{};
     uint32_t Run = 0; // counts starts and stops, so a pin of an earlier run is let go
+    int32_t Pinned_Bufs = 0; // buffers with a pin
 };
 extern Memman_State Memman_St;
 
@@ -229,7 +230,8 @@ inline void Sw_Node_Ref(Node_H handle, Node_Ref& ref, int mode) {
 // back. Pins count per buffer and stand apart from the lock stack: Sw_Ptr_Release
 // leaves a pinned block where it is, and the block may go once its last pin is let
 // go. Only a store that pages needs pins; in one that never pages (and for the nil
-// handle or a stopped store) nothing is pinned.
+// handle or a stopped store) nothing is pinned. A block that must come in while
+// every buffer is locked or pinned, and some pinned, takes a buffer past the limit.
 inline Node_Pin Sw_Node_Pin(Node_H handle, Node_Ref& ref, int mode) {
     Sw_Node_Ref(handle, ref, mode);
     if (Memman_St.Grow_Buffers || ref.Handle == Nil_Handle) [[likely]]

@@ -134,6 +134,30 @@ TEST_F(Records, AViewKeepsItsBlockInMemoryWhateverBracketsClose) {
     platform::Con_Capture_Begin();
 }
 
+// /m1920 /h1001: one buffer. A block needed while a view pins the only one takes a
+// buffer past the limit rather than ending the run; a lock alone still ends it.
+TEST_F(Records, AViewOfTheOnlyBufferMakesRoomForTheNextBlock) {
+    ASSERT_TRUE(Start_Memman("Zarv_Sw", 1920, 1001));
+    ASSERT_EQ(Memman_Stats().Buffers, 1);
+    std::vector<Node_H> nodes;
+    for (int i = 0; i < 40; ++i) {
+        Var_Rec v;
+        v.Unique_Id = i;
+        nodes.push_back(New_Rec(v));
+    }
+    {
+        const Rec_View<Var_Rec> v(nodes[0]);
+        EXPECT_EQ(Rec_View<Var_Rec>(nodes[20])->Unique_Id, 20);
+        EXPECT_EQ(Rec_View<Var_Rec>(nodes[36])->Unique_Id, 36);
+        EXPECT_EQ(v->Unique_Id, 0);
+    }
+    EXPECT_EQ(Memman_Stats().Buffers, 2);
+    EXPECT_EQ(Get_Rec<Var_Rec>(nodes[5]).Unique_Id, 5);
+    EXPECT_EQ(Memman_Stats().Buffers, 2);
+    EXPECT_EQ(platform::Con_Capture_End(), "");
+    platform::Con_Capture_Begin();
+}
+
 TEST_F(Records, TheNilHandleReadsZerosInAViewEvenWhileAnEditOfItWrites) {
     ASSERT_TRUE(Start_Memman("Zarv_Sw", 4500, 32000));
     Rec_Edit<Xfunc_Rec> e(Nil_Handle);
