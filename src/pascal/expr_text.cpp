@@ -79,12 +79,12 @@ void Convert_To(std::string& s, Expr_Type& e, const Expr_Type& target) {
 // The target type of a pointer record, -1 for anything else.
 Node_H Target_Of(const Expr_Type& e) {
     if (!Is_Pointer(e) || e.Full_Type == S::Nil_Handle) return S::Nil_Handle;
-    return storage::Get_Type(e.Full_Type).Ptr_To();
+    return storage::Rec_View<storage::Type_Rec>(e.Full_Type)->Ptr_To();
 }
 
 // The element type of the array type t, which may still carry wrappers.
 Node_H Elem_Of(Node_H array) {
-    return storage::Get_Type(S::Unclassify(array)).Elem_Type();
+    return storage::Rec_View<storage::Type_Rec>(S::Unclassify(array))->Elem_Type();
 }
 
 // Whether t is an array type, and then its element type: one walk through t's
@@ -92,15 +92,15 @@ Node_H Elem_Of(Node_H array) {
 bool Array_Elem(Node_H t, Node_H& elem) {
     const Node_H a = S::Strip_Wrappers(t);
     if (a == S::Nil_Handle) return false;
-    const storage::Type_Rec r = storage::Get_Type(a);
-    if (r.Class != S::Ty_Array) return false;
-    elem = r.Elem_Type();
+    const storage::Rec_View<storage::Type_Rec> r(a);
+    if (r->Class != S::Ty_Array) return false;
+    elem = r->Elem_Type();
     return true;
 }
 
 // The element type of an array record.
 Node_H Elem_Of(const Expr_Type& e) {
-    return storage::Get_Type(e.Full_Type).Elem_Type();
+    return storage::Rec_View<storage::Type_Rec>(e.Full_Type)->Elem_Type();
 }
 
 bool Is_Array(const Expr_Type& e) {
@@ -149,14 +149,14 @@ void Join(std::string& text, std::string& l, std::string_view op, const std::str
 // ---- Leaves ----
 
 std::string Int_Type_Leaf_Text(Node_H t) {
-    const storage::Type_Rec r = storage::Get_Type(S::Unclassify(t));
+    const storage::Rec_View<storage::Type_Rec> r(S::Unclassify(t));
     const bool two = !B::Int_Is_Long();
-    switch (r.Size_Code()) {
-    case 0: return r.Signed() ? "Integer" : "Word";
+    switch (r->Size_Code()) {
+    case 0: return r->Signed() ? "Integer" : "Word";
     case 1:
         if (!two) return "Longint";
-        return r.Signed() ? "Integer" : "Word";
-    case S::Size_Long_Long: return r.Signed() ? "Int64" : "QWord";
+        return r->Signed() ? "Integer" : "Word";
+    case S::Size_Long_Long: return r->Signed() ? "Int64" : "QWord";
     case S::Size_Bool: return "CBool";
     default: return "Longint";
     }
@@ -164,7 +164,8 @@ std::string Int_Type_Leaf_Text(Node_H t) {
 
 std::string Float_Type_Leaf_Text(Node_H t) {
     if (!B::Opt().Use_8087) return "Real";
-    return storage::Get_Type(S::Unclassify(t)).Size_Code() == 0 ? "Single" : "Double";
+    return storage::Rec_View<storage::Type_Rec>(S::Unclassify(t))->Size_Code() == 0 ? "Single"
+                                                                                    : "Double";
 }
 
 std::string Hex_Text(uint32_t v) {
@@ -273,7 +274,7 @@ void Identifier(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
         e.Is_Bool_Like = true;
         return;
     }
-    Set_Type(e, storage::Get_Var(v).Vtype);
+    Set_Type(e, storage::Rec_View<storage::Var_Rec>(v)->Vtype);
     if (e.E_Type == S::Ty_Function || e.E_Type == S::Ty_Fn_Pointer) text = "@" + text;
 }
 
@@ -304,11 +305,11 @@ Int_Kind Own_Kind_Of_Type(Node_H t) {
     Int_Kind k{B::Opt().Int_Size, false};
     const Node_H s = S::Strip_Wrappers(t);
     if (s == S::Nil_Handle) return k;
-    const storage::Type_Rec r = storage::Get_Type(s);
-    if (r.Class != S::Ty_Integer && r.Class != S::Ty_Char) return k;
+    const storage::Rec_View<storage::Type_Rec> r(s);
+    if (r->Class != S::Ty_Integer && r->Class != S::Ty_Char) return k;
     int32_t size = k.Size;
     if (S::Known_Size(s, size)) k.Size = static_cast<int>(size);
-    k.Unsigned = !r.Signed();
+    k.Unsigned = !r->Signed();
     return k;
 }
 
@@ -346,9 +347,9 @@ Node_H Value_Type_Of(Expr_H n) {
     case B::Op_Call: {
         const Node_H t = nd.Left != Nil_Node ? S::Strip_Wrappers(Nd(nd.Left).N_Type) : S::Nil_Handle;
         if (t == S::Nil_Handle) return t;
-        const storage::Type_Rec r = storage::Get_Type(t);
+        const storage::Rec_View<storage::Type_Rec> r(t);
         if (nd.Op == B::Op_Call) return Result_Type(t);
-        return r.Class == S::Ty_Array ? r.Elem_Type() : r.Ptr_To();
+        return r->Class == S::Ty_Array ? r->Elem_Type() : r->Ptr_To();
     }
     default: return nd.N_Type;
     }
@@ -685,9 +686,9 @@ void Member(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Node_H ft = S::Nil_Handle;
     std::string name = "...";
     if (f != Nil_Handle) {
-        const storage::Field_Rec fr = storage::Get_Field(f);
-        name = S::Tag_To_String(fr.Field_Name, fr.Clash_No);
-        ft = fr.Field_Type;
+        const storage::Rec_View<storage::Field_Rec> fr(f);
+        name = S::Tag_To_String(fr->Field_Name, fr->Clash_No);
+        ft = fr->Field_Type;
     }
     Join(text, s, ".", name);
     Set_Type(e, ft);
@@ -843,7 +844,7 @@ void Dereference(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) 
         // an open array (-2..2), reached through its first element.
         if (Array_Elem(target, elem) &&
             (Is_Array_Name(nd.Left) ||
-             storage::Get_Type(S::Strip_Wrappers(target)).Elem_Count() == 0)) {
+             storage::Rec_View<storage::Type_Rec>(S::Strip_Wrappers(target))->Elem_Count() == 0)) {
             s += "[0]";
             Retype(e, elem);
         } else {
@@ -1053,13 +1054,13 @@ std::string Helper_Type_Name(const Expr_Type& e) {
 
 bool Is_Boolean_Var(Node_H v) {
     if (v == Nil_Handle) return false;
-    const storage::Xother_Rec m = storage::Get_Xother(S::Mk_Xref(storage::Xother, v));
-    return m.Maybe_Bool != 0 && m.Bool_Used != 0;
+    const storage::Rec_View<storage::Xother_Rec> m(S::Mk_Xref(storage::Xother, v));
+    return m->Maybe_Bool != 0 && m->Bool_Used != 0;
 }
 
 void Check_Declared(Expr_H callee) {
     if (callee == Nil_Node || Nd(callee).Op != B::Op_Var_Leaf) return;
-    const Str_H name = storage::Get_Var(Nd(callee).Leaf_Var()).Name;
+    const Str_H name = storage::Rec_View<storage::Var_Rec>(Nd(callee).Leaf_Var())->Name;
     if (S::First_Implied_Call(name)) {
         const std::string c = storage::Str_To_Text(name);
         B::Report_Warning(c + " is a C library routine: <" + S::Library_Header(c) +
@@ -1080,7 +1081,7 @@ void Check_Declared(Expr_H callee) {
 std::string Sign_Shift_Name(const Expr_Type& e, const std::string& text) {
     if (e.E_Type == S::Ty_Char) return Char_Widening(text, e) == "ShortInt" ? "SarLongint" : "";
     if (e.E_Type != S::Ty_Integer || e.Full_Type == S::Nil_Handle) return {};
-    if (!storage::Get_Type(e.Full_Type).Signed()) return {};
+    if (!storage::Rec_View<storage::Type_Rec>(e.Full_Type)->Signed()) return {};
     int32_t size = 0;
     return S::Known_Size(e.Full_Type, size) && size == 8 ? "SarInt64" : "SarLongint";
 }
@@ -1096,18 +1097,18 @@ bool Is_Address_Form(const std::string& text) {
 }
 
 std::string Init_Value_Text(Node_H v) {
-    const storage::Var_Rec r = storage::Get_Var(v);
+    const storage::Rec_View<storage::Var_Rec> r(v);
     std::string text;
     Expr_Type e;
-    Mk_Expr_Str(S::Has_Init(r.Init_Code) ? r.Init_Code : Nil_Node, text, e);
+    Mk_Expr_Str(S::Has_Init(r->Init_Code) ? r->Init_Code : Nil_Node, text, e);
     Expr_Type target;
     if (Is_Boolean_Var(v)) {
         target = Boolean_Target();
     } else {
-        Set_Type(target, r.Vtype);
+        Set_Type(target, r->Vtype);
     }
     Mk_Type_Match(text, e, target);
-    if (S::Has_Init(r.Init_Code)) Null_As_Nil(text, r.Init_Code, target);
+    if (S::Has_Init(r->Init_Code)) Null_As_Nil(text, r->Init_Code, target);
     return text;
 }
 

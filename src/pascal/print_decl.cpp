@@ -20,8 +20,7 @@ namespace {
 using output::Out_P_Newline;
 using output::Out_P_Str;
 using semantic::Nil_Handle;
-using storage::Get_Type;
-using storage::Get_Var;
+using storage::Rec_View;
 using storage::Type_Rec;
 using storage::Var_Rec;
 
@@ -51,16 +50,16 @@ bool Global_Init(const Var_Rec& r) {
 
 // The function type a heading is made from must be the one that is not wrapped.
 bool Is_Function_Node(Node_H t) {
-    return t != Nil_Handle && Get_Type(t).Class == semantic::Ty_Function;
+    return t != Nil_Handle && Rec_View<Type_Rec>(t)->Class == semantic::Ty_Function;
 }
 
 // The return type is written void: its wrapper chain ends in a void node.
 bool Ends_In_Void(Node_H t) {
     for (int depth = 0; t != Nil_Handle && depth < 64; ++depth) {
-        const Type_Rec r = Get_Type(t);
-        if (r.Class == semantic::Ty_Void) return true;
-        if (!semantic::Is_Wrapper_Class(r.Class)) return false;
-        t = r.Q_Type();
+        const Rec_View<Type_Rec> r(t);
+        if (r->Class == semantic::Ty_Void) return true;
+        if (!semantic::Is_Wrapper_Class(r->Class)) return false;
+        t = r->Q_Type();
     }
     return false;
 }
@@ -103,11 +102,11 @@ void Print_Labels(const storage::Xfunc_Rec& x) {
         Out_P_Newline();
     }
     for (Node_H l = x.Label_List; l != Nil_Handle;) {
-        const storage::Label_Rec lr = storage::Get_Label(l);
+        const storage::Rec_View<storage::Label_Rec> lr(l);
         Out_P_Str("    ");
         // The statements write a label as its C text, so the declaration does too.
-        Out_P_Str(storage::Str_To_Text(lr.Name));
-        l = lr.Next_Label;
+        Out_P_Str(storage::Str_To_Text(lr->Name));
+        l = lr->Next_Label;
         if (l != Nil_Handle) {
             Out_P_Str(",");
             Out_P_Newline();
@@ -121,25 +120,25 @@ void Print_Heading(Node_H v, Node_H fn) {
     const Node_H xh =
         semantic::Mk_Xref(semantic::Xfunc, semantic::Get_Glob(semantic::Get_Perm(v)));
     storage::Xfunc_Rec x = storage::Get_Xfunc(xh);
-    const Type_Rec f = Get_Type(fn);
+    const Rec_View<Type_Rec> f(fn);
     const bool proc = Is_Procedure(fn, xh);
     Out_P_Newline();
     Out_P_Str(proc ? "Procedure " : "Function ");
     semantic::Print_Name(v);
     if (x.Heading_Pending) {
-        if (f.PList() != Nil_Handle) {
+        if (f->PList() != Nil_Handle) {
             Out_P_Str("(");
             Out_P_Newline();
             St.Var_Header = false;
             St.Typed_Const = false;
-            Print_Plist(f.PList());
+            Print_Plist(f->PList());
             Out_P_Newline();
             Out_P_Str("    )");
         }
         if (!proc) {
             Out_P_Str(" : ");
-            Print_Cur_Type(f.Ret_Type());
-            if (semantic::Type_Class(f.Ret_Type()) == semantic::Ty_Struct)
+            Print_Cur_Type(f->Ret_Type());
+            if (semantic::Type_Class(f->Ret_Type()) == semantic::Ty_Struct)
                 Out_P_Str(" { ** Functions cannot return RECORDs ** }");
         }
     }
@@ -173,9 +172,9 @@ void Print_Declarator(Node_H v, Node_H first, Node_H second) {
         Out_P_Str(" : ");
         Print_Cur_Type(second);
     }
-    const storage::Xother_Rec o = storage::Get_Xother(semantic::Mk_Xref(semantic::Xother, v));
-    if (o.Address_Taken) Out_P_Str(" { & \"Address Of\" Used }");
-    if (o.Bool_Used && !o.Maybe_Bool) Out_P_Str(" { Used In Boolean Context }");
+    const storage::Rec_View<storage::Xother_Rec> o(semantic::Mk_Xref(semantic::Xother, v));
+    if (o->Address_Taken) Out_P_Str(" { & \"Address Of\" Used }");
+    if (o->Bool_Used && !o->Maybe_Bool) Out_P_Str(" { Used In Boolean Context }");
 }
 
 } // namespace
@@ -210,21 +209,21 @@ void Clear_Typed_Const() {
 
 bool Is_Typed_Const(Node_H v) {
     if (v == Nil_Handle) return false;
-    const Var_Rec r = Get_Var(v);
-    return Global_Init(r) && Constant_Root(r.Init_Code, r.Vtype);
+    const Rec_View<Var_Rec> r(v);
+    return Global_Init(*r) && Constant_Root(r->Init_Code, r->Vtype);
 }
 
 bool Is_Procedure(Node_H fn_type, Node_H xfunc) {
     // Functions whose body returns no value and is declared void or without a type
     // are procedures; so is every function declared void, defined here or not.
-    if (xfunc != Nil_Handle && storage::Get_Xfunc(xfunc).Is_Proc) return true;
-    return fn_type != Nil_Handle && Ends_In_Void(Get_Type(fn_type).Ret_Type());
+    if (xfunc != Nil_Handle && storage::Rec_View<storage::Xfunc_Rec>(xfunc)->Is_Proc) return true;
+    return fn_type != Nil_Handle && Ends_In_Void(Rec_View<Type_Rec>(fn_type)->Ret_Type());
 }
 
 void Print_Plist(Node_H first) {
     for (Node_H v = first; v != Nil_Handle;) {
-        const Var_Rec r = Get_Var(v);
-        if (!r.No_Decl) {
+        const Rec_View<Var_Rec> r(v);
+        if (!r->No_Decl) {
             if (Is_Typed_Const(v)) {
                 if (St.Var_Header) {
                     Out_P_Str(";");
@@ -243,8 +242,8 @@ void Print_Plist(Node_H first) {
             Out_P_Str("    ");
             Print_Decl(v);
         }
-        const Node_H next = Get_Var(v).Chain;
-        if (next != Nil_Handle && !Get_Var(next).No_Decl && !St.Var_Header) {
+        const Node_H next = Rec_View<Var_Rec>(v)->Chain;
+        if (next != Nil_Handle && !Rec_View<Var_Rec>(next)->No_Decl && !St.Var_Header) {
             Out_P_Str(";");
             Out_P_Newline();
         }
@@ -255,26 +254,26 @@ void Print_Plist(Node_H first) {
 void Print_Decl(Node_H v) {
     St.Typed_Const = false;
     if (v == Nil_Handle) return;
-    const Var_Rec r = Get_Var(v);
+    const Rec_View<Var_Rec> r(v);
     bool assign = false;
-    if (Global_Init(r)) {
-        if (Constant_Root(r.Init_Code, r.Vtype))
+    if (Global_Init(*r)) {
+        if (Constant_Root(r->Init_Code, r->Vtype))
             St.Typed_Const = true;
         else
             assign = true;
     }
-    const storage::Xother_Rec o = storage::Get_Xother(semantic::Mk_Xref(semantic::Xother, v));
-    if (o.Maybe_Bool && o.Bool_Used) {
+    const storage::Rec_View<storage::Xother_Rec> o(semantic::Mk_Xref(semantic::Xother, v));
+    if (o->Maybe_Bool && o->Bool_Used) {
         semantic::Print_Name(v);
         Out_P_Str(" : Boolean");
-    } else if (r.Vtype == Nil_Handle) {
+    } else if (r->Vtype == Nil_Handle) {
         Print_Declarator(v, Nil_Handle, Nil_Handle);
     } else {
-        const Type_Rec t = Get_Type(r.Vtype);
-        if (t.Class != semantic::Ty_Storage)
-            Print_Declarator(v, r.Vtype, r.Vtype);
-        else if (t.Q_Kind() != semantic::Qk_Typedef)
-            Print_Declarator(v, t.Q_Type(), r.Vtype);
+        const Rec_View<Type_Rec> t(r->Vtype);
+        if (t->Class != semantic::Ty_Storage)
+            Print_Declarator(v, r->Vtype, r->Vtype);
+        else if (t->Q_Kind() != semantic::Qk_Typedef)
+            Print_Declarator(v, t->Q_Type(), r->Vtype);
     }
     if (assign && St.Hooks.Init_Assignment_Text)
         output::Out_Work_Line(St.Hooks.Init_Assignment_Text(v) + ";");
@@ -287,12 +286,12 @@ void Print_Decl(Node_H v) {
 
 void Print_Var_Decl(Node_H v) {
     if (v == Nil_Handle) return;
-    const Var_Rec r = Get_Var(v);
-    if (r.No_Decl) return;
+    const Rec_View<Var_Rec> r(v);
+    if (r->No_Decl) return;
     // A typedef name is declared in the Type section, never as a variable.
-    if (r.Vtype != Nil_Handle) {
-        const Type_Rec t = Get_Type(r.Vtype);
-        if (t.Class == semantic::Ty_Storage && t.Q_Kind() == semantic::Qk_Typedef) return;
+    if (r->Vtype != Nil_Handle) {
+        const Rec_View<Type_Rec> t(r->Vtype);
+        if (t->Class == semantic::Ty_Storage && t->Q_Kind() == semantic::Qk_Typedef) return;
     }
     if (Is_Typed_Const(v)) {
         Out_P_Str("Const");

@@ -25,6 +25,8 @@ using output::Out_P_Newline;
 using output::Out_P_Str;
 using semantic::Nil_Handle;
 using storage::Get_Type;
+using storage::Rec_Edit;
+using storage::Rec_View;
 using storage::Type_Rec;
 
 // The storage-class comments waiting for the innermost type of a wrapper chain.
@@ -60,7 +62,7 @@ void Number_List(List_Places& p) {
     int32_t n = 0;
     Node_H pred = Nil_Handle;
     for (Node_H h = semantic::Class_Head(semantic::Ty_Storage); h != Nil_Handle;
-         h = Get_Type(h).Chain) {
+         h = Rec_View<Type_Rec>(h)->Chain) {
         p.Place[h] = n++;
         p.Pred[h] = pred;
         pred = h;
@@ -77,10 +79,9 @@ bool Lies_After(const List_Places& p, Node_H cur, Node_H e) {
 void Move_To_Head(List_Places& p, Node_H e) {
     const Node_H pred = p.Pred[e];
     if (pred == Nil_Handle) return;
-    const Node_H next = Get_Type(e).Chain;
-    Type_Rec r = Get_Type(pred);
-    r.Chain = next;
-    storage::Put_Type(pred, r);
+    const Node_H next = Rec_View<Type_Rec>(e)->Chain;
+    Rec_Edit<Type_Rec> r(pred);
+    r->Chain = next;
     if (next != Nil_Handle) p.Pred[next] = pred;
     const Node_H head = semantic::Class_Head(semantic::Ty_Storage);
     semantic::Push_Class_List(e);
@@ -104,29 +105,29 @@ void Print_Structure(Node_H t);
 // inner type is printed in their place.
 void Descend(Sweep& s, Node_H t, int depth) {
     if (t == Nil_Handle || depth > 64) return;
-    const Type_Rec r = Get_Type(t);
-    switch (r.Class) {
-    case semantic::Ty_Array: Scan_Type(s, r.Elem_Type(), depth + 1); break;
-    case semantic::Ty_Fn_Pointer: Scan_Type(s, r.Ptr_To(), depth + 1); break;
+    const Rec_View<Type_Rec> r(t);
+    switch (r->Class) {
+    case semantic::Ty_Array: Scan_Type(s, r->Elem_Type(), depth + 1); break;
+    case semantic::Ty_Fn_Pointer: Scan_Type(s, r->Ptr_To(), depth + 1); break;
     case semantic::Ty_Struct:
     case semantic::Ty_Union:
-        for (Node_H f = r.Fields(); f != Nil_Handle;) {
-            const storage::Field_Rec fr = storage::Get_Field(f);
-            Scan_Type(s, fr.Field_Type, depth + 1);
-            f = fr.Chain;
+        for (Node_H f = r->Fields(); f != Nil_Handle;) {
+            const storage::Rec_View<storage::Field_Rec> fr(f);
+            Scan_Type(s, fr->Field_Type, depth + 1);
+            f = fr->Chain;
         }
         break;
     case semantic::Ty_Function:
-        for (Node_H p = r.PList(); p != Nil_Handle;) {
-            const storage::Var_Rec pr = storage::Get_Var(p);
-            Scan_Type(s, pr.Vtype, depth + 1);
-            p = pr.Chain;
+        for (Node_H p = r->PList(); p != Nil_Handle;) {
+            const storage::Rec_View<storage::Var_Rec> pr(p);
+            Scan_Type(s, pr->Vtype, depth + 1);
+            p = pr->Chain;
         }
-        Scan_Type(s, r.Ret_Type(), depth + 1);
+        Scan_Type(s, r->Ret_Type(), depth + 1);
         break;
     case semantic::Ty_Storage:
     case semantic::Ty_Const:
-    case semantic::Ty_Volatile: Scan_Type(s, r.Q_Type(), depth + 1); break;
+    case semantic::Ty_Volatile: Scan_Type(s, r->Q_Type(), depth + 1); break;
     default: break; // pointers and enumerations need no earlier declaration
     }
 }
@@ -135,12 +136,12 @@ void Descend(Sweep& s, Node_H t, int depth) {
 // lies after the entry being scanned. An unnamed type is descended into.
 void Scan_Type(Sweep& s, Node_H t, int depth) {
     if (t == Nil_Handle) return;
-    const Type_Rec r = Get_Type(t);
-    if (r.Tdefname == Nil_Handle) {
+    const Rec_View<Type_Rec> r(t);
+    if (r->Tdefname == Nil_Handle) {
         Descend(s, t, depth);
         return;
     }
-    const Node_H e = storage::Get_Var(r.Tdefname).Vtype;
+    const Node_H e = storage::Rec_View<storage::Var_Rec>(r->Tdefname)->Vtype;
     if (e == Nil_Handle || e == s.Cur || !Is_Typedef_Entry(Get_Type(e))) return;
     if (Lies_After(s.Places, s.Cur, e)) {
         Move_To_Head(s.Places, e);
@@ -151,7 +152,7 @@ void Scan_Type(Sweep& s, Node_H t, int depth) {
 int List_Length() {
     int n = 0;
     for (Node_H h = semantic::Class_Head(semantic::Ty_Storage); h != Nil_Handle;
-         h = Get_Type(h).Chain)
+         h = Rec_View<Type_Rec>(h)->Chain)
         ++n;
     return n;
 }
@@ -160,28 +161,28 @@ int List_Length() {
 
 void Print_Fields(Node_H f, bool variants) {
     for (int n = 0; f != Nil_Handle; ++n) {
-        const storage::Field_Rec fr = storage::Get_Field(f);
+        const storage::Rec_View<storage::Field_Rec> fr(f);
         Out_P_Str("        ");
         if (variants) {
             Out_P_Long(n);
             Out_P_Str(" :(");
         }
-        Out_P_Str(semantic::Tag_To_String(fr.Field_Name, fr.Clash_No));
+        Out_P_Str(semantic::Tag_To_String(fr->Field_Name, fr->Clash_No));
         Out_P_Str(" : ");
-        if (fr.Bit_Width >= 0)
-            Out_P_Str(Bit_Field_Text(fr.Bit_Width));
+        if (fr->Bit_Width >= 0)
+            Out_P_Str(Bit_Field_Text(fr->Bit_Width));
         else
-            Print_Cur_Type(fr.Field_Type);
+            Print_Cur_Type(fr->Field_Type);
         if (variants) Out_P_Str(")");
         Out_P_Str(";");
         Out_P_Newline();
-        f = fr.Chain;
+        f = fr->Chain;
     }
 }
 
 bool Has_Bit_Field(Node_H f) {
-    for (; f != Nil_Handle; f = storage::Get_Field(f).Chain)
-        if (storage::Get_Field(f).Bit_Width >= 0) return true;
+    for (; f != Nil_Handle; f = storage::Rec_View<storage::Field_Rec>(f)->Chain)
+        if (storage::Rec_View<storage::Field_Rec>(f)->Bit_Width >= 0) return true;
     return false;
 }
 
@@ -198,10 +199,10 @@ void Print_Enum(const Type_Rec& r) {
         if (it != names.rbegin()) Out_P_Str(",");
         Out_P_Str(" ");
         Out_P_Str(semantic::Name_2_String(*it));
-        const Node_H et = storage::Get_Var(*it).Vtype;
-        if (et != Nil_Handle && Get_Type(et).Class == semantic::Ty_Enum_Const) {
+        const Node_H et = storage::Rec_View<storage::Var_Rec>(*it)->Vtype;
+        if (et != Nil_Handle && Rec_View<Type_Rec>(et)->Class == semantic::Ty_Enum_Const) {
             Out_P_Str(" = ");
-            Out_P_Long(Get_Type(et).E_Value());
+            Out_P_Long(Rec_View<Type_Rec>(et)->E_Value());
         }
     }
     Out_P_Str(" }");
@@ -276,14 +277,14 @@ bool Order_Types() {
         Sweep s;
         Number_List(s.Places);
         for (Node_H cur = semantic::Class_Head(semantic::Ty_Storage); cur != Nil_Handle;) {
-            const Type_Rec r = Get_Type(cur);
-            if (Is_Typedef_Entry(r) && r.Tdefname != Nil_Handle && r.Q_Type() != Nil_Handle) {
+            const Rec_View<Type_Rec> r(cur);
+            if (Is_Typedef_Entry(*r) && r->Tdefname != Nil_Handle && r->Q_Type() != Nil_Handle) {
                 s.Cur = cur;
                 // The entry's own type is descended into, never taken for its name.
-                Descend(s, r.Q_Type(), 0);
+                Descend(s, r->Q_Type(), 0);
             }
             // A moved entry went to the head; the walk goes on after the current one.
-            cur = Get_Type(cur).Chain;
+            cur = Rec_View<Type_Rec>(cur)->Chain;
         }
         if (!s.Moved) return true;
     }
@@ -308,22 +309,23 @@ bool Unit_Type(Node_H tdefname) {
 void Print_Type_Section() {
     bool any = false;
     for (Node_H h = semantic::Class_Head(semantic::Ty_Storage); h != Nil_Handle;) {
-        const Type_Rec r = Get_Type(h);
-        if (Is_Typedef_Entry(r) && r.Tdefname != Nil_Handle && r.Q_Type() != Nil_Handle &&
-            Get_Type(r.Q_Type()).Class != semantic::Ty_Function && !Unit_Type(r.Tdefname)) {
+        const Rec_View<Type_Rec> r(h);
+        if (Is_Typedef_Entry(*r) && r->Tdefname != Nil_Handle && r->Q_Type() != Nil_Handle &&
+            Rec_View<Type_Rec>(r->Q_Type())->Class != semantic::Ty_Function &&
+            !Unit_Type(r->Tdefname)) {
             if (!any) {
                 Out_P_Str("Type");
                 Out_P_Newline();
                 any = true;
             }
             Out_P_Str("    ");
-            semantic::Print_Name(r.Tdefname);
+            semantic::Print_Name(r->Tdefname);
             Out_P_Str(" = ");
-            Print_Ft(r.Q_Type());
+            Print_Ft(r->Q_Type());
             Out_P_Str(";");
             Out_P_Newline();
         }
-        h = r.Chain;
+        h = r->Chain;
     }
 }
 
@@ -355,52 +357,52 @@ void Print_Ft(Node_H t) {
 namespace {
 
 void Print_Structure(Node_H t) {
-    const Type_Rec r = Get_Type(t);
-    switch (r.Class) {
+    const Rec_View<Type_Rec> r(t);
+    switch (r->Class) {
     case semantic::Ty_Storage:
     case semantic::Ty_Const:
     case semantic::Ty_Volatile:
-        switch (r.Q_Kind()) {
+        switch (r->Q_Kind()) {
         case semantic::Qk_Register: Out_P_Str("{ Register }"); break;
         case semantic::Qk_Const: Out_P_Str("{ Constant }"); break;
         case semantic::Qk_Volatile: Out_P_Str("{ Volatile }"); break;
         default: break;
         }
-        Print_Ft(r.Q_Type());
+        Print_Ft(r->Q_Type());
         break;
-    case semantic::Ty_Function: Print_Function_Type(r); break;
+    case semantic::Ty_Function: Print_Function_Type(*r); break;
     case semantic::Ty_Char: Out_P_Str("Char"); break;
     case semantic::Ty_Void: Out_P_Str("Integer { Void }"); break;
-    case semantic::Ty_Integer: Out_P_Str(Integer_Name(r)); break;
+    case semantic::Ty_Integer: Out_P_Str(Integer_Name(*r)); break;
     case semantic::Ty_Floating:
         if (!base::Opt().Use_8087)
             Out_P_Str("Real");
         else
-            Out_P_Str(r.Size_Code() == 0 ? "Single" : "Double");
+            Out_P_Str(r->Size_Code() == 0 ? "Single" : "Double");
         break;
-    case semantic::Ty_Fn_Pointer: Print_Cur_Type(r.Ptr_To()); break;
+    case semantic::Ty_Fn_Pointer: Print_Cur_Type(r->Ptr_To()); break;
     case semantic::Ty_Pointer:
         Out_P_Str("^ ");
-        Print_Cur_Type(r.Ptr_To());
+        Print_Cur_Type(r->Ptr_To());
         break;
-    case semantic::Ty_Array: Print_Array(r); break;
+    case semantic::Ty_Array: Print_Array(*r); break;
     case semantic::Ty_Struct:
-        if (Has_Bit_Field(r.Fields())) Out_P_Str("Packed ");
+        if (Has_Bit_Field(r->Fields())) Out_P_Str("Packed ");
         Out_P_Str("Record");
         Out_P_Newline();
-        Print_Fields(r.Fields(), false);
+        Print_Fields(r->Fields(), false);
         Out_P_Str("        End");
         break;
     case semantic::Ty_Union:
         Out_P_Str("Record Case Integer Of");
         Out_P_Newline();
-        Print_Fields(r.Fields(), true);
+        Print_Fields(r->Fields(), true);
         Out_P_Str("        End");
         break;
-    case semantic::Ty_Enum: Print_Enum(r); break;
+    case semantic::Ty_Enum: Print_Enum(*r); break;
     default:
         Out_P_Str("{ Dodgy Type, Base = ");
-        Out_P_Long(r.Class);
+        Out_P_Long(r->Class);
         Out_P_Str(" }");
         break;
     }
@@ -413,23 +415,23 @@ void Print_Cur_Type(Node_H t) {
         Out_P_Str("Integer{?}");
         return;
     }
-    const Type_Rec r = Get_Type(t);
-    if (r.Tdefname != Nil_Handle) {
-        semantic::Print_Name(r.Tdefname);
+    const Rec_View<Type_Rec> r(t);
+    if (r->Tdefname != Nil_Handle) {
+        semantic::Print_Name(r->Tdefname);
         return;
     }
-    if (!semantic::Is_Wrapper_Class(r.Class)) {
+    if (!semantic::Is_Wrapper_Class(r->Class)) {
         Print_Ft(t);
         return;
     }
-    switch (r.Q_Kind()) {
+    switch (r->Q_Kind()) {
     case semantic::Qk_Static: St.Pending_Static = true; break;
     case semantic::Qk_Register: St.Pending_Register = true; break;
     case semantic::Qk_Const: St.Pending_Const = true; break;
     case semantic::Qk_Volatile: St.Pending_Volatile = true; break;
     default: break;
     }
-    Print_Cur_Type(r.Q_Type());
+    Print_Cur_Type(r->Q_Type());
     // The flags are shared by the whole chain, so all its comments follow the
     // innermost type in one fixed order.
     if (St.Pending_Static) Out_P_Str(" { Static }");

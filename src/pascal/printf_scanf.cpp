@@ -101,7 +101,7 @@ bool Is_Signed_Integer(const Expr_Type& e) {
     if (e.E_Type == S::Ty_Int_Const || e.E_Type == E_No_Type) return true;
     if (e.E_Type != S::Ty_Integer) return false;
     const Node_H t = S::Strip_Wrappers(e.Full_Type);
-    return t == S::Nil_Handle || storage::Get_Type(t).Signed();
+    return t == S::Nil_Handle || storage::Rec_View<storage::Type_Rec>(t)->Signed();
 }
 
 // The byte size that C reads an integer conversion's argument in: the conversion's
@@ -210,9 +210,10 @@ std::string Write_Item(const Conversion& c, const Io_Arg& a) {
         if (!lit.empty()) return lit + width;
         if (Is_Array(a.E)) return s + width;
         if (!Is_Pointer(a.E) || s.size() < 2 || s[0] != '@') return {};
-        const Node_H target = S::Strip_Wrappers(storage::Get_Type(a.E.Full_Type).Ptr_To());
+        const Node_H target =
+            S::Strip_Wrappers(storage::Rec_View<storage::Type_Rec>(a.E.Full_Type)->Ptr_To());
         if (S::Type_Class(target) == S::Ty_Array &&
-            S::Type_Class(storage::Get_Type(target).Elem_Type()) == S::Ty_Char)
+            S::Type_Class(storage::Rec_View<storage::Type_Rec>(target)->Elem_Type()) == S::Ty_Char)
             return s.substr(1) + width;
         return {};
     }
@@ -452,11 +453,12 @@ std::string Scanf_Text(const Io_Call& c) {
         int32_t size = 1;
         const Node_H t = a.E.Full_Type;
         if (t != S::Nil_Handle && (Is_Pointer(a.E) || Is_Array(a.E))) {
-            const storage::Type_Rec r = storage::Get_Type(t);
-            Node_H target = Is_Array(a.E) ? r.Elem_Type() : r.Ptr_To();
+            const storage::Rec_View<storage::Type_Rec> r(t);
+            Node_H target = Is_Array(a.E) ? r->Elem_Type() : r->Ptr_To();
             // An array's address stands for its first element, as in C.
             while (S::Type_Class(target) == S::Ty_Array)
-                target = storage::Get_Type(S::Strip_Wrappers(target)).Elem_Type();
+                target =
+                    storage::Rec_View<storage::Type_Rec>(S::Strip_Wrappers(target))->Elem_Type();
             if (!S::Known_Size(target, size)) size = 1;
         }
         if (i > c.Format_At + 1) {

@@ -32,8 +32,9 @@ namespace {
 
 using output::Out_P_Newline;
 using output::Out_P_Str;
-using storage::Get_Type;
 using storage::Get_Var;
+using storage::Rec_View;
+using storage::Type_Rec;
 using storage::Var_Rec;
 
 struct Skeleton_State {
@@ -80,24 +81,22 @@ bool Exported(Node_H v) {
 
 void Clear_Exported(Node_H v) {
     const Node_H x = semantic::Mk_Xref(semantic::Xother, v);
-    storage::Xother_Rec o = storage::Get_Xother(x);
-    o.Exported = 0;
-    storage::Put_Xother(x, o);
+    storage::Rec_Edit<storage::Xother_Rec> o(x);
+    o->Exported = 0;
 }
 
 bool Heading_Pending(Node_H fn) {
     const Node_H x =
         semantic::Mk_Xref(semantic::Xfunc, semantic::Get_Glob(semantic::Get_Perm(fn)));
-    return storage::Get_Xfunc(x).Heading_Pending != 0;
+    return storage::Rec_View<storage::Xfunc_Rec>(x)->Heading_Pending != 0;
 }
 
 // The heading of fn is written elsewhere: it is no longer pending.
 void Heading_Given(Node_H fn) {
     const Node_H x =
         semantic::Mk_Xref(semantic::Xfunc, semantic::Get_Glob(semantic::Get_Perm(fn)));
-    storage::Xfunc_Rec r = storage::Get_Xfunc(x);
-    r.Heading_Pending = 0;
-    storage::Put_Xfunc(x, r);
+    storage::Rec_Edit<storage::Xfunc_Rec> r(x);
+    r->Heading_Pending = 0;
 }
 
 bool Contains(const std::vector<Node_H>& list, Node_H v) {
@@ -109,7 +108,7 @@ bool Contains(const std::vector<Node_H>& list, Node_H v) {
 // The records of a list through Chain, in list order.
 std::vector<Node_H> Records_Of(Node_H head) {
     std::vector<Node_H> out;
-    for (Node_H v = head; v != Nil_Handle; v = Get_Var(v).Chain)
+    for (Node_H v = head; v != Nil_Handle; v = Rec_View<Var_Rec>(v)->Chain)
         out.push_back(v);
     return out;
 }
@@ -123,27 +122,28 @@ bool Extern_Definition(const Var_Rec& r) {
 // of the interface are not declared again.
 void Print_Implementation_Decls(const std::vector<Node_H>& in_interface) {
     for (Node_H v : Records_Of(L().Glob_List)) {
-        const Var_Rec r = Get_Var(v);
-        if (!Of_This_File(r) || Exported(v) || Contains(in_interface, v)) continue;
-        if (r.Vtype == semantic::Nil_Handle) {
+        const Rec_View<Var_Rec> r(v);
+        if (!Of_This_File(*r) || Exported(v) || Contains(in_interface, v)) continue;
+        if (r->Vtype == semantic::Nil_Handle) {
             Print_Var_Decl(v);
             continue;
         }
-        const uint8_t cls = Get_Type(r.Vtype).Class;
+        const uint8_t cls = Rec_View<Type_Rec>(r->Vtype)->Class;
         if (!semantic::Is_Wrapper_Class(cls)) {
             if (cls != semantic::Ty_Function && cls != semantic::Ty_Enum_Const &&
                 cls != semantic::Ty_Int_Const)
                 Print_Var_Decl(v);
-        } else if (semantic::Has_Qualifier(semantic::Qk_Extern, r.Vtype)) {
+        } else if (semantic::Has_Qualifier(semantic::Qk_Extern, r->Vtype)) {
             // Declared elsewhere; but with an initializer this is the definition,
             // and the initialising assignment needs the variable declared here.
-            if (Extern_Definition(r) && !Is_Function_Type(r.Vtype)) {
+            if (Extern_Definition(*r) && !Is_Function_Type(r->Vtype)) {
                 Print_Var_Decl(v);
                 continue;
             }
             // An extern declaration after the definition in this file hides the
             // definition from the scope, but the stored record keeps its type.
-            const Node_H stored = Get_Var(semantic::Get_Glob(semantic::Get_Perm(v))).Vtype;
+            const Node_H stored =
+                Rec_View<Var_Rec>(semantic::Get_Glob(semantic::Get_Perm(v)))->Vtype;
             if (stored != semantic::Nil_Handle &&
                 !semantic::Has_Qualifier(semantic::Qk_Extern, stored) &&
                 !semantic::Has_Qualifier(semantic::Qk_Typedef, stored) &&
@@ -151,8 +151,8 @@ void Print_Implementation_Decls(const std::vector<Node_H>& in_interface) {
                 storage::Edit_Rec<Var_Rec>(v, [stored](Var_Rec& w) { w.Vtype = stored; });
                 Print_Var_Decl(v);
             }
-        } else if (!semantic::Has_Qualifier(semantic::Qk_Typedef, r.Vtype) &&
-                   !Is_Function_Type(r.Vtype)) {
+        } else if (!semantic::Has_Qualifier(semantic::Qk_Typedef, r->Vtype) &&
+                   !Is_Function_Type(r->Vtype)) {
             Print_Var_Decl(v);
         }
     }
@@ -161,9 +161,10 @@ void Print_Implementation_Decls(const std::vector<Node_H>& in_interface) {
 // A name is spelt the same as a record's Pascal name (ignoring case).
 bool Same_Name_In(Node_H head, const std::string& lc) {
     for (Node_H h = head; h != Nil_Handle;) {
-        const Var_Rec r = Get_Var(h);
-        if (r.Name != Nil_Str && platform::Lower_Ascii(semantic::Name_2_String(h)) == lc) return true;
-        h = r.Hash_Chain;
+        const Rec_View<Var_Rec> r(h);
+        if (r->Name != Nil_Str && platform::Lower_Ascii(semantic::Name_2_String(h)) == lc)
+            return true;
+        h = r->Hash_Chain;
     }
     return false;
 }
@@ -284,18 +285,18 @@ void Print_Types(Node_H head) {
 void Print_Externals(Node_H head) {
     std::vector<Node_H> vars, funcs; // each in reverse list order
     for (Node_H v : Records_Of(head)) {
-        const Var_Rec r = Get_Var(v);
+        const Rec_View<Var_Rec> r(v);
         // The support unit provides what the bundled headers declare: a heading with
         // a dummy body here would hide its routine from the program, and its heading
         // counts as given, so the program writes no Forward declaration for it.
-        if (!r.Defined && semantic::Is_Library(v)) {
-            if (Is_Function_Type(r.Vtype)) Heading_Given(v);
+        if (!r->Defined && semantic::Is_Library(v)) {
+            if (Is_Function_Type(r->Vtype)) Heading_Given(v);
             continue;
         }
-        if (!r.Used || r.Defined) continue;
-        if (Is_Function_Type(r.Vtype))
+        if (!r->Used || r->Defined) continue;
+        if (Is_Function_Type(r->Vtype))
             funcs.insert(funcs.begin(), v);
-        else if (semantic::Has_Qualifier(semantic::Qk_Extern, r.Vtype) && !Extern_Definition(r))
+        else if (semantic::Has_Qualifier(semantic::Qk_Extern, r->Vtype) && !Extern_Definition(*r))
             vars.insert(vars.begin(), v);
     }
     Set_Var_Header(false);
@@ -315,7 +316,7 @@ void Print_Externals(Node_H head) {
             Line(";");
             // A routine the file declares but does not define: its body is to come
             // from elsewhere (one never declared is reported at its call instead).
-            const Str_H name = Get_Var(f).Name;
+            const Str_H name = Rec_View<Var_Rec>(f)->Name;
             if (!semantic::Undeclared_Routine(name)) St.Bodiless.push_back(storage::Str_To_Text(name));
         }
         Line("");
@@ -366,8 +367,8 @@ void Print_Forward_Headings(const std::vector<Node_H>& exported, Wanted&& wanted
     for (Node_H v : Records_Of(L().Glob_List)) {
         if (Exported(v) || Contains(exported, v)) continue;
         const Node_H g = semantic::Get_Glob(semantic::Get_Perm(v));
-        const Var_Rec r = Get_Var(g);
-        if (!Of_This_File(r) || !Is_Function_Type(r.Vtype) || !wanted(g) || !Heading_Pending(g))
+        const Rec_View<Var_Rec> r(g);
+        if (!Of_This_File(*r) || !Is_Function_Type(r->Vtype) || !wanted(g) || !Heading_Pending(g))
             continue;
         Print_Decl(v);
         Line("; Forward;");
@@ -394,17 +395,17 @@ void Do_Globals() {
     // stay out of the implementation part, which would declare them a second time.
     std::vector<Node_H> exported;
     for (Node_H v : Records_Of(L().Glob_List)) {
-        const Var_Rec r = Get_Var(v);
-        if (!Of_This_File(r)) continue;
-        if (r.Vtype == semantic::Nil_Handle || !Is_Function_Type(r.Vtype) || !r.Defined) {
+        const Rec_View<Var_Rec> r(v);
+        if (!Of_This_File(*r)) continue;
+        if (r->Vtype == semantic::Nil_Handle || !Is_Function_Type(r->Vtype) || !r->Defined) {
             if (Exported(v)) {
                 Clear_Exported(v);
                 exported.push_back(v);
-                if (!semantic::Has_Qualifier(semantic::Qk_Extern, r.Vtype) &&
-                    !semantic::Has_Qualifier(semantic::Qk_Typedef, r.Vtype))
+                if (!semantic::Has_Qualifier(semantic::Qk_Extern, r->Vtype) &&
+                    !semantic::Has_Qualifier(semantic::Qk_Typedef, r->Vtype))
                     Print_Var_Decl(v);
             }
-        } else if (!semantic::Has_Qualifier(semantic::Qk_Static, r.Vtype)) {
+        } else if (!semantic::Has_Qualifier(semantic::Qk_Static, r->Vtype)) {
             interface_funcs.insert(interface_funcs.begin(), v);
         }
     }
@@ -429,7 +430,8 @@ void Do_Globals() {
     // written before their bodies, so they are declared Forward ahead of it.
     std::vector<Node_H> named;
     for (Node_H v : Records_Of(L().Glob_List))
-        if (Of_This_File(Get_Var(v)) && Is_Typed_Const(v)) Routines_Named(Get_Var(v).Init_Code, named);
+        if (Of_This_File(Get_Var(v)) && Is_Typed_Const(v))
+            Routines_Named(Rec_View<Var_Rec>(v)->Init_Code, named);
     for (Node_H& f : named)
         f = semantic::Get_Glob(semantic::Get_Perm(f));
     Print_Forward_Headings(exported, [&](Node_H g) { return Contains(named, g); });
@@ -439,7 +441,8 @@ void Do_Globals() {
     Print_Implementation_Decls(exported);
 
     // Forward declarations of the functions called before their definitions.
-    Print_Forward_Headings(exported, [](Node_H g) { return Get_Var(g).Needs_Forward != 0; });
+    Print_Forward_Headings(exported,
+                           [](Node_H g) { return Rec_View<Var_Rec>(g)->Needs_Forward != 0; });
 }
 
 namespace {
@@ -450,7 +453,7 @@ namespace {
 std::string Main_Arguments(Node_H params) {
     std::string list;
     int count = 0;
-    for (Node_H p = params; p != Nil_Handle; p = Get_Var(p).Chain, ++count) {
+    for (Node_H p = params; p != Nil_Handle; p = Rec_View<Var_Rec>(p)->Chain, ++count) {
         list += count == 0 ? "(" : ", ";
         list += count == 0 ? Fixed_Name("Arg_Count") : count == 1 ? Fixed_Name("Arg_Vector") : "Nil";
     }
@@ -473,12 +476,12 @@ void Print_Main_Body() {
         // The main function as Pass II stored it, to see its parameters.
         Node_H fn;
         for (Node_H h = semantic::Name_Table(storage::Text_Hash("main")).Perm_Head; h != Nil_Handle;) {
-            const Var_Rec r = Get_Var(h);
-            if (r.Name != Nil_Str && storage::Str_Equal_Text(r.Name, "main")) {
+            const Rec_View<Var_Rec> r(h);
+            if (r->Name != Nil_Str && storage::Str_Equal_Text(r->Name, "main")) {
                 fn = h;
                 break;
             }
-            h = r.Hash_Chain;
+            h = r->Hash_Chain;
         }
         std::string call = "Main";
         // A C name that took "main" first leaves main a renamed Pascal name.
@@ -487,11 +490,13 @@ void Print_Main_Body() {
         // A main that returns its int gives the program's exit code, as in C.
         bool result = false;
         if (fn != Nil_Handle) {
-            const Node_H t = semantic::Unclassify(Get_Var(fn).Vtype);
-            if (t != Nil_Handle && Get_Type(t).Class == semantic::Ty_Function) {
-                call += Main_Arguments(Get_Type(t).PList());
-                const storage::Xfunc_Rec x = storage::Get_Xfunc(semantic::Mk_Xref(semantic::Xfunc, fn));
-                result = !semantic::Is_Void(Get_Type(t).Ret_Type()) && x.Returns_Value != 0 && x.Is_Proc == 0;
+            const Node_H t = semantic::Unclassify(Rec_View<Var_Rec>(fn)->Vtype);
+            if (t != Nil_Handle && Rec_View<Type_Rec>(t)->Class == semantic::Ty_Function) {
+                call += Main_Arguments(Rec_View<Type_Rec>(t)->PList());
+                const storage::Rec_View<storage::Xfunc_Rec> x(
+                    semantic::Mk_Xref(semantic::Xfunc, fn));
+                result = !semantic::Is_Void(Rec_View<Type_Rec>(t)->Ret_Type()) &&
+                         x->Returns_Value != 0 && x->Is_Proc == 0;
             }
         }
         // Halt takes the low byte, as C's exit status does: Free Pascal would end

@@ -461,11 +461,11 @@ void Return_Value(Node_H fn, Expr_H value) {
     Expr_Type e;
     Mk_Expr_Str(value, text, e);
     if (fn != Nil_Handle) {
-        const Node_H ft = semantic::Unclassify(storage::Get_Var(fn).Vtype);
-        const storage::Type_Rec f = storage::Get_Type(ft);
-        if (f.Class == semantic::Ty_Function) {
+        const Node_H ft = semantic::Unclassify(storage::Rec_View<storage::Var_Rec>(fn)->Vtype);
+        const storage::Rec_View<storage::Type_Rec> f(ft);
+        if (f->Class == semantic::Ty_Function) {
             Expr_Type target;
-            Set_Type(target, f.Ret_Type());
+            Set_Type(target, f->Ret_Type());
             if (target.E_Type == semantic::Ty_Fn_Pointer && Is_Proc_Value(e) &&
                 Is_Address_Form(text))
                 text = Typecast_Name(target.Full_Type) + "(" + Strip_Parens(text) + ")";

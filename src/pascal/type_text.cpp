@@ -15,16 +15,16 @@ using semantic::Known;
 using semantic::Nil_Handle;
 
 std::string Var_Name(Node_H v) {
-    return storage::Str_To_Text(storage::Get_Var(v).Name);
+    return storage::Str_To_Text(storage::Rec_View<storage::Var_Rec>(v)->Name);
 }
 
 // The name of the typedef wrapper made for t, -1 when there is none with a name.
 Node_H Typedef_Of(Node_H t) {
     for (Node_H h = semantic::Class_Head(semantic::Ty_Storage); h != Nil_Handle;) {
-        const storage::Type_Rec r = storage::Get_Type(h);
-        if (r.Q_Kind() == semantic::Qk_Typedef && r.Q_Type() == t && r.Tdefname != Nil_Handle)
-            return r.Tdefname;
-        h = r.Chain;
+        const storage::Rec_View<storage::Type_Rec> r(h);
+        if (r->Q_Kind() == semantic::Qk_Typedef && r->Q_Type() == t && r->Tdefname != Nil_Handle)
+            return r->Tdefname;
+        h = r->Chain;
     }
     return Nil_Handle;
 }
@@ -112,7 +112,7 @@ void Set_Type(Expr_Type& e, Node_H t) {
         e.Full_Type = Known().Int_Type;
         return;
     }
-    e.E_Type = storage::Get_Type(s).Class;
+    e.E_Type = storage::Rec_View<storage::Type_Rec>(s)->Class;
     e.Full_Type = e.E_Type == semantic::Ty_Int_Const ? Known().Int_Type : s;
 }
 
@@ -139,40 +139,40 @@ std::string Type_Name(Node_H t) {
     const bool two = !base::Int_Is_Long();
     const Node_H s = semantic::Strip_Wrappers(t);
     if (s == Nil_Handle) return two ? "Integer" : "Longint";
-    const storage::Type_Rec r = storage::Get_Type(s);
-    switch (r.Class) {
+    const storage::Rec_View<storage::Type_Rec> r(s);
+    switch (r->Class) {
     case semantic::Ty_Char:
-        if (o.Char_Signed) return r.Signed() ? "Char" : "UnsChar";
-        return r.Signed() ? "SgnChar" : "Char";
+        if (o.Char_Signed) return r->Signed() ? "Char" : "UnsChar";
+        return r->Signed() ? "SgnChar" : "Char";
     case semantic::Ty_Integer:
         // Under 2-byte ints plain int is the short node: it is written Integer, as
         // the helper names and Sizeof of the generated text are.
-        switch (r.Size_Code()) {
-        case semantic::Size_Long_Long: return r.Signed() ? "Int64" : "QWord";
+        switch (r->Size_Code()) {
+        case semantic::Size_Long_Long: return r->Signed() ? "Int64" : "QWord";
         case semantic::Size_Bool: return "CBool";
         case 0:
-            if (two) return r.Signed() ? "Integer" : "Word";
-            return r.Signed() ? "SInteger" : "SWord";
+            if (two) return r->Signed() ? "Integer" : "Word";
+            return r->Signed() ? "SInteger" : "SWord";
         case 1:
-            if (two) return r.Signed() ? "Integer" : "Word";
+            if (two) return r->Signed() ? "Integer" : "Word";
             return "Longint";
         default: return two ? "Longint" : "LLongint";
         }
     case semantic::Ty_Int_Const: return "Integer";
     case semantic::Ty_Floating:
         if (!o.Use_8087) return "Real";
-        return r.Size_Code() == 0 ? "Single" : r.Size_Code() == 1 ? "Double" : "LDouble";
+        return r->Size_Code() == 0 ? "Single" : r->Size_Code() == 1 ? "Double" : "LDouble";
     case semantic::Ty_Pointer:
     case semantic::Ty_Fn_Pointer: return "Pointer";
-    case semantic::Ty_Array: return Type_Name(r.Elem_Type());
+    case semantic::Ty_Array: return Type_Name(r->Elem_Type());
     default: return Typecast_Name(t);
     }
 }
 
 std::string Step_Name(Node_H t) {
     const Node_H s = semantic::Strip_Wrappers(t);
-    if (s != Nil_Handle && storage::Get_Type(s).Class == semantic::Ty_Array) {
-        const Node_H n = storage::Get_Type(s).Tdefname;
+    if (s != Nil_Handle && storage::Rec_View<storage::Type_Rec>(s)->Class == semantic::Ty_Array) {
+        const Node_H n = storage::Rec_View<storage::Type_Rec>(s)->Tdefname;
         if (n != Nil_Handle) return Var_Name(n);
     }
     return Type_Name(t);
@@ -180,11 +180,11 @@ std::string Step_Name(Node_H t) {
 
 std::string Typecast_Name(Node_H t) {
     if (t == Nil_Handle) return Type_Name(Known().Int_Type);
-    const storage::Type_Rec r = storage::Get_Type(t);
-    if (r.Tdefname != Nil_Handle) return Var_Name(r.Tdefname);
+    const storage::Rec_View<storage::Type_Rec> r(t);
+    if (r->Tdefname != Nil_Handle) return Var_Name(r->Tdefname);
     const Node_H s = semantic::Strip_Wrappers(t);
-    if (s != Nil_Handle && storage::Get_Type(s).Tdefname != Nil_Handle)
-        return Var_Name(storage::Get_Type(s).Tdefname);
+    if (s != Nil_Handle && storage::Rec_View<storage::Type_Rec>(s)->Tdefname != Nil_Handle)
+        return Var_Name(storage::Rec_View<storage::Type_Rec>(s)->Tdefname);
     const Node_H td = Typedef_Of(t);
     if (td != Nil_Handle) return Var_Name(td);
     switch (semantic::Type_Class(t)) {
@@ -221,7 +221,8 @@ std::string Char_Widening(const std::string& text, const Expr_Type& src) {
     const std::string_view s = Stripped_View(text);
     const bool constant = !s.empty() && (s[0] == '\'' || s[0] == '#' || s[0] == '^');
     const Node_H t = semantic::Strip_Wrappers(src.Full_Type);
-    const bool is_signed = t == Nil_Handle ? base::Opt().Char_Signed : storage::Get_Type(t).Signed();
+    const bool is_signed = t == Nil_Handle ? base::Opt().Char_Signed
+                                           : storage::Rec_View<storage::Type_Rec>(t)->Signed();
     return is_signed && !constant ? "ShortInt" : "Integer";
 }
 
