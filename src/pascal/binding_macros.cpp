@@ -307,15 +307,15 @@ struct Parser {
     bool Typedef_Int(const std::string& name, Cast_To& to) {
         const storage::Node_H v = Find(name);
         if (!v) return false;
-        const storage::Node_H tv = storage::Get_Var(v).Vtype;
+        const storage::Node_H tv = storage::Rec_View<storage::Var_Rec>(v)->Vtype;
         if (!semantic::Has_Qualifier(semantic::Qk_Typedef, tv)) return false;
         const storage::Node_H t = semantic::Strip_Wrappers(tv);
         if (!t) return false;
-        const storage::Type_Rec r = storage::Get_Type(t);
-        if (r.Class != semantic::Ty_Integer && r.Class != semantic::Ty_Char) return false;
-        const bool is_char = r.Class == semantic::Ty_Char;
-        const uint8_t sc = r.Size_Code();
-        to.Unsigned = !r.Signed();
+        const storage::Rec_View<storage::Type_Rec> r(t);
+        if (r->Class != semantic::Ty_Integer && r->Class != semantic::Ty_Char) return false;
+        const bool is_char = r->Class == semantic::Ty_Char;
+        const uint8_t sc = r->Size_Code();
+        to.Unsigned = !r->Signed();
         to.Size = !is_char && (sc == 2 || sc == semantic::Size_Long_Long) ? 8 : 4;
         to.Narrow = is_char ? 8 : sc == 0 ? 16 : sc == semantic::Size_Bool ? 1 : 0;
         return true;
@@ -419,9 +419,12 @@ struct Parser {
         }
         const storage::Node_H v = Find(t);
         if (!v) return Fail();
-        const storage::Node_H et = storage::Get_Var(v).Vtype;
-        if (!et || storage::Get_Type(et).Class != semantic::Ty_Enum_Const) return Fail();
-        return Int_Value(static_cast<uint64_t>(static_cast<int64_t>(storage::Get_Type(et).E_Value())), false, 4);
+        const storage::Node_H et = storage::Rec_View<storage::Var_Rec>(v)->Vtype;
+        if (!et || storage::Rec_View<storage::Type_Rec>(et)->Class != semantic::Ty_Enum_Const)
+            return Fail();
+        return Int_Value(static_cast<uint64_t>(static_cast<int64_t>(
+                             storage::Rec_View<storage::Type_Rec>(et)->E_Value())),
+                         false, 4);
     }
 };
 

@@ -16,10 +16,10 @@
 namespace pascal {
 namespace {
 
+using storage::Field_Rec;
 using storage::Nil_Handle;
 using storage::Node_H;
-using storage::Field_Rec;
-using storage::Get_Type;
+using storage::Rec_View;
 using storage::Type_Rec;
 
 struct Binding_Types_State {
@@ -44,8 +44,8 @@ uint64_t Round_Up(uint64_t n, uint64_t a) {
 
 bool Is_Plain_Char(Node_H t) {
     if (t == Nil_Handle) return false;
-    const Type_Rec r = Get_Type(t);
-    return r.Class == semantic::Ty_Char && r.Size_Code() != 0;
+    const Rec_View<Type_Rec> r(t);
+    return r->Class == semantic::Ty_Char && r->Size_Code() != 0;
 }
 
 std::string Base_Name(const Type_Rec& r) {
@@ -80,7 +80,7 @@ bool Unnamed_Member(const Field_Rec& f) {
 
 std::vector<Node_H> Members(Node_H first) {
     std::vector<Node_H> out;
-    for (Node_H f = first; f != Nil_Handle; f = storage::Get_Field(f).Chain)
+    for (Node_H f = first; f != Nil_Handle; f = storage::Rec_View<storage::Field_Rec>(f)->Chain)
         out.push_back(f);
     return out;
 }
@@ -106,19 +106,19 @@ C_Place Layout_Of(Node_H t, int depth);
 // type, the size rounded up to the largest alignment.
 Struct_Places Lay_Out_Struct(Node_H t, int depth) {
     Struct_Places out;
-    const Type_Rec r = Get_Type(t);
+    const Rec_View<Type_Rec> r(t);
     const uint32_t pack = semantic::Struct_Pack(t);
     uint64_t bits = 0;
     uint32_t align = 1;
-    const std::vector<Node_H> members = Members(r.Fields());
+    const std::vector<Node_H> members = Members(r->Fields());
     for (size_t i = 0; i < members.size(); ++i) {
-        const Field_Rec f = storage::Get_Field(members[i]);
-        const C_Place p = Layout_Of(f.Field_Type, depth + 1);
+        const storage::Rec_View<storage::Field_Rec> f(members[i]);
+        const C_Place p = Layout_Of(f->Field_Type, depth + 1);
         const uint32_t a = pack != 0 ? std::min(p.Align, pack) : p.Align;
         Member_Place m;
         m.Field = members[i];
-        if (f.Bit_Width >= 0) {
-            const uint64_t w = static_cast<uint8_t>(f.Bit_Width);
+        if (f->Bit_Width >= 0) {
+            const uint64_t w = static_cast<uint8_t>(f->Bit_Width);
             const uint64_t unit = 8 * uint64_t{a};
             if (w == 0) {
                 bits = Round_Up(bits, unit);
@@ -128,7 +128,7 @@ Struct_Places Lay_Out_Struct(Node_H t, int depth) {
             m.Bit = bits;
             m.Width = static_cast<int>(w);
             bits += w;
-            if (!Unnamed_Member(f)) align = std::max(align, a);
+            if (!Unnamed_Member(*f)) align = std::max(align, a);
         } else {
             const uint64_t at = Round_Up((bits + 7) / 8, a);
             m.Bit = 8 * at;
@@ -146,35 +146,37 @@ Struct_Places Lay_Out_Struct(Node_H t, int depth) {
 C_Place Layout_Of(Node_H t, int depth) {
     t = Strip(t);
     if (t == Nil_Handle || depth > Max_Depth) return {4, 4};
-    const Type_Rec r = Get_Type(t);
-    switch (r.Class) {
+    const Rec_View<Type_Rec> r(t);
+    switch (r->Class) {
     case semantic::Ty_Char: return {1, 1};
     case semantic::Ty_Integer:
-        switch (r.Size_Code()) {
+        switch (r->Size_Code()) {
         case 0: return {2, 2};
         case 1: return {4, 4};
         case semantic::Size_Bool: return {1, 1};
         default: return {8, 8};
         }
     case semantic::Ty_Floating:
-        return r.Size_Code() == 0 ? C_Place{4, 4} : r.Size_Code() == 1 ? C_Place{8, 8} : C_Place{16, 16};
+        return r->Size_Code() == 0   ? C_Place{4, 4}
+               : r->Size_Code() == 1 ? C_Place{8, 8}
+                                     : C_Place{16, 16};
     case semantic::Ty_Pointer:
     case semantic::Ty_Fn_Pointer: return {8, 8};
     case semantic::Ty_Array: {
-        const C_Place e = Layout_Of(r.Elem_Type(), depth + 1);
-        return {e.Size * r.Elem_Count(), e.Align};
+        const C_Place e = Layout_Of(r->Elem_Type(), depth + 1);
+        return {e.Size * r->Elem_Count(), e.Align};
     }
     case semantic::Ty_Struct: return Lay_Out_Struct(t, depth).Whole;
     case semantic::Ty_Union: {
         const uint32_t pack = semantic::Struct_Pack(t);
         C_Place u;
-        for (Node_H m : Members(r.Fields())) {
-            const Field_Rec f = storage::Get_Field(m);
-            C_Place p = Layout_Of(f.Field_Type, depth + 1);
+        for (Node_H m : Members(r->Fields())) {
+            const storage::Rec_View<storage::Field_Rec> f(m);
+            C_Place p = Layout_Of(f->Field_Type, depth + 1);
             if (pack != 0) p.Align = std::min(p.Align, pack);
-            if (f.Bit_Width >= 0) p.Size = (static_cast<uint8_t>(f.Bit_Width) + 7u) / 8u;
+            if (f->Bit_Width >= 0) p.Size = (static_cast<uint8_t>(f->Bit_Width) + 7u) / 8u;
             u.Size = std::max(u.Size, p.Size);
-            if (f.Bit_Width != 0 && !Unnamed_Member(f)) u.Align = std::max(u.Align, p.Align);
+            if (f->Bit_Width != 0 && !Unnamed_Member(*f)) u.Align = std::max(u.Align, p.Align);
         }
         u.Size = Round_Up(u.Size, u.Align);
         return u;
@@ -190,16 +192,17 @@ C_Place Layout_Of(Node_H t, int depth) {
 // member): it takes no room, and Pascal cannot write it.
 bool Flexible_Member(const std::vector<Node_H>& members, size_t i) {
     if (i + 1 != members.size()) return false;
-    const Node_H t = Strip(storage::Get_Field(members[i]).Field_Type);
-    return t != Nil_Handle && Get_Type(t).Class == semantic::Ty_Array && Get_Type(t).Elem_Count() == 0;
+    const Node_H t = Strip(storage::Rec_View<storage::Field_Rec>(members[i])->Field_Type);
+    return t != Nil_Handle && Rec_View<Type_Rec>(t)->Class == semantic::Ty_Array &&
+           Rec_View<Type_Rec>(t)->Elem_Count() == 0;
 }
 
 // A flexible array member is written as an array of one element where that element
 // lies within the struct's C size (its elements go on past the record), otherwise as
 // a comment: it would make the record larger than C's.
 bool Flexible_Fits(Node_H field, uint64_t offset, uint64_t c_size, int depth) {
-    const Node_H t = Strip(storage::Get_Field(field).Field_Type);
-    return offset + Layout_Of(Get_Type(t).Elem_Type(), depth + 1).Size <= c_size;
+    const Node_H t = Strip(storage::Rec_View<storage::Field_Rec>(field)->Field_Type);
+    return offset + Layout_Of(Rec_View<Type_Rec>(t)->Elem_Type(), depth + 1).Size <= c_size;
 }
 
 // ---- Pascal's layout of the text written ----
@@ -216,20 +219,20 @@ bool Explicit_Layout(Node_H t, int depth);
 uint32_t Pascal_Align(Node_H t, int depth) {
     t = Strip(t);
     if (t == Nil_Handle || depth > Max_Depth) return 4;
-    const Type_Rec r = Get_Type(t);
-    switch (r.Class) {
-    case semantic::Ty_Array: return Pascal_Align(r.Elem_Type(), depth + 1);
+    const Rec_View<Type_Rec> r(t);
+    switch (r->Class) {
+    case semantic::Ty_Array: return Pascal_Align(r->Elem_Type(), depth + 1);
     case semantic::Ty_Struct:
     case semantic::Ty_Union: {
-        if (r.Class == semantic::Ty_Struct && Explicit_Layout(t, depth)) return 1;
+        if (r->Class == semantic::Ty_Struct && Explicit_Layout(t, depth)) return 1;
         uint32_t a = 1;
-        const std::vector<Node_H> members = Members(r.Fields());
+        const std::vector<Node_H> members = Members(r->Fields());
         for (size_t i = 0; i < members.size(); ++i) {
-            const Field_Rec f = storage::Get_Field(members[i]);
-            if (r.Class == semantic::Ty_Struct && Flexible_Member(members, i)) continue;
+            const storage::Rec_View<storage::Field_Rec> f(members[i]);
+            if (r->Class == semantic::Ty_Struct && Flexible_Member(members, i)) continue;
             // A union's bit field is written as an integer of its type.
-            a = std::max(a, f.Bit_Width >= 0 ? Layout_Of(f.Field_Type, depth + 1).Align
-                                             : Pascal_Align(f.Field_Type, depth + 1));
+            a = std::max(a, f->Bit_Width >= 0 ? Layout_Of(f->Field_Type, depth + 1).Align
+                                              : Pascal_Align(f->Field_Type, depth + 1));
         }
         return a;
     }
@@ -246,7 +249,7 @@ bool Explicit_Layout(Node_H t, int depth) {
     Memo.Explicit[t] = false; // a struct that holds itself holds it through a pointer
     bool expl = semantic::Struct_Pack(t) != 0;
     const Struct_Places c = Lay_Out_Struct(t, depth);
-    const std::vector<Node_H> members = Members(Get_Type(t).Fields());
+    const std::vector<Node_H> members = Members(Rec_View<Type_Rec>(t)->Fields());
     uint64_t off = 0;
     uint32_t align = 1;
     for (size_t i = 0; i < c.Members.size() && !expl; ++i) {
@@ -255,13 +258,13 @@ bool Explicit_Layout(Node_H t, int depth) {
             expl = true;
             break;
         }
-        const Field_Rec f = storage::Get_Field(m.Field);
+        const storage::Rec_View<storage::Field_Rec> f(m.Field);
         uint64_t size = m.Size;
         if (Flexible_Member(members, members.size() - 1) && m.Field == members.back()) {
             if (!Flexible_Fits(m.Field, m.Bit / 8, c.Whole.Size, depth)) break;
-            size = Layout_Of(Get_Type(Strip(f.Field_Type)).Elem_Type(), depth + 1).Size;
+            size = Layout_Of(Rec_View<Type_Rec>(Strip(f->Field_Type))->Elem_Type(), depth + 1).Size;
         }
-        const uint32_t a = Pascal_Align(f.Field_Type, depth + 1);
+        const uint32_t a = Pascal_Align(f->Field_Type, depth + 1);
         off = Round_Up(off, a);
         if (off * 8 != m.Bit) expl = true;
         off += size;
@@ -275,7 +278,7 @@ bool Explicit_Layout(Node_H t, int depth) {
 // ---- Pascal text ----
 
 std::string Entry_Name(Node_H t) {
-    return semantic::Name_2_String(Get_Type(t).Tdefname);
+    return semantic::Name_2_String(Rec_View<Type_Rec>(t)->Tdefname);
 }
 
 bool Is_Identifier(const std::string& s) {
@@ -300,12 +303,15 @@ std::string Named(Node_H t, int depth) {
 void Note_Enumerators(Node_H e) {
     if (!St.Enums.insert(e).second) return;
     std::vector<Node_H> names;
-    for (uint32_t c = Get_Type(e).Enum_List(); c != 0; c = semantic::Vlist_Next(c))
+    for (uint32_t c = Rec_View<Type_Rec>(e)->Enum_List(); c != 0; c = semantic::Vlist_Next(c))
         names.push_back(semantic::Vlist_Var(c));
     for (auto it = names.rbegin(); it != names.rend(); ++it) {
         if (*it == Nil_Handle) continue;
-        const Node_H et = storage::Get_Var(*it).Vtype;
-        const int32_t value = et != Nil_Handle && Get_Type(et).Class == semantic::Ty_Enum_Const ? Get_Type(et).E_Value() : 0;
+        const Node_H et = storage::Rec_View<storage::Var_Rec>(*it)->Vtype;
+        const int32_t value =
+            et != Nil_Handle && Rec_View<Type_Rec>(et)->Class == semantic::Ty_Enum_Const
+                ? Rec_View<Type_Rec>(et)->E_Value()
+                : 0;
         St.Consts.push_back("    " + semantic::Name_2_String(*it) + " = " + std::to_string(value) + ";");
     }
 }
@@ -315,13 +321,13 @@ void Note_Enumerators(Node_H e) {
 std::string Pointer_Target(Node_H u, int depth) {
     u = Strip(u);
     if (u == Nil_Handle) return "";
-    const Type_Rec r = Get_Type(u);
-    if (Is_Base_Class(r.Class)) return Base_Name(r);
-    if (r.Class == semantic::Ty_Enum || r.Class == semantic::Ty_Enum_Const) {
-        if (r.Class == semantic::Ty_Enum) Note_Enumerators(u);
+    const Rec_View<Type_Rec> r(u);
+    if (Is_Base_Class(r->Class)) return Base_Name(*r);
+    if (r->Class == semantic::Ty_Enum || r->Class == semantic::Ty_Enum_Const) {
+        if (r->Class == semantic::Ty_Enum) Note_Enumerators(u);
         return "Longint";
     }
-    if (r.Tdefname == Nil_Handle || r.Class == semantic::Ty_Fn_Pointer) {
+    if (r->Tdefname == Nil_Handle || r->Class == semantic::Ty_Fn_Pointer) {
         const std::string text = Ref(u, 0, depth + 1);
         return Is_Identifier(text) ? text : "";
     }
@@ -332,25 +338,26 @@ std::string Pointer_Target(Node_H u, int depth) {
 // A pointer: PChar, Pointer and PPChar for the pointers C's strings and untyped
 // memory take, otherwise "^" and the target.
 std::string Pointer_Text(Node_H t, int depth, bool by_name) {
-    const Type_Rec r = Get_Type(t);
-    const Node_H u = Strip(r.Ptr_To());
-    if (u == Nil_Handle || Get_Type(u).Class == semantic::Ty_Void) return "Pointer";
+    const Rec_View<Type_Rec> r(t);
+    const Node_H u = Strip(r->Ptr_To());
+    if (u == Nil_Handle || Rec_View<Type_Rec>(u)->Class == semantic::Ty_Void) return "Pointer";
     if (Is_Plain_Char(u)) return "PChar";
-    if (Get_Type(u).Class == semantic::Ty_Pointer && Is_Plain_Char(Strip(Get_Type(u).Ptr_To())))
+    if (Rec_View<Type_Rec>(u)->Class == semantic::Ty_Pointer &&
+        Is_Plain_Char(Strip(Rec_View<Type_Rec>(u)->Ptr_To())))
         return "PPChar";
-    if (by_name && r.Tdefname != Nil_Handle) return Named(t, depth);
+    if (by_name && r->Tdefname != Nil_Handle) return Named(t, depth);
     const std::string target = Pointer_Target(u, depth);
     return target.empty() ? "Pointer" : "^" + target;
 }
 
 std::string Proc_Text(Node_H fn, int depth) {
-    const Type_Rec r = Get_Type(fn);
+    const Rec_View<Type_Rec> r(fn);
     bool varargs = false;
     const std::string params = Binding_Params(fn, varargs);
-    const bool is_proc = semantic::Is_Void(r.Ret_Type());
+    const bool is_proc = semantic::Is_Void(r->Ret_Type());
     std::string text = is_proc ? "Procedure" : "Function";
     if (!params.empty()) text += " " + params;
-    if (!is_proc) text += " : " + Binding_Ident(r.Ret_Type());
+    if (!is_proc) text += " : " + Binding_Ident(r->Ret_Type());
     text += "; cdecl";
     // A procedural type cannot take C's variable arguments.
     if (varargs) text += " { ... }";
@@ -361,27 +368,28 @@ std::string Proc_Text(Node_H fn, int depth) {
 std::string Ref(Node_H t, int indent, int depth) {
     t = Strip(t);
     if (t == Nil_Handle || depth > Max_Depth) return "Longint";
-    const Type_Rec r = Get_Type(t);
-    switch (r.Class) {
+    const Rec_View<Type_Rec> r(t);
+    switch (r->Class) {
     case semantic::Ty_Char:
     case semantic::Ty_Integer:
-    case semantic::Ty_Floating: return Base_Name(r);
+    case semantic::Ty_Floating: return Base_Name(*r);
     case semantic::Ty_Pointer: return Pointer_Text(t, depth, true);
     case semantic::Ty_Fn_Pointer: {
         // A pointer to a function type the header names is written by that name (a
         // procedural type is a pointer already).
-        const Node_H fn = Strip(r.Ptr_To());
-        if (fn != Nil_Handle && Get_Type(fn).Tdefname != Nil_Handle) return Named(fn, depth);
-        if (r.Tdefname != Nil_Handle) return Named(t, depth);
+        const Node_H fn = Strip(r->Ptr_To());
+        if (fn != Nil_Handle && Rec_View<Type_Rec>(fn)->Tdefname != Nil_Handle)
+            return Named(fn, depth);
+        if (r->Tdefname != Nil_Handle) return Named(t, depth);
         return fn == Nil_Handle ? "Pointer" : Proc_Text(fn, depth);
     }
     case semantic::Ty_Function:
-        return r.Tdefname != Nil_Handle ? Named(t, depth) : Proc_Text(t, depth);
+        return r->Tdefname != Nil_Handle ? Named(t, depth) : Proc_Text(t, depth);
     case semantic::Ty_Array:
     case semantic::Ty_Struct:
     case semantic::Ty_Union:
     case semantic::Ty_Enum:
-        if (r.Tdefname != Nil_Handle) return Named(t, depth);
+        if (r->Tdefname != Nil_Handle) return Named(t, depth);
         return Structure(t, indent, depth);
     case semantic::Ty_Void: return "Pointer";
     default: return "Longint";
@@ -399,12 +407,14 @@ std::string Array_Text(const Type_Rec& r, int indent, int depth) {
 }
 
 std::string Flexible_Text(Node_H field, uint64_t offset, uint64_t c_size, int indent, int depth) {
-    const Field_Rec f = storage::Get_Field(field);
-    const std::string elem = Ref(Get_Type(Strip(f.Field_Type)).Elem_Type(), indent + 4, depth + 1);
+    const storage::Rec_View<storage::Field_Rec> f(field);
+    const std::string elem =
+        Ref(Rec_View<Type_Rec>(Strip(f->Field_Type))->Elem_Type(), indent + 4, depth + 1);
     if (Flexible_Fits(field, offset, c_size, depth))
-        return Field_Name(f) + " : Array [0..0] Of " + elem + "; { flexible: its elements go on past the record }\n";
-    return "{ " + Field_Name(f) + " : the flexible array of " + elem + " at offset " + std::to_string(offset) +
-           ", past the record }\n";
+        return Field_Name(*f) + " : Array [0..0] Of " + elem +
+               "; { flexible: its elements go on past the record }\n";
+    return "{ " + Field_Name(*f) + " : the flexible array of " + elem + " at offset " +
+           std::to_string(offset) + ", past the record }\n";
 }
 
 // The unsigned integer of n bytes, or n bytes.
@@ -431,7 +441,7 @@ std::string Filler_Name(const std::string& base, const std::unordered_set<std::s
 // comment giving each field's bits, and padding to C's size at the end.
 std::string Explicit_Record(Node_H t, int indent, int depth) {
     const Struct_Places c = Lay_Out_Struct(t, depth);
-    const std::vector<Node_H> members = Members(Get_Type(t).Fields());
+    const std::vector<Node_H> members = Members(Rec_View<Type_Rec>(t)->Fields());
     std::unordered_set<std::string> taken;
     for (Node_H m : members)
         taken.insert(platform::Lower_Ascii(Field_Name(storage::Get_Field(m))));
@@ -445,15 +455,18 @@ std::string Explicit_Record(Node_H t, int indent, int depth) {
     };
     for (size_t i = 0; i < c.Members.size();) {
         const Member_Place& m = c.Members[i];
-        const Field_Rec f = storage::Get_Field(m.Field);
+        const storage::Rec_View<storage::Field_Rec> f(m.Field);
         if (m.Width < 0) {
             pad_to(m.Bit / 8);
             if (Flexible_Member(members, members.size() - 1) && m.Field == members.back()) {
                 text += in + Flexible_Text(m.Field, m.Bit / 8, c.Whole.Size, indent, depth);
                 if (Flexible_Fits(m.Field, m.Bit / 8, c.Whole.Size, depth))
-                    at = m.Bit / 8 + Layout_Of(Get_Type(Strip(f.Field_Type)).Elem_Type(), depth + 1).Size;
+                    at = m.Bit / 8 +
+                         Layout_Of(Rec_View<Type_Rec>(Strip(f->Field_Type))->Elem_Type(), depth + 1)
+                             .Size;
             } else {
-                text += in + Field_Name(f) + " : " + Ref(f.Field_Type, indent + 4, depth + 1) + ";\n";
+                text +=
+                    in + Field_Name(*f) + " : " + Ref(f->Field_Type, indent + 4, depth + 1) + ";\n";
                 at = m.Bit / 8 + m.Size;
             }
             ++i;
@@ -463,7 +476,7 @@ std::string Explicit_Record(Node_H t, int indent, int depth) {
         // first one's type, as C allocates them.
         const uint64_t first = m.Bit / 8;
         uint64_t end = (m.Bit + static_cast<uint64_t>(m.Width) + 7) / 8;
-        const uint64_t unit = 8 * uint64_t{Layout_Of(f.Field_Type, depth + 1).Align};
+        const uint64_t unit = 8 * uint64_t{Layout_Of(f->Field_Type, depth + 1).Align};
         size_t j = i + 1;
         while (j < c.Members.size() && c.Members[j].Width >= 0 &&
                (c.Members[j].Bit / 8 < end || c.Members[j].Bit / unit == m.Bit / unit)) {
@@ -473,11 +486,11 @@ std::string Explicit_Record(Node_H t, int indent, int depth) {
         pad_to(first);
         std::string bits;
         for (size_t k = i; k < j; ++k) {
-            const Field_Rec b = storage::Get_Field(c.Members[k].Field);
-            if (Unnamed_Member(b)) continue;
+            const storage::Rec_View<storage::Field_Rec> b(c.Members[k].Field);
+            if (Unnamed_Member(*b)) continue;
             const uint64_t low = c.Members[k].Bit - 8 * first;
-            bits += (bits.empty() ? "" : ", ") + Field_Name(b) + " bits " + std::to_string(low) + ".." +
-                    std::to_string(low + static_cast<uint64_t>(c.Members[k].Width) - 1);
+            bits += (bits.empty() ? "" : ", ") + Field_Name(*b) + " bits " + std::to_string(low) +
+                    ".." + std::to_string(low + static_cast<uint64_t>(c.Members[k].Width) - 1);
         }
         text += in + Filler_Name("Bits_" + std::to_string(first), taken) + " : " + Bytes_Text(end - first) +
                 (bits.empty() ? "" : " { " + bits + " }") + ";\n";
@@ -490,18 +503,19 @@ std::string Explicit_Record(Node_H t, int indent, int depth) {
 
 std::string Record_Text(Node_H t, int indent, int depth) {
     if (Explicit_Layout(t, depth)) return Explicit_Record(t, indent, depth);
-    const std::vector<Node_H> members = Members(Get_Type(t).Fields());
-    if (Get_Type(t).Fields() == Nil_Handle) return "Record { its members are not declared in C }\n" + Spaces(indent) + "End";
+    const std::vector<Node_H> members = Members(Rec_View<Type_Rec>(t)->Fields());
+    if (Rec_View<Type_Rec>(t)->Fields() == Nil_Handle)
+        return "Record { its members are not declared in C }\n" + Spaces(indent) + "End";
     const std::string in = Spaces(indent + 4);
     std::string text = "Record\n";
     for (size_t i = 0; i < members.size(); ++i) {
-        const Field_Rec f = storage::Get_Field(members[i]);
+        const storage::Rec_View<storage::Field_Rec> f(members[i]);
         if (Flexible_Member(members, i)) {
             const Struct_Places c = Lay_Out_Struct(t, depth);
             text += in + Flexible_Text(members[i], c.Members.back().Bit / 8, c.Whole.Size, indent, depth);
             continue;
         }
-        text += in + Field_Name(f) + " : " + Ref(f.Field_Type, indent + 4, depth + 1) + ";\n";
+        text += in + Field_Name(*f) + " : " + Ref(f->Field_Type, indent + 4, depth + 1) + ";\n";
     }
     return text + Spaces(indent) + "End";
 }
@@ -509,7 +523,7 @@ std::string Record_Text(Node_H t, int indent, int depth) {
 // A union is a variant record; one more variant of C's size where the members as
 // written would make it smaller (a member written with explicit offsets).
 std::string Union_Text(Node_H t, int indent, int depth) {
-    const std::vector<Node_H> members = Members(Get_Type(t).Fields());
+    const std::vector<Node_H> members = Members(Rec_View<Type_Rec>(t)->Fields());
     if (members.empty()) return "Record { its members are not declared in C }\n" + Spaces(indent) + "End";
     const std::string in = Spaces(indent + 4);
     std::string text = "Record Case Integer Of\n";
@@ -518,20 +532,21 @@ std::string Union_Text(Node_H t, int indent, int depth) {
     std::unordered_set<std::string> taken;
     int n = 0;
     for (Node_H m : members) {
-        const Field_Rec f = storage::Get_Field(m);
-        taken.insert(platform::Lower_Ascii(Field_Name(f)));
+        const storage::Rec_View<storage::Field_Rec> f(m);
+        taken.insert(platform::Lower_Ascii(Field_Name(*f)));
         std::string type;
-        if (f.Bit_Width >= 0) {
-            const C_Place p = Layout_Of(f.Field_Type, depth + 1);
-            type = Bytes_Text(p.Size) + " { " + std::to_string(static_cast<uint8_t>(f.Bit_Width)) + " bits }";
+        if (f->Bit_Width >= 0) {
+            const C_Place p = Layout_Of(f->Field_Type, depth + 1);
+            type = Bytes_Text(p.Size) + " { " + std::to_string(static_cast<uint8_t>(f->Bit_Width)) +
+                   " bits }";
             size = std::max(size, p.Size);
             align = std::max(align, p.Align);
         } else {
-            type = Ref(f.Field_Type, indent + 8, depth + 1);
-            size = std::max(size, Layout_Of(f.Field_Type, depth + 1).Size);
-            align = std::max(align, Pascal_Align(f.Field_Type, depth + 1));
+            type = Ref(f->Field_Type, indent + 8, depth + 1);
+            size = std::max(size, Layout_Of(f->Field_Type, depth + 1).Size);
+            align = std::max(align, Pascal_Align(f->Field_Type, depth + 1));
         }
-        text += in + std::to_string(n++) + " : (" + Field_Name(f) + " : " + type + ");\n";
+        text += in + std::to_string(n++) + " : (" + Field_Name(*f) + " : " + type + ");\n";
     }
     const C_Place c = Layout_Of(t, depth);
     if (Round_Up(size, align) != c.Size)
@@ -540,14 +555,14 @@ std::string Union_Text(Node_H t, int indent, int depth) {
 }
 
 std::string Structure(Node_H t, int indent, int depth) {
-    const Type_Rec r = Get_Type(t);
-    switch (r.Class) {
+    const Rec_View<Type_Rec> r(t);
+    switch (r->Class) {
     case semantic::Ty_Struct: return Record_Text(t, indent, depth);
     case semantic::Ty_Union: return Union_Text(t, indent, depth);
-    case semantic::Ty_Array: return Array_Text(r, indent, depth);
+    case semantic::Ty_Array: return Array_Text(*r, indent, depth);
     case semantic::Ty_Pointer: return Pointer_Text(t, depth, false);
     case semantic::Ty_Fn_Pointer: {
-        const Node_H fn = Strip(r.Ptr_To());
+        const Node_H fn = Strip(r->Ptr_To());
         return fn == Nil_Handle ? "Pointer" : Proc_Text(fn, depth);
     }
     case semantic::Ty_Function: return Proc_Text(t, depth);
@@ -588,29 +603,32 @@ std::string Binding_Params(Node_H fn, bool& varargs) {
     varargs = false;
     std::string list;
     const storage::Str_H dots = semantic::Ellipsis_Name();
-    for (Node_H p = Get_Type(fn).PList(); p != Nil_Handle;) {
-        const storage::Var_Rec r = storage::Get_Var(p);
-        if (r.Name == dots) {
+    for (Node_H p = Rec_View<Type_Rec>(fn)->PList(); p != Nil_Handle;) {
+        const storage::Rec_View<storage::Var_Rec> r(p);
+        if (r->Name == dots) {
             varargs = true;
         } else {
-            list += (list.empty() ? "(" : "; ") + semantic::Name_2_String(p) + " : " + Binding_Ident(r.Vtype);
+            list += (list.empty() ? "(" : "; ") + semantic::Name_2_String(p) + " : " +
+                    Binding_Ident(r->Vtype);
         }
-        p = r.Chain;
+        p = r->Chain;
     }
     return list.empty() ? list : list + ")";
 }
 
 void Need_Typedef(Node_H v) {
-    const storage::Var_Rec r = storage::Get_Var(v);
-    const Node_H t = Strip(r.Vtype);
-    if (t == Nil_Handle || !St.Aliases.insert(r.Name).second) return;
-    const Type_Rec tr = Get_Type(t);
+    const storage::Rec_View<storage::Var_Rec> r(v);
+    const Node_H t = Strip(r->Vtype);
+    if (t == Nil_Handle || !St.Aliases.insert(r->Name).second) return;
+    const Rec_View<Type_Rec> tr(t);
     // The typedef names the type itself: its declaration is the type's.
-    if (tr.Tdefname != Nil_Handle && storage::Get_Var(tr.Tdefname).Name == r.Name && !Is_Base_Class(tr.Class)) {
+    if (tr->Tdefname != Nil_Handle &&
+        storage::Rec_View<storage::Var_Rec>(tr->Tdefname)->Name == r->Name &&
+        !Is_Base_Class(tr->Class)) {
         Declare(t, 0);
         return;
     }
-    const std::string text = Ref(r.Vtype, 4, 0);
+    const std::string text = Ref(r->Vtype, 4, 0);
     St.Lines.push_back("    " + semantic::Name_2_String(v) + " = " + text + ";");
 }
 

@@ -26,7 +26,7 @@
 namespace pascal {
 namespace {
 
-using storage::Get_Var;
+using storage::Rec_View;
 using storage::Var_Rec;
 
 // Writes text line by line (a declaration may span lines).
@@ -47,18 +47,19 @@ void Lines(const std::string& text) {
 // prototype, a prototype after an old-style declaration).
 std::vector<Node_H> Main_Records(Node_H head) {
     std::vector<Node_H> all;
-    for (Node_H v = head; v != Nil_Handle; v = Get_Var(v).Chain)
-        if (semantic::Main_Record(v) && Get_Var(v).Name) all.push_back(v);
+    for (Node_H v = head; v != Nil_Handle; v = Rec_View<Var_Rec>(v)->Chain)
+        if (semantic::Main_Record(v) && Rec_View<Var_Rec>(v)->Name) all.push_back(v);
     // Unique_Id numbers the declarations in the order they are met.
-    std::stable_sort(all.begin(), all.end(),
-                     [](Node_H a, Node_H b) { return Get_Var(a).Unique_Id < Get_Var(b).Unique_Id; });
+    std::stable_sort(all.begin(), all.end(), [](Node_H a, Node_H b) {
+        return Rec_View<Var_Rec>(a)->Unique_Id < Rec_View<Var_Rec>(b)->Unique_Id;
+    });
     std::unordered_map<storage::Str_H, Node_H> newest;
     for (Node_H v : all)
-        newest[Get_Var(v).Name] = v;
+        newest[Rec_View<Var_Rec>(v)->Name] = v;
     std::vector<Node_H> out;
     std::unordered_set<storage::Str_H> seen;
     for (Node_H v : all) {
-        const storage::Str_H n = Get_Var(v).Name;
+        const storage::Str_H n = Rec_View<Var_Rec>(v)->Name;
         if (seen.insert(n).second) out.push_back(newest[n]);
     }
     return out;
@@ -69,7 +70,7 @@ bool Is_Function(Node_H t) {
 }
 
 std::string C_Name(Node_H v) {
-    return storage::Str_To_Text(Get_Var(v).Name);
+    return storage::Str_To_Text(Rec_View<Var_Rec>(v)->Name);
 }
 
 // "external" with the C name where the Pascal name had to differ from it.
@@ -80,14 +81,14 @@ std::string External(Node_H v, const std::string& pascal_name) {
 }
 
 std::string Routine_Heading(Node_H v) {
-    const Node_H fn = semantic::Unclassify(Get_Var(v).Vtype);
-    const storage::Type_Rec r = storage::Get_Type(fn);
+    const Node_H fn = semantic::Unclassify(Rec_View<Var_Rec>(v)->Vtype);
+    const storage::Rec_View<storage::Type_Rec> r(fn);
     bool varargs = false;
     const std::string params = Binding_Params(fn, varargs);
-    const bool is_proc = semantic::Is_Void(r.Ret_Type());
+    const bool is_proc = semantic::Is_Void(r->Ret_Type());
     const std::string name = semantic::Name_2_String(v);
     std::string text = (is_proc ? "Procedure " : "Function ") + name + params;
-    if (!is_proc) text += " : " + Binding_Ident(r.Ret_Type());
+    if (!is_proc) text += " : " + Binding_Ident(r->Ret_Type());
     text += "; cdecl;";
     // Free Pascal passes the further arguments of a call as C's variable arguments.
     if (varargs) text += " varargs;";
@@ -101,7 +102,7 @@ std::string Variable_Text(Node_H v, const std::unordered_set<std::string>& used)
     std::string sym = name + "_Sym";
     while (Name_In_Use(sym) || used.count(platform::Lower_Ascii(sym)) != 0)
         sym += "_";
-    std::string target = Binding_Ident(Get_Var(v).Vtype);
+    std::string target = Binding_Ident(Rec_View<Var_Rec>(v)->Vtype);
     const std::string ptr = target.find(' ') == std::string::npos ? "^" + target : "Pointer";
     return "Procedure " + sym + "; external name '" + C_Name(v) + "';\n" + "Const " + name + " : " + ptr +
            " = @" + sym + ";\n    { " + name + "^ is the C variable: Turbo Pascal mode has no external variables }";
@@ -119,8 +120,8 @@ std::string Link_Directive(const std::string& link) {
 // A record of the file scope by its C name, for the macros' values.
 Record_Finder Finder(Node_H head) {
     auto by_name = std::make_shared<std::unordered_map<std::string, Node_H>>();
-    for (Node_H v = head; v != Nil_Handle; v = Get_Var(v).Chain)
-        if (Get_Var(v).Name) by_name->emplace(C_Name(v), v);
+    for (Node_H v = head; v != Nil_Handle; v = Rec_View<Var_Rec>(v)->Chain)
+        if (Rec_View<Var_Rec>(v)->Name) by_name->emplace(C_Name(v), v);
     return [by_name](const std::string& n) {
         const auto it = by_name->find(n);
         return it == by_name->end() ? Node_H{-1} : it->second;
@@ -139,30 +140,33 @@ Binding_Text Collect(Node_H head) {
     // its functions and variables name.
     std::vector<Node_H> types;
     for (uint8_t cls : {semantic::Ty_Struct, semantic::Ty_Union})
-        for (Node_H t = semantic::Class_Head(cls); t != Nil_Handle; t = storage::Get_Type(t).Chain)
+        for (Node_H t = semantic::Class_Head(cls); t != Nil_Handle;
+             t = storage::Rec_View<storage::Type_Rec>(t)->Chain)
             if (semantic::Main_Type(t)) types.push_back(t);
     std::sort(types.begin(), types.end());
     for (Node_H t : types)
         Need_Type(t);
     for (Node_H v : records) {
-        const Var_Rec r = Get_Var(v);
-        if (semantic::Has_Qualifier(semantic::Qk_Typedef, r.Vtype))
+        const Rec_View<Var_Rec> r(v);
+        if (semantic::Has_Qualifier(semantic::Qk_Typedef, r->Vtype))
             Need_Typedef(v);
-        else if (r.No_Decl != 0 && r.Vtype != semantic::Nil_Handle &&
-                 storage::Get_Type(semantic::Strip_Wrappers(r.Vtype)).Class == semantic::Ty_Enum_Const)
-            Need_Type(storage::Get_Type(semantic::Strip_Wrappers(r.Vtype)).Enum_Type());
+        else if (r->No_Decl != 0 && r->Vtype != semantic::Nil_Handle &&
+                 storage::Rec_View<storage::Type_Rec>(semantic::Strip_Wrappers(r->Vtype))->Class ==
+                     semantic::Ty_Enum_Const)
+            Need_Type(storage::Rec_View<storage::Type_Rec>(semantic::Strip_Wrappers(r->Vtype))
+                          ->Enum_Type());
     }
     std::unordered_set<std::string> used;
     for (Node_H v : records) {
-        const Var_Rec r = Get_Var(v);
-        if (r.No_Decl != 0 || semantic::Has_Qualifier(semantic::Qk_Typedef, r.Vtype)) continue;
-        const bool is_static = semantic::Has_Qualifier(semantic::Qk_Static, r.Vtype);
-        const std::string kind = Is_Function(r.Vtype) ? "function" : "variable";
+        const Rec_View<Var_Rec> r(v);
+        if (r->No_Decl != 0 || semantic::Has_Qualifier(semantic::Qk_Typedef, r->Vtype)) continue;
+        const bool is_static = semantic::Has_Qualifier(semantic::Qk_Static, r->Vtype);
+        const std::string kind = Is_Function(r->Vtype) ? "function" : "variable";
         if (is_static) {
             out.Not_Bound.push_back("{ " + C_Name(v) + ": a static " + kind + " of the header, not in the library }");
             continue;
         }
-        if (Is_Function(r.Vtype)) {
+        if (Is_Function(r->Vtype)) {
             out.Declarations.push_back(Routine_Heading(v));
         } else {
             out.Declarations.push_back(Variable_Text(v, used));
