@@ -56,7 +56,7 @@ void Name_Subscript(Node_H t, Expr_H index) {
     if (i != storage::Nil_Node && storage::Node(i).Op == base::Op_Int_Const &&
         Const_Value(i, 1) == 0)
         return;
-    Subscript_Ptr_Type(storage::Get_Type(Unclassify(t)).Ptr_To());
+    Subscript_Ptr_Type(storage::Rec_View<storage::Type_Rec>(Unclassify(t))->Ptr_To());
 }
 
 } // namespace semantic

@@ -28,11 +28,11 @@ void Init_Binding_Marks() {
 }
 
 void Mark_Main_Record(Node_H v) {
-    if (v) Bm.Records.insert(storage::Get_Var(v).Unique_Id);
+    if (v) Bm.Records.insert(storage::Rec_View<storage::Var_Rec>(v)->Unique_Id);
 }
 
 bool Main_Record(Node_H v) {
-    return v && Bm.Records.count(storage::Get_Var(v).Unique_Id) != 0;
+    return v && Bm.Records.count(storage::Rec_View<storage::Var_Rec>(v)->Unique_Id) != 0;
 }
 
 void Mark_Main_Type(Node_H t) {
@@ -70,28 +70,29 @@ uint8_t Struct_Pack(Node_H t) {
 
 void Name_Binding_Types(Node_H scope, void (*name_type)(Node_H t)) {
     for (Node_H v = scope; v;) {
-        const storage::Var_Rec r = storage::Get_Var(v);
-        const Node_H t = Strip_Wrappers(r.Vtype);
-        if (t && Main_Record(v) && r.No_Decl == 0 && !Has_Qualifier(Qk_Typedef, r.Vtype)) {
-            const uint8_t cls = storage::Get_Type(t).Class;
+        const storage::Rec_View<storage::Var_Rec> r(v);
+        const Node_H t = Strip_Wrappers(r->Vtype);
+        if (t && Main_Record(v) && r->No_Decl == 0 && !Has_Qualifier(Qk_Typedef, r->Vtype)) {
+            const uint8_t cls = storage::Rec_View<storage::Type_Rec>(t)->Class;
             if (cls == Ty_Pointer || cls == Ty_Array || cls == Ty_Struct || cls == Ty_Union ||
                 cls == Ty_Fn_Pointer)
                 name_type(t);
         }
-        v = r.Chain;
+        v = r->Chain;
     }
     // A procedural type cannot be written out as the element of an array or the
     // target of "^": those function pointers are named.
     std::vector<Node_H> inner;
-    for (Node_H a = Class_Head(Ty_Array); a; a = storage::Get_Type(a).Chain)
-        inner.push_back(Strip_Wrappers(storage::Get_Type(a).Elem_Type()));
-    for (Node_H p = Class_Head(Ty_Pointer); p; p = storage::Get_Type(p).Chain)
-        inner.push_back(Strip_Wrappers(storage::Get_Type(p).Ptr_To()));
+    for (Node_H a = Class_Head(Ty_Array); a; a = storage::Rec_View<storage::Type_Rec>(a)->Chain)
+        inner.push_back(Strip_Wrappers(storage::Rec_View<storage::Type_Rec>(a)->Elem_Type()));
+    for (Node_H p = Class_Head(Ty_Pointer); p; p = storage::Rec_View<storage::Type_Rec>(p)->Chain)
+        inner.push_back(Strip_Wrappers(storage::Rec_View<storage::Type_Rec>(p)->Ptr_To()));
     for (Node_H t : inner) {
         if (!t) continue;
-        const storage::Type_Rec r = storage::Get_Type(t);
+        const storage::Rec_View<storage::Type_Rec> r(t);
         // A pointer to a named function type is written by that name.
-        if (r.Class == Ty_Fn_Pointer && !r.Tdefname && !storage::Get_Type(Strip_Wrappers(r.Ptr_To())).Tdefname)
+        if (r->Class == Ty_Fn_Pointer && !r->Tdefname &&
+            !storage::Rec_View<storage::Type_Rec>(Strip_Wrappers(r->Ptr_To()))->Tdefname)
             name_type(t);
     }
 }
@@ -107,9 +108,9 @@ Str_H Ellipsis_Name() {
 bool Ends_In_Ellipsis(Node_H plist) {
     const Str_H dots = Ellipsis_Name();
     for (Node_H p = plist; p;) {
-        const storage::Var_Rec r = storage::Get_Var(p);
-        if (!r.Chain) return r.Name == dots;
-        p = r.Chain;
+        const storage::Rec_View<storage::Var_Rec> r(p);
+        if (!r->Chain) return r->Name == dots;
+        p = r->Chain;
     }
     return false;
 }

@@ -49,7 +49,7 @@ void Take_Place(Expr_H n, bool late) {
     if (late && Has_Run_Time_Value(list)) return;
     const Node_H v = Hidden_Local(t);
     // int[]{ 1, 2, 3 }: the local's size comes from the list, as a declaration's.
-    const Expr_H placed = Place_Designations(storage::Get_Var(v).Vtype, list);
+    const Expr_H placed = Place_Designations(storage::Rec_View<storage::Var_Rec>(v)->Vtype, list);
     Set_Up_Init(v, v, placed);
     // As an identifier's leaf: an array stands for its address.
     Leaf_Source src;
@@ -62,7 +62,8 @@ void Take_Place(Expr_H n, bool late) {
     d.Left = l.Left;
     d.Right = l.Right;
     d.Side_Effect = false;
-    if (base::In_Pass(base::Pass::III)) Ls.Fills.push_back({v, storage::Get_Var(v).Vtype, placed});
+    if (base::In_Pass(base::Pass::III))
+        Ls.Fills.push_back({v, storage::Rec_View<storage::Var_Rec>(v)->Vtype, placed});
 }
 
 // The walk of the tree: at statement level (the operands that Pass III writes as

@@ -190,7 +190,8 @@ Const_Leaf Node_Leaf(storage::Expr_H node) {
     const storage::Expr_Node& n = storage::Node(node);
     Const_Leaf l =
         Mk_Const_Leaf(n.Const_Size() <= Const_Ulong ? n.Const_Size() : Const_Long, n.Const_Value());
-    l.Is_Char = n.N_Type != Nil_Handle && storage::Get_Type(n.N_Type).Class == Ty_Char;
+    l.Is_Char =
+        n.N_Type != Nil_Handle && storage::Rec_View<storage::Type_Rec>(n.N_Type)->Class == Ty_Char;
     return l;
 }
 

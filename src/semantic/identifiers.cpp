@@ -94,11 +94,11 @@ struct Named {
 
 Named Get_Named_As(bool field, Node_H h) {
     if (field) {
-        Field_Rec f = storage::Get_Field(h);
-        return Named{true, f.Field_Name, f.Lc_Name, f.Clash_No, f.Chain};
+        const storage::Rec_View<storage::Field_Rec> f(h);
+        return Named{true, f->Field_Name, f->Lc_Name, f->Clash_No, f->Chain};
     }
-    Var_Rec v = storage::Get_Var(h);
-    return Named{false, v.Name, v.Lc_Name, v.Clash_No, v.Chain};
+    const storage::Rec_View<storage::Var_Rec> v(h);
+    return Named{false, v->Name, v->Lc_Name, v->Clash_No, v->Chain};
 }
 
 Named Get_Named(Node_H h) {
@@ -416,8 +416,8 @@ void Mk_Unique(bool check_reserved, bool check_tnames, Node_H v, Node_H list) {
 }
 
 void Mk_Fields_Unique(Node_H f) {
-    for (Node_H m = f; m != Nil_Handle; m = storage::Get_Field(m).Chain)
-        Unique_In(true, true, m, storage::Get_Field(m).Chain, f);
+    for (Node_H m = f; m != Nil_Handle; m = storage::Rec_View<storage::Field_Rec>(m)->Chain)
+        Unique_In(true, true, m, storage::Rec_View<storage::Field_Rec>(m)->Chain, f);
 }
 
 namespace {
@@ -512,9 +512,9 @@ std::string Glob_Name(Str_H name) {
     const Name_Entry& e = Name_Table(storage::Str_Hash(name));
     for (Node_H head : {e.Glob_Head, e.Perm_Head}) {
         for (Node_H h = head; h != Nil_Handle;) {
-            Var_Rec r = storage::Get_Var(h);
-            if (r.Name == name) return Name_2_String(h);
-            h = r.Hash_Chain;
+            const storage::Rec_View<storage::Var_Rec> r(h);
+            if (r->Name == name) return Name_2_String(h);
+            h = r->Hash_Chain;
         }
     }
     return Tag_To_String(name, 0);
@@ -523,26 +523,25 @@ std::string Glob_Name(Str_H name) {
 Node_H Lookup_Var(Str_H name) {
     const base::Pass pass = base::Current_Pass();
     for (Node_H h = Name_Table(storage::Str_Hash(name)).Var_Head; h != Nil_Handle;) {
-        Var_Rec v = storage::Get_Var(h);
-        if (v.Name == name && v.No_Decl != No_Decl_Label) {
+        const storage::Rec_View<storage::Var_Rec> v(h);
+        if (v->Name == name && v->No_Decl != No_Decl_Label) {
             if (pass != base::Pass::I) {
-                if (v.Unique_Id == Lists().Next_Unique) ++Lists().Next_Unique;
+                if (v->Unique_Id == Lists().Next_Unique) ++Lists().Next_Unique;
                 return Get_Glob_Perm(h);
             }
-            if (v.File_No != 0 && v.File_No != Cur_File_No()) {
+            if (v->File_No != 0 && v->File_No != Cur_File_No()) {
                 Node_H x = Mk_Xref(Xother, h);
-                storage::Xother_Rec r = storage::Get_Xother(x);
-                r.Exported = 1;
-                storage::Put_Xother(x, r);
+                storage::Rec_Edit<storage::Xother_Rec> r(x);
+                r->Exported = 1;
             }
             // Unclassify's int for constants and nil is no function, so the
             // stripped record answers.
             Type_Rec t;
-            if (Strip_Wrappers(v.Vtype, t) != Nil_Handle && t.Class == Ty_Function && t.Sharable())
+            if (Strip_Wrappers(v->Vtype, t) != Nil_Handle && t.Class == Ty_Function && t.Sharable())
                 storage::Edit_Rec<Var_Rec>(h, [](Var_Rec& r) { r.Needs_Forward = 1; });
             return h;
         }
-        h = v.Hash_Chain;
+        h = v->Hash_Chain;
     }
     if (pass == base::Pass::I && !base::Opt().Default_Decls) base::Report_Warning("Identifier not declared");
     if (pass == base::Pass::III) {
@@ -565,13 +564,13 @@ Node_H Lookup_Var(Str_H name) {
 
 bool Call_Implicit(Node_H v) {
     if (v == Nil_Handle) return false;
-    const Str_H name = storage::Get_Var(v).Name;
+    const Str_H name = storage::Rec_View<storage::Var_Rec>(v)->Name;
     for (size_t i = 0; i < Is.Implicit.size(); ++i) {
         if (Is.Implicit[i].first != v || Is.Implicit[i].second != name) continue;
         Is.Implicit.erase(Is.Implicit.begin() + static_cast<std::ptrdiff_t>(i));
         if (base::In_Pass(base::Pass::I)) Is.Called_Undeclared.insert(name);
         // Pass III's record may already be the function's own, defined later.
-        const uint8_t c = Type_Class(storage::Get_Var(v).Vtype);
+        const uint8_t c = Type_Class(storage::Rec_View<storage::Var_Rec>(v)->Vtype);
         if (c == Ty_Function || c == Ty_Fn_Pointer) return true;
         const Node_H fn = Mk_Func_Type(Known().Int_Type);
         const Node_H t = base::In_Pass(base::Pass::III) ? fn : Mk_Class(Qk_Extern, fn);
@@ -615,13 +614,13 @@ void Fixup_Function_Unique_Id(Node_H v) {
     if (v == Nil_Handle || !base::In_Pass(base::Pass::III)) return;
     Var_Rec r = storage::Get_Var(v);
     for (Node_H h = Name_Table(r.Hash_No).Var_Head; h != Nil_Handle;) {
-        Var_Rec o = storage::Get_Var(h);
-        if (o.Name == r.Name) {
-            r.Unique_Id = o.Unique_Id;
+        const storage::Rec_View<storage::Var_Rec> o(h);
+        if (o->Name == r.Name) {
+            r.Unique_Id = o->Unique_Id;
             storage::Put_Var(v, r);
             return;
         }
-        h = o.Hash_Chain;
+        h = o->Hash_Chain;
     }
 }
 

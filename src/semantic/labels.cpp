@@ -26,10 +26,10 @@ void Declare_Label(Str_H name, Node_H fn, int32_t lab_val) {
 int32_t Lookup_Label(Str_H name, Node_H fn) {
     if (fn != Nil_Handle) {
         const Node_H x = Mk_Xref(Xfunc, fn);
-        for (Node_H h = storage::Get_Xfunc(x).Label_List; h != Nil_Handle;) {
-            const storage::Label_Rec l = storage::Get_Label(h);
-            if (l.Name == name) return l.Lab_Val;
-            h = l.Next_Label;
+        for (Node_H h = storage::Rec_View<storage::Xfunc_Rec>(x)->Label_List; h != Nil_Handle;) {
+            const storage::Rec_View<storage::Label_Rec> l(h);
+            if (l->Name == name) return l->Lab_Val;
+            h = l->Next_Label;
         }
     }
     base::Report_Error(base::Err::III, "Undeclared label");

@@ -20,14 +20,14 @@ void Declare_Const_Macro_Name(storage::Str_H name) {
 bool Symbol_Known(storage::Str_H name) {
     const Name_Entry& e = Name_Table(storage::Str_Hash(name));
     for (Node_H h = e.Var_Head; h != Nil_Handle;) {
-        const Var_Rec v = storage::Get_Var(h);
-        if (v.No_Decl != No_Decl_Label && storage::Str_Equal(v.Name, name)) return true;
-        h = v.Hash_Chain;
+        const storage::Rec_View<storage::Var_Rec> v(h);
+        if (v->No_Decl != No_Decl_Label && storage::Str_Equal(v->Name, name)) return true;
+        h = v->Hash_Chain;
     }
     for (Node_H h = e.Tag_Head; h != Nil_Handle;) {
-        const Var_Rec v = storage::Get_Var(h);
-        if (v.File_No == base::Pass_Mark() && storage::Str_Equal(v.Name, name)) return true;
-        h = v.Hash_Chain;
+        const storage::Rec_View<storage::Var_Rec> v(h);
+        if (v->File_No == base::Pass_Mark() && storage::Str_Equal(v->Name, name)) return true;
+        h = v->Hash_Chain;
     }
     return false;
 }

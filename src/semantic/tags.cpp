@@ -16,6 +16,8 @@ namespace {
 
 using storage::Get_Var;
 using storage::Put_Var;
+using storage::Rec_Edit;
+using storage::Rec_View;
 
 bool Same_Text(Str_H a, Str_H b) {
     return a == b || storage::Str_Equal(a, b);
@@ -45,9 +47,9 @@ Str_H New_Tag_Text(Str_H name) {
         for (const auto& [u, t] : Decls().Renamed_Tags)
             if (t.Text == s) taken = true;
         for (Node_H h = Tag_Head_Of(s); h != Nil_Handle && !taken;) {
-            const Var_Rec r = Get_Var(h);
-            if (Same_Text(r.Name, s)) taken = true;
-            h = r.Hash_Chain;
+            const Rec_View<Var_Rec> r(h);
+            if (Same_Text(r->Name, s)) taken = true;
+            h = r->Hash_Chain;
         }
         if (!taken) return s;
     }
@@ -84,11 +86,10 @@ Node_H Mk_Tag_Type(Str_H tag, uint8_t kind, Node_H fields) {
 Node_H New_Tag_Rec(Str_H name, Str_H tag, uint8_t kind, Node_H fields) {
     const Node_H h = New_Var(name, Nil_Handle);
     Node_H& head = Tag_Head_Of(name);
-    Var_Rec r = Get_Var(h);
-    r.File_No = base::Pass_Mark();
-    r.Hash_Chain = head;
+    Rec_Edit<Var_Rec> r(h);
+    r->File_No = base::Pass_Mark();
+    r->Hash_Chain = head;
     head = h;
-    Put_Var(h, r);
     const Node_H t = Mk_Tag_Type(tag, kind, fields);
     storage::Edit_Rec<Var_Rec>(h, [t](Var_Rec& x) { x.Vtype = t; });
     return h;
@@ -105,17 +106,17 @@ Node_H Declare_Tag(Str_H name, uint8_t kind) {
         Node_H same;
         bool other_kind = false;
         for (Node_H h = Tag_Head_Of(name); h != Nil_Handle;) {
-            const Var_Rec r = Get_Var(h);
-            if (Same_Text(r.Name, name) && !Renamed_Elsewhere(r)) {
-                if (Type_Class(r.Vtype) != kind)
+            const Rec_View<Var_Rec> r(h);
+            if (Same_Text(r->Name, name) && !Renamed_Elsewhere(*r)) {
+                if (Type_Class(r->Vtype) != kind)
                     other_kind = true;
                 else if (same == Nil_Handle)
                     same = h;
             }
-            h = r.Hash_Chain;
+            h = r->Hash_Chain;
         }
         if (same != Nil_Handle)
-            chosen = storage::Get_Type(Get_Var(same).Vtype).Tag();
+            chosen = storage::Rec_View<storage::Type_Rec>(Rec_View<Var_Rec>(same)->Vtype)->Tag();
         else if (other_kind)
             chosen = New_Tag_Text(name);
     }
@@ -125,14 +126,14 @@ Node_H Declare_Tag(Str_H name, uint8_t kind) {
 
 Node_H Lookup_Tag(Str_H name, uint8_t kind) {
     for (Node_H h = Tag_Head_Of(name); h != Nil_Handle;) {
-        const Var_Rec r = Get_Var(h);
-        if (Same_Text(r.Name, name) && !Renamed_Elsewhere(r)) {
-            if (Type_Class(r.Vtype) != kind) break;
+        const Rec_View<Var_Rec> r(h);
+        if (Same_Text(r->Name, name) && !Renamed_Elsewhere(*r)) {
+            if (Type_Class(r->Vtype) != kind) break;
             // Found again in a later pass: the number its declaration used up.
-            if (r.Unique_Id >= Lists().Next_Unique) ++Lists().Next_Unique;
+            if (r->Unique_Id >= Lists().Next_Unique) ++Lists().Next_Unique;
             return h;
         }
-        h = r.Hash_Chain;
+        h = r->Hash_Chain;
     }
     return Declare_Tag(name, kind);
 }
@@ -143,10 +144,10 @@ Node_H Complete_Tag(Node_H tag_rec, Node_H fields) {
     r.File_No = base::Pass_Mark();
     Put_Var(tag_rec, r);
     if (r.Vtype == Nil_Handle) return Nil_Handle;
-    const Type_Rec t = storage::Get_Type(r.Vtype);
-    const uint8_t kind = t.Class == Ty_Struct ? Ty_Struct : Ty_Union;
-    if (t.Fields() == Nil_Handle) {
-        r.Vtype = kind == Ty_Struct ? Mk_Struct(t.Tag(), fields) : Mk_Union(t.Tag(), fields);
+    const storage::Rec_View<storage::Type_Rec> t(r.Vtype);
+    const uint8_t kind = t->Class == Ty_Struct ? Ty_Struct : Ty_Union;
+    if (t->Fields() == Nil_Handle) {
+        r.Vtype = kind == Ty_Struct ? Mk_Struct(t->Tag(), fields) : Mk_Union(t->Tag(), fields);
         Put_Var(tag_rec, r);
         return r.Vtype;
     }
@@ -155,7 +156,7 @@ Node_H Complete_Tag(Node_H tag_rec, Node_H fields) {
     // the later passes repeat its decision at the same place.
     bool redefined = false;
     if (base::In_Pass(base::Pass::I))
-        redefined = fields != Nil_Handle && !Same_Fields(fields, t.Fields());
+        redefined = fields != Nil_Handle && !Same_Fields(fields, t->Fields());
     else {
         auto it = Decls().Renamed_Tags.find(Lists().Next_Unique);
         redefined = it != Decls().Renamed_Tags.end() && it->second.Redefinition;
@@ -165,7 +166,7 @@ Node_H Complete_Tag(Node_H tag_rec, Node_H fields) {
     const Str_H tag =
         Tag_Text_For_Next(r.Name, base::In_Pass(base::Pass::I) ? New_Tag_Text(r.Name) : r.Name, true);
     const Node_H h = New_Tag_Rec(r.Name, tag, kind, fields);
-    return Get_Var(h).Vtype;
+    return Rec_View<Var_Rec>(h)->Vtype;
 }
 
 } // namespace semantic

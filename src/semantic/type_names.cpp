@@ -116,9 +116,9 @@ void Spell_Composite(Name_Buffer& buf, const Type_Rec& r) {
         }
         buf.Text += r.Class == Ty_Struct ? "S_" : "U_";
         for (Node_H f = r.Fields(); f != Nil_Handle;) {
-            const Field_Rec m = storage::Get_Field(f);
-            Type_Spell(buf, m.Field_Type, true);
-            f = m.Chain;
+            const storage::Rec_View<storage::Field_Rec> m(f);
+            Type_Spell(buf, m->Field_Type, true);
+            f = m->Chain;
         }
         return;
     case Ty_Enum:
@@ -128,7 +128,8 @@ void Spell_Composite(Name_Buffer& buf, const Type_Rec& r) {
         }
         buf.Text += "E_";
         if (r.Enum_List() != 0 && Vlist_Var(r.Enum_List()) != Nil_Handle)
-            Append_Without_Underscores(buf, storage::Get_Var(Vlist_Var(r.Enum_List())).Name);
+            Append_Without_Underscores(
+                buf, storage::Rec_View<storage::Var_Rec>(Vlist_Var(r.Enum_List()))->Name);
         return;
     case Ty_Function:
         if (!r.Sharable()) {
@@ -137,9 +138,9 @@ void Spell_Composite(Name_Buffer& buf, const Type_Rec& r) {
         }
         buf.Text += 'F';
         for (Node_H p = r.PList(); p != Nil_Handle;) {
-            const storage::Var_Rec v = storage::Get_Var(p);
-            Type_Spell(buf, v.Vtype, true);
-            p = v.Chain;
+            const storage::Rec_View<storage::Var_Rec> v(p);
+            Type_Spell(buf, v->Vtype, true);
+            p = v->Chain;
         }
         buf.Text += '_';
         Type_Spell(buf, r.Ret_Type(), false);
@@ -159,27 +160,27 @@ void Type_Spell(Name_Buffer& buf, Node_H t, bool short_code) {
             buf.OK = false;
             return;
         }
-        const Type_Rec r = storage::Get_Type(t);
-        if (r.Tdefname != Nil_Handle) {
-            Append_Without_Underscores(buf, storage::Get_Var(r.Tdefname).Name);
+        const storage::Rec_View<storage::Type_Rec> r(t);
+        if (r->Tdefname != Nil_Handle) {
+            Append_Without_Underscores(buf, storage::Rec_View<storage::Var_Rec>(r->Tdefname)->Name);
             return;
         }
-        if (!Is_Wrapper_Class(r.Class)) {
-            if (r.Class == Ty_Void || (r.Class >= Ty_Char && r.Class <= Ty_Floating)) {
-                const Spelling s = Base_Spelling(r);
+        if (!Is_Wrapper_Class(r->Class)) {
+            if (r->Class == Ty_Void || (r->Class >= Ty_Char && r->Class <= Ty_Floating)) {
+                const Spelling s = Base_Spelling(*r);
                 buf.Text += short_code ? s.Short : s.Full;
                 return;
             }
-            Spell_Composite(buf, r);
+            Spell_Composite(buf, *r);
             return;
         }
-        switch (r.Q_Kind()) {
+        switch (r->Q_Kind()) {
         case Qk_Const: buf.Text += "const"; break;
         case Qk_Volatile: buf.Text += "vol"; break;
         case Qk_Register: buf.Text += "reg"; break;
         default: break;
         }
-        t = r.Q_Type();
+        t = r->Q_Type();
     }
 }
 
@@ -188,12 +189,12 @@ void Type_Spell_Composite(Name_Buffer& buf, Node_H t) {
         buf.OK = false;
         return;
     }
-    const Type_Rec r = storage::Get_Type(t);
-    if (Is_Wrapper_Class(r.Class) || (r.Class >= Ty_Char && r.Class <= Ty_Floating)) {
+    const storage::Rec_View<storage::Type_Rec> r(t);
+    if (Is_Wrapper_Class(r->Class) || (r->Class >= Ty_Char && r->Class <= Ty_Floating)) {
         buf.OK = false;
         return;
     }
-    Spell_Composite(buf, r);
+    Spell_Composite(buf, *r);
 }
 
 namespace {
@@ -201,9 +202,9 @@ namespace {
 // A visible type name (a record whose type is a typedef wrapper) spelled name.
 bool Type_Name_Taken(Str_H name) {
     for (Node_H h = Name_Table(storage::Str_Hash(name)).Var_Head; h != Nil_Handle;) {
-        const Var_Rec v = storage::Get_Var(h);
-        if (v.Name == name && Is_Storage_Kind(v.Vtype, Qk_Typedef)) return true;
-        h = v.Hash_Chain;
+        const storage::Rec_View<storage::Var_Rec> v(h);
+        if (v->Name == name && Is_Storage_Kind(v->Vtype, Qk_Typedef)) return true;
+        h = v->Hash_Chain;
     }
     return false;
 }
@@ -219,7 +220,7 @@ Str_H Unique_Type_Name(const std::string& text) {
 }
 
 bool Is_Function(Node_H t) {
-    return t != Nil_Handle && storage::Get_Type(t).Class == Ty_Function;
+    return t != Nil_Handle && storage::Rec_View<storage::Type_Rec>(t)->Class == Ty_Function;
 }
 
 } // namespace
@@ -264,38 +265,38 @@ void Do_Typedefs() {
     Block_Entry();
     // Pointer targets, and the pointers that are shared.
     for (Node_H p = Class_Head(Ty_Pointer); p != Nil_Handle;) {
-        const Type_Rec r = storage::Get_Type(p);
-        Type_Id(r.Ptr_To());
-        if (storage::Get_Type(p).Needs_Name) Type_Id(p);
-        p = r.Chain;
+        const storage::Rec_View<storage::Type_Rec> r(p);
+        Type_Id(r->Ptr_To());
+        if (storage::Rec_View<storage::Type_Rec>(p)->Needs_Name) Type_Id(p);
+        p = r->Chain;
     }
     // Shared anonymous types and the tagged aggregates.
     for (uint8_t cls : {Ty_Union, Ty_Struct, Ty_Enum, Ty_Array}) {
         Progress_Mark();
         for (Node_H h = Class_Head(cls); h != Nil_Handle;) {
-            const Type_Rec r = storage::Get_Type(h);
-            const bool tagged = cls != Ty_Array && storage::Str_Len(r.Tag()) != 0;
-            if (r.Needs_Name || tagged) Type_Id(h);
-            h = r.Chain;
+            const storage::Rec_View<storage::Type_Rec> r(h);
+            const bool tagged = cls != Ty_Array && storage::Str_Len(r->Tag()) != 0;
+            if (r->Needs_Name || tagged) Type_Id(h);
+            h = r->Chain;
         }
     }
     // Parameter and return types of the file-level functions.
     Progress_Mark();
     for (Node_H v = Scope_Vars(Block_Level() - 1); v != Nil_Handle;) {
-        const Var_Rec r = storage::Get_Var(v);
-        Node_H f = r.Vtype;
-        if (f != Nil_Handle && storage::Get_Type(f).Class == Ty_Storage)
-            f = storage::Get_Type(f).Q_Type();
+        const storage::Rec_View<storage::Var_Rec> r(v);
+        Node_H f = r->Vtype;
+        if (f != Nil_Handle && storage::Rec_View<storage::Type_Rec>(f)->Class == Ty_Storage)
+            f = storage::Rec_View<storage::Type_Rec>(f)->Q_Type();
         if (Is_Function(f)) {
-            const Type_Rec fr = storage::Get_Type(f);
-            for (Node_H p = fr.PList(); p != Nil_Handle;) {
-                const Var_Rec pr = storage::Get_Var(p);
-                Type_Id(pr.Vtype);
-                p = pr.Chain;
+            const storage::Rec_View<storage::Type_Rec> fr(f);
+            for (Node_H p = fr->PList(); p != Nil_Handle;) {
+                const storage::Rec_View<storage::Var_Rec> pr(p);
+                Type_Id(pr->Vtype);
+                p = pr->Chain;
             }
-            Type_Id(fr.Ret_Type());
+            Type_Id(fr->Ret_Type());
         }
-        v = r.Chain;
+        v = r->Chain;
     }
     // Pascal takes only type identifiers there: the pointers that parameter lists and
     // results would write out, also under a qualifier (const int *), get names.

@@ -7,6 +7,7 @@
 namespace semantic {
 
 using storage::Get_Type;
+using storage::Rec_View;
 
 Node_H Strip_Wrappers(Node_H t, Type_Rec& r) {
     while (t != Nil_Handle) {
@@ -36,10 +37,10 @@ Node_H Unclassify(Node_H t) {
 
 bool Has_Qualifier(uint8_t q_kind, Node_H t) {
     while (t != Nil_Handle) {
-        const Type_Rec r = Get_Type(t);
-        if (!Is_Wrapper_Class(r.Class) || r.Q_Type() == Nil_Handle) return false;
-        if (r.Q_Kind() == q_kind) return true;
-        t = r.Q_Type();
+        const Rec_View<Type_Rec> r(t);
+        if (!Is_Wrapper_Class(r->Class) || r->Q_Type() == Nil_Handle) return false;
+        if (r->Q_Kind() == q_kind) return true;
+        t = r->Q_Type();
     }
     return false;
 }
@@ -87,13 +88,13 @@ Node_H Promote_Type(Node_H t) {
 bool Check_Type(Node_H lhs, Node_H rhs) {
     for (;;) {
         if (lhs == Nil_Handle || rhs == Nil_Handle) return true;
-        const Type_Rec l = Get_Type(lhs);
-        const Type_Rec r = Get_Type(rhs);
-        const bool lw = Is_Wrapper_Class(l.Class);
-        if (Is_Wrapper_Class(r.Class)) {
+        const Rec_View<Type_Rec> l(lhs);
+        const Rec_View<Type_Rec> r(rhs);
+        const bool lw = Is_Wrapper_Class(l->Class);
+        if (Is_Wrapper_Class(r->Class)) {
             if (lw) {
-                lhs = l.Q_Type();
-                rhs = r.Q_Type();
+                lhs = l->Q_Type();
+                rhs = r->Q_Type();
             } else {
                 std::swap(lhs, rhs);
             }
@@ -101,23 +102,23 @@ bool Check_Type(Node_H lhs, Node_H rhs) {
         }
         // A wrapper of nil answers as nil does; the probe leaves it as it is.
         if (lw) {
-            lhs = l.Q_Type();
+            lhs = l->Q_Type();
             continue;
         }
-        if (l.Class != r.Class) return false;
-        switch (l.Class) {
+        if (l->Class != r->Class) return false;
+        switch (l->Class) {
         case Ty_Pointer:
         case Ty_Fn_Pointer:
-            lhs = l.Ptr_To();
-            rhs = r.Ptr_To();
+            lhs = l->Ptr_To();
+            rhs = r->Ptr_To();
             break;
         case Ty_Array:
-            lhs = l.Elem_Type();
-            rhs = r.Elem_Type();
+            lhs = l->Elem_Type();
+            rhs = r->Elem_Type();
             break;
         case Ty_Function:
-            lhs = l.Ret_Type();
-            rhs = r.Ret_Type();
+            lhs = l->Ret_Type();
+            rhs = r->Ret_Type();
             break;
         default: return true;
         }
@@ -126,10 +127,10 @@ bool Check_Type(Node_H lhs, Node_H rhs) {
 
 Node_H Find_Named_Type(Node_H t) {
     if (t == Nil_Handle) return Nil_Handle;
-    for (Node_H h = Class_Head(Get_Type(t).Class); h != Nil_Handle;) {
-        const Type_Rec r = Get_Type(h);
-        if (r.Tdefname != Nil_Handle && Check_Type(h, t)) return h;
-        h = r.Chain;
+    for (Node_H h = Class_Head(Rec_View<Type_Rec>(t)->Class); h != Nil_Handle;) {
+        const Rec_View<Type_Rec> r(h);
+        if (r->Tdefname != Nil_Handle && Check_Type(h, t)) return h;
+        h = r->Chain;
     }
     return Nil_Handle;
 }
@@ -137,11 +138,11 @@ Node_H Find_Named_Type(Node_H t) {
 bool Same_Params(Node_H a, Node_H b) {
     while (a != b) {
         if (a == Nil_Handle || b == Nil_Handle) return false;
-        const storage::Var_Rec va = storage::Get_Var(a);
-        const storage::Var_Rec vb = storage::Get_Var(b);
-        if (va.Vtype != vb.Vtype || va.Name != vb.Name) return false;
-        a = va.Chain;
-        b = vb.Chain;
+        const storage::Rec_View<storage::Var_Rec> va(a);
+        const storage::Rec_View<storage::Var_Rec> vb(b);
+        if (va->Vtype != vb->Vtype || va->Name != vb->Name) return false;
+        a = va->Chain;
+        b = vb->Chain;
     }
     return true;
 }
@@ -156,11 +157,11 @@ bool Same_Shape_At(Node_H a, Node_H b, int depth);
 bool Same_Param_Shapes(Node_H a, Node_H b, int depth) {
     while (a != b) {
         if (a == Nil_Handle || b == Nil_Handle) return false;
-        const storage::Var_Rec va = storage::Get_Var(a);
-        const storage::Var_Rec vb = storage::Get_Var(b);
-        if (va.Name != vb.Name || !Same_Shape_At(va.Vtype, vb.Vtype, depth + 1)) return false;
-        a = va.Chain;
-        b = vb.Chain;
+        const storage::Rec_View<storage::Var_Rec> va(a);
+        const storage::Rec_View<storage::Var_Rec> vb(b);
+        if (va->Name != vb->Name || !Same_Shape_At(va->Vtype, vb->Vtype, depth + 1)) return false;
+        a = va->Chain;
+        b = vb->Chain;
     }
     return true;
 }
@@ -168,31 +169,31 @@ bool Same_Param_Shapes(Node_H a, Node_H b, int depth) {
 bool Same_Shape_At(Node_H a, Node_H b, int depth) {
     for (; a != b; ++depth) {
         if (a == Nil_Handle || b == Nil_Handle || depth > Max_Shape_Depth) return false;
-        const Type_Rec l = Get_Type(a);
-        const Type_Rec r = Get_Type(b);
-        if (l.Class != r.Class) return false;
-        if (Is_Wrapper_Class(l.Class)) {
-            if (l.Q_Kind() != r.Q_Kind()) return false;
-            a = l.Q_Type();
-            b = r.Q_Type();
+        const Rec_View<Type_Rec> l(a);
+        const Rec_View<Type_Rec> r(b);
+        if (l->Class != r->Class) return false;
+        if (Is_Wrapper_Class(l->Class)) {
+            if (l->Q_Kind() != r->Q_Kind()) return false;
+            a = l->Q_Type();
+            b = r->Q_Type();
             continue;
         }
-        switch (l.Class) {
+        switch (l->Class) {
         case Ty_Pointer:
         case Ty_Fn_Pointer:
-            a = l.Ptr_To();
-            b = r.Ptr_To();
+            a = l->Ptr_To();
+            b = r->Ptr_To();
             break;
         case Ty_Array:
-            if (l.Elem_Count() != r.Elem_Count() || l.Dim_Str() != r.Dim_Str()) return false;
-            a = l.Elem_Type();
-            b = r.Elem_Type();
+            if (l->Elem_Count() != r->Elem_Count() || l->Dim_Str() != r->Dim_Str()) return false;
+            a = l->Elem_Type();
+            b = r->Elem_Type();
             break;
         case Ty_Function:
-            if (l.Sharable() != r.Sharable() || !l.Sharable()) return false;
-            if (!Same_Param_Shapes(l.PList(), r.PList(), depth)) return false;
-            a = l.Ret_Type();
-            b = r.Ret_Type();
+            if (l->Sharable() != r->Sharable() || !l->Sharable()) return false;
+            if (!Same_Param_Shapes(l->PList(), r->PList(), depth)) return false;
+            a = l->Ret_Type();
+            b = r->Ret_Type();
             break;
         default: return false; // other classes are shared: two nodes are two types
         }
@@ -209,13 +210,13 @@ bool Same_Shape(Node_H a, Node_H b) {
 bool Same_Fields(Node_H a, Node_H b) {
     while (a != b) {
         if (a == Nil_Handle || b == Nil_Handle) return false;
-        const Field_Rec fa = storage::Get_Field(a);
-        const Field_Rec fb = storage::Get_Field(b);
-        if (!Same_Shape(fa.Field_Type, fb.Field_Type) || fa.Field_Name != fb.Field_Name ||
-            fa.Bit_Width != fb.Bit_Width)
+        const storage::Rec_View<storage::Field_Rec> fa(a);
+        const storage::Rec_View<storage::Field_Rec> fb(b);
+        if (!Same_Shape(fa->Field_Type, fb->Field_Type) || fa->Field_Name != fb->Field_Name ||
+            fa->Bit_Width != fb->Bit_Width)
             return false;
-        a = fa.Chain;
-        b = fb.Chain;
+        a = fa->Chain;
+        b = fb->Chain;
     }
     return true;
 }

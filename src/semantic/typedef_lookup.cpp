@@ -13,16 +13,16 @@ namespace semantic {
 Node_H Lookup_Type(Str_H name) {
     const bool later = !base::In_Pass(base::Pass::I);
     for (Node_H h = Name_Table(storage::Str_Hash(name)).Var_Head; h != Nil_Handle;) {
-        const Var_Rec v = storage::Get_Var(h);
-        const Node_H next = v.Hash_Chain;
+        const storage::Rec_View<storage::Var_Rec> v(h);
+        const Node_H next = v->Hash_Chain;
         // The innermost declaration of the name decides: a variable, parameter or
         // enumerator of that name hides a typedef of an outer scope.
-        if (v.Name == name && v.No_Decl != No_Decl_Label) {
-            Var_Rec r = v;
+        if (v->Name == name && v->No_Decl != No_Decl_Label) {
+            Var_Rec r = *v;
             if (later) Get_Glob_Perm(h, r);
             if (r.Vtype == Nil_Handle) return Nil_Handle;
-            const Type_Rec t = storage::Get_Type(r.Vtype);
-            return t.Class == Ty_Storage && t.Q_Kind() == Qk_Typedef ? t.Q_Type() : Nil_Handle;
+            const storage::Rec_View<storage::Type_Rec> t(r.Vtype);
+            return t->Class == Ty_Storage && t->Q_Kind() == Qk_Typedef ? t->Q_Type() : Nil_Handle;
         }
         h = next;
     }

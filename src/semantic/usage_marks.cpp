@@ -20,7 +20,7 @@ template <class F> void Edit_Marks(Node_H v, F&& change) {
 
 void Could_Be_Bool(bool is_var, Node_H v) {
     if (!is_var || v == Nil_Handle) return;
-    const Node_H t = storage::Get_Var(v).Vtype;
+    const Node_H t = storage::Rec_View<storage::Var_Rec>(v)->Vtype;
     const uint8_t c = Type_Class(t);
     const bool may = !Has_Qualifier(Qk_Extern, t) && (c == Ty_Char || c == Ty_Integer);
     Edit_Marks(v, [may](storage::Xother_Rec& r) {

@@ -46,7 +46,7 @@ Node_H Xpf_List(uint8_t xkind) {
 }
 
 Node_H Find_Xref(uint8_t xkind, Node_H v) {
-    const int32_t u = v == Nil_Handle ? -1 : storage::Get_Var(v).Unique_Id;
+    const int32_t u = v == Nil_Handle ? -1 : storage::Rec_View<storage::Var_Rec>(v)->Unique_Id;
     const auto& bucket = Xs.Buckets[Xref_Bucket(u)];
     const auto it = bucket.find(u);
     if (it == bucket.end()) return Nil_Handle;
@@ -69,11 +69,11 @@ void Mark_Library(Node_H v) {
 bool Is_Library(Node_H v) {
     if (v == Nil_Handle) return false;
     const Node_H x = Find_Xref(Xother, v);
-    return x != Nil_Handle && storage::Get_Xother(x).From_Library != 0;
+    return x != Nil_Handle && storage::Rec_View<storage::Xother_Rec>(x)->From_Library != 0;
 }
 
 Node_H Mk_Xref(uint8_t xkind, Node_H v) {
-    const int32_t u = v == Nil_Handle ? -1 : storage::Get_Var(v).Unique_Id;
+    const int32_t u = v == Nil_Handle ? -1 : storage::Rec_View<storage::Var_Rec>(v)->Unique_Id;
     Node_H& newest = Xs.Buckets[Xref_Bucket(u)][u];
     for (Node_H x = newest; x != Nil_Handle;) {
         if (storage::Xref_Kind(x) == xkind) return x;
@@ -137,7 +137,7 @@ void Mk_Xline(uint8_t xkind, Node_H v, Node_H w) {
 void Check_Ptr_To_Fn(Node_H a, Node_H b) {
     const Node_H c = Get_Glob_Perm(a);
     if (c == Nil_Handle) return;
-    const Node_H t = storage::Get_Var(c).Vtype;
+    const Node_H t = storage::Rec_View<storage::Var_Rec>(c)->Vtype;
     if (t != Nil_Handle && Check_Type(Known().Fn_Ptr_Type, t)) Mk_Xline(Xpfset, c, b);
 }
 
