@@ -444,7 +444,7 @@ std::string Explicit_Record(Node_H t, int indent, int depth) {
     const std::vector<Node_H> members = Members(Rec_View<Type_Rec>(t)->Fields());
     std::unordered_set<std::string> taken;
     for (Node_H m : members)
-        taken.insert(platform::Lower_Ascii(Field_Name(storage::Get_Field(m))));
+        taken.insert(platform::Lower_Ascii(Field_Name(*storage::Rec_View<storage::Field_Rec>(m))));
     const std::string in = Spaces(indent + 4);
     std::string text = "Packed Record { the members at C's offsets }\n";
     uint64_t at = 0;

@@ -735,12 +735,10 @@ void Subscript(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
 Node_H Result_Type(Node_H t) {
     if (t == S::Nil_Handle) return S::Nil_Handle;
     Node_H f = S::Unclassify(t);
-    storage::Type_Rec r = storage::Get_Type(f);
-    if (r.Class == S::Ty_Fn_Pointer) {
-        f = S::Unclassify(r.Ptr_To());
-        r = storage::Get_Type(f);
-    }
-    return r.Class == S::Ty_Function ? r.Ret_Type() : S::Nil_Handle;
+    if (storage::Rec_View<storage::Type_Rec>(f)->Class == S::Ty_Fn_Pointer)
+        f = S::Unclassify(storage::Rec_View<storage::Type_Rec>(f)->Ptr_To());
+    const storage::Rec_View<storage::Type_Rec> r(f);
+    return r->Class == S::Ty_Function ? r->Ret_Type() : S::Nil_Handle;
 }
 
 

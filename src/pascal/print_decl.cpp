@@ -119,7 +119,8 @@ void Print_Labels(const storage::Xfunc_Rec& x) {
 void Print_Heading(Node_H v, Node_H fn) {
     const Node_H xh =
         semantic::Mk_Xref(semantic::Xfunc, semantic::Get_Glob(semantic::Get_Perm(v)));
-    storage::Xfunc_Rec x = storage::Get_Xfunc(xh);
+    // A copy: the printing below may change the record.
+    const storage::Xfunc_Rec x = storage::Get_Rec<storage::Xfunc_Rec>(xh);
     const Rec_View<Type_Rec> f(fn);
     const bool proc = Is_Procedure(fn, xh);
     Out_P_Newline();
@@ -157,9 +158,7 @@ void Print_Heading(Node_H v, Node_H fn) {
             Print_Plist(x.Local_List);
         }
     }
-    x = storage::Get_Xfunc(xh);
-    x.Heading_Pending = 0;
-    storage::Put_Xfunc(xh, x);
+    storage::Rec_Edit<storage::Xfunc_Rec>(xh)->Heading_Pending = 0;
 }
 
 // The declarator printer: a function heading when first is a function type,

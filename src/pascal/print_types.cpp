@@ -142,7 +142,7 @@ void Scan_Type(Sweep& s, Node_H t, int depth) {
         return;
     }
     const Node_H e = storage::Rec_View<storage::Var_Rec>(r->Tdefname)->Vtype;
-    if (e == Nil_Handle || e == s.Cur || !Is_Typedef_Entry(Get_Type(e))) return;
+    if (e == Nil_Handle || e == s.Cur || !Is_Typedef_Entry(*Rec_View<Type_Rec>(e))) return;
     if (Lies_After(s.Places, s.Cur, e)) {
         Move_To_Head(s.Places, e);
         s.Moved = true;

@@ -71,18 +71,14 @@ bool Is_Function_Type(Node_H t) {
     return t != semantic::Nil_Handle && semantic::Type_Class(t) == semantic::Ty_Function;
 }
 
-storage::Xother_Rec Xother_Of(Node_H v) {
-    return storage::Get_Xother(semantic::Mk_Xref(semantic::Xother, v));
-}
-
 bool Exported(Node_H v) {
-    return Xother_Of(v).Exported != 0;
+    const Node_H x = semantic::Mk_Xref(semantic::Xother, v);
+    return storage::Rec_View<storage::Xother_Rec>(x)->Exported != 0;
 }
 
 void Clear_Exported(Node_H v) {
     const Node_H x = semantic::Mk_Xref(semantic::Xother, v);
-    storage::Rec_Edit<storage::Xother_Rec> o(x);
-    o->Exported = 0;
+    storage::Rec_Edit<storage::Xother_Rec>(x)->Exported = 0;
 }
 
 bool Heading_Pending(Node_H fn) {
@@ -430,7 +426,7 @@ void Do_Globals() {
     // written before their bodies, so they are declared Forward ahead of it.
     std::vector<Node_H> named;
     for (Node_H v : Records_Of(L().Glob_List))
-        if (Of_This_File(Get_Var(v)) && Is_Typed_Const(v))
+        if (Of_This_File(*Rec_View<Var_Rec>(v)) && Is_Typed_Const(v))
             Routines_Named(Rec_View<Var_Rec>(v)->Init_Code, named);
     for (Node_H& f : named)
         f = semantic::Get_Glob(semantic::Get_Perm(f));

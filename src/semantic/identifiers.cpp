@@ -612,12 +612,11 @@ bool First_Implied_Call(Str_H name) {
 
 void Fixup_Function_Unique_Id(Node_H v) {
     if (v == Nil_Handle || !base::In_Pass(base::Pass::III)) return;
-    Var_Rec r = storage::Get_Var(v);
-    for (Node_H h = Name_Table(r.Hash_No).Var_Head; h != Nil_Handle;) {
+    const storage::Rec_View<storage::Var_Rec> r(v);
+    for (Node_H h = Name_Table(r->Hash_No).Var_Head; h != Nil_Handle;) {
         const storage::Rec_View<storage::Var_Rec> o(h);
-        if (o->Name == r.Name) {
-            r.Unique_Id = o->Unique_Id;
-            storage::Put_Var(v, r);
+        if (o->Name == r->Name) {
+            storage::Rec_Edit<storage::Var_Rec>(v)->Unique_Id = o->Unique_Id;
             return;
         }
         h = o->Hash_Chain;

@@ -11,16 +11,13 @@ void Declare_Label(Str_H name, Node_H fn, int32_t lab_val) {
     Declare_Label_Name(name);
     if (lab_val == 0 || fn == Nil_Handle) return;
     const Node_H x = Mk_Xref(Xfunc, fn);
-    storage::Xfunc_Rec f = storage::Get_Xfunc(x);
     storage::Label_Rec l;
     l.Name = name;
-    l.Next_Label = f.Label_List;
+    l.Next_Label = storage::Rec_View<storage::Xfunc_Rec>(x)->Label_List;
     l.Lab_Val = lab_val;
     const Node_H h = storage::New_Rec(l);
     if (h == storage::Nil_Handle) base::Out_Of_Nodes();
-    f = storage::Get_Xfunc(x);
-    f.Label_List = h;
-    storage::Put_Xfunc(x, f);
+    storage::Rec_Edit<storage::Xfunc_Rec>(x)->Label_List = h;
 }
 
 int32_t Lookup_Label(Str_H name, Node_H fn) {

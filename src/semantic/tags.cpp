@@ -140,16 +140,16 @@ Node_H Lookup_Tag(Str_H name, uint8_t kind) {
 
 Node_H Complete_Tag(Node_H tag_rec, Node_H fields) {
     if (tag_rec == Nil_Handle) return Nil_Handle;
-    Var_Rec r = Get_Var(tag_rec);
-    r.File_No = base::Pass_Mark();
-    Put_Var(tag_rec, r);
-    if (r.Vtype == Nil_Handle) return Nil_Handle;
-    const storage::Rec_View<storage::Type_Rec> t(r.Vtype);
+    Rec_Edit<Var_Rec> r(tag_rec);
+    r->File_No = base::Pass_Mark();
+    if (r->Vtype == Nil_Handle) return Nil_Handle;
+    const storage::Rec_View<storage::Type_Rec> t(r->Vtype);
     const uint8_t kind = t->Class == Ty_Struct ? Ty_Struct : Ty_Union;
     if (t->Fields() == Nil_Handle) {
-        r.Vtype = kind == Ty_Struct ? Mk_Struct(t->Tag(), fields) : Mk_Union(t->Tag(), fields);
-        Put_Var(tag_rec, r);
-        return r.Vtype;
+        const Node_H made =
+            kind == Ty_Struct ? Mk_Struct(t->Tag(), fields) : Mk_Union(t->Tag(), fields);
+        r->Vtype = made;
+        return made;
     }
     // Defined again. With the same members nothing changes; with other members the
     // new definition is a type of its own under a name of its own. Pass I decides;
@@ -161,11 +161,12 @@ Node_H Complete_Tag(Node_H tag_rec, Node_H fields) {
         auto it = Decls().Renamed_Tags.find(Lists().Next_Unique);
         redefined = it != Decls().Renamed_Tags.end() && it->second.Redefinition;
     }
-    if (!redefined) return r.Vtype;
+    if (!redefined) return r->Vtype;
     if (base::In_Pass(base::Pass::I)) base::Report_Warning("Tag redefined with different members");
+    const Str_H name = r->Name;
     const Str_H tag =
-        Tag_Text_For_Next(r.Name, base::In_Pass(base::Pass::I) ? New_Tag_Text(r.Name) : r.Name, true);
-    const Node_H h = New_Tag_Rec(r.Name, tag, kind, fields);
+        Tag_Text_For_Next(name, base::In_Pass(base::Pass::I) ? New_Tag_Text(name) : name, true);
+    const Node_H h = New_Tag_Rec(name, tag, kind, fields);
     return Rec_View<Var_Rec>(h)->Vtype;
 }
 

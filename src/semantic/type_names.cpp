@@ -228,18 +228,18 @@ bool Is_Function(Node_H t) {
 void Type_Id(Node_H t) {
     if (t == Nil_Handle) return;
     const Node_H w = Mk_Class(Qk_Typedef, t);
-    Type_Rec tr = storage::Get_Type(t);
-    Type_Rec wr = storage::Get_Type(w);
-    if (wr.Tdefname != Nil_Handle) {
-        if (tr.Tdefname != Nil_Handle && tr.Tdefname != wr.Tdefname)
+    using storage::Rec_Edit;
+    using storage::Rec_View;
+    const Node_H t_name = Rec_View<Type_Rec>(t)->Tdefname;
+    const Node_H w_name = Rec_View<Type_Rec>(w)->Tdefname;
+    if (w_name != Nil_Handle) {
+        if (t_name != Nil_Handle && t_name != w_name)
             base::Report_Error(base::Err::Internal, "TYPEID1");
-        tr.Tdefname = wr.Tdefname;
-        storage::Put_Type(t, tr);
+        Rec_Edit<Type_Rec>(t)->Tdefname = w_name;
         return;
     }
-    if (tr.Tdefname != Nil_Handle) {
-        wr.Tdefname = tr.Tdefname;
-        storage::Put_Type(w, wr);
+    if (t_name != Nil_Handle) {
+        Rec_Edit<Type_Rec>(w)->Tdefname = t_name;
         return;
     }
     Name_Buffer buf;
@@ -248,14 +248,11 @@ void Type_Id(Node_H t) {
     const Node_H n = Declare_Name(Unique_Type_Name(buf.Text));
     if (n == Nil_Handle) return;
     storage::Edit_Rec<Var_Rec>(n, [w](Var_Rec& v) { v.Vtype = w; });
-    tr = storage::Get_Type(t);
-    tr.Tdefname = n;
-    storage::Put_Type(t, tr);
-    wr = storage::Get_Type(w);
-    if (wr.Tdefname == Nil_Handle) {
-        wr.Tdefname = n;
-        storage::Put_Type(w, wr);
-    } else if (wr.Tdefname != n) {
+    Rec_Edit<Type_Rec>(t)->Tdefname = n;
+    Rec_Edit<Type_Rec> wr(w);
+    if (wr->Tdefname == Nil_Handle) {
+        wr->Tdefname = n;
+    } else if (wr->Tdefname != n) {
         base::Report_Error(base::Err::Internal, "TYPEID2");
     }
 }

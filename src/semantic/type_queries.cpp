@@ -6,12 +6,11 @@
 
 namespace semantic {
 
-using storage::Get_Type;
 using storage::Rec_View;
 
 Node_H Strip_Wrappers(Node_H t, Type_Rec& r) {
     while (t != Nil_Handle) {
-        r = Get_Type(t);
+        r = storage::Get_Rec<Type_Rec>(t);
         if (!Is_Wrapper_Class(r.Class)) break;
         t = r.Q_Type();
     }
@@ -19,8 +18,12 @@ Node_H Strip_Wrappers(Node_H t, Type_Rec& r) {
 }
 
 Node_H Strip_Wrappers(Node_H t) {
-    Type_Rec r;
-    return Strip_Wrappers(t, r);
+    while (t != Nil_Handle) {
+        const Rec_View<Type_Rec> r(t);
+        if (!Is_Wrapper_Class(r->Class)) break;
+        t = r->Q_Type();
+    }
+    return t;
 }
 
 uint8_t Type_Class(Node_H t) {

@@ -10,10 +10,7 @@ namespace semantic {
 namespace {
 
 template <class F> void Edit_Marks(Node_H v, F&& change) {
-    const Node_H x = Mk_Xref(Xother, v);
-    storage::Xother_Rec r = storage::Get_Xother(x);
-    change(r);
-    storage::Put_Xother(x, r);
+    storage::Edit_Rec<storage::Xother_Rec>(Mk_Xref(Xother, v), change);
 }
 
 } // namespace

@@ -60,10 +60,8 @@ Node_H Find_Xref(uint8_t xkind, Node_H v) {
 void Mark_Library(Node_H v) {
     if (v == Nil_Handle) return;
     const Node_H x = Mk_Xref(Xother, v);
-    storage::Xother_Rec r = storage::Get_Xother(x);
-    if (r.From_Library) return;
-    r.From_Library = 1;
-    storage::Put_Xother(x, r);
+    if (storage::Rec_View<storage::Xother_Rec>(x)->From_Library) return;
+    storage::Rec_Edit<storage::Xother_Rec>(x)->From_Library = 1;
 }
 
 bool Is_Library(Node_H v) {
@@ -107,30 +105,29 @@ void Mk_Xline(uint8_t xkind, Node_H v, Node_H w) {
     if (xkind != Xpfcall && xkind != Xpfset) return;
     const Node_H x = Mk_Xref(xkind, v);
     const uint16_t line = static_cast<uint16_t>(output::Cur_P_Line());
-    storage::Xpf_Rec r = storage::Get_Xpf(x);
-    if (r.Line_List == Nil_Handle) {
-        r.Line_List = New_Line_Rec();
-        storage::Put_Xpf(x, r);
+    Node_H h = storage::Rec_View<storage::Xpf_Rec>(x)->Line_List;
+    if (h == Nil_Handle) {
+        h = New_Line_Rec();
+        storage::Rec_Edit<storage::Xpf_Rec>(x)->Line_List = h;
     }
-    Node_H h = r.Line_List;
     for (;;) {
-        storage::Line_Rec l = storage::Get_Line(h);
-        if (l.Entries[2].Line_No == 0) {
-            for (storage::Line_Entry& e : l.Entries) {
+        if (storage::Rec_View<storage::Line_Rec>(h)->Entries[2].Line_No == 0) {
+            storage::Rec_Edit<storage::Line_Rec> l(h);
+            for (storage::Line_Entry& e : l->Entries) {
                 if (e.Line_No == 0) {
                     e.Line_No = line;
                     e.Var = w;
                     break;
                 }
             }
-            storage::Put_Line(h, l);
             return;
         }
-        if (l.Chain == Nil_Handle) {
-            l.Chain = New_Line_Rec();
-            storage::Put_Line(h, l);
+        Node_H next = storage::Rec_View<storage::Line_Rec>(h)->Chain;
+        if (next == Nil_Handle) {
+            next = New_Line_Rec();
+            storage::Rec_Edit<storage::Line_Rec>(h)->Chain = next;
         }
-        h = l.Chain;
+        h = next;
     }
 }
 
