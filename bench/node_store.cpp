@@ -52,7 +52,7 @@ void BM_Random_Read(benchmark::State& state) {
     int64_t sum = 0;
     for (auto _ : state) {
         const Node_H h{static_cast<int32_t>(rng() % static_cast<uint32_t>(n))};
-        sum += Get_Var(h).Unique_Id;
+        sum += Rec_View<Var_Rec>(h)->Unique_Id;
     }
     benchmark::DoNotOptimize(sum);
     state.counters["page_reads"] = Memman_Stats().Blocks_Read;
@@ -71,7 +71,7 @@ void BM_Random_Read_Large(benchmark::State& state) {
     int64_t sum = 0;
     for (auto _ : state) {
         const Node_H h{static_cast<int32_t>(rng() % 32000u)};
-        sum += Get_Var(h).Unique_Id;
+        sum += Rec_View<Var_Rec>(h)->Unique_Id;
     }
     benchmark::DoNotOptimize(sum);
     state.counters["page_reads"] = Memman_Stats().Blocks_Read;
@@ -134,7 +134,7 @@ void BM_Page_Miss(benchmark::State& state) {
     int64_t sum = 0;
     const int32_t read = Memman_Stats().Blocks_Read;
     for (auto _ : state) {
-        sum += Get_Var(Node_H{b * Nodes_Per_Block}).Unique_Id;
+        sum += Rec_View<Var_Rec>(Node_H{b * Nodes_Per_Block})->Unique_Id;
         b = b + 1 == blocks ? 0 : b + 1;
     }
     benchmark::DoNotOptimize(sum);

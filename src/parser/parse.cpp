@@ -240,7 +240,8 @@ int16_t Get_Parse_Token(Parse_Value& v) {
     v.Tok_Class = t.Class;
     if (t.Class == frontend::Cls_Ident && Is_Func_Name(t.Name)) {
         // Inside a function body __func__ is the string of the function's name.
-        const std::string name = storage::Str_To_Text(storage::Get_Var(St.Cur_Function).Name);
+        const std::string name =
+            storage::Str_To_Text(storage::Rec_View<storage::Var_Rec>(St.Cur_Function)->Name);
         t.Class = frontend::Cls_Literal;
         t.Subkind = frontend::Lit_String;
         t.Name = storage::Mk_Str_Ptr(name.data(), static_cast<uint32_t>(name.size()));

@@ -71,7 +71,7 @@ struct Expr_Model : Fresh_Store {
     static const semantic::Known_Types& K() { return semantic::Known(); }
     static storage::Expr_Node& N(Expr_H n) { return storage::Node(n); }
     static storage::Xother_Rec Marks(Node_H v) {
-        return storage::Get_Xother(semantic::Mk_Xref(storage::Xother, v));
+        return storage::Get_Rec<storage::Xother_Rec>(semantic::Mk_Xref(storage::Xother, v));
     }
     // A struct of the tag with int members of the names, in order.
     static Node_H Struct_Of(std::string_view tag,

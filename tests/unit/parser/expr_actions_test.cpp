@@ -326,14 +326,15 @@ TEST_F(Expr_Actions, PassOneCastsRetypeTheOperandAndSizeofAsksForATypeName) {
     EXPECT_EQ(N(v.Tree_Ptr).Op, base::Op_Call);
     EXPECT_EQ(N(v.Tree_Ptr).N_Type, K().Void_Type);
 
-    const Node_H arr = storage::Get_Var(semantic::Lookup_Var(Name("arr"))).Vtype;
+    const Node_H arr =
+        storage::Rec_View<storage::Var_Rec>(semantic::Lookup_Var(Name("arr")))->Vtype;
     storage::Edit_Rec<storage::Type_Rec>(arr, [](storage::Type_Rec& r) { r.Needs_Name = 0; });
     const Val size =
         Unary(P_Unary_Expr_Sizeof, Tok(31), Reduce(P_Paren_Expr, {Tok(32), Id("arr"), Tok(59)}));
     // Pass I gives sizeof the size it already knows, so an array bound folds to the
     // same count in every pass: three records of two 2-byte ints.
     EXPECT_EQ(semantic::Const_Value(size.Tree_Ptr, -1), 12);
-    EXPECT_EQ(storage::Get_Type(arr).Needs_Name, 1);
+    EXPECT_EQ(storage::Rec_View<storage::Type_Rec>(arr)->Needs_Name, 1);
 }
 
 TEST_F(Expr_Actions, NamedConstantsReadTheirMacroBody) {
@@ -399,7 +400,8 @@ TEST_F(Expr_Actions, ACalledUndeclaredNameIsImplicitlyAFunctionReturningInt) {
     EXPECT_EQ(Count(Console(), "WARNING Identifier not declared"), 1);
     EXPECT_EQ(Count(Console(), "WARNING Non-function applied"), 0);
     const Node_H v = semantic::Lookup_Var(Name("later"));
-    EXPECT_EQ(semantic::Type_Class(storage::Get_Var(v).Vtype), semantic::Ty_Function);
+    EXPECT_EQ(semantic::Type_Class(storage::Rec_View<storage::Var_Rec>(v)->Vtype),
+              semantic::Ty_Function);
     // A second call finds the function; a name that is only read stays an int.
     EXPECT_EQ(Call(Id("later")).Node(), K().Int_Type);
     const Val read = Id("unknown");
@@ -528,7 +530,7 @@ TEST_F(Expr_Actions, IdentifierValuesNameTheirVariableAndItsPointer) {
     const Val p = Id("p");
     EXPECT_EQ(p.Is_Var, 1);
     EXPECT_EQ(p.Ptr_Var, p.V_Type);
-    EXPECT_EQ(storage::Get_Var(p.V_Type).Used, 1);
+    EXPECT_EQ(storage::Rec_View<storage::Var_Rec>(p.V_Type)->Used, 1);
     const Val x = Id("x");
     EXPECT_EQ(x.Ptr_Var, Nil_Handle);
     // An expression made from them is no variable and designates no pointer, except

@@ -224,7 +224,7 @@ namespace {
 // no parameter list, and fpc -Mtp refuses "@fp:=f", "fp:=f" for a function with
 // parameters, and "@f" for a procedure parameter.
 TEST_F(Xlate_Test, ProcedureValuesAreAssignedAndPassedAsAddresses) {
-    const Node_H fn_ptr = storage::Get_Var(Fp).Vtype;
+    const Node_H fn_ptr = storage::Rec_View<storage::Var_Rec>(Fp)->Vtype;
     Name_Type(fn_ptr, "F_SInteger");
     const Node_H param = semantic::New_Var(Name("h"), fn_ptr);
     const Node_H apply = Declare("apply", semantic::Mk_Funcp(K().Int_Type, param));

@@ -409,7 +409,7 @@ TEST_F(Xlate_Test, RawOperatorTokensAreInternalErrors) {
 }
 
 TEST_F(Xlate_Test, DereferencesAndSubscriptsThroughPointersUseTheirGeneratedNames) {
-    const Node_H int_ptr = semantic::Unclassify(storage::Get_Var(P).Vtype);
+    const Node_H int_ptr = semantic::Unclassify(storage::Rec_View<storage::Var_Rec>(P)->Vtype);
     Name_Type(int_ptr, "P_SInteger");
     Name_Type(semantic::Subscript_Ptr_Type(K().Int_Type), "P_ASIntegerIndexSpan");
     const std::pair<Expr_H, const char*> cases[] = {
@@ -434,7 +434,9 @@ TEST_F(Xlate_Test, PassOneNamesThePointerTypesThatTheTextReachesThrough) {
     Set_Pass(base::Pass::I);
     const Node_H ulong_ptr = semantic::Mk_Ptr(K().Ulong_Type);
     const Node_H w = Declare("w", ulong_ptr);
-    auto needs_name = [](Node_H t) { return storage::Get_Type(t).Needs_Name != 0; };
+    auto needs_name = [](Node_H t) {
+        return storage::Rec_View<storage::Type_Rec>(t)->Needs_Name != 0;
+    };
     ASSERT_FALSE(needs_name(ulong_ptr));
     // *w and w[0] need no name; *(w+1) and *w++ do.
     semantic::Name_Deref_Operand(Id(w), ulong_ptr);
@@ -449,12 +451,12 @@ TEST_F(Xlate_Test, PassOneNamesThePointerTypesThatTheTextReachesThrough) {
     semantic::Name_Subscript(ulong_ptr, Id(I));
     const Node_H arr = semantic::Class_Head(semantic::Ty_Array);
     ASSERT_NE(arr, before);
-    const storage::Type_Rec a = storage::Get_Type(arr);
-    EXPECT_EQ(a.Elem_Type(), K().Ulong_Type);
-    EXPECT_NE(a.Elem_Count(), 0);
-    EXPECT_EQ(storage::Str_To_Text(a.Dim_Str()), "Index_Span");
+    const storage::Rec_View<storage::Type_Rec> a(arr);
+    EXPECT_EQ(a->Elem_Type(), K().Ulong_Type);
+    EXPECT_NE(a->Elem_Count(), 0);
+    EXPECT_EQ(storage::Str_To_Text(a->Dim_Str()), "Index_Span");
     const Node_H ptr = semantic::Subscript_Ptr_Type(K().Ulong_Type);
-    EXPECT_EQ(storage::Get_Type(ptr).Ptr_To(), arr);
+    EXPECT_EQ(storage::Rec_View<storage::Type_Rec>(ptr)->Ptr_To(), arr);
     EXPECT_TRUE(needs_name(ptr));
     // The open array of the declarations stays apart.
     EXPECT_NE(arr, semantic::Mk_Array(K().Ulong_Type, 0, Nil_Str));
@@ -519,7 +521,9 @@ TEST_F(Xlate_Test, TheGeneratedTypeNamesOfPassOneReachTheText) {
     // The Type section declares the array from 0, apart from the open array.
     output::Init_Writer();
     ASSERT_TRUE(output::Open_P_File("types.pas"));
-    pascal::Print_Ft(storage::Get_Type(semantic::Subscript_Ptr_Type(K().Ulong_Type)).Ptr_To());
+    pascal::Print_Ft(
+        storage::Rec_View<storage::Type_Rec>(semantic::Subscript_Ptr_Type(K().Ulong_Type))
+            ->Ptr_To());
     output::Out_P_Newline();
     pascal::Print_Ft(semantic::Mk_Array(K().Ulong_Type, 0, Nil_Str));
     output::Out_P_Newline();

@@ -50,7 +50,8 @@ TEST_F(Externals, ALibraryFunctionsHeadingIsNoLongerPending) {
     storage::Edit_Rec<storage::Var_Rec>(f, [](storage::Var_Rec& r) { r.Needs_Forward = 1; });
     semantic::Mark_Library(f);
     const auto pending = [](Node_H v) {
-        return storage::Get_Xfunc(semantic::Mk_Xref(semantic::Xfunc, v)).Heading_Pending;
+        return storage::Rec_View<storage::Xfunc_Rec>(semantic::Mk_Xref(semantic::Xfunc, v))
+            ->Heading_Pending;
     };
     ASSERT_EQ(pending(f), 1);
     Externals_Of(f);

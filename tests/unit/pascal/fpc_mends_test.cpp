@@ -94,7 +94,7 @@ TEST_F(Fpc_Mends, GeneratedFormsCompileAndComputeWhatCComputes) {
             FAIL() << tool << " is not installed; under CI the compiled forms may not be skipped";
         GTEST_SKIP() << "SKIPPED: " << tool << " is not installed (install fp-compiler and gcc)";
     }
-    Name_Type(semantic::Unclassify(storage::Get_Var(P).Vtype), "P_SInteger");
+    Name_Type(semantic::Unclassify(storage::Rec_View<storage::Var_Rec>(P)->Vtype), "P_SInteger");
     Name_Type(semantic::Subscript_Ptr_Type(K().Int_Type), "P_ASIntegerIndexSpan");
     auto print_r = [](const std::string& c_set, const std::string& p_set) {
         return std::pair{c_set + " printf(\"%d %d\\n\", r, calls);",

@@ -214,10 +214,10 @@ TEST_F(Print_Types, AnUnnamedTypeThatHoldsItselfEnds) {
 std::vector<std::string> Typedef_Order() {
     std::vector<std::string> names;
     for (Node_H h = semantic::Class_Head(semantic::Ty_Storage); h != Nil_Handle;
-         h = storage::Get_Type(h).Chain) {
-        const storage::Type_Rec r = storage::Get_Type(h);
-        if (r.Q_Kind() == semantic::Qk_Typedef && r.Tdefname != Nil_Handle)
-            names.push_back(semantic::Name_2_String(r.Tdefname));
+         h = storage::Rec_View<storage::Type_Rec>(h)->Chain) {
+        const storage::Rec_View<storage::Type_Rec> r(h);
+        if (r->Q_Kind() == semantic::Qk_Typedef && r->Tdefname != Nil_Handle)
+            names.push_back(semantic::Name_2_String(r->Tdefname));
     }
     return names;
 }

@@ -298,10 +298,13 @@ TEST_F(Trees, AnUnknownMemberIsWarnedOnceAndThenAdded) {
     EXPECT_EQ(z1, z2);
     const Expr_H leaf = Fieldleaf(Name("z"), s);
     EXPECT_EQ(Console(), "");
-    EXPECT_EQ(storage::Get_Field(N(leaf).Leaf_Field()).Field_Name, Name("z"));
+    EXPECT_EQ(storage::Rec_View<storage::Field_Rec>(N(leaf).Leaf_Field())->Field_Name, Name("z"));
     EXPECT_EQ(N(leaf).N_Type, z1);
     // The member went on the front of the struct's list.
-    EXPECT_EQ(storage::Get_Field(storage::Get_Type(s).Fields()).Field_Name, Name("z"));
+    EXPECT_EQ(
+        storage::Rec_View<storage::Field_Rec>(storage::Rec_View<storage::Type_Rec>(s)->Fields())
+            ->Field_Name,
+        Name("z"));
 }
 
 TEST_F(Trees, MemberAccessOnNoStructWarnsAndHasNoType) {
@@ -354,15 +357,15 @@ TEST_F(Trees, CallsThroughAFunctionPointerAreRecordedInPassThreeOnly) {
     const Node_H fp = Declare("fp", Mk_Ptr(Mk_Func_Type(K().Int_Type)));
     for (base::Pass pass : {base::Pass::I, base::Pass::II, base::Pass::III}) {
         Set_Pass(pass);
-        Node_H t = storage::Get_Var(fp).Vtype;
+        Node_H t = storage::Rec_View<storage::Var_Rec>(fp)->Vtype;
         Call_Type(t, fp);
         EXPECT_EQ(t, K().Int_Type);
     }
     const Node_H x = Mk_Xref(Xpfcall, fp);
-    const Node_H lines = storage::Get_Xpf(x).Line_List;
+    const Node_H lines = storage::Rec_View<storage::Xpf_Rec>(x)->Line_List;
     ASSERT_NE(lines, Nil_Handle);
-    const storage::Line_Rec r = storage::Get_Line(lines);
-    EXPECT_EQ(r.Entries[1].Line_No, 0) << "one call recorded";
+    const storage::Rec_View<storage::Line_Rec> r(lines);
+    EXPECT_EQ(r->Entries[1].Line_No, 0) << "one call recorded";
 }
 
 TEST_F(Trees, ArithTypes) {

@@ -151,8 +151,8 @@ TEST_F(Model, MembersClashingInLowerCaseAreNumberedLaterOnes) {
     Node_H upper = member("Size", lower);
     Mk_Fields_Unique(upper);
     auto text = [](Node_H f) {
-        storage::Field_Rec r = storage::Get_Field(f);
-        return Tag_To_String(r.Field_Name, r.Clash_No);
+        const storage::Rec_View<storage::Field_Rec> r(f);
+        return Tag_To_String(r->Field_Name, r->Clash_No);
     };
     EXPECT_EQ(text(upper), "Size");
     EXPECT_EQ(text(lower), "size_2"); // size_1 is another member's spelling

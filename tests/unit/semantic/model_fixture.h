@@ -29,7 +29,7 @@ struct Model : Fresh_Store {
 
     // The interned string of a name, as the lexer hands it over.
     static Str_H Nm(const std::string& text) { return zarv_test::Nm(text); }
-    static storage::Var_Rec V(Node_H h) { return storage::Get_Var(h); }
+    static storage::Var_Rec V(Node_H h) { return storage::Get_Rec<storage::Var_Rec>(h); }
     // A declared record of the name and type in the current scope.
     static Node_H Decl(const std::string& name, Node_H t = Nil_Handle) {
         return semantic::Variable_Decl(semantic::New_Var(Nm(name), t));
@@ -37,13 +37,12 @@ struct Model : Fresh_Store {
     // A type node of the class, on no list; wrappers get their kind and inner type.
     static Node_H Node(uint8_t cls, uint8_t q_kind = 0, Node_H q_type = Nil_Handle) {
         Node_H h = semantic::New_Type_Node();
-        storage::Type_Rec t = storage::Get_Type(h);
-        t.Class = cls;
+        storage::Rec_Edit<storage::Type_Rec> t(h);
+        t->Class = cls;
         if (semantic::Is_Wrapper_Class(cls)) {
-            t.Set_Q_Kind(q_kind);
-            t.Set_Q_Type(q_type);
+            t->Set_Q_Kind(q_kind);
+            t->Set_Q_Type(q_type);
         }
-        storage::Put_Type(h, t);
         return h;
     }
     static Node_H Storage_Wrapper(uint8_t q_kind, Node_H q_type = Nil_Handle) {

@@ -157,20 +157,20 @@ TEST_F(Type_Build, EnumeratorsLearnTheirEnumAndATagCompletesItsReference) {
     EXPECT_EQ(T(e).Enum_List(), list);
     EXPECT_EQ(T(e).Needs_Name, 1);
     for (Node_H v : {red, green})
-        EXPECT_EQ(T(storage::Get_Var(v).Vtype).Enum_Type(), e);
+        EXPECT_EQ(T(storage::Rec_View<storage::Var_Rec>(v)->Vtype).Enum_Type(), e);
 
     // Untagged enums never match; enumerators that know their enum keep it.
     const Node_H anon = Mk_Enum(Nil_Str, list);
     EXPECT_NE(anon, e);
     EXPECT_NE(Mk_Enum(Nil_Str, list), anon);
-    EXPECT_EQ(T(storage::Get_Var(red).Vtype).Enum_Type(), e);
+    EXPECT_EQ(T(storage::Rec_View<storage::Var_Rec>(red)->Vtype).Enum_Type(), e);
 
     // The tag with a list of its own already: another list makes another node.
     const Node_H blue = Var(Str("blue"), Mk_Econst(0));
     const uint32_t other = Mk_Vlist(0, blue);
     const Node_H e2 = Mk_Enum(tag, other);
     EXPECT_NE(e2, e);
-    EXPECT_EQ(T(storage::Get_Var(blue).Vtype).Enum_Type(), e2);
+    EXPECT_EQ(T(storage::Rec_View<storage::Var_Rec>(blue)->Vtype).Enum_Type(), e2);
     EXPECT_NE(Mk_Econst(0), Mk_Econst(0));
 }
 
@@ -258,7 +258,7 @@ TEST_F(Type_Build, CopyFnTypeGivesTheVariableItsOwnUnsharedFunction) {
     const Node_H f = Mk_Func_Type(K().Int_Type);
     const Node_H direct = Var(Str("f"), f);
     Copy_Fn_Type(direct);
-    const Node_H own = storage::Get_Var(direct).Vtype;
+    const Node_H own = storage::Rec_View<storage::Var_Rec>(direct)->Vtype;
     EXPECT_NE(own, f);
     EXPECT_EQ(T(own).Class, Ty_Function);
     EXPECT_FALSE(T(own).Sharable());
@@ -268,14 +268,14 @@ TEST_F(Type_Build, CopyFnTypeGivesTheVariableItsOwnUnsharedFunction) {
     EXPECT_TRUE(T(f).Sharable());
     EXPECT_EQ(Mk_Func_Type(K().Int_Type), f); // the unshared copy is never handed out
     Copy_Fn_Type(direct);
-    EXPECT_EQ(storage::Get_Var(direct).Vtype, own);
+    EXPECT_EQ(storage::Rec_View<storage::Var_Rec>(direct)->Vtype, own);
 
     // Under wrappers the last wrapper above the function takes the copy.
     const Node_H inner = Mk_Class(Qk_Const, f);
     const Node_H outer = Mk_Class(Qk_Extern, inner);
     const Node_H wrapped = Var(Str("g"), outer);
     Copy_Fn_Type(wrapped);
-    EXPECT_EQ(storage::Get_Var(wrapped).Vtype, outer);
+    EXPECT_EQ(storage::Rec_View<storage::Var_Rec>(wrapped)->Vtype, outer);
     EXPECT_EQ(T(outer).Q_Type(), inner);
     EXPECT_NE(T(inner).Q_Type(), f);
     EXPECT_FALSE(T(T(inner).Q_Type()).Sharable());
@@ -286,7 +286,7 @@ TEST_F(Type_Build, CopyFnTypeGivesTheVariableItsOwnUnsharedFunction) {
          {Node_H(K().Int_Type), Node_H(Nil_Handle), Node_H(Mk_Class(Qk_Static, Nil_Handle))}) {
         const Node_H v = Var(Str("v"), t);
         Copy_Fn_Type(v);
-        EXPECT_EQ(storage::Get_Var(v).Vtype, t);
+        EXPECT_EQ(storage::Rec_View<storage::Var_Rec>(v)->Vtype, t);
     }
     EXPECT_EQ(List_Length(Ty_Function), functions);
 }
@@ -297,14 +297,15 @@ TEST_F(Type_Build, MkFieldCompletesTheDeclaratorWithTheSpecifierType) {
     Push_Decl_Spec(K().Char_Type);
     const Node_H h = Mk_Field(name, K().Void_Ptr_Type); // char *s
     Pop_Decl_Spec();
-    const Field_Rec f = storage::Get_Field(h);
-    EXPECT_EQ(f.Field_Name, name);
-    EXPECT_EQ(f.Field_Type, K().Char_Ptr_Type);
-    EXPECT_EQ(f.Chain, Nil_Handle);
-    EXPECT_EQ(f.Lc_Name, Nil_Str);
-    EXPECT_EQ(f.Clash_No, 0);
-    EXPECT_EQ(f.Bit_Width, -1);
-    EXPECT_EQ(storage::Get_Field(Mk_Field(name, Nil_Handle)).Field_Type, Nil_Handle);
+    const storage::Rec_View<storage::Field_Rec> f(h);
+    EXPECT_EQ(f->Field_Name, name);
+    EXPECT_EQ(f->Field_Type, K().Char_Ptr_Type);
+    EXPECT_EQ(f->Chain, Nil_Handle);
+    EXPECT_EQ(f->Lc_Name, Nil_Str);
+    EXPECT_EQ(f->Clash_No, 0);
+    EXPECT_EQ(f->Bit_Width, -1);
+    EXPECT_EQ(storage::Rec_View<storage::Field_Rec>(Mk_Field(name, Nil_Handle))->Field_Type,
+              Nil_Handle);
 }
 
 TEST_F(Type_Build, BuildTypePutsTheSpecifierAtTheNilBaseAndWrappersOutermost) {

@@ -34,7 +34,7 @@ struct Type_Model : Fresh_Store {
     }
 
     static const semantic::Known_Types& K() { return semantic::Known(); }
-    static storage::Type_Rec T(Node_H h) { return storage::Get_Type(h); }
+    static storage::Type_Rec T(Node_H h) { return storage::Get_Rec<storage::Type_Rec>(h); }
     static int List_Length(uint8_t cls) {
         int n = 0;
         for (Node_H h = semantic::Class_Head(cls); h != semantic::Nil_Handle; h = T(h).Chain)

@@ -165,7 +165,7 @@ TEST_F(Type_Names, TypesThatCannotBeNamedClearOk) {
         {"function of unknown return", k.Any_Fn_Type, "F_Void"},
         {"untagged struct without members", Mk_Struct(Nil_Str, Nil_Handle), ""},
         {"pointer to it", Mk_Ptr(Mk_Struct(Nil_Str, Nil_Handle)), "P_"},
-        {"unshared function", storage::Get_Var(v).Vtype, ""},
+        {"unshared function", storage::Rec_View<storage::Var_Rec>(v)->Vtype, ""},
         {"array of unknown elements", k.Any_Array_Type, "A_Void_0"},
     };
     for (const Case& c : cases) {

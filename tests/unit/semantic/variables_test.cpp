@@ -127,8 +127,8 @@ TEST_F(Model, DefinitionUsedFromAnotherFileIsExported) {
     Store_Globals();
     ASSERT_EQ(Glob_List().size(), 2u);
     EXPECT_EQ(Glob_List()[0], def);
-    EXPECT_EQ(storage::Get_Xother(Mk_Xref(Xother, def)).Exported, 1);
-    EXPECT_EQ(storage::Get_Xother(Mk_Xref(Xother, same)).Exported, 0);
+    EXPECT_EQ(storage::Rec_View<storage::Xother_Rec>(Mk_Xref(Xother, def))->Exported, 1);
+    EXPECT_EQ(storage::Rec_View<storage::Xother_Rec>(Mk_Xref(Xother, same))->Exported, 0);
 }
 
 TEST_F(Model, RegisterVariablesComeFirstTheLastMetFirst) {
@@ -310,9 +310,9 @@ TEST_F(Model, FunctionBodyRecordsProcedureAndReturnInPassOne) {
         Block_Entry();
         Decl("p");
         Process_Func_Body(f, c.No_Return_Value, 0);
-        storage::Xfunc_Rec x = storage::Get_Xfunc(Mk_Xref(Xfunc, f));
-        EXPECT_EQ(x.Returns_Value, c.Returns_Value) << &c - cases;
-        EXPECT_EQ(x.Is_Proc, c.Is_Proc) << &c - cases;
+        const storage::Rec_View<storage::Xfunc_Rec> x(Mk_Xref(Xfunc, f));
+        EXPECT_EQ(x->Returns_Value, c.Returns_Value) << &c - cases;
+        EXPECT_EQ(x->Is_Proc, c.Is_Proc) << &c - cases;
         EXPECT_EQ(V(f).Defined, 1);
         EXPECT_EQ(Block_Level(), 1);
         EXPECT_EQ(Lists().Glob_List, Nil_Handle);
@@ -335,13 +335,13 @@ TEST_F(Model, FunctionBodyKeepsLocalsAndCountsInPassTwo) {
     Node_H b = Decl("b");
     Block_Exit();
     Process_Func_Body(f, false, 4);
-    storage::Xfunc_Rec x = storage::Get_Xfunc(Mk_Xref(Xfunc, f));
-    EXPECT_EQ(+x.Label_Count, 4);
-    EXPECT_EQ(+x.Continue_Count, 1);
-    EXPECT_EQ(+x.Break_Count, 2);
-    EXPECT_EQ(+x.Fall_Count, 3);
+    const storage::Rec_View<storage::Xfunc_Rec> x(Mk_Xref(Xfunc, f));
+    EXPECT_EQ(+x->Label_Count, 4);
+    EXPECT_EQ(+x->Continue_Count, 1);
+    EXPECT_EQ(+x->Break_Count, 2);
+    EXPECT_EQ(+x->Fall_Count, 3);
     std::vector<Node_H> locals;
-    for (Node_H h = x.Local_List; h != Nil_Handle; h = V(h).Chain)
+    for (Node_H h = x->Local_List; h != Nil_Handle; h = V(h).Chain)
         locals.push_back(h);
     EXPECT_EQ(locals, (std::vector<Node_H>{r, a, b})); // stored as a, r, b
     EXPECT_EQ(Lists().Glob_List, Nil_Handle);
@@ -367,9 +367,10 @@ TEST_F(Model, AssignmentToAFunctionPointerIsRecorded) {
     Check_Ptr_To_Fn(fp, g);
     Check_Ptr_To_Fn(n, Nil_Handle);
     EXPECT_EQ(Xpf_List(Xpfset), Mk_Xref(Xpfset, fp));
-    EXPECT_EQ(storage::Get_Xpf(Xpf_List(Xpfset)).Pf_Next, Nil_Handle);
-    storage::Line_Rec l = storage::Get_Line(storage::Get_Xpf(Xpf_List(Xpfset)).Line_List);
-    EXPECT_EQ(l.Entries[0].Var, g);
+    EXPECT_EQ(storage::Rec_View<storage::Xpf_Rec>(Xpf_List(Xpfset))->Pf_Next, Nil_Handle);
+    const storage::Rec_View<storage::Line_Rec> l(
+        storage::Rec_View<storage::Xpf_Rec>(Xpf_List(Xpfset))->Line_List);
+    EXPECT_EQ(l->Entries[0].Var, g);
 }
 
 } // namespace

@@ -24,17 +24,17 @@ TEST_F(Model, CrossReferenceOfAFunctionIsOneRecordInEveryPass) {
     EXPECT_EQ(storage::Xref_Kind(x), Xfunc);
     EXPECT_EQ(storage::Xref_Kind(o), Xother);
 
-    storage::Xfunc_Rec fr = storage::Get_Xfunc(x);
-    EXPECT_EQ(fr.Local_List, Nil_Handle);
-    EXPECT_EQ(fr.Label_List, Nil_Handle);
-    EXPECT_EQ(+fr.Label_Count, 0);
-    EXPECT_EQ(fr.Heading_Pending, 1);
-    EXPECT_EQ(fr.Returns_Value, 0);
-    EXPECT_EQ(fr.Is_Proc, 0);
-    storage::Xother_Rec orr = storage::Get_Xother(o);
-    EXPECT_EQ(orr.Exported, 0);
-    EXPECT_EQ(orr.Maybe_Bool, 1);
-    EXPECT_EQ(orr.Chain, x); // the entity's records, newest first
+    const storage::Rec_View<storage::Xfunc_Rec> fr(x);
+    EXPECT_EQ(fr->Local_List, Nil_Handle);
+    EXPECT_EQ(fr->Label_List, Nil_Handle);
+    EXPECT_EQ(+fr->Label_Count, 0);
+    EXPECT_EQ(fr->Heading_Pending, 1);
+    EXPECT_EQ(fr->Returns_Value, 0);
+    EXPECT_EQ(fr->Is_Proc, 0);
+    const storage::Rec_View<storage::Xother_Rec> orr(o);
+    EXPECT_EQ(orr->Exported, 0);
+    EXPECT_EQ(orr->Maybe_Bool, 1);
+    EXPECT_EQ(orr->Chain, x); // the entity's records, newest first
 }
 
 TEST_F(Model, BucketOfAnIdentityKeepsTheSignOfTheRemainder) {
@@ -58,10 +58,10 @@ TEST_F(Model, FunctionPointerRecordsJoinTheirGlobalListAndFillLineRecords) {
     Node_H xq = Mk_Xref(Xpfcall, q);
     Node_H xs = Mk_Xref(Xpfset, p);
     EXPECT_EQ(Xpf_List(Xpfcall), xq);
-    EXPECT_EQ(storage::Get_Xpf(xq).Pf_Next, xp);
-    EXPECT_EQ(storage::Get_Xpf(xq).Pf_Var, q);
+    EXPECT_EQ(storage::Rec_View<storage::Xpf_Rec>(xq)->Pf_Next, xp);
+    EXPECT_EQ(storage::Rec_View<storage::Xpf_Rec>(xq)->Pf_Var, q);
     EXPECT_EQ(Xpf_List(Xpfset), xs);
-    EXPECT_EQ(storage::Get_Xpf(xs).Pf_Next, Nil_Handle);
+    EXPECT_EQ(storage::Rec_View<storage::Xpf_Rec>(xs)->Pf_Next, Nil_Handle);
 
     output::Init_Writer();
     ASSERT_TRUE(output::Open_P_File("lines.pas"));
@@ -71,17 +71,18 @@ TEST_F(Model, FunctionPointerRecordsJoinTheirGlobalListAndFillLineRecords) {
         output::Out_P_Newline();
     }
     output::Close_P_File();
-    storage::Line_Rec first = storage::Get_Line(storage::Get_Xpf(xp).Line_List);
-    EXPECT_EQ(first.Entries[0].Line_No, 1);
-    EXPECT_EQ(first.Entries[1].Line_No, 2);
-    EXPECT_EQ(first.Entries[1].Var, q);
-    EXPECT_EQ(first.Entries[2].Line_No, 3);
+    const storage::Rec_View<storage::Line_Rec> first(
+        storage::Rec_View<storage::Xpf_Rec>(xp)->Line_List);
+    EXPECT_EQ(first->Entries[0].Line_No, 1);
+    EXPECT_EQ(first->Entries[1].Line_No, 2);
+    EXPECT_EQ(first->Entries[1].Var, q);
+    EXPECT_EQ(first->Entries[2].Line_No, 3);
     // The fourth call starts a second line record.
-    ASSERT_NE(first.Chain, Nil_Handle);
-    storage::Line_Rec second = storage::Get_Line(first.Chain);
-    EXPECT_EQ(second.Entries[0].Line_No, 4);
-    EXPECT_EQ(second.Entries[1].Line_No, 0);
-    EXPECT_EQ(second.Chain, Nil_Handle);
+    ASSERT_NE(first->Chain, Nil_Handle);
+    const storage::Rec_View<storage::Line_Rec> second(first->Chain);
+    EXPECT_EQ(second->Entries[0].Line_No, 4);
+    EXPECT_EQ(second->Entries[1].Line_No, 0);
+    EXPECT_EQ(second->Chain, Nil_Handle);
 }
 
 bool Reading_Header = false;
@@ -113,7 +114,7 @@ TEST_F(Model, NamesOfTheBundledHeadersAreMarkedAsLibrary) {
     EXPECT_FALSE(Is_Library(Nil_Handle));
     // Asking makes no record; the mark sits in the kind-1 record.
     EXPECT_EQ(Find_Xref(Xother, own), Nil_Handle);
-    EXPECT_EQ(storage::Get_Xother(Find_Xref(Xother, lib)).From_Library, 1);
+    EXPECT_EQ(storage::Rec_View<storage::Xother_Rec>(Find_Xref(Xother, lib))->From_Library, 1);
     // A name the program declared first is marked when a header declares it too.
     const Node_H first = Decl("atoi");
     Reading_Header = true;
