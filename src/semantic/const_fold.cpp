@@ -12,8 +12,8 @@
 namespace semantic {
 namespace {
 
-using storage::Get_Type;
 using storage::Node;
+using storage::Rec_View;
 
 // Types and trees nest only as deep as the source writes them.
 constexpr int Max_Depth = 200;
@@ -36,16 +36,16 @@ struct Layout {
 bool Layout_Of(Node_H t, Layout& out, int depth) {
     if (depth > Max_Depth) return false;
     const Node_H u = Unclassify(t);
-    const Type_Rec r = Get_Type(u);
+    const Rec_View<Type_Rec> r(u);
     auto scalar = [&](int64_t size) {
         out.Size = size;
         out.Align = size;
         return true;
     };
-    switch (r.Class) {
+    switch (r->Class) {
     case Ty_Char: return scalar(1);
     case Ty_Integer:
-        switch (r.Size_Code()) {
+        switch (r->Size_Code()) {
         case 0: return scalar(2);
         case 1: return scalar(base::Opt().Int_Size);
         case Size_Long_Long: return scalar(8);
@@ -53,32 +53,32 @@ bool Layout_Of(Node_H t, Layout& out, int depth) {
         default: return scalar(4);
         }
     // Real is a Double there.
-    case Ty_Floating: return scalar(base::Opt().Use_8087 && r.Size_Code() == 0 ? 4 : 8);
+    case Ty_Floating: return scalar(base::Opt().Use_8087 && r->Size_Code() == 0 ? 4 : 8);
     case Ty_Pointer:
     case Ty_Fn_Pointer: return scalar(Pointer_Size);
     case Ty_Enum: return scalar(base::Opt().Int_Size); // written as Integer or Longint
     case Ty_Array: {
         Layout e;
-        if (r.Elem_Count() == 0 || !Layout_Of(r.Elem_Type(), e, depth + 1)) return false;
-        out.Size = e.Size * r.Elem_Count();
+        if (r->Elem_Count() == 0 || !Layout_Of(r->Elem_Type(), e, depth + 1)) return false;
+        out.Size = e.Size * r->Elem_Count();
         out.Align = e.Align;
         return out.Size <= Max_Size;
     }
     case Ty_Struct:
     case Ty_Union: {
-        if (r.Fields() == Nil_Handle) return false;
+        if (r->Fields() == Nil_Handle) return false;
         Layout total;
-        for (Node_H f = r.Fields(); f != Nil_Handle;) {
-            const Field_Rec fr = storage::Get_Field(f);
+        for (Node_H f = r->Fields(); f != Nil_Handle;) {
+            const storage::Rec_View<storage::Field_Rec> fr(f);
             Layout m;
             // A bit field makes the record a packed one, laid out otherwise.
-            if (fr.Bit_Width >= 0 || !Layout_Of(fr.Field_Type, m, depth + 1)) return false;
+            if (fr->Bit_Width >= 0 || !Layout_Of(fr->Field_Type, m, depth + 1)) return false;
             if (m.Align > total.Align) total.Align = m.Align;
-            if (r.Class == Ty_Struct)
+            if (r->Class == Ty_Struct)
                 total.Size = (total.Size + m.Align - 1) / m.Align * m.Align + m.Size;
             else if (m.Size > total.Size)
                 total.Size = m.Size;
-            f = fr.Chain;
+            f = fr->Chain;
         }
         out.Size = (total.Size + total.Align - 1) / total.Align * total.Align;
         out.Align = total.Align;

@@ -62,14 +62,15 @@ struct Aggregate {
 
 // The type of member or element i of the aggregate t; -1 past its end.
 Node_H Member_Type(Node_H t, size_t i) {
-    const storage::Type_Rec r = storage::Get_Type(Unclassify(t));
-    if (r.Class == Ty_Array)
-        return r.Elem_Count() == 0 || i < r.Elem_Count() ? r.Elem_Type() : Nil_Handle;
+    const storage::Rec_View<storage::Type_Rec> r(Unclassify(t));
+    if (r->Class == Ty_Array)
+        return r->Elem_Count() == 0 || i < r->Elem_Count() ? r->Elem_Type() : Nil_Handle;
     // A union takes one value, for its first member.
-    if (r.Class == Ty_Union && i > 0) return Nil_Handle;
+    if (r->Class == Ty_Union && i > 0) return Nil_Handle;
     size_t k = 0;
-    for (Node_H f = r.Fields(); f != Nil_Handle; f = storage::Get_Field(f).Chain, ++k)
-        if (k == i) return storage::Get_Field(f).Field_Type;
+    for (Node_H f = r->Fields(); f != Nil_Handle;
+         f = storage::Rec_View<storage::Field_Rec>(f)->Chain, ++k)
+        if (k == i) return storage::Rec_View<storage::Field_Rec>(f)->Field_Type;
     return Nil_Handle;
 }
 
@@ -79,23 +80,24 @@ bool Fill(Aggregate& a, Expr_H list);
 // from there (rest): those after d, or d itself again for a member of an anonymous
 // member, which d designates inside it.
 bool Designated_Position(const Aggregate& a, Expr_H d, size_t& pos, Expr_H& rest) {
-    const storage::Type_Rec r = storage::Get_Type(Unclassify(a.Type));
+    const storage::Rec_View<storage::Type_Rec> r(Unclassify(a.Type));
     rest = Node(d).Right;
     if (Op(d) == base::Op_Member_Designator) {
         const Str_H name = Node(d).Leaf_Str();
-        if (r.Class != Ty_Struct && r.Class != Ty_Union)
+        if (r->Class != Ty_Struct && r->Class != Ty_Union)
             return Refuse("Member designator ." + storage::Str_To_Text(name) +
                           " for an object that is no struct or union");
         const std::vector<Node_H> via = Anonymous_Path(a.Type, name);
         if (!via.empty()) rest = d;
         size_t k = 0;
-        for (Node_H f = r.Fields(); f != Nil_Handle; f = storage::Get_Field(f).Chain, ++k) {
-            const storage::Field_Rec fr = storage::Get_Field(f);
-            if (via.empty() ? fr.Bit_Width == storage::Anonymous_Member ||
-                                  !storage::Str_Equal(fr.Field_Name, name)
+        for (Node_H f = r->Fields(); f != Nil_Handle;
+             f = storage::Rec_View<storage::Field_Rec>(f)->Chain, ++k) {
+            const storage::Rec_View<storage::Field_Rec> fr(f);
+            if (via.empty() ? fr->Bit_Width == storage::Anonymous_Member ||
+                                  !storage::Str_Equal(fr->Field_Name, name)
                             : f != via.front())
                 continue;
-            if (r.Class == Ty_Union && k != 0)
+            if (r->Class == Ty_Union && k != 0)
                 return Refuse("Designated union member ." + storage::Str_To_Text(name) +
                               " other than the first is not translated");
             pos = k;
@@ -103,10 +105,10 @@ bool Designated_Position(const Aggregate& a, Expr_H d, size_t& pos, Expr_H& rest
         }
         return Refuse("Designator ." + storage::Str_To_Text(name) + " names no member");
     }
-    if (r.Class != Ty_Array) return Refuse("Index designator for an object that is no array");
+    if (r->Class != Ty_Array) return Refuse("Index designator for an object that is no array");
     int32_t index = 0;
     if (!Fold_Const_Tree(Node(d).Left, index)) return Refuse("Designator index is not constant");
-    if (index < 0 || (r.Elem_Count() != 0 && static_cast<uint32_t>(index) >= r.Elem_Count()))
+    if (index < 0 || (r->Elem_Count() != 0 && static_cast<uint32_t>(index) >= r->Elem_Count()))
         return Refuse("Designator index [" + std::to_string(index) + "] lies outside the array");
     pos = static_cast<size_t>(index);
     return true;

@@ -29,7 +29,7 @@ using storage::Node;
 
 // The class of a type node itself, no wrapper looked through; -1 for nil.
 int Raw_Class(Node_H t) {
-    return t == Nil_Handle ? -1 : storage::Get_Type(t).Class;
+    return t == Nil_Handle ? -1 : storage::Rec_View<storage::Type_Rec>(t)->Class;
 }
 
 bool Is_Struct_Or_Union(Node_H t) {
@@ -77,16 +77,16 @@ Expr_H Type_Leaf(uint8_t op, Node_H type) {
 Expr_H Type_Name_Leaf(Node_H t) {
     const Known_Types& k = Known();
     if (t == Nil_Handle) return Type_Leaf(base::Op_Int_Type_Name, k.Int_Type);
-    const storage::Type_Rec r = storage::Get_Type(t);
+    const storage::Rec_View<storage::Type_Rec> r(t);
     // void is never named, even when the types unit has a Void for P_Void: (void)
     // casts get a leaf of their own.
     const Node_H u = Unclassify(t);
     if (Type_Class(u) == Ty_Void) return Type_Leaf(base::Op_Void_Type_Name, k.Void_Type);
-    if (r.Tdefname != Nil_Handle) return Varleaf(r.Tdefname);
+    if (r->Tdefname != Nil_Handle) return Varleaf(r->Tdefname);
     // Under a storage class or qualifier, the type's own name: a compatible type of
     // the wrapper's class may be an array of another size.
-    if (u != t && storage::Get_Type(u).Tdefname != Nil_Handle)
-        return Varleaf(storage::Get_Type(u).Tdefname);
+    if (u != t && storage::Rec_View<storage::Type_Rec>(u)->Tdefname != Nil_Handle)
+        return Varleaf(storage::Rec_View<storage::Type_Rec>(u)->Tdefname);
     switch (Type_Class(u)) {
     case Ty_Integer: return Type_Leaf(base::Op_Int_Type_Name, u);
     case Ty_Floating: return Type_Leaf(base::Op_Float_Type_Name, u);
@@ -94,7 +94,7 @@ Expr_H Type_Name_Leaf(Node_H t) {
     // A cast to a pointer keeps its target type, so member access and dereference
     // go through the named pointer type; void pointers stay Pointer.
     case Ty_Pointer:
-        if (!Is_Void(storage::Get_Type(u).Ptr_To()))
+        if (!Is_Void(storage::Rec_View<storage::Type_Rec>(u)->Ptr_To()))
             return Type_Leaf(base::Op_Ptr_Type_Name, u);
         return Type_Leaf(base::Op_Ptr_Type_Name, k.Void_Ptr_Type);
     case Ty_Fn_Pointer: return Type_Leaf(base::Op_Ptr_Type_Name, k.Void_Ptr_Type);
@@ -104,8 +104,10 @@ Expr_H Type_Name_Leaf(Node_H t) {
     Node_H named = Find_Named_Type(t);
     // A qualified aggregate (const struct s) is named by the aggregate's name.
     if (named == Nil_Handle && u != t)
-        named = storage::Get_Type(u).Tdefname != Nil_Handle ? u : Find_Named_Type(u);
-    if (named != Nil_Handle) return Varleaf(storage::Get_Type(named).Tdefname);
+        named = storage::Rec_View<storage::Type_Rec>(u)->Tdefname != Nil_Handle
+                    ? u
+                    : Find_Named_Type(u);
+    if (named != Nil_Handle) return Varleaf(storage::Rec_View<storage::Type_Rec>(named)->Tdefname);
     base::Report_Error(base::Err::Internal, "Mk_Leaf/Type");
     return Nil_Node;
 }
@@ -176,19 +178,21 @@ Expr_H Mk_Init_Tree(Expr_H l, Expr_H r) {
 }
 
 Expr_H Varleaf(Node_H v) {
-    return Typed_Varleaf(v, v == Nil_Handle ? Nil_Handle : storage::Get_Var(v).Vtype);
+    return Typed_Varleaf(v, v == Nil_Handle ? Nil_Handle
+                                            : storage::Rec_View<storage::Var_Rec>(v)->Vtype);
 }
 
 Expr_H Fieldleaf(Str_H name, Node_H t) {
     const Node_H u = Unclassify(t);
     Node_H f;
     const uint8_t c = Type_Class(u);
-    if (c == Ty_Struct || c == Ty_Union) f = Get_Field(name, storage::Get_Type(u).Fields());
+    if (c == Ty_Struct || c == Ty_Union)
+        f = Get_Field(name, storage::Rec_View<storage::Type_Rec>(u)->Fields());
     if (f == Nil_Handle) f = Mk_Field(name, Mk_Class(Qk_Auto, Nil_Handle));
     const Expr_H n = Get_Node();
     Node(n).Op = base::Op_Field_Leaf;
     Node(n).Set_Leaf_Field(f);
-    Node(n).N_Type = storage::Get_Field(f).Field_Type;
+    Node(n).N_Type = storage::Rec_View<storage::Field_Rec>(f)->Field_Type;
     return n;
 }
 
@@ -196,7 +200,7 @@ Expr_H Fieldleaf_Of(Node_H f) {
     const Expr_H n = Get_Node();
     Node(n).Op = base::Op_Field_Leaf;
     Node(n).Set_Leaf_Field(f);
-    Node(n).N_Type = storage::Get_Field(f).Field_Type;
+    Node(n).N_Type = storage::Rec_View<storage::Field_Rec>(f)->Field_Type;
     return n;
 }
 
@@ -227,7 +231,8 @@ uint8_t Named_Const_Radix(const std::string& body) {
 Expr_H Mk_Leaf(const Leaf_Source& v, uint8_t tag) {
     switch (tag) {
     case base::Op_Var_Leaf: {
-        const Node_H t = v.Var == Nil_Handle ? Nil_Handle : storage::Get_Var(v.Var).Vtype;
+        const Node_H t =
+            v.Var == Nil_Handle ? Nil_Handle : storage::Rec_View<storage::Var_Rec>(v.Var)->Vtype;
         storage::Type_Rec r;
         const uint8_t c = Strip_Wrappers(t, r) == Nil_Handle ? Ty_Integer : r.Class;
         if (c == Ty_Enum_Const) return Mk_Long_Const(r.E_Value());
@@ -300,9 +305,9 @@ bool Is_Zero_Constant(Expr_H n) {
 int32_t Get_Val(Node_H t, int32_t dflt, Str_H& i_name) {
     i_name = Nil_Str;
     if (Raw_Class(t) != Ty_Int_Const) return dflt;
-    const storage::Type_Rec r = storage::Get_Type(t);
-    i_name = r.I_Name();
-    return r.I_Value();
+    const storage::Rec_View<storage::Type_Rec> r(t);
+    i_name = r->I_Name();
+    return r->I_Value();
 }
 
 int32_t Get_Val(Node_H t, int32_t dflt) {
@@ -317,8 +322,8 @@ void Index_Exp(Node_H& t) {
     }
     const uint8_t c = Type_Class(t);
     if ((c == Ty_Array && Check_Type(t, Known().Any_Array_Type)) || Is_Pointer_Like(t)) {
-        const storage::Type_Rec u = storage::Get_Type(Unclassify(t));
-        t = c == Ty_Array ? u.Elem_Type() : u.Ptr_To();
+        const storage::Rec_View<storage::Type_Rec> u(Unclassify(t));
+        t = c == Ty_Array ? u->Elem_Type() : u->Ptr_To();
         return;
     }
     base::Report_Warning("Non-address indexed");
@@ -331,9 +336,9 @@ void Deref(Node_H& t) {
         return;
     }
     if (Is_Pointer_Like(t)) {
-        t = storage::Get_Type(Unclassify(t)).Ptr_To();
+        t = storage::Rec_View<storage::Type_Rec>(Unclassify(t))->Ptr_To();
     } else if (Type_Class(t) == Ty_Array && Check_Type(t, Known().Any_Array_Type)) {
-        t = storage::Get_Type(Promote_Type(t)).Ptr_To();
+        t = storage::Rec_View<storage::Type_Rec>(Promote_Type(t))->Ptr_To();
     } else {
         base::Report_Warning("Non-address dereferenced");
     }
@@ -349,14 +354,14 @@ Node_H Dot_Exp(Node_H t, Str_H name) {
         return Nil_Handle;
     }
     const Node_H agg = Promote_Type(t);
-    Node_H f = Get_Field(name, storage::Get_Type(agg).Fields());
+    Node_H f = Get_Field(name, storage::Rec_View<storage::Type_Rec>(agg)->Fields());
     if (f == Nil_Handle) {
         // Added once, so later accesses find the member and stay silent.
         f = Mk_Field(name, Mk_Class(Qk_Auto, Nil_Handle));
         Add_Member(agg, f);
         Mk_Fields_Unique(f);
     }
-    return storage::Get_Field(f).Field_Type;
+    return storage::Rec_View<storage::Field_Rec>(f)->Field_Type;
 }
 
 namespace {
@@ -365,14 +370,16 @@ namespace {
 // false when none leads there.
 bool Find_Anonymous(Str_H name, Node_H f, std::vector<Node_H>& path, int depth) {
     if (depth > 64) return false;
-    for (; f != Nil_Handle; f = storage::Get_Field(f).Chain) {
-        const storage::Field_Rec r = storage::Get_Field(f);
-        if (r.Bit_Width != storage::Anonymous_Member) continue;
-        const Node_H inner = storage::Get_Type(Unclassify(r.Field_Type)).Fields();
+    for (; f != Nil_Handle; f = storage::Rec_View<storage::Field_Rec>(f)->Chain) {
+        const storage::Rec_View<storage::Field_Rec> r(f);
+        if (r->Bit_Width != storage::Anonymous_Member) continue;
+        const Node_H inner =
+            storage::Rec_View<storage::Type_Rec>(Unclassify(r->Field_Type))->Fields();
         path.push_back(f);
-        for (Node_H m = inner; m != Nil_Handle; m = storage::Get_Field(m).Chain) {
-            const storage::Field_Rec mr = storage::Get_Field(m);
-            if (mr.Field_Name == name && mr.Bit_Width != storage::Anonymous_Member) return true;
+        for (Node_H m = inner; m != Nil_Handle;
+             m = storage::Rec_View<storage::Field_Rec>(m)->Chain) {
+            const storage::Rec_View<storage::Field_Rec> mr(m);
+            if (mr->Field_Name == name && mr->Bit_Width != storage::Anonymous_Member) return true;
         }
         if (Find_Anonymous(name, inner, path, depth + 1)) return true;
         path.pop_back();
@@ -385,10 +392,10 @@ bool Find_Anonymous(Str_H name, Node_H f, std::vector<Node_H>& path, int depth) 
 std::vector<Node_H> Anonymous_Path(Node_H t, Str_H name) {
     std::vector<Node_H> path;
     if (t == Nil_Handle || !Is_Struct_Or_Union(t)) return path;
-    const Node_H fields = storage::Get_Type(Promote_Type(t)).Fields();
-    for (Node_H f = fields; f != Nil_Handle; f = storage::Get_Field(f).Chain) {
-        const storage::Field_Rec r = storage::Get_Field(f);
-        if (r.Field_Name == name && r.Bit_Width != storage::Anonymous_Member) return path;
+    const Node_H fields = storage::Rec_View<storage::Type_Rec>(Promote_Type(t))->Fields();
+    for (Node_H f = fields; f != Nil_Handle; f = storage::Rec_View<storage::Field_Rec>(f)->Chain) {
+        const storage::Rec_View<storage::Field_Rec> r(f);
+        if (r->Field_Name == name && r->Bit_Width != storage::Anonymous_Member) return path;
     }
     Find_Anonymous(name, fields, path, 0);
     return path;
@@ -396,10 +403,10 @@ std::vector<Node_H> Anonymous_Path(Node_H t, Str_H name) {
 
 Node_H Get_Field(Str_H name, Node_H f) {
     while (f != Nil_Handle) {
-        const storage::Field_Rec r = storage::Get_Field(f);
+        const storage::Rec_View<storage::Field_Rec> r(f);
         // An anonymous member has no name a C program can write.
-        if (r.Field_Name == name && r.Bit_Width != storage::Anonymous_Member) return f;
-        f = r.Chain;
+        if (r->Field_Name == name && r->Bit_Width != storage::Anonymous_Member) return f;
+        f = r->Chain;
     }
     base::Report_Warning("Field name not found in given struct/union");
     return Nil_Handle;
@@ -412,10 +419,11 @@ void Call_Type(Node_H& t, Node_H v) {
     }
     const uint8_t c = Type_Class(t);
     if (c == Ty_Function) {
-        t = storage::Get_Type(Unclassify(t)).Ret_Type();
+        t = storage::Rec_View<storage::Type_Rec>(Unclassify(t))->Ret_Type();
     } else if (c == Ty_Fn_Pointer) {
-        const Node_H fn = storage::Get_Type(Unclassify(t)).Ptr_To();
-        t = fn == Nil_Handle ? Nil_Handle : storage::Get_Type(Unclassify(fn)).Ret_Type();
+        const Node_H fn = storage::Rec_View<storage::Type_Rec>(Unclassify(t))->Ptr_To();
+        t = fn == Nil_Handle ? Nil_Handle
+                             : storage::Rec_View<storage::Type_Rec>(Unclassify(fn))->Ret_Type();
         if (base::In_Pass(base::Pass::III) && v != Nil_Handle) Mk_Xline(Xpfcall, v, Nil_Handle);
     } else {
         base::Report_Warning("Non-function applied");
@@ -426,9 +434,9 @@ void Call_Type(Node_H& t, Node_H v) {
 Node_H Arith_Type(Node_H a, Node_H b) {
     for (;;) {
         if (Raw_Class(a) == Ty_Storage) {
-            a = storage::Get_Type(a).Q_Type();
+            a = storage::Rec_View<storage::Type_Rec>(a)->Q_Type();
         } else if (Raw_Class(b) == Ty_Storage) {
-            b = storage::Get_Type(b).Q_Type();
+            b = storage::Rec_View<storage::Type_Rec>(b)->Q_Type();
         } else {
             break;
         }
@@ -440,18 +448,20 @@ Node_H Arith_Type(Node_H a, Node_H b) {
     const auto arith = [](int c) { return c == Ty_Integer || c == Ty_Floating; };
     if (!arith(ca) || !arith(cb)) return Nil_Handle;
     if (ca == Ty_Floating || cb == Ty_Floating) return Known().Double_Type;
-    const storage::Type_Rec ra = storage::Get_Type(a);
-    const storage::Type_Rec rb = storage::Get_Type(b);
+    const storage::Rec_View<storage::Type_Rec> ra(a);
+    const storage::Rec_View<storage::Type_Rec> rb(b);
     // long long holds every value of the narrower types, so it keeps its sign.
-    const bool la = ra.Size_Code() == Size_Long_Long, lb = rb.Size_Code() == Size_Long_Long;
+    const bool la = ra->Size_Code() == Size_Long_Long, lb = rb->Size_Code() == Size_Long_Long;
     if (la || lb) {
-        const bool is_signed = la && lb ? ra.Signed() && rb.Signed() : la ? ra.Signed() : rb.Signed();
+        const bool is_signed = la && lb ? ra->Signed() && rb->Signed()
+                               : la     ? ra->Signed()
+                                        : rb->Signed();
         return Long_Long_Type(is_signed);
     }
-    const uint8_t size = ra.Size_Code() == 2 || rb.Size_Code() == 2 ? 2 : 1;
+    const uint8_t size = ra->Size_Code() == 2 || rb->Size_Code() == 2 ? 2 : 1;
     // _Bool operands are ints.
-    const bool sa = ra.Signed() || ra.Size_Code() == Size_Bool;
-    const bool sb = rb.Signed() || rb.Size_Code() == Size_Bool;
+    const bool sa = ra->Signed() || ra->Size_Code() == Size_Bool;
+    const bool sb = rb->Signed() || rb->Size_Code() == Size_Bool;
     return Base_Type(Ty_Integer, size, sa && sb);
 }
 
