@@ -14,8 +14,8 @@
 
 namespace semantic {
 
-using storage::Get_Var;
-using storage::Put_Var;
+using storage::Rec_Edit;
+using storage::Rec_View;
 
 Decl_State& Decls() {
     static Decl_State s;
@@ -59,18 +59,18 @@ struct Spec_Facts {
 Spec_Facts Examine_Specifiers(Node_H t) {
     Spec_Facts f;
     while (t != Nil_Handle) {
-        const Type_Rec r = storage::Get_Type(t);
-        if (!Is_Wrapper_Class(r.Class)) break;
-        if (r.Class == Ty_Storage && r.Q_Kind() == Qk_Typedef) f.Typedef_Seen = true;
-        t = r.Q_Type() == Nil_Handle ? Known().Int_Type : r.Q_Type();
+        const storage::Rec_View<storage::Type_Rec> r(t);
+        if (!Is_Wrapper_Class(r->Class)) break;
+        if (r->Class == Ty_Storage && r->Q_Kind() == Qk_Typedef) f.Typedef_Seen = true;
+        t = r->Q_Type() == Nil_Handle ? Known().Int_Type : r->Q_Type();
     }
     if (t == Nil_Handle) return f;
-    const Type_Rec r = storage::Get_Type(t);
-    if (r.Class == Ty_Void) f.Is_Void = true;
+    const storage::Rec_View<storage::Type_Rec> r(t);
+    if (r->Class == Ty_Void) f.Is_Void = true;
     if (f.Typedef_Seen) return f;
-    if ((r.Class == Ty_Struct || r.Class == Ty_Union) && r.Fields() == Nil_Handle)
+    if ((r->Class == Ty_Struct || r->Class == Ty_Union) && r->Fields() == Nil_Handle)
         f.Undefined_Struct = true;
-    if (r.Class == Ty_Enum && r.Enum_List() == 0) f.Undefined_Enum = true;
+    if (r->Class == Ty_Enum && r->Enum_List() == 0) f.Undefined_Enum = true;
     return f;
 }
 
@@ -80,25 +80,24 @@ Node_H General_Declare(Node_H v) {
     if (v == Nil_Handle) return v;
     const Node_H cur = Decls().Cur;
     const Spec_Facts f = Examine_Specifiers(cur);
-    Var_Rec r = Get_Var(v);
-    r.File_No = Cur_File_No();
-    if (r.Vtype != Nil_Handle || f.Typedef_Seen || base::In_Pass(base::Pass::III)) {
-        r.Vtype = Build_Type(r.Vtype, cur);
+    Rec_Edit<Var_Rec> r(v);
+    r->File_No = Cur_File_No();
+    if (r->Vtype != Nil_Handle || f.Typedef_Seen || base::In_Pass(base::Pass::III)) {
+        r->Vtype = Build_Type(r->Vtype, cur);
     } else if (f.Is_Void) {
         base::Report_Warning("Object has type void - Type int assumed");
-        r.Vtype = Build_Type(Known().Int_Type, cur);
+        r->Vtype = Build_Type(Known().Int_Type, cur);
     } else {
         if (f.Undefined_Struct)
             base::Report_Warning("struct used before definition");
         else if (f.Undefined_Enum)
             base::Report_Warning("enum used before definition");
-        r.Vtype = cur;
+        r->Vtype = cur;
         if (cur == Nil_Handle) base::Report_Warning("Type specifier omitted - assumed int");
     }
     // Implicit int under a storage class or qualifier (`register i;`) is made
     // explicit here, so later compatibility probes never have to complete it.
-    Complete_Nil_Wrapper(r.Vtype);
-    Put_Var(v, r);
+    Complete_Nil_Wrapper(r->Vtype);
     return Variable_Decl(v);
 }
 
@@ -106,10 +105,11 @@ namespace {
 
 // The class of the type a declarator gives its name once the specifiers complete it.
 uint8_t Declared_Class(Node_H v) {
-    Node_H t = Get_Var(v).Vtype;
-    while (t != Nil_Handle && Is_Wrapper_Class(storage::Get_Type(t).Class))
-        t = storage::Get_Type(t).Q_Type();
-    return t == Nil_Handle ? Type_Class(Decls().Cur) : storage::Get_Type(t).Class;
+    Node_H t = Rec_View<Var_Rec>(v)->Vtype;
+    while (t != Nil_Handle && Is_Wrapper_Class(storage::Rec_View<storage::Type_Rec>(t)->Class))
+        t = storage::Rec_View<storage::Type_Rec>(t)->Q_Type();
+    return t == Nil_Handle ? Type_Class(Decls().Cur)
+                           : storage::Rec_View<storage::Type_Rec>(t)->Class;
 }
 
 } // namespace
@@ -119,7 +119,7 @@ void Partial_Declare(Node_H v) {
     // scalar without initializer is given the initializer 0; a static array, struct
     // or union is given none: Free Pascal clears global variables itself, and a typed
     // constant of zeros would cost the Pascal as much text as the object has elements.
-    const bool function = v != Nil_Handle && Type_Class(Get_Var(v).Vtype) == Ty_Function;
+    const bool function = v != Nil_Handle && Type_Class(Rec_View<Var_Rec>(v)->Vtype) == Ty_Function;
     const bool aggregate = v != Nil_Handle && Is_Aggregate_Class(Declared_Class(v));
     if (!Has_Qualifier(Qk_Static, Decls().Cur) || function || aggregate) {
         General_Declare(v);
@@ -132,7 +132,7 @@ void Partial_Declare(Node_H v) {
 namespace {
 
 bool Library_Scalar_Typedef(Node_H t) {
-    const uint8_t cls = storage::Get_Type(Unclassify(t)).Class;
+    const uint8_t cls = storage::Rec_View<storage::Type_Rec>(Unclassify(t))->Class;
     // A binding writes the base types by their sizes and declares its typedef
     // names of them itself, so they name no type (P_Longint, not P_fixedt).
     if (base::Lp64() && cls >= Ty_Char && cls <= Ty_Floating) return true;
@@ -153,26 +153,24 @@ void Walk_Var_List(uint32_t list, Node_H t, bool build) {
     for (uint32_t c = list; c != 0; c = Vlist_Next(c)) {
         const Node_H v = Vlist_Var(c);
         if (v == Nil_Handle) continue;
-        Var_Rec r = Get_Var(v);
         if (build) {
-            r.Vtype = Build_Type(r.Vtype, Decls().Cur);
-            Put_Var(v, r);
+            const Node_H built = Build_Type(Rec_View<Var_Rec>(v)->Vtype, Decls().Cur);
+            Rec_Edit<Var_Rec>(v)->Vtype = built;
         }
-        const bool is_func = r.Vtype != Nil_Handle && Type_Class(r.Vtype) == Ty_Function;
-        const bool outer =
-            is_func || Is_Storage_Kind(r.Vtype, Qk_Extern) || Is_Storage_Kind(r.Vtype, Qk_Typedef);
+        const Rec_View<Var_Rec> r(v);
+        const bool is_func = r->Vtype != Nil_Handle && Type_Class(r->Vtype) == Ty_Function;
+        const bool outer = is_func || Is_Storage_Kind(r->Vtype, Qk_Extern) ||
+                           Is_Storage_Kind(r->Vtype, Qk_Typedef);
         // A block-level extern or function declaration names the file-level object.
         if (outer && Block_Level() > 1) {
-            const Node_H w = Newest_Named(1, r.Name);
+            const Node_H w = Newest_Named(1, r->Name);
             if (w != Nil_Handle) {
-                const Var_Rec o = Get_Var(w);
+                const Rec_View<Var_Rec> o(w);
                 const bool names_object =
-                    o.Vtype != Nil_Handle && (storage::Get_Type(o.Vtype).Class != Ty_Storage ||
-                                            Is_Storage_Kind(o.Vtype, Qk_Extern));
-                if (is_func || names_object) {
-                    r.Unique_Id = o.Unique_Id;
-                    Put_Var(v, r);
-                }
+                    o->Vtype != Nil_Handle &&
+                    (storage::Rec_View<storage::Type_Rec>(o->Vtype)->Class != Ty_Storage ||
+                     Is_Storage_Kind(o->Vtype, Qk_Extern));
+                if (is_func || names_object) Rec_Edit<Var_Rec>(v)->Unique_Id = o->Unique_Id;
             }
         }
         // The first typedef name given to a type becomes its Pascal name, on the
@@ -180,21 +178,17 @@ void Walk_Var_List(uint32_t list, Node_H t, bool build) {
         // declared with the typedef name (`flags g;`) is written with that name.
         // The bundled headers' typedefs of other than aggregates (size_t, int32_t)
         // name nothing: their types are written as they are, whatever the int size.
-        if (typedef_spec && r.Vtype != Nil_Handle && !Library_Scalar_Typedef(r.Vtype)) {
-            Type_Rec w = storage::Get_Type(r.Vtype);
-            if (w.Tdefname == Nil_Handle) {
-                w.Tdefname = v;
-                storage::Put_Type(r.Vtype, w);
-            }
-            const Node_H q = w.Class == Ty_Storage ? w.Q_Type() : Nil_Handle;
+        if (typedef_spec && r->Vtype != Nil_Handle && !Library_Scalar_Typedef(r->Vtype)) {
+            if (Rec_View<Type_Rec>(r->Vtype)->Tdefname == Nil_Handle)
+                Rec_Edit<Type_Rec>(r->Vtype)->Tdefname = v;
+            const Rec_View<Type_Rec> w(r->Vtype);
+            const Node_H q = w->Class == Ty_Storage ? w->Q_Type() : Nil_Handle;
             if (q != Nil_Handle) {
-                Type_Rec inner = storage::Get_Type(q);
-                const bool nameable = !Is_Wrapper_Class(inner.Class) &&
-                                      !(inner.Class >= Ty_Char && inner.Class <= Ty_Floating);
-                if (nameable && inner.Tdefname == Nil_Handle) {
-                    inner.Tdefname = w.Tdefname;
-                    storage::Put_Type(q, inner);
-                }
+                const Rec_View<Type_Rec> inner(q);
+                const bool nameable = !Is_Wrapper_Class(inner->Class) &&
+                                      !(inner->Class >= Ty_Char && inner->Class <= Ty_Floating);
+                if (nameable && inner->Tdefname == Nil_Handle)
+                    Rec_Edit<Type_Rec>(q)->Tdefname = w->Tdefname;
             }
         }
     }

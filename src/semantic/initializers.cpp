@@ -20,12 +20,11 @@
 namespace semantic {
 namespace {
 
-using storage::Get_Type;
-using storage::Get_Var;
-using storage::Node;
-using storage::Put_Var;
 using base::In_Pass;
 using base::Pass;
+using storage::Node;
+using storage::Rec_Edit;
+using storage::Rec_View;
 
 // Types nest only as deep as the source writes them; a self-containing struct of a
 // broken source must not recurse for ever.
@@ -65,29 +64,30 @@ Expr_H Append_Zero(Expr_H last) {
 Expr_H Use_Up(Node_H t, Expr_H cell, Expr_H& last, int depth) {
     if (cell == Nil_Node) return Nil_Node;
     const Node_H u = Unclassify(t);
-    const Type_Rec r = Get_Type(u);
-    if (!Is_Aggregate_Class(r.Class) || Takes_One_Cell(u, Node(cell).Left) || depth > Max_Depth) {
+    const Rec_View<Type_Rec> r(u);
+    if (!Is_Aggregate_Class(r->Class) || Takes_One_Cell(u, Node(cell).Left) || depth > Max_Depth) {
         last = cell;
         return Node(cell).Right;
     }
     const Expr_H start = cell;
-    switch (r.Class) {
+    switch (r->Class) {
     case Ty_Array:
-        for (uint32_t n = r.Elem_Count(); n > 0 && cell != Nil_Node; --n)
-            cell = Use_Up(r.Elem_Type(), cell, last, depth + 1);
+        for (uint32_t n = r->Elem_Count(); n > 0 && cell != Nil_Node; --n)
+            cell = Use_Up(r->Elem_Type(), cell, last, depth + 1);
         break;
     case Ty_Struct:
-        for (Node_H f = r.Fields(); f != Nil_Handle && cell != Nil_Node;) {
-            const Field_Rec fr = storage::Get_Field(f);
-            cell = Use_Up(fr.Field_Type, cell, last, depth + 1);
+        for (Node_H f = r->Fields(); f != Nil_Handle && cell != Nil_Node;) {
+            const storage::Rec_View<storage::Field_Rec> fr(f);
+            cell = Use_Up(fr->Field_Type, cell, last, depth + 1);
             // The members after the last value still get one: 0.
-            if (cell == Nil_Node && fr.Chain != Nil_Handle) cell = Append_Zero(last);
-            f = fr.Chain;
+            if (cell == Nil_Node && fr->Chain != Nil_Handle) cell = Append_Zero(last);
+            f = fr->Chain;
         }
         break;
     default: // union: its first member
-        if (r.Fields() != Nil_Handle)
-            cell = Use_Up(storage::Get_Field(r.Fields()).Field_Type, cell, last, depth + 1);
+        if (r->Fields() != Nil_Handle)
+            cell = Use_Up(storage::Rec_View<storage::Field_Rec>(r->Fields())->Field_Type, cell,
+                          last, depth + 1);
         break;
     }
     // An aggregate without elements or members still takes its cell, so every walk
@@ -127,8 +127,8 @@ void Set_Init_Code(Node_H v, Expr_H code) {
 // no stored record (a broken source) is completed as its declaration will complete
 // it, so the Init records are made as in the earlier passes and the numbering stays.
 Node_H Declared_Type(Node_H v, Node_H r) {
-    if (In_Pass(Pass::III) && r == v) return Build_Type(Get_Var(v).Vtype, Cur_Type());
-    return Get_Var(r).Vtype;
+    if (In_Pass(Pass::III) && r == v) return Build_Type(Rec_View<Var_Rec>(v)->Vtype, Cur_Type());
+    return Rec_View<Var_Rec>(r)->Vtype;
 }
 
 } // namespace
@@ -138,7 +138,7 @@ bool Has_Run_Time_Value(Expr_H n, int depth) {
     const storage::Expr_Node& e = Node(n);
     if (e.Op == base::Op_Var_Leaf) {
         const Node_H v = e.Leaf_Var();
-        return v != Nil_Handle && Type_Class(Get_Var(v).Vtype) != Ty_Function;
+        return v != Nil_Handle && Type_Class(Rec_View<Var_Rec>(v)->Vtype) != Ty_Function;
     }
     if (Is_Leaf_Op(e.Op)) return false;
     // A member designator's name stands where other nodes have their left operand.
@@ -150,41 +150,37 @@ bool Has_Run_Time_Value(Expr_H n, int depth) {
 bool Takes_One_Cell(Node_H t, Expr_H elem) {
     const storage::Expr_Node& e = Node(elem);
     if (e.Op == base::Op_Init_Cell) return true;
-    const Type_Rec a = Get_Type(Unclassify(t));
-    // A struct or union given an expression of a struct or union type takes it whole.
-    if (a.Class == Ty_Struct || a.Class == Ty_Union) {
+    const Rec_View<Type_Rec> a(Unclassify(t));
+    // A struct or union given an expression of *a struct or union type takes it whole.
+    if (a->Class == Ty_Struct || a->Class == Ty_Union) {
         const uint8_t c = e.N_Type == Nil_Handle ? uint8_t{0} : Type_Class(e.N_Type);
         return c == Ty_Struct || c == Ty_Union;
     }
     if (e.Op != base::Op_String) return false;
-    return a.Class == Ty_Array && Type_Class(a.Elem_Type()) == Ty_Char;
+    return a->Class == Ty_Array && Type_Class(a->Elem_Type()) == Ty_Char;
 }
 
 void Init_Declare(Node_H v) {
     if (v == Nil_Handle) return;
-    int32_t u = Get_Var(v).Unique_Id;
+    int32_t u = Rec_View<Var_Rec>(v)->Unique_Id;
     Node_H r = v;
     if (In_Pass(Pass::III)) {
         // A name declared again in the same scope is the same object.
-        Var_Rec d = Get_Var(v);
-        const Node_H w = Newest_Named(Block_Level(), d.Name);
-        if (w != Nil_Handle) {
-            d.Unique_Id = Get_Var(w).Unique_Id;
-            Put_Var(v, d);
-        }
+        const Node_H w = Newest_Named(Block_Level(), Rec_View<Var_Rec>(v)->Name);
+        if (w != Nil_Handle) Rec_Edit<Var_Rec>(v)->Unique_Id = Rec_View<Var_Rec>(w)->Unique_Id;
         r = Get_Glob_Perm(v);
     } else {
-        Var_Rec d = Get_Var(v);
-        d.Vtype = Build_Type(d.Vtype, Cur_Type());
-        if (d.Vtype == Nil_Handle) {
+        const Node_H built = Build_Type(Rec_View<Var_Rec>(v)->Vtype, Cur_Type());
+        Rec_Edit<Var_Rec> d(v);
+        d->Vtype = built;
+        if (built == Nil_Handle) {
             base::Report_Warning("Type specifier omitted - assumed int");
-            d.Vtype = Known().Int_Type;
+            d->Vtype = Known().Int_Type;
         }
-        Put_Var(v, d);
-        u = d.Unique_Id;
+        u = d->Unique_Id;
         // The variable and its Init record are assigned one to the other, so their
         // type must be one named Pascal type.
-        if (Has_Init_Record(d.Vtype)) Mark_Needs_Name(Unclassify(d.Vtype));
+        if (Has_Init_Record(d->Vtype)) Mark_Needs_Name(Unclassify(d->Vtype));
     }
     if (Has_Init_Record(Declared_Type(v, r))) {
         const Node_H k = Mk_Init_Var(u);
@@ -231,9 +227,9 @@ Node_H Finish_Declare(Node_H v, Expr_H init) {
                             !Has_Qualifier(Qk_Extern, rtype) && Has_Run_Time_Value(init);
     if (Has_Init_Record(rtype) && !by_value && !by_members) {
         is_array = Type_Class(rtype) == Ty_Array;
-        k = Init_Record_Of(Get_Var(r).Init_Code);
+        k = Init_Record_Of(Rec_View<Var_Rec>(r)->Init_Code);
         // Init_Declare always makes the record; a broken declaration still gets one.
-        if (k == Nil_Handle) k = Mk_Init_Var(Get_Var(v).Unique_Id);
+        if (k == Nil_Handle) k = Mk_Init_Var(Rec_View<Var_Rec>(v)->Unique_Id);
         // The Init record: a static of the variable's type.
         Push_Decl_Spec(Mk_Class(Qk_Static, rtype));
         General_Declare(k);
@@ -260,15 +256,15 @@ Node_H Finish_Declare(Node_H v, Expr_H init) {
 
 void Set_Up_Init(Node_H k, Node_H v, Expr_H init) {
     if (k == Nil_Handle || v == Nil_Handle) return;
-    const Node_H a = Unclassify(Get_Var(k).Vtype);
-    const Type_Rec ar = Get_Type(a);
-    if (ar.Class != Ty_Array || ar.Elem_Count() != 0) return;
+    const Node_H a = Unclassify(Rec_View<Var_Rec>(k)->Vtype);
+    const Rec_View<Type_Rec> ar(a);
+    if (ar->Class != Ty_Array || ar->Elem_Count() != 0) return;
     int32_t n = 1;
     const storage::Expr_Node& in = Node(init);
     if (in.Op == base::Op_String) {
         n = static_cast<int32_t>(storage::Str_To_Text(in.Leaf_Str()).size()) + 1;
     } else if (in.Op == base::Op_Init_Cell) {
-        const Node_H e = Unclassify(ar.Elem_Type());
+        const Node_H e = Unclassify(ar->Elem_Type());
         // char s[] = {"abc"}: the braces around the string change nothing.
         if (Type_Class(e) == Ty_Char && in.Right == Nil_Node && Node(in.Left).Op == base::Op_String)
             n = static_cast<int32_t>(storage::Str_To_Text(Node(in.Left).Leaf_Str()).size()) + 1;
@@ -277,7 +273,7 @@ void Set_Up_Init(Node_H k, Node_H v, Expr_H init) {
         else
             n = Walk_Init(e, init);
     }
-    const Node_H sized = Mk_Array(ar.Elem_Type(), static_cast<uint32_t>(n), Nil_Str);
+    const Node_H sized = Mk_Array(ar->Elem_Type(), static_cast<uint32_t>(n), Nil_Str);
     Mark_Needs_Name(sized);
     storage::Edit_Rec<Var_Rec>(k, [&](Var_Rec& x) { x.Vtype = Copy_Class(x.Vtype, a, sized); });
     storage::Edit_Rec<Var_Rec>(
@@ -309,9 +305,9 @@ Expr_H Use_Up_One(Node_H t, Expr_H cell) {
 Node_H Copy_Class(Node_H old, Node_H stop, Node_H repl) {
     if (old == stop) return repl;
     if (old != Nil_Handle) {
-        const Type_Rec r = Get_Type(old);
-        if (Is_Wrapper_Class(r.Class))
-            return Mk_Class(r.Q_Kind(), Copy_Class(r.Q_Type(), stop, repl));
+        const Rec_View<Type_Rec> r(old);
+        if (Is_Wrapper_Class(r->Class))
+            return Mk_Class(r->Q_Kind(), Copy_Class(r->Q_Type(), stop, repl));
     }
     platform::Con_Line("**** Panic **** Copy_Class Has Duff Logic!");
     platform::Con_Line(": Old=" + std::to_string(stop.Index()) + ", New=" + std::to_string(old.Index()));
