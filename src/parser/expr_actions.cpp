@@ -76,7 +76,9 @@ Node_H Known_Int() {
 void Check_Va_Start(Str_H name) {
     if (!In_Pass(Pass::III) || !storage::Str_Equal_Text(name, "_Va_Start")) return;
     const Node_H f = Par().Cur_Function;
-    const std::string fn = f == Nil_Handle ? std::string("?") : storage::Str_To_Text(storage::Get_Var(f).Name);
+    const std::string fn = f == Nil_Handle
+                               ? std::string("?")
+                               : storage::Str_To_Text(storage::Rec_View<storage::Var_Rec>(f)->Name);
     base::Report_Error(base::Err::III, "Variadic function " + fn +
                                            " is not translated: it reads its ... arguments "
                                            "with va_start");
@@ -90,7 +92,8 @@ void Identifier(Parse_Value& y) {
     const Node_H v = semantic::Lookup_Var(name);
     if (v != Nil_Handle) storage::Edit_Rec<storage::Var_Rec>(v, [](storage::Var_Rec& r) { r.Used = 1; });
     y.V_Type = v;
-    y.Set_Node(v != Nil_Handle ? storage::Get_Var(v).Vtype : semantic::Nil_Handle);
+    y.Set_Node(v != Nil_Handle ? storage::Rec_View<storage::Var_Rec>(v)->Vtype
+                               : semantic::Nil_Handle);
     semantic::Leaf_Source src;
     src.Var = v;
     y.Tree_Ptr = semantic::Mk_Leaf(src, base::Op_Var_Leaf);
@@ -166,7 +169,7 @@ void Index(Parse_Value& y) {
 // A call of the function value at position 1 with the argument list args (nil none).
 void Call(Parse_Value& y, Expr_H args) {
     if (y.Is_Var && semantic::Call_Implicit(y.V_Type))
-        y.Set_Node(storage::Get_Var(y.V_Type).Vtype);
+        y.Set_Node(storage::Rec_View<storage::Var_Rec>(y.V_Type)->Vtype);
     Node_H t = y.Node();
     semantic::Call_Type(t, y.Is_Var ? y.V_Type : Nil_Handle);
     y.Set_Node(t);
@@ -210,7 +213,7 @@ void Member(Parse_Value& y, bool arrow) {
     for (const Node_H a : semantic::Anonymous_Path(t, name)) {
         left = Mk_Tree(left, semantic::Fieldleaf_Of(a), op);
         op = base::Op_Dot;
-        t = storage::Get_Field(a).Field_Type;
+        t = storage::Rec_View<storage::Field_Rec>(a)->Field_Type;
     }
     y.Set_Node(semantic::Dot_Exp(t, name));
     y.Tree_Ptr = Mk_Tree(left, semantic::Fieldleaf(name, t), op);
@@ -313,9 +316,9 @@ void Cast(Parse_Value& y) {
 // of the value the operator gives, so a bound or an enumerator written -1 is -1.
 Node_H Folded_Unary(uint8_t op, Node_H t) {
     if (t == semantic::Nil_Handle) return t;
-    const storage::Type_Rec r = storage::Get_Type(t);
-    if (r.Class != semantic::Ty_Int_Const) return t;
-    const int32_t v = r.I_Value();
+    const storage::Rec_View<storage::Type_Rec> r(t);
+    if (r->Class != semantic::Ty_Int_Const) return t;
+    const int32_t v = r->I_Value();
     switch (op) {
     case base::Op_Neg:
         return semantic::Mk_Iconst(static_cast<int32_t>(0u - static_cast<uint32_t>(v)), Nil_Str);

@@ -10,12 +10,12 @@
 namespace semantic {
 namespace {
 
-using storage::Get_Var;
-using storage::Put_Var;
+using storage::Rec_Edit;
+using storage::Rec_View;
 
 // An array parameter is passed as a pointer to its element.
 Node_H Array_As_Pointer(Node_H t) {
-    return Mk_Ptr(storage::Get_Type(Unclassify(t)).Elem_Type());
+    return Mk_Ptr(storage::Rec_View<storage::Type_Rec>(Unclassify(t))->Elem_Type());
 }
 
 bool Is_Array(Node_H t) {
@@ -25,7 +25,7 @@ bool Is_Array(Node_H t) {
 // The parameter records of a chain, first to last.
 std::vector<Node_H> Chain_Of(Node_H first) {
     std::vector<Node_H> ps;
-    for (Node_H p = first; p != Nil_Handle; p = Get_Var(p).Chain)
+    for (Node_H p = first; p != Nil_Handle; p = Rec_View<Var_Rec>(p)->Chain)
         ps.push_back(p);
     return ps;
 }
@@ -35,16 +35,16 @@ std::vector<Node_H> Chain_Of(Node_H first) {
 void Declare_Copies(Node_H first, bool keep_ids) {
     const std::vector<Node_H> ps = Chain_Of(first);
     for (auto it = ps.rbegin(); it != ps.rend(); ++it) {
-        const Var_Rec p = Get_Var(*it);
+        const Rec_View<Var_Rec> p(*it);
         const int32_t saved = Lists().Next_Unique;
-        if (keep_ids) Lists().Next_Unique = p.Unique_Id;
-        const Node_H n = New_Var(p.Name, Nil_Handle);
+        if (keep_ids) Lists().Next_Unique = p->Unique_Id;
+        const Node_H n = New_Var(p->Name, Nil_Handle);
         if (keep_ids) Lists().Next_Unique = saved;
-        Var_Rec c = p;
+        Var_Rec c = *p;
         Name_Entry& e = Name_Table(c.Hash_No);
         c.Hash_Chain = e.Var_Head;
         e.Var_Head = n;
-        Put_Var(n, c);
+        storage::Put_Rec(n, c);
         Prepend_To_Scope(n);
     }
 }
@@ -54,27 +54,27 @@ void Declare_Copies(Node_H first, bool keep_ids) {
 // t itself when there is no such function type.
 Node_H With_Params(Node_H t, Node_H params, bool& done) {
     if (t == Nil_Handle) return t;
-    const Type_Rec r = storage::Get_Type(t);
-    if (Is_Wrapper_Class(r.Class)) {
-        const Node_H q = With_Params(r.Q_Type(), params, done);
-        return done ? Mk_Class(r.Q_Kind(), q) : t;
+    const storage::Rec_View<storage::Type_Rec> r(t);
+    if (Is_Wrapper_Class(r->Class)) {
+        const Node_H q = With_Params(r->Q_Type(), params, done);
+        return done ? Mk_Class(r->Q_Kind(), q) : t;
     }
-    switch (r.Class) {
+    switch (r->Class) {
     case Ty_Pointer:
     case Ty_Fn_Pointer: {
-        const Node_H q = With_Params(r.Ptr_To(), params, done);
+        const Node_H q = With_Params(r->Ptr_To(), params, done);
         return done ? Mk_Ptr(q) : t;
     }
     case Ty_Array: {
-        const Node_H q = With_Params(r.Elem_Type(), params, done);
-        return done ? Mk_Array(q, r.Elem_Count(), r.Dim_Str()) : t;
+        const Node_H q = With_Params(r->Elem_Type(), params, done);
+        return done ? Mk_Array(q, r->Elem_Count(), r->Dim_Str()) : t;
     }
     case Ty_Function: {
-        const Node_H q = With_Params(r.Ret_Type(), params, done);
-        if (done) return Mk_Funcp(q, r.PList());
-        if (r.PList() != Nil_Handle) return t;
+        const Node_H q = With_Params(r->Ret_Type(), params, done);
+        if (done) return Mk_Funcp(q, r->PList());
+        if (r->PList() != Nil_Handle) return t;
         done = true;
-        return Mk_Funcp(r.Ret_Type(), params);
+        return Mk_Funcp(r->Ret_Type(), params);
     }
     default: return t;
     }
@@ -83,10 +83,10 @@ Node_H With_Params(Node_H t, Node_H params, bool& done) {
 // Array parameters are passed as pointers to their elements.
 void Arrays_As_Pointers(Node_H params) {
     for (Node_H p : Chain_Of(params)) {
-        Var_Rec r = Get_Var(p);
-        if (!Is_Array(r.Vtype)) continue;
-        r.Vtype = Array_As_Pointer(r.Vtype);
-        Put_Var(p, r);
+        const Node_H t = Rec_View<Var_Rec>(p)->Vtype;
+        if (!Is_Array(t)) continue;
+        const Node_H as_pointer = Array_As_Pointer(t);
+        Rec_Edit<Var_Rec>(p)->Vtype = as_pointer;
     }
 }
 
@@ -94,40 +94,39 @@ void Arrays_As_Pointers(Node_H params) {
 
 Node_H Plist_Of(Node_H fn) {
     if (fn == Nil_Handle) return Nil_Handle;
-    const Node_H t = Get_Var(fn).Vtype;
+    const Node_H t = Rec_View<Var_Rec>(fn)->Vtype;
     if (t == Nil_Handle) return Nil_Handle;
-    const Type_Rec f = storage::Get_Type(Unclassify(t));
-    return f.Class == Ty_Function ? f.PList() : Nil_Handle;
+    const storage::Rec_View<storage::Type_Rec> f(Unclassify(t));
+    return f->Class == Ty_Function ? f->PList() : Nil_Handle;
 }
 
 void Set_Up_Params(Node_H fn, Node_H params) {
     if (base::In_Pass(base::Pass::III) || fn == Nil_Handle) return;
     // f(void) has no parameters.
     if (params != Nil_Handle) {
-        const Var_Rec p = Get_Var(params);
-        if (p.Chain == Nil_Handle && p.Name == Nil_Str && p.Vtype != Nil_Handle && Type_Class(p.Vtype) == Ty_Void)
+        const Rec_View<Var_Rec> p(params);
+        if (p->Chain == Nil_Handle && p->Name == Nil_Str && p->Vtype != Nil_Handle &&
+            Type_Class(p->Vtype) == Ty_Void)
             params = Nil_Handle;
     }
     Copy_Fn_Type(fn);
-    const Node_H t = Get_Var(fn).Vtype;
+    const Node_H t = Rec_View<Var_Rec>(fn)->Vtype;
     if (t == Nil_Handle) return;
     const Node_H f = Unclassify(t);
-    Type_Rec fr = storage::Get_Type(f);
+    const storage::Rec_View<storage::Type_Rec> fr(f);
     bool done = false;
-    if (fr.Class == Ty_Function) {
+    if (fr->Class == Ty_Function) {
         // The newest function type is the innermost one: int (*h())(char) gives
         // the parameters to the function h returns a pointer to.
-        const Node_H q = With_Params(fr.Ret_Type(), params, done);
+        const Node_H q = With_Params(fr->Ret_Type(), params, done);
         if (done) {
-            fr.Set_Ret_Type(q);
-            storage::Put_Type(f, fr);
+            storage::Rec_Edit<storage::Type_Rec>(f)->Set_Ret_Type(q);
             Arrays_As_Pointers(params);
             return;
         }
     }
-    if (fr.Class == Ty_Function && fr.PList() == Nil_Handle) {
-        fr.Set_PList(params);
-        storage::Put_Type(f, fr);
+    if (fr->Class == Ty_Function && fr->PList() == Nil_Handle) {
+        storage::Rec_Edit<storage::Type_Rec>(f)->Set_PList(params);
         Arrays_As_Pointers(params);
         return;
     }
@@ -144,27 +143,26 @@ void Walk_Params(uint32_t decls, Node_H fn) {
     for (uint32_t c = decls; c != 0; c = Vlist_Next(c)) {
         const Node_H v = Vlist_Var(c);
         if (v == Nil_Handle) continue;
-        const Var_Rec d = Get_Var(v);
+        const Rec_View<Var_Rec> d(v);
         Node_H p = first;
-        while (p != Nil_Handle && Get_Var(p).Name != d.Name)
-            p = Get_Var(p).Chain;
+        while (p != Nil_Handle && Rec_View<Var_Rec>(p)->Name != d->Name)
+            p = Rec_View<Var_Rec>(p)->Chain;
         if (p == Nil_Handle) continue;
-        Var_Rec r = Get_Var(p);
-        if (d.Vtype != Nil_Handle) r.Vtype = d.Vtype;
-        if (r.Vtype == Nil_Handle) {
-            r.Vtype = Known().Int_Type;
-        } else if (Is_Array(r.Vtype)) {
-            r.Vtype = Array_As_Pointer(r.Vtype);
+        Rec_Edit<Var_Rec> r(p);
+        if (d->Vtype != Nil_Handle) r->Vtype = d->Vtype;
+        if (r->Vtype == Nil_Handle) {
+            r->Vtype = Known().Int_Type;
+        } else if (Is_Array(r->Vtype)) {
+            r->Vtype = Array_As_Pointer(r->Vtype);
         } else {
             // A Pascal parameter type must be a type identifier.
-            storage::Edit_Rec<Type_Rec>(r.Vtype, [](Type_Rec& t) { t.Needs_Name = 1; });
+            storage::Edit_Rec<Type_Rec>(r->Vtype, [](Type_Rec& t) { t.Needs_Name = 1; });
         }
-        Put_Var(p, r);
         // The declaration is no separate variable any more.
         Node_H& newest = Edit_Scope_Vars(Block_Level());
         if (newest == v || newest == p) {
-            newest = d.Chain;
-            Name_Table(d.Hash_No).Var_Head = d.Hash_Chain;
+            newest = d->Chain;
+            Name_Table(d->Hash_No).Var_Head = d->Hash_Chain;
         }
     }
 }

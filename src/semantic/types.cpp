@@ -36,8 +36,8 @@ struct Types_State {
 };
 Types_State St;
 
-using storage::Get_Type;
-using storage::Put_Type;
+using storage::Rec_Edit;
+using storage::Rec_View;
 
 bool Empty_Tag(Str_H tag) {
     return storage::Str_Len(tag) == 0;
@@ -65,19 +65,19 @@ uint64_t Shape_Signature(Node_H t) {
     uint64_t k = 0;
     constexpr int max_depth = 64; // a broken source's cycle stops
     for (int depth = 0; t != Nil_Handle && depth <= max_depth; ++depth) {
-        const Type_Rec r = Get_Type(t);
-        if (Is_Wrapper_Class(r.Class)) {
-            k = Key(k, r.Class, r.Q_Kind());
-            t = r.Q_Type();
-        } else if (r.Class == Ty_Pointer || r.Class == Ty_Fn_Pointer) {
-            k = Key(k, r.Class);
-            t = r.Ptr_To();
-        } else if (r.Class == Ty_Array) {
-            k = Key(k, r.Class, r.Elem_Count(), Part(r.Dim_Str()));
-            t = r.Elem_Type();
-        } else if (r.Class == Ty_Function && r.Sharable()) {
-            k = Key(k, r.Class);
-            t = r.Ret_Type();
+        const Rec_View<Type_Rec> r(t);
+        if (Is_Wrapper_Class(r->Class)) {
+            k = Key(k, r->Class, r->Q_Kind());
+            t = r->Q_Type();
+        } else if (r->Class == Ty_Pointer || r->Class == Ty_Fn_Pointer) {
+            k = Key(k, r->Class);
+            t = r->Ptr_To();
+        } else if (r->Class == Ty_Array) {
+            k = Key(k, r->Class, r->Elem_Count(), Part(r->Dim_Str()));
+            t = r->Elem_Type();
+        } else if (r->Class == Ty_Function && r->Sharable()) {
+            k = Key(k, r->Class);
+            t = r->Ret_Type();
         } else {
             return Key(k, Part(t));
         }
@@ -90,9 +90,9 @@ uint64_t Shape_Signature(Node_H t) {
 uint64_t Fields_Signature(Node_H f) {
     uint64_t k = 0;
     while (f != Nil_Handle) {
-        const Field_Rec m = storage::Get_Field(f);
-        k = Key(k, Shape_Signature(m.Field_Type), Part(m.Field_Name), uint8_t(m.Bit_Width));
-        f = m.Chain;
+        const storage::Rec_View<storage::Field_Rec> m(f);
+        k = Key(k, Shape_Signature(m->Field_Type), Part(m->Field_Name), uint8_t(m->Bit_Width));
+        f = m->Chain;
     }
     return k;
 }
@@ -147,8 +147,8 @@ template <class Equal> Node_H Find_Shared(const Type_Rec& probe, Equal equal) {
     uint32_t best_seq = 0;
     for (const Indexed& e : it->second) {
         if (best != Nil_Handle && e.Seq <= best_seq) continue;
-        const Type_Rec r = Get_Type(e.Handle);
-        if (r.Class == probe.Class && equal(r)) {
+        const Rec_View<Type_Rec> r(e.Handle);
+        if (r->Class == probe.Class && equal(*r)) {
             best = e.Handle;
             best_seq = e.Seq;
         }
@@ -177,11 +177,7 @@ Node_H Push_New(Type_Rec t) {
 // A shared node handed out again must get a Pascal type name; it is written only
 // when that changes it.
 Node_H Reuse(Node_H h) {
-    Type_Rec t = Get_Type(h);
-    if (!t.Needs_Name) {
-        t.Needs_Name = 1;
-        Put_Type(h, t);
-    }
+    if (!Rec_View<Type_Rec>(h)->Needs_Name) Rec_Edit<Type_Rec>(h)->Needs_Name = 1;
     return h;
 }
 
@@ -199,11 +195,8 @@ Node_H Mk_Aggregate(uint8_t cls, Str_H tag, Node_H fields) {
     if (h != Nil_Handle) {
         Reuse(h);
         // A later definition completes an earlier reference.
-        Type_Rec u = Get_Type(h);
-        if (fields != Nil_Handle && fields != u.Fields()) {
-            u.Set_Fields(fields);
-            Put_Type(h, u);
-        }
+        if (fields != Nil_Handle && fields != Rec_View<Type_Rec>(h)->Fields())
+            Rec_Edit<Type_Rec>(h)->Set_Fields(fields);
     }
     if (base::Lp64() && fields != Nil_Handle) {
         Note_Struct_Pack(a);
@@ -221,11 +214,10 @@ Node_H New_Type_Node() {
 }
 
 void Push_Class_List(Node_H h) {
-    Type_Rec t = Get_Type(h);
-    if (t.Class >= Class_Lists) return;
-    t.Chain = St.Class_Head[t.Class];
-    Put_Type(h, t);
-    Link_Node(h, t);
+    Rec_Edit<Type_Rec> t(h);
+    if (t->Class >= Class_Lists) return;
+    t->Chain = St.Class_Head[t->Class];
+    Link_Node(h, *t);
 }
 
 Node_H Class_Head(uint8_t cls) {
@@ -318,14 +310,14 @@ Node_H Mk_Func_Type(Node_H ret) {
 }
 
 void Copy_Fn_Type(Node_H v) {
-    const Node_H vt = storage::Get_Var(v).Vtype;
+    const Node_H vt = storage::Rec_View<storage::Var_Rec>(v)->Vtype;
     const Node_H f = Unclassify(vt);
-    const Type_Rec fr = Get_Type(f);
-    if (fr.Class != Ty_Function || !fr.Sharable()) return;
+    const Rec_View<Type_Rec> fr(f);
+    if (fr->Class != Ty_Function || !fr->Sharable()) return;
     Type_Rec r;
     r.Class = Ty_Function;
-    r.Set_Ret_Type(fr.Ret_Type());
-    r.Set_PList(fr.PList());
+    r.Set_Ret_Type(fr->Ret_Type());
+    r.Set_PList(fr->PList());
     r.Set_Sharable(false);
     const Node_H n = Push_New(r);
     if (vt == f) {
@@ -334,15 +326,14 @@ void Copy_Fn_Type(Node_H v) {
     }
     // The last wrapper above the function takes the copy.
     for (Node_H w = vt; w != Nil_Handle;) {
-        Type_Rec wr = Get_Type(w);
-        if (!Is_Wrapper_Class(wr.Class)) return;
-        if (wr.Q_Type() == f) {
-            wr.Set_Q_Type(n);
-            Put_Type(w, wr);
-            File_Node(w, wr); // a typedef wrapper is now found by its new type
+        const Rec_View<Type_Rec> wr(w);
+        if (!Is_Wrapper_Class(wr->Class)) return;
+        if (wr->Q_Type() == f) {
+            Rec_Edit<Type_Rec>(w)->Set_Q_Type(n);
+            File_Node(w, *wr); // a typedef wrapper is now found by its new type
             return;
         }
-        w = wr.Q_Type();
+        w = wr->Q_Type();
     }
 }
 
@@ -367,24 +358,21 @@ Node_H Mk_Enum(Str_H tag, uint32_t enum_list) {
         e = Push_New(r);
     } else {
         Reuse(e);
-        Type_Rec u = Get_Type(e);
-        if (u.Enum_List() != enum_list) {
-            u.Set_Enum_List(enum_list);
-            Put_Type(e, u);
-        }
+        if (Rec_View<Type_Rec>(e)->Enum_List() != enum_list)
+            Rec_Edit<Type_Rec>(e)->Set_Enum_List(enum_list);
     }
     // The enumerators learn their enum once, when the first one does not know it yet.
     if (enum_list != 0 && Vlist_Var(enum_list) != Nil_Handle) {
-        const Node_H first = Unclassify(storage::Get_Var(Vlist_Var(enum_list)).Vtype);
-        const Type_Rec fr = Get_Type(first);
-        if (fr.Class == Ty_Enum_Const && fr.Enum_Type() == Nil_Handle) {
+        const Node_H first =
+            Unclassify(storage::Rec_View<storage::Var_Rec>(Vlist_Var(enum_list))->Vtype);
+        const Rec_View<Type_Rec> fr(first);
+        if (fr->Class == Ty_Enum_Const && fr->Enum_Type() == Nil_Handle) {
             for (uint32_t c = enum_list; c != 0; c = Vlist_Next(c)) {
                 if (Vlist_Var(c) == Nil_Handle) continue;
-                const Node_H k = Unclassify(storage::Get_Var(Vlist_Var(c)).Vtype);
-                Type_Rec kr = Get_Type(k);
-                if (kr.Class != Ty_Enum_Const) continue;
-                kr.Set_Enum_Type(e);
-                Put_Type(k, kr);
+                const Node_H k =
+                    Unclassify(storage::Rec_View<storage::Var_Rec>(Vlist_Var(c))->Vtype);
+                if (Rec_View<Type_Rec>(k)->Class != Ty_Enum_Const) continue;
+                Rec_Edit<Type_Rec>(k)->Set_Enum_Type(e);
             }
         }
     }
@@ -403,13 +391,10 @@ Node_H Mk_Field(Str_H name, Node_H declarator) {
 void Add_Member(Node_H agg, Node_H f) {
     // An untagged aggregate is filed by its members, so it is filed again under
     // the new list (the old entry is only a stale one).
-    Type_Rec a = Get_Type(agg);
-    Field_Rec m = storage::Get_Field(f);
-    m.Chain = a.Fields();
-    storage::Put_Field(f, m);
-    a.Set_Fields(f);
-    Put_Type(agg, a);
-    if (Empty_Tag(a.Tag())) File_Node(agg, a);
+    Rec_Edit<Type_Rec> a(agg);
+    storage::Rec_Edit<storage::Field_Rec>(f)->Chain = a->Fields();
+    a->Set_Fields(f);
+    if (Empty_Tag(a->Tag())) File_Node(agg, *a);
 }
 
 Node_H Mk_Econst(int32_t value) {
@@ -433,19 +418,19 @@ Node_H Mk_Iconst(int32_t value, Str_H name) {
 Node_H Build_Type(Node_H d, Node_H b) {
     if (d == Nil_Handle) return b;
     if (b == Nil_Handle) return d;
-    const Type_Rec br = Get_Type(b);
-    const Type_Rec dr = Get_Type(d);
+    const Rec_View<Type_Rec> br(b);
+    const Rec_View<Type_Rec> dr(d);
     // A qualifier of a function's specifiers qualifies what it returns (const char
     // *f(void) returns a pointer to const char); a storage class stays outside.
-    const bool qualifier = br.Class == Ty_Const || br.Class == Ty_Volatile;
-    if (Is_Wrapper_Class(br.Class) && !(qualifier && dr.Class == Ty_Function))
-        return Mk_Class(br.Q_Kind(), Build_Type(d, br.Q_Type()));
-    if (Is_Wrapper_Class(dr.Class)) return Mk_Class(dr.Q_Kind(), Build_Type(dr.Q_Type(), b));
-    switch (dr.Class) {
+    const bool qualifier = br->Class == Ty_Const || br->Class == Ty_Volatile;
+    if (Is_Wrapper_Class(br->Class) && !(qualifier && dr->Class == Ty_Function))
+        return Mk_Class(br->Q_Kind(), Build_Type(d, br->Q_Type()));
+    if (Is_Wrapper_Class(dr->Class)) return Mk_Class(dr->Q_Kind(), Build_Type(dr->Q_Type(), b));
+    switch (dr->Class) {
     case Ty_Pointer:
-    case Ty_Fn_Pointer: return Mk_Ptr(Build_Type(dr.Ptr_To(), b));
-    case Ty_Array: return Mk_Array(Build_Type(dr.Elem_Type(), b), dr.Elem_Count(), dr.Dim_Str());
-    case Ty_Function: return Mk_Funcp(Build_Type(dr.Ret_Type(), b), dr.PList());
+    case Ty_Fn_Pointer: return Mk_Ptr(Build_Type(dr->Ptr_To(), b));
+    case Ty_Array: return Mk_Array(Build_Type(dr->Elem_Type(), b), dr->Elem_Count(), dr->Dim_Str());
+    case Ty_Function: return Mk_Funcp(Build_Type(dr->Ret_Type(), b), dr->PList());
     default: return d;
     }
 }
@@ -453,30 +438,31 @@ Node_H Build_Type(Node_H d, Node_H b) {
 Node_H Merge_Specs(Node_H a, Node_H b) {
     if (a == Nil_Handle) return b;
     if (b == Nil_Handle) return a;
-    const Type_Rec ar = Get_Type(a);
-    if (Is_Wrapper_Class(ar.Class)) return Mk_Class(ar.Q_Kind(), Merge_Specs(ar.Q_Type(), b));
-    const Type_Rec br = Get_Type(b);
-    if (Is_Wrapper_Class(br.Class)) return Mk_Class(br.Q_Kind(), Merge_Specs(a, br.Q_Type()));
+    const Rec_View<Type_Rec> ar(a);
+    if (Is_Wrapper_Class(ar->Class)) return Mk_Class(ar->Q_Kind(), Merge_Specs(ar->Q_Type(), b));
+    const Rec_View<Type_Rec> br(b);
+    if (Is_Wrapper_Class(br->Class)) return Mk_Class(br->Q_Kind(), Merge_Specs(a, br->Q_Type()));
     // Size and signedness exist only on the base classes; any other pair does not
     // combine.
-    const bool b_base = br.Class >= Ty_Char && br.Class <= Ty_Floating;
+    const bool b_base = br->Class >= Ty_Char && br->Class <= Ty_Floating;
     // Under LP64 a char written signed or unsigned is a number, apart from plain char.
     const uint8_t char_size = base::Lp64() ? 0 : 1;
-    switch (ar.Class) {
+    switch (ar->Class) {
     case Ty_Char:
-        return b_base ? Base_Type(Ty_Char, br.Class == Ty_Integer ? char_size : 1, br.Signed()) : Nil_Handle;
-    case Ty_Floating: return b_base ? Base_Type(Ty_Floating, br.Size_Code(), true) : Nil_Handle;
+        return b_base ? Base_Type(Ty_Char, br->Class == Ty_Integer ? char_size : 1, br->Signed())
+                      : Nil_Handle;
+    case Ty_Floating: return b_base ? Base_Type(Ty_Floating, br->Size_Code(), true) : Nil_Handle;
     case Ty_Integer: {
-        if (br.Class == Ty_Char) return Base_Type(Ty_Char, char_size, ar.Signed());
-        if (br.Class == Ty_Floating) return Base_Type(Ty_Floating, ar.Size_Code(), true);
-        if (br.Class != Ty_Integer) return Nil_Handle;
+        if (br->Class == Ty_Char) return Base_Type(Ty_Char, char_size, ar->Signed());
+        if (br->Class == Ty_Floating) return Base_Type(Ty_Floating, ar->Size_Code(), true);
+        if (br->Class != Ty_Integer) return Nil_Handle;
         // _Bool takes no other specifier.
-        if (ar.Size_Code() == Size_Bool || br.Size_Code() == Size_Bool) return Nil_Handle;
+        if (ar->Size_Code() == Size_Bool || br->Size_Code() == Size_Bool) return Nil_Handle;
         // int, signed and unsigned carry the size code of plain int: the other
         // specifier decides the size.
         const uint8_t plain = base::Lp64() ? 1 : base::Int_Is_Long() ? 2 : 0;
-        const uint8_t size = ar.Size_Code() == plain ? br.Size_Code() : ar.Size_Code();
-        return Base_Type(Ty_Integer, size, ar.Signed() && br.Signed());
+        const uint8_t size = ar->Size_Code() == plain ? br->Size_Code() : ar->Size_Code();
+        return Base_Type(Ty_Integer, size, ar->Signed() && br->Signed());
     }
     default: return Nil_Handle;
     }
@@ -484,15 +470,14 @@ Node_H Merge_Specs(Node_H a, Node_H b) {
 
 Node_H Complete_Nil_Wrapper(Node_H t) {
     for (Node_H h = t; h != Nil_Handle;) {
-        Type_Rec r = Get_Type(h);
-        if (!Is_Wrapper_Class(r.Class)) break;
-        if (r.Q_Type() == Nil_Handle) {
-            r.Set_Q_Type(St.Known.Int_Type);
-            Put_Type(h, r);
-            File_Node(h, r); // a typedef wrapper is now found as one of int
+        const Rec_View<Type_Rec> r(h);
+        if (!Is_Wrapper_Class(r->Class)) break;
+        if (r->Q_Type() == Nil_Handle) {
+            Rec_Edit<Type_Rec>(h)->Set_Q_Type(St.Known.Int_Type);
+            File_Node(h, *r); // a typedef wrapper is now found as one of int
             break;
         }
-        h = r.Q_Type();
+        h = r->Q_Type();
     }
     return t;
 }
