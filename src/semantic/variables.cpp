@@ -78,8 +78,8 @@ Vars_State Vs;
 constexpr uint8_t On_Perm = 1;
 constexpr uint8_t On_Glob = 2;
 
-using storage::Get_Var;
-using storage::Put_Var;
+using storage::Rec_Edit;
+using storage::Rec_View;
 
 Name_Entry& Entry_Of(const Var_Rec& v) {
     return Name_Table(v.Hash_No);
@@ -142,10 +142,10 @@ Vars_State::File_Index& File_Index() {
     x.Valid = true;
     x.Serial = serial;
     for (Node_H w = Vs.Scopes.empty() ? Nil_Handle : Vs.Scopes.front(); w != Nil_Handle;) {
-        const Var_Rec o = Get_Var(w);
-        x.Names[o.Name].push_back(w);
+        const Rec_View<Var_Rec> o(w);
+        x.Names[o->Name].push_back(w);
         x.Unspelled.push_back(w);
-        w = o.Chain;
+        w = o->Chain;
     }
     return x;
 }
@@ -183,16 +183,15 @@ bool Is_Extern(Node_H t) {
 }
 
 [[maybe_unused]] bool On_Glob_List(int32_t u) {
-    for (Node_H w = Vs.L.Glob_List; w != Nil_Handle; w = Get_Var(w).Chain)
-        if (Get_Var(w).Unique_Id == u) return true;
+    for (Node_H w = Vs.L.Glob_List; w != Nil_Handle; w = Rec_View<Var_Rec>(w)->Chain)
+        if (Rec_View<Var_Rec>(w)->Unique_Id == u) return true;
     return false;
 }
 
 void Mark_Exported(Node_H v) {
     Node_H x = Mk_Xref(Xother, v);
-    storage::Xother_Rec r = storage::Get_Xother(x);
-    r.Exported = 1;
-    storage::Put_Xother(x, r);
+    storage::Rec_Edit<storage::Xother_Rec> r(x);
+    r->Exported = 1;
 }
 
 // Removes the closed scope from the stack.
@@ -211,18 +210,18 @@ Node_H Scope_Head() {
 // a spelling of the function's own scope (its parameters and outermost records).
 void Unique_Against_Function_Scope(Node_H list) {
     std::vector<std::string> taken;
-    for (Node_H p = Scope_Head(); p != Nil_Handle; p = Get_Var(p).Chain) {
+    for (Node_H p = Scope_Head(); p != Nil_Handle; p = Rec_View<Var_Rec>(p)->Chain) {
         Var_Rec r;
         Get_Glob_Perm(p, r);
         if (r.Name != Nil_Str) taken.push_back(Final_Key(r.Name, r.Clash_No));
     }
     if (taken.empty()) return;
     std::vector<Node_H> locals;
-    for (Node_H l = list; l != Nil_Handle; l = Get_Var(l).Chain)
+    for (Node_H l = list; l != Nil_Handle; l = Rec_View<Var_Rec>(l)->Chain)
         locals.push_back(Get_Glob_Perm(l));
     auto key_of = [](Node_H h) {
-        Var_Rec r = Get_Var(h);
-        return r.Name == Nil_Str ? std::string() : Final_Key(r.Name, r.Clash_No);
+        const Rec_View<Var_Rec> r(h);
+        return r->Name == Nil_Str ? std::string() : Final_Key(r->Name, r->Clash_No);
     };
     auto in_use = [&](const std::string& k, Node_H self) {
         for (const std::string& t : taken)
@@ -232,16 +231,15 @@ void Unique_Against_Function_Scope(Node_H list) {
         return false;
     };
     for (Node_H h : locals) {
-        Var_Rec r = Get_Var(h);
-        if (r.Name == Nil_Str) continue;
+        if (Rec_View<Var_Rec>(h)->Name == Nil_Str) continue;
+        Rec_Edit<Var_Rec> r(h);
         bool clash = false;
         for (const std::string& t : taken)
-            if (t == Final_Key(r.Name, r.Clash_No)) clash = true;
+            if (t == Final_Key(r->Name, r->Clash_No)) clash = true;
         for (int n = 0; clash && n < 255; ++n) {
-            ++r.Clash_No;
-            clash = in_use(Final_Key(r.Name, r.Clash_No), h);
+            ++r->Clash_No;
+            clash = in_use(Final_Key(r->Name, r->Clash_No), h);
         }
-        Put_Var(h, r);
     }
 }
 
@@ -267,7 +265,7 @@ const std::unordered_map<std::string, std::unordered_map<Str_H, int>>& File_Spel
     // What a walk over the chain finds now.
     std::unordered_map<std::string, std::unordered_map<Str_H, int>> walked;
     for (Node_H w = Vs.Scopes.empty() ? Nil_Handle : Vs.Scopes.front(); w != Nil_Handle;
-         w = Get_Var(w).Chain) {
+         w = Rec_View<Var_Rec>(w)->Chain) {
         const auto spelling = Stored_Spelling(w);
         if (!spelling.first.empty()) ++walked[spelling.first][spelling.second];
     }
@@ -285,24 +283,24 @@ const std::unordered_map<std::string, std::unordered_map<Str_H, int>>& File_Spel
 // name of the routine itself is its result variable in Pascal, so a parameter or
 // local spelled exactly like it is renamed too (int value(char value)).
 void Unhide_File_Name(Node_H h, bool only_other_spellings) {
-    Var_Rec v = Get_Var(h);
-    if (v.Name == Nil_Str || v.No_Decl == No_Decl_Label) return;
+    const Rec_View<Var_Rec> v(h);
+    if (v->Name == Nil_Str || v->No_Decl == No_Decl_Label) return;
     const auto& taken = File_Spellings();
-    const std::string key = Final_Key(v.Name, v.Clash_No);
+    const std::string key = Final_Key(v->Name, v->Clash_No);
     const auto found = taken.find(key);
     if (found == taken.end()) return;
     // A name spelled exactly alike hides the file-level one in C as well, but not a
     // static of one of the routine's own blocks, which C shows inside its block.
     if (only_other_spellings && found->second.size() == 1 &&
-        found->second.begin()->first == v.Name && v.Name != Vs.Defined_Function &&
+        found->second.begin()->first == v->Name && v->Name != Vs.Defined_Function &&
         !Vs.Function_Statics.contains(key))
         return;
+    Rec_Edit<Var_Rec> e(h);
     for (int n = 0; n < 255; ++n) {
-        ++v.Clash_No;
-        const std::string k = Final_Key(v.Name, v.Clash_No);
+        ++e->Clash_No;
+        const std::string k = Final_Key(e->Name, e->Clash_No);
         if (!taken.contains(k) && !Is_Reserved_Word(k)) break;
     }
-    Put_Var(h, v);
 }
 
 // The statics (and block externs) of a block just left are file-level names in
@@ -310,9 +308,9 @@ void Unhide_File_Name(Node_H h, bool only_other_spellings) {
 // them and spelled like one of them would hide it in the whole routine, where C
 // shows the static, so the local takes a number no file-level name is spelled with.
 void Unhide_Moved_Statics(const std::unordered_set<std::string>& moved) {
-    for (Node_H w = Vs.L.Glob_List; w != Nil_Handle; w = Get_Var(w).Chain) {
-        const Var_Rec r = Get_Var(w);
-        if (r.Name == Nil_Str || !moved.contains(Final_Key(r.Name, r.Clash_No))) continue;
+    for (Node_H w = Vs.L.Glob_List; w != Nil_Handle; w = Rec_View<Var_Rec>(w)->Chain) {
+        const Rec_View<Var_Rec> r(w);
+        if (r->Name == Nil_Str || !moved.contains(Final_Key(r->Name, r->Clash_No))) continue;
         Unhide_File_Name(w, false);
         Mk_Unique(false, true, w, Vs.L.Glob_List);
     }
@@ -331,8 +329,8 @@ Model_Lists& Lists() {
 
 bool Is_Storage_Kind(Node_H t, uint8_t q_kind) {
     if (t == Nil_Handle) return false;
-    Type_Rec r = storage::Get_Type(t);
-    return r.Class == Ty_Storage && r.Q_Kind() == q_kind;
+    const storage::Rec_View<storage::Type_Rec> r(t);
+    return r->Class == Ty_Storage && r->Q_Kind() == q_kind;
 }
 
 Node_H New_Var(Str_H name, Node_H t) {
@@ -362,9 +360,9 @@ Node_H Same_Name_In_Scope(const Var_Rec& v) {
     };
     auto walk = [&]() {
         for (Node_H w = Vs.Scopes.back(); w != Nil_Handle;) {
-            const Var_Rec o = Get_Var(w);
-            if (fits(w, o)) return w;
-            w = o.Chain;
+            const Rec_View<Var_Rec> o(w);
+            if (fits(w, *o)) return w;
+            w = o->Chain;
         }
         return Nil_Handle;
     };
@@ -374,7 +372,7 @@ Node_H Same_Name_In_Scope(const Var_Rec& v) {
     auto it = names.find(v.Name);
     if (it != names.end()) {
         for (Node_H w : it->second) {
-            if (fits(w, Get_Var(w))) {
+            if (fits(w, *Rec_View<Var_Rec>(w))) {
                 r = w;
                 break;
             }
@@ -388,25 +386,26 @@ Node_H Same_Name_In_Scope(const Var_Rec& v) {
 
 Node_H Variable_Decl(Node_H h) {
     if (h == Nil_Handle || Vs.Scopes.empty()) return h;
-    Var_Rec v = Get_Var(h);
+    // A copy, completed below and written back once the indexes have the record.
+    Var_Rec v = storage::Get_Rec<Var_Rec>(h);
     if (v.Name != Nil_Str) {
         const Node_H w = Same_Name_In_Scope(v);
         if (w != Nil_Handle) {
-            const Var_Rec o = Get_Var(w);
-            v.Unique_Id = o.Unique_Id;
-            v.Needs_Forward = o.Needs_Forward;
+            const Rec_View<Var_Rec> o(w);
+            v.Unique_Id = o->Unique_Id;
+            v.Needs_Forward = o->Needs_Forward;
             // A function declared again without its parameters (int f();) keeps the
             // parameters an earlier prototype gave, as C's composite type does.
             Type_Rec nt, ot;
             const bool fn = Strip_Wrappers(v.Vtype, nt) != Nil_Handle && nt.Class == Ty_Function &&
-                            Strip_Wrappers(o.Vtype, ot) != Nil_Handle && ot.Class == Ty_Function;
-            if (fn && nt.PList() == Nil_Handle && ot.PList() != Nil_Handle) v.Vtype = o.Vtype;
+                            Strip_Wrappers(o->Vtype, ot) != Nil_Handle && ot.Class == Ty_Function;
+            if (fn && nt.PList() == Nil_Handle && ot.PList() != Nil_Handle) v.Vtype = o->Vtype;
             // Declared again after its definition (int f(int x) { ... } then
             // int f(int);), it is the function defined, with the parameters its body
             // names (a declaration of another result type is no such redeclaration).
-            if (fn && o.Defined && !v.Defined &&
+            if (fn && o->Defined && !v.Defined &&
                 Unclassify(nt.Ret_Type()) == Unclassify(ot.Ret_Type())) {
-                v.Vtype = o.Vtype;
+                v.Vtype = o->Vtype;
                 v.Defined = 1;
             }
         }
@@ -418,7 +417,7 @@ Node_H Variable_Decl(Node_H h) {
     if (Vs.Scopes.back() == Nil_Handle && Cur_Level() == 1) Vs.File_Tail = Nil_Handle;
     v.Chain = Vs.Scopes.back();
     Vs.Scopes.back() = h;
-    Put_Var(h, v);
+    storage::Put_Rec(h, v);
     // A file-level name of one of the translator's own headers: the support unit
     // provides it.
     if (v.Name != Nil_Str && v.No_Decl != No_Decl_Label && Cur_Level() == 1 && Reading_Library())
@@ -436,12 +435,11 @@ Node_H Variable_Decl(Node_H h) {
 void Show_Declarator(Node_H h) {
     Hide_Declarator();
     if (h == Nil_Handle) return;
-    Var_Rec v = Get_Var(h);
-    if (v.Name == Nil_Str) return;
-    Name_Entry& e = Entry_Of(v);
-    v.Hash_Chain = e.Var_Head;
+    if (Rec_View<Var_Rec>(h)->Name == Nil_Str) return;
+    Rec_Edit<Var_Rec> v(h);
+    Name_Entry& e = Entry_Of(*v);
+    v->Hash_Chain = e.Var_Head;
     e.Var_Head = h;
-    Put_Var(h, v);
     Vs.Shown = h;
 }
 
@@ -449,21 +447,20 @@ void Hide_Declarator() {
     const Node_H h = Vs.Shown;
     Vs.Shown = Nil_Handle;
     if (h == Nil_Handle) return;
-    const Var_Rec v = Get_Var(h);
-    Name_Entry& e = Entry_Of(v);
+    const Rec_View<Var_Rec> v(h);
+    Name_Entry& e = Entry_Of(*v);
     if (e.Var_Head == h) {
-        e.Var_Head = v.Hash_Chain;
+        e.Var_Head = v->Hash_Chain;
         return;
     }
     // Names declared since (a broken initializer) lie above it.
     for (Node_H w = e.Var_Head; w != Nil_Handle;) {
-        Var_Rec o = Get_Var(w);
-        if (o.Hash_Chain == h) {
-            o.Hash_Chain = v.Hash_Chain;
-            Put_Var(w, o);
+        const Node_H next = Rec_View<Var_Rec>(w)->Hash_Chain;
+        if (next == h) {
+            Rec_Edit<Var_Rec>(w)->Hash_Chain = v->Hash_Chain;
             return;
         }
-        w = o.Hash_Chain;
+        w = next;
     }
 }
 
@@ -517,25 +514,24 @@ Node_H Newest_Named(int level, Str_H name) {
         const auto it = names.find(name);
         if (it == names.end()) return Nil_Handle;
         for (Node_H w : it->second)
-            if (fits(Get_Var(w))) return w;
+            if (fits(*Rec_View<Var_Rec>(w))) return w;
         return Nil_Handle;
     }
     for (Node_H w = Scope_Vars(level); w != Nil_Handle;) {
-        const Var_Rec o = Get_Var(w);
-        if (fits(o)) return w;
-        w = o.Chain;
+        const Rec_View<Var_Rec> o(w);
+        if (fits(*o)) return w;
+        w = o->Chain;
     }
     return Nil_Handle;
 }
 
 void Prepend_To_Scope(Node_H h) {
     if (Vs.Scopes.empty()) return;
-    Var_Rec v = Get_Var(h);
+    Rec_Edit<Var_Rec> v(h);
     if (Vs.Scopes.back() == Nil_Handle && Cur_Level() == 1) Vs.File_Tail = Nil_Handle;
-    v.Chain = Vs.Scopes.back();
+    v->Chain = Vs.Scopes.back();
     Vs.Scopes.back() = h;
-    Put_Var(h, v);
-    if (Cur_Level() == 1) Index_File_Record(h, v.Name, false);
+    if (Cur_Level() == 1) Index_File_Record(h, v->Name, false);
 }
 
 void Drop_Newest_To(Node_H saved) {
@@ -543,24 +539,24 @@ void Drop_Newest_To(Node_H saved) {
     Node_H& newest = Vs.Scopes.back();
     while (newest != Nil_Handle && newest != saved) {
         const Node_H h = newest;
-        const Var_Rec r = Get_Var(h);
-        Name_Entry& e = Name_Table(r.Hash_No);
-        if (e.Var_Head == h) e.Var_Head = r.Hash_Chain;
+        const Rec_View<Var_Rec> r(h);
+        Name_Entry& e = Name_Table(r->Hash_No);
+        if (e.Var_Head == h) e.Var_Head = r->Hash_Chain;
         if (Cur_Level() == 1) {
-            Unindex_File_Record(h, r.Name);
+            Unindex_File_Record(h, r->Name);
             if (Vs.File_Tail == h) Vs.File_Tail = Nil_Handle;
         }
-        newest = r.Chain;
+        newest = r->Chain;
     }
 }
 
 void Block_Ignore(bool keep) {
     for (Node_H h = Scope_Head(); h != Nil_Handle;) {
-        Var_Rec v = Get_Var(h);
-        Node_H next = v.Chain;
-        if (v.Unique_Id >= Vs.L.Base_Unique) {
-            Name_Entry& e = Entry_Of(v);
-            if (e.Var_Head == h) e.Var_Head = v.Hash_Chain;
+        const Rec_View<Var_Rec> v(h);
+        Node_H next = v->Chain;
+        if (v->Unique_Id >= Vs.L.Base_Unique) {
+            Name_Entry& e = Entry_Of(*v);
+            if (e.Var_Head == h) e.Var_Head = v->Hash_Chain;
             if (!keep && !Move_To_Global(h, Cur_Level())) {
                 Node_H d = h;
                 storage::Dispose(d);
@@ -580,32 +576,32 @@ void Block_Exit() {
     bool listed_ready = false;
     std::unordered_set<std::string> moved; // the spellings of the statics moved out
     for (Node_H h = Scope_Head(); h != Nil_Handle;) {
-        Var_Rec v = Get_Var(h);
-        Node_H next = v.Chain;
+        const Rec_View<Var_Rec> v(h);
+        const Node_H next = v->Chain;
         Progress_Mark();
-        if (v.Unique_Id < Vs.L.Base_Unique) {
+        if (v->Unique_Id < Vs.L.Base_Unique) {
             h = next;
             continue;
         }
-        Name_Entry& e = Entry_Of(v);
+        Name_Entry& e = Entry_Of(*v);
         if (e.Var_Head != h) {
             h = next;
             continue;
         }
-        e.Var_Head = v.Hash_Chain;
+        e.Var_Head = v->Hash_Chain;
         if (!listed_ready) {
             // The Unique_Ids of Glob_List, which changes below only by the records
             // put in front of it.
             for (Node_H w = Vs.L.Glob_List; w != Nil_Handle;) {
-                const Var_Rec o = Get_Var(w);
-                listed.insert(o.Unique_Id);
-                w = o.Chain;
+                const Rec_View<Var_Rec> o(w);
+                listed.insert(o->Unique_Id);
+                w = o->Chain;
             }
             listed_ready = true;
         }
-        assert(listed.count(v.Unique_Id) == (On_Glob_List(v.Unique_Id) ? 1u : 0u));
+        assert(listed.count(v->Unique_Id) == (On_Glob_List(v->Unique_Id) ? 1u : 0u));
         if (Move_To_Global(h, Cur_Level())) {
-            if (v.Name != Nil_Str) {
+            if (v->Name != Nil_Str) {
                 Var_Rec stored;
                 Get_Glob_Perm(h, stored);
                 moved.insert(Final_Key(stored.Name, stored.Clash_No));
@@ -613,24 +609,23 @@ void Block_Exit() {
             h = next;
             continue;
         }
-        if (listed.count(v.Unique_Id)) {
+        if (listed.count(v->Unique_Id)) {
             h = next;
             continue;
         }
-        v = Get_Var(h);
-        Name_Entry& f = Entry_Of(v);
-        Push_Stored(On_Perm, h, v);
-        v.Hash_Chain = f.Perm_Head;
-        f.Perm_Head = h;
-        Put_Var(h, v);
+        {
+            Rec_Edit<Var_Rec> e(h);
+            Name_Entry& f = Entry_Of(*e);
+            Push_Stored(On_Perm, h, *e);
+            e->Hash_Chain = f.Perm_Head;
+            f.Perm_Head = h;
+        }
         // Levels: the file scope, a function's parameters, its body, inner blocks.
         if (Cur_Level() > 1) Unhide_File_Name(h, Cur_Level() <= 3);
         if (Cur_Level() > 1) Mk_Unique(false, true, h, Vs.L.Glob_List);
-        v = Get_Var(h);
-        v.Chain = Vs.L.Glob_List;
+        Rec_Edit<Var_Rec>(h)->Chain = Vs.L.Glob_List;
         Vs.L.Glob_List = h;
-        Put_Var(h, v);
-        listed.insert(v.Unique_Id);
+        listed.insert(v->Unique_Id);
         h = next;
     }
     // Glob_List holds the routine's locals only inside a function definition.
@@ -646,72 +641,69 @@ void Store_Globals() {
     // only by the records put in front of it.
     std::unordered_map<int32_t, std::vector<Node_H>> by_id;
     for (Node_H w = Vs.L.Glob_List; w != Nil_Handle;) {
-        const Var_Rec o = Get_Var(w);
-        by_id[o.Unique_Id].push_back(w);
-        w = o.Chain;
+        const Rec_View<Var_Rec> o(w);
+        by_id[o->Unique_Id].push_back(w);
+        w = o->Chain;
     }
     Spelling_Index spellings;
     Index_Spellings(spellings, Vs.L.Glob_List);
     for (Node_H h = Scope_Head(); h != Nil_Handle;) {
-        Var_Rec v = Get_Var(h);
-        Node_H next = v.Chain;
-        if (v.Unique_Id < Vs.L.Base_Unique) {
+        const Rec_View<Var_Rec> v(h);
+        const Node_H next = v->Chain;
+        if (v->Unique_Id < Vs.L.Base_Unique) {
             h = next;
             continue;
         }
-        Name_Entry& e = Entry_Of(v);
-        if (e.Var_Head == h) e.Var_Head = v.Hash_Chain;
+        Name_Entry& e = Entry_Of(*v);
+        if (e.Var_Head == h) e.Var_Head = v->Hash_Chain;
         if (Move_To_Global(h, Cur_Level())) {
             h = next;
             continue;
         }
-        v = Get_Var(h);
         bool add = true;
-        for (Node_H w : by_id[v.Unique_Id]) {
-            Var_Rec o = Get_Var(w);
-            {
-                const uint8_t fw = o.File_No != 0 ? o.File_No : Cur_File_No();
-                const uint8_t fv = v.File_No != 0 ? v.File_No : fw;
-                const bool ve = Is_Extern(v.Vtype);
-                const bool we = Is_Extern(o.Vtype);
-                add = false;
-                if (!ve && !we) {
-                    // Two definitions: the stored (later) one keeps the initializer
-                    // of the earlier one, as in `int x = 5; int x;`.
-                    if (Has_Init(v.Init_Code) && !Has_Init(o.Init_Code)) {
-                        o.Init_Code = v.Init_Code;
-                        o.Vtype = v.Vtype;
-                        Put_Var(w, o);
-                    }
-                    break;
+        for (Node_H w : by_id[v->Unique_Id]) {
+            const Rec_View<Var_Rec> o(w);
+            const uint8_t fw = o->File_No != 0 ? o->File_No : Cur_File_No();
+            const uint8_t fv = v->File_No != 0 ? v->File_No : fw;
+            const bool ve = Is_Extern(v->Vtype);
+            const bool we = Is_Extern(o->Vtype);
+            add = false;
+            if (!ve && !we) {
+                // Two definitions: the stored (later) one keeps the initializer of
+                // the earlier one, as in `int x = 5; int x;`.
+                if (Has_Init(v->Init_Code) && !Has_Init(o->Init_Code)) {
+                    Rec_Edit<Var_Rec> s(w);
+                    s->Init_Code = v->Init_Code;
+                    s->Vtype = v->Vtype;
                 }
-                if (ve && !we) {
-                    if (fw != fv) Mark_Exported(w);
-                    break;
-                }
-                if (we && !ve) {
-                    if (fw != fv) Mark_Exported(h);
-                    o = Get_Var(w);
-                    o.Vtype = v.Vtype;
-                    o.File_No = fv;
-                    if (Has_Init(v.Init_Code) && !Has_Init(o.Init_Code)) o.Init_Code = v.Init_Code;
-                    Put_Var(w, o);
-                }
+                break;
+            }
+            if (ve && !we) {
+                if (fw != fv) Mark_Exported(w);
+                break;
+            }
+            if (we && !ve) {
+                if (fw != fv) Mark_Exported(h);
+                Rec_Edit<Var_Rec> s(w);
+                s->Vtype = v->Vtype;
+                s->File_No = fv;
+                if (Has_Init(v->Init_Code) && !Has_Init(s->Init_Code)) s->Init_Code = v->Init_Code;
             }
         }
         if (add) {
             // A function's parameters, stored with its scope.
             if (Cur_Level() == 2) Unhide_File_Name(h, true);
             Mk_Unique_Indexed(h, spellings);
-            v = Get_Var(h);
-            Name_Entry& f = Entry_Of(v);
-            Push_Stored(On_Glob, h, v);
-            v.Hash_Chain = f.Glob_Head;
-            f.Glob_Head = h;
-            v.Chain = Vs.L.Glob_List;
-            Vs.L.Glob_List = h;
-            Put_Var(h, v);
-            std::vector<Node_H>& same = by_id[v.Unique_Id];
+            {
+                Rec_Edit<Var_Rec> s(h);
+                Name_Entry& f = Entry_Of(*s);
+                Push_Stored(On_Glob, h, *s);
+                s->Hash_Chain = f.Glob_Head;
+                f.Glob_Head = h;
+                s->Chain = Vs.L.Glob_List;
+                Vs.L.Glob_List = h;
+            }
+            std::vector<Node_H>& same = by_id[v->Unique_Id];
             same.insert(same.begin(), h);
             Index_Push(spellings, h);
         }
@@ -733,17 +725,16 @@ void Store_Globals_Detached() {
 
 bool Ext_Or_Static(Node_H h) {
     Node_H r = base::In_Pass(base::Pass::III) ? Get_Glob_Perm(h) : h;
-    Node_H t = Get_Var(r).Vtype;
+    Node_H t = Rec_View<Var_Rec>(r)->Vtype;
     if (t == Nil_Handle) return false;
-    Type_Rec tr = storage::Get_Type(t);
-    if (tr.Class == Ty_Function) {
-        Var_Rec v = Get_Var(h);
-        v.Vtype = Mk_Class(Qk_Extern, v.Vtype);
-        Put_Var(h, v);
+    const storage::Rec_View<storage::Type_Rec> tr(t);
+    if (tr->Class == Ty_Function) {
+        Rec_Edit<Var_Rec> v(h);
+        v->Vtype = Mk_Class(Qk_Extern, v->Vtype);
         return true;
     }
-    if (tr.Class == Ty_Storage) {
-        uint8_t k = tr.Q_Kind();
+    if (tr->Class == Ty_Storage) {
+        uint8_t k = tr->Q_Kind();
         return k == Qk_Static || k == Qk_Extern || k == Qk_Typedef;
     }
     return false;
@@ -756,12 +747,13 @@ namespace {
 Node_H File_Scope_Tail() {
     Node_H t = Vs.File_Tail;
     const bool known = t != Nil_Handle && Vs.File_Tail_Serial == Vs.Serials.front() &&
-                       Get_Var(t).Chain == Nil_Handle;
+                       Rec_View<Var_Rec>(t)->Chain == Nil_Handle;
 #ifdef NDEBUG
     if (known) return t;
 #endif
     Node_H last = Vs.Scopes.front();
-    for (Node_H n = Get_Var(last).Chain; n != Nil_Handle; n = Get_Var(n).Chain)
+    for (Node_H n = Rec_View<Var_Rec>(last)->Chain; n != Nil_Handle;
+         n = Rec_View<Var_Rec>(n)->Chain)
         last = n;
     assert(!known || last == t);
     return last;
@@ -772,9 +764,8 @@ Node_H File_Scope_Tail() {
 bool Move_To_Global(Node_H h, int scope_level) {
     // Ext_Or_Static changes the record, so it is asked only below the file scope.
     if (scope_level <= 1 || Vs.Scopes.empty() || !Ext_Or_Static(h)) return false;
-    Var_Rec v = Get_Var(h);
-    v.Chain = Nil_Handle;
-    Put_Var(h, v);
+    Rec_Edit<Var_Rec> v(h);
+    v->Chain = Nil_Handle;
     if (Vs.Scopes.front() == Nil_Handle) {
         Vs.Scopes.front() = h;
     } else {
@@ -783,19 +774,17 @@ bool Move_To_Global(Node_H h, int scope_level) {
     }
     Vs.File_Tail = h;
     Vs.File_Tail_Serial = Vs.Serials.front();
-    Index_File_Record(h, v.Name, true);
-    if (Is_Storage_Kind(v.Vtype, Qk_Static)) Vs.Moved_Statics.insert(h);
+    Index_File_Record(h, v->Name, true);
+    if (Is_Storage_Kind(v->Vtype, Qk_Static)) Vs.Moved_Statics.insert(h);
     Node_H l = h;
-    for (Node_H n = v.Hash_Chain; n != Nil_Handle; n = Get_Var(n).Hash_Chain)
+    for (Node_H n = v->Hash_Chain; n != Nil_Handle; n = Rec_View<Var_Rec>(n)->Hash_Chain)
         l = n;
     if (l == h) {
-        Entry_Of(v).Var_Head = h;
+        Entry_Of(*v).Var_Head = h;
     } else {
-        v = Get_Var(h);
-        Note_Chain_Write(h, v);
-        Note_Chain_Write(l, v);
-        v.Hash_Chain = Nil_Handle;
-        Put_Var(h, v);
+        Note_Chain_Write(h, *v);
+        Note_Chain_Write(l, *v);
+        v->Hash_Chain = Nil_Handle;
         storage::Edit_Rec<Var_Rec>(l, [h](Var_Rec& r) { r.Hash_Chain = h; });
     }
     return true;
@@ -803,42 +792,40 @@ bool Move_To_Global(Node_H h, int scope_level) {
 
 Node_H Perm(int32_t u, Node_H head, Node_H d) {
     for (Node_H h = head; h != Nil_Handle;) {
-        Var_Rec v = Get_Var(h);
-        if (v.Unique_Id == u) return h;
-        h = v.Hash_Chain;
+        const Rec_View<Var_Rec> v(h);
+        if (v->Unique_Id == u) return h;
+        h = v->Hash_Chain;
     }
     return d;
 }
 
 Node_H Get_Perm(Node_H h) {
     if (h == Nil_Handle) return h;
-    Var_Rec v = Get_Var(h);
-    return Stored_Lookup(On_Perm, h, v, Entry_Of(v).Perm_Head);
+    const Rec_View<Var_Rec> v(h);
+    return Stored_Lookup(On_Perm, h, *v, Entry_Of(*v).Perm_Head);
 }
 
 Node_H Get_Glob(Node_H h) {
     if (h == Nil_Handle) return h;
-    Var_Rec v = Get_Var(h);
-    return Stored_Lookup(On_Glob, h, v, Entry_Of(v).Glob_Head);
+    const Rec_View<Var_Rec> v(h);
+    return Stored_Lookup(On_Glob, h, *v, Entry_Of(*v).Glob_Head);
 }
 
 Node_H Get_Glob_Perm(Node_H h, Var_Rec& r) {
-    if (h == Nil_Handle) {
-        r = Get_Var(h);
-        return h;
-    }
-    r = Get_Var(h);
+    r = storage::Get_Rec<Var_Rec>(h);
+    if (h == Nil_Handle) return h;
     const Node_H p = Stored_Lookup(On_Perm, h, r, Entry_Of(r).Perm_Head);
-    if (p != h) r = Get_Var(p);
+    if (p != h) r = storage::Get_Rec<Var_Rec>(p);
     const Node_H g = Stored_Lookup(On_Glob, p, r, Entry_Of(r).Glob_Head);
-    if (g != p) r = Get_Var(g);
+    if (g != p) r = storage::Get_Rec<Var_Rec>(g);
     return g;
 }
 
 Node_H Get_Glob_Perm(Node_H h) {
     if (h == Nil_Handle) return h;
-    Var_Rec r;
-    return Get_Glob_Perm(h, r);
+    const Node_H p = Get_Perm(h);
+    const Rec_View<Var_Rec> r(p);
+    return Stored_Lookup(On_Glob, p, *r, Entry_Of(*r).Glob_Head);
 }
 
 void Clear_Perm_Chains() {
@@ -851,7 +838,7 @@ void Clear_Perm_Chains() {
 }
 
 void Set_Defined_Function(Node_H fn) {
-    Vs.Defined_Function = fn == Nil_Handle ? Nil_Str : Get_Var(fn).Name;
+    Vs.Defined_Function = fn == Nil_Handle ? Nil_Str : Rec_View<Var_Rec>(fn)->Name;
     Vs.Function_Statics.clear();
 }
 
@@ -869,29 +856,35 @@ void Process_Func_Body(Node_H fn, bool no_return_value, int32_t label_count) {
     Check_Main(fn);
     storage::Edit_Rec<Var_Rec>(fn, [](Var_Rec& v) { v.Defined = 1; });
     Node_H x = Mk_Xref(Xfunc, fn);
-    storage::Xfunc_Rec r = storage::Get_Xfunc(x);
     if (base::In_Pass(base::Pass::I)) {
-        Node_H t = Get_Var(fn).Vtype;
+        Node_H t = Rec_View<Var_Rec>(fn)->Vtype;
         Node_H ret;
         if (t != Nil_Handle) {
-            Type_Rec tr = storage::Get_Type(t);
-            if (tr.Class == Ty_Storage && tr.Q_Type() != Nil_Handle) tr = storage::Get_Type(tr.Q_Type());
-            if (tr.Class == Ty_Function) ret = tr.Ret_Type();
+            if (Rec_View<Type_Rec>(t)->Class == Ty_Storage &&
+                Rec_View<Type_Rec>(t)->Q_Type() != Nil_Handle)
+                t = Rec_View<Type_Rec>(t)->Q_Type();
+            const Rec_View<Type_Rec> tr(t);
+            if (tr->Class == Ty_Function) ret = tr->Ret_Type();
         }
-        r.Returns_Value = no_return_value ? 0 : 1;
-        r.Is_Proc = no_return_value && Is_Void(ret) ? 1 : 0;
-        storage::Put_Xfunc(x, r);
+        {
+            Rec_Edit<storage::Xfunc_Rec> r(x);
+            r->Returns_Value = no_return_value ? 0 : 1;
+            r->Is_Proc = no_return_value && Is_Void(ret) ? 1 : 0;
+        }
         Vs.L.Glob_List = Nil_Handle;
         Store_Globals();
     } else {
-        Jump_Counts c = Cur_Jump_Counts();
-        r.Label_Count = label_count;
-        r.Continue_Count = c.Continue_Count;
-        r.Break_Count = c.Break_Count;
-        r.Fall_Count = c.Fall_Count;
-        r.Local_List = Registers_First();
-        storage::Put_Xfunc(x, r);
-        Unique_Against_Function_Scope(r.Local_List);
+        const Jump_Counts c = Cur_Jump_Counts();
+        const Node_H locals = Registers_First();
+        {
+            Rec_Edit<storage::Xfunc_Rec> r(x);
+            r->Label_Count = label_count;
+            r->Continue_Count = c.Continue_Count;
+            r->Break_Count = c.Break_Count;
+            r->Fall_Count = c.Fall_Count;
+            r->Local_List = locals;
+        }
+        Unique_Against_Function_Scope(locals);
         Block_Ignore(true);
     }
     Vs.L.Glob_List = Nil_Handle;
@@ -900,14 +893,12 @@ void Process_Func_Body(Node_H fn, bool no_return_value, int32_t label_count) {
 Node_H Registers_First() {
     Node_H prev = Vs.L.Glob_List;
     if (prev == Nil_Handle) return Nil_Handle;
-    Node_H cur = Get_Var(prev).Chain;
+    Node_H cur = Rec_View<Var_Rec>(prev)->Chain;
     while (cur != Nil_Handle) {
-        Var_Rec c = Get_Var(cur);
-        Node_H next = c.Chain;
-        if (Is_Storage_Kind(c.Vtype, Qk_Register)) {
+        const Node_H next = Rec_View<Var_Rec>(cur)->Chain;
+        if (Is_Storage_Kind(Rec_View<Var_Rec>(cur)->Vtype, Qk_Register)) {
             storage::Edit_Rec<Var_Rec>(prev, [next](Var_Rec& p) { p.Chain = next; });
-            c.Chain = Vs.L.Glob_List;
-            Put_Var(cur, c);
+            Rec_Edit<Var_Rec>(cur)->Chain = Vs.L.Glob_List;
             Vs.L.Glob_List = cur;
         } else {
             prev = cur;
@@ -923,8 +914,8 @@ void Check_Main(Node_H fn) {
         storage::Text_To_Str(Vs.Main_Name, "main");
         Vs.Main_Hash = storage::Str_Hash(Vs.Main_Name);
     }
-    Var_Rec v = Get_Var(fn);
-    if (v.Hash_No == Vs.Main_Hash && storage::Str_Equal(v.Name, Vs.Main_Name))
+    const Rec_View<Var_Rec> v(fn);
+    if (v->Hash_No == Vs.Main_Hash && storage::Str_Equal(v->Name, Vs.Main_Name))
         Vs.L.Program_Flag = true;
 }
 
@@ -975,7 +966,8 @@ void Init_Vlist() {
 Node_H Append_Chain(Node_H a, Node_H b) {
     if (a == Nil_Handle) return b;
     Node_H last = a;
-    for (Node_H n = Get_Var(last).Chain; n != Nil_Handle; n = Get_Var(n).Chain)
+    for (Node_H n = Rec_View<Var_Rec>(last)->Chain; n != Nil_Handle;
+         n = Rec_View<Var_Rec>(n)->Chain)
         last = n;
     storage::Edit_Rec<Var_Rec>(last, [b](Var_Rec& r) { r.Chain = b; });
     return a;
