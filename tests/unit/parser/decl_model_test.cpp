@@ -30,8 +30,7 @@
 namespace {
 
 using namespace semantic;
-using storage::Get_Type;
-using storage::Get_Var;
+using storage::Rec_View;
 
 struct Decl_Model : zarv_test::Front_End_Test {
     bool Started = false;
@@ -86,9 +85,9 @@ struct Decl_Model : zarv_test::Front_End_Test {
     }
     static Node_H On_Chain(Node_H h, const char* name) {
         while (h != Nil_Handle) {
-            const Var_Rec v = Get_Var(h);
-            if (storage::Str_Equal_Text(v.Name, name)) return h;
-            h = v.Hash_Chain;
+            const Rec_View<Var_Rec> v(h);
+            if (storage::Str_Equal_Text(v->Name, name)) return h;
+            h = v->Hash_Chain;
         }
         return Nil_Handle;
     }
@@ -105,11 +104,11 @@ struct Decl_Model : zarv_test::Front_End_Test {
     }
     // The newest tag record of the name.
     static Node_H Tag(const char* name) { return On_Chain(Entry(name).Tag_Head, name); }
-    static Node_H Type_Of(const char* name) { return Get_Var(Glob(name)).Vtype; }
+    static Node_H Type_Of(const char* name) { return Rec_View<Var_Rec>(Glob(name))->Vtype; }
     // The Pascal name a type was given, "" for none.
     static std::string Name_Of_Type(Node_H t) {
-        const Node_H n = Get_Type(t).Tdefname;
-        return n == Nil_Handle ? std::string() : storage::Str_To_Text(Get_Var(n).Name);
+        const Node_H n = Rec_View<Type_Rec>(t)->Tdefname;
+        return n == Nil_Handle ? std::string() : storage::Str_To_Text(Rec_View<Var_Rec>(n)->Name);
     }
     static const Known_Types& K() { return Known(); }
 };
@@ -191,14 +190,15 @@ TEST_F(Decl_Model, TypedefNamesParseAsTypesButNotAsMembersOrAfterArrow) {
         3);
     EXPECT_EQ(Messages(), std::vector<std::string>{});
     EXPECT_EQ(Type_Of("x"), K().Int_Type);
-    const Type_Rec s = Get_Type(Type_Of("v"));
-    ASSERT_NE(s.Fields(), Nil_Handle);
-    EXPECT_TRUE(storage::Str_Equal_Text(storage::Get_Field(s.Fields()).Field_Name, "T"));
+    const Rec_View<Type_Rec> s(Type_Of("v"));
+    ASSERT_NE(s->Fields(), Nil_Handle);
+    EXPECT_TRUE(storage::Str_Equal_Text(
+        storage::Rec_View<storage::Field_Rec>(s->Fields())->Field_Name, "T"));
     // The parameter of f, declared with the typedef name inside the parentheses.
     const Node_H f = Unclassify(Type_Of("f"));
-    const Node_H y = Get_Type(f).PList();
+    const Node_H y = Rec_View<Type_Rec>(f)->PList();
     ASSERT_NE(y, Nil_Handle);
-    EXPECT_EQ(Unclassify(Get_Var(y).Vtype), K().Int_Type);
+    EXPECT_EQ(Unclassify(Rec_View<Var_Rec>(y)->Vtype), K().Int_Type);
 }
 
 TEST_F(Decl_Model, AnonymousMemberIsAMemberOfItsOwnAndASpecifierAloneDeclaresNone) {
@@ -207,8 +207,9 @@ TEST_F(Decl_Model, AnonymousMemberIsAMemberOfItsOwnAndASpecifierAloneDeclaresNon
     EXPECT_EQ(Messages(), (std::vector<std::string>{"WARNING Declaration declares no member",
                                                     "WARNING Declaration declares no member"}));
     std::vector<storage::Field_Rec> members;
-    for (Node_H f = Get_Type(Type_Of("v")).Fields(); f != Nil_Handle; f = storage::Get_Field(f).Chain)
-        members.push_back(storage::Get_Field(f));
+    for (Node_H f = Rec_View<Type_Rec>(Type_Of("v"))->Fields(); f != Nil_Handle;
+         f = storage::Rec_View<storage::Field_Rec>(f)->Chain)
+        members.push_back(storage::Get_Rec<storage::Field_Rec>(f));
     ASSERT_EQ(members.size(), 2u);
     EXPECT_TRUE(storage::Str_Equal_Text(members[0].Field_Name, "k"));
     EXPECT_EQ(members[1].Bit_Width, storage::Anonymous_Member);
@@ -218,7 +219,7 @@ TEST_F(Decl_Model, AnonymousMemberIsAMemberOfItsOwnAndASpecifierAloneDeclaresNon
 TEST_F(Decl_Model, TypedefOfAStructNamesItOnce) {
     Run("typedef struct { int a; } flags;\nflags g;\ntypedef flags other;\nflags *p, *q;\n");
     const Node_H st = Type_Of("g");
-    EXPECT_EQ(Get_Type(st).Class, Ty_Struct);
+    EXPECT_EQ(Rec_View<Type_Rec>(st)->Class, Ty_Struct);
     EXPECT_EQ(Name_Of_Type(st), "flags");
     EXPECT_EQ(Name_Of_Type(Mk_Class(Qk_Typedef, st)), "flags");
     EXPECT_EQ(Name_Of_Type(Unclassify(Type_Of("p"))), "P_flags");
@@ -231,13 +232,13 @@ TEST_F(Decl_Model, StandardTypedefsOfSlashT) {
     EXPECT_EQ(Type_Of("n"), K().Uint_Type);
     EXPECT_EQ(Type_Of("t"), K().Long_Type);
     EXPECT_EQ(Type_Of("ap"), K().Char_Ptr_Type);
-    const Type_Rec file = Get_Type(Get_Type(Type_Of("f")).Ptr_To());
-    EXPECT_EQ(file.Class, Ty_Struct);
-    EXPECT_TRUE(storage::Str_Equal_Text(file.Tag(), "FILE"));
-    const Type_Rec j = Get_Type(Type_Of("j"));
-    EXPECT_EQ(j.Class, Ty_Array);
-    EXPECT_EQ(j.Elem_Type(), K().Long_Type);
-    EXPECT_EQ(j.Elem_Count(), 8);
+    const Rec_View<Type_Rec> file(Rec_View<Type_Rec>(Type_Of("f"))->Ptr_To());
+    EXPECT_EQ(file->Class, Ty_Struct);
+    EXPECT_TRUE(storage::Str_Equal_Text(file->Tag(), "FILE"));
+    const Rec_View<Type_Rec> j(Type_Of("j"));
+    EXPECT_EQ(j->Class, Ty_Array);
+    EXPECT_EQ(j->Elem_Type(), K().Long_Type);
+    EXPECT_EQ(j->Elem_Count(), 8);
 }
 
 // The bundled headers' typedefs of scalars give no Pascal name to their types (which
@@ -254,34 +255,34 @@ TEST_F(Decl_Model, BundledScalarTypedefsNameNothing) {
     EXPECT_EQ(Name_Of_Type(Mk_Class(Qk_Typedef, K().Uint_Type)), "");
     EXPECT_EQ(Name_Of_Type(Unclassify(Type_Of("p"))), "");
     EXPECT_EQ(Unclassify(Type_Of("n")), K().Uint_Type);
-    EXPECT_EQ(Name_Of_Type(Get_Type(Unclassify(Type_Of("f"))).Ptr_To()), "FILE");
+    EXPECT_EQ(Name_Of_Type(Rec_View<Type_Rec>(Unclassify(Type_Of("f")))->Ptr_To()), "FILE");
 }
 
 // ---- Parameters ----
 
 TEST_F(Decl_Model, VoidListIsEmptyAndEmptyListUnknown) {
     Run("int f(void);\nint g();\nint h(int a, char *b);\n");
-    EXPECT_EQ(Get_Type(Unclassify(Type_Of("f"))).PList(), Nil_Handle);
-    EXPECT_EQ(Get_Type(Unclassify(Type_Of("g"))).PList(), Nil_Handle);
-    const Node_H a = Get_Type(Unclassify(Type_Of("h"))).PList();
+    EXPECT_EQ(Rec_View<Type_Rec>(Unclassify(Type_Of("f")))->PList(), Nil_Handle);
+    EXPECT_EQ(Rec_View<Type_Rec>(Unclassify(Type_Of("g")))->PList(), Nil_Handle);
+    const Node_H a = Rec_View<Type_Rec>(Unclassify(Type_Of("h")))->PList();
     ASSERT_NE(a, Nil_Handle);
-    EXPECT_TRUE(storage::Str_Equal_Text(Get_Var(a).Name, "a"));
-    const Node_H b = Get_Var(a).Chain;
+    EXPECT_TRUE(storage::Str_Equal_Text(Rec_View<Var_Rec>(a)->Name, "a"));
+    const Node_H b = Rec_View<Var_Rec>(a)->Chain;
     ASSERT_NE(b, Nil_Handle);
-    EXPECT_EQ(Get_Var(b).Vtype, K().Char_Ptr_Type);
+    EXPECT_EQ(Rec_View<Var_Rec>(b)->Vtype, K().Char_Ptr_Type);
 }
 
 TEST_F(Decl_Model, OldStyleArrayParameterIsAPointerAndAnUndeclaredOneInt) {
     Run("int k(a, b, c) char a[]; int *b; { return 0; }\nint m(char s[10]) { return 0; }\n");
-    Node_H p = Get_Type(Unclassify(Type_Of("k"))).PList();
+    Node_H p = Rec_View<Type_Rec>(Unclassify(Type_Of("k")))->PList();
     ASSERT_NE(p, Nil_Handle);
-    EXPECT_EQ(Get_Var(p).Vtype, K().Char_Ptr_Type);
-    p = Get_Var(p).Chain;
-    EXPECT_EQ(Get_Var(p).Vtype, Mk_Ptr(K().Int_Type));
-    p = Get_Var(p).Chain;
-    EXPECT_EQ(Unclassify(Get_Var(p).Vtype), K().Int_Type);
-    const Node_H s = Get_Type(Unclassify(Type_Of("m"))).PList();
-    EXPECT_EQ(Get_Var(s).Vtype, K().Char_Ptr_Type);
+    EXPECT_EQ(Rec_View<Var_Rec>(p)->Vtype, K().Char_Ptr_Type);
+    p = Rec_View<Var_Rec>(p)->Chain;
+    EXPECT_EQ(Rec_View<Var_Rec>(p)->Vtype, Mk_Ptr(K().Int_Type));
+    p = Rec_View<Var_Rec>(p)->Chain;
+    EXPECT_EQ(Unclassify(Rec_View<Var_Rec>(p)->Vtype), K().Int_Type);
+    const Node_H s = Rec_View<Type_Rec>(Unclassify(Type_Of("m")))->PList();
+    EXPECT_EQ(Rec_View<Var_Rec>(s)->Vtype, K().Char_Ptr_Type);
 }
 
 // The function type a named declarator reaches through pointers, arrays and
@@ -291,9 +292,9 @@ TEST_F(Decl_Model, PointerToFunctionDeclaratorsKeepTheirParameters) {
         "int (*pick(int k))(char);\nint (*none())(char);\n");
     // The function type a pointer type points to.
     const auto target = [](Node_H t) {
-        return Get_Type(Unclassify(Get_Type(Unclassify(t)).Ptr_To()));
+        return storage::Get_Rec<Type_Rec>(Unclassify(Rec_View<Type_Rec>(Unclassify(t))->Ptr_To()));
     };
-    const auto name_of = [](Node_H p) { return storage::Str_To_Text(Get_Var(p).Name); };
+    const auto name_of = [](Node_H p) { return storage::Str_To_Text(Rec_View<Var_Rec>(p)->Name); };
     const Type_Rec fp = target(Type_Of("fp"));
     ASSERT_EQ(fp.Class, Ty_Function);
     ASSERT_NE(fp.PList(), Nil_Handle);
@@ -302,36 +303,36 @@ TEST_F(Decl_Model, PointerToFunctionDeclaratorsKeepTheirParameters) {
 
     const Type_Rec g = target(Type_Of("g"));
     ASSERT_NE(g.PList(), Nil_Handle);
-    EXPECT_EQ(Get_Var(g.PList()).Vtype, K().Long_Type);
-    const Node_H second = Get_Var(g.PList()).Chain;
+    EXPECT_EQ(Rec_View<Var_Rec>(g.PList())->Vtype, K().Long_Type);
+    const Node_H second = Rec_View<Var_Rec>(g.PList())->Chain;
     ASSERT_NE(second, Nil_Handle);
-    EXPECT_EQ(Get_Var(second).Vtype, K().Char_Type);
-    EXPECT_EQ(Get_Var(second).Chain, Nil_Handle);
+    EXPECT_EQ(Rec_View<Var_Rec>(second)->Vtype, K().Char_Type);
+    EXPECT_EQ(Rec_View<Var_Rec>(second)->Chain, Nil_Handle);
     EXPECT_EQ(g.Ret_Type(), K().Long_Type);
 
-    const Type_Rec tab = target(Get_Type(Unclassify(Type_Of("tab"))).Elem_Type());
+    const Type_Rec tab = target(Rec_View<Type_Rec>(Unclassify(Type_Of("tab")))->Elem_Type());
     ASSERT_NE(tab.PList(), Nil_Handle);
-    EXPECT_EQ(Get_Var(tab.PList()).Vtype, K().Char_Type);
+    EXPECT_EQ(Rec_View<Var_Rec>(tab.PList())->Vtype, K().Char_Type);
 
     // A function returning a pointer to a function: its own parameters, and the
     // returned function's.
-    const Type_Rec pick = Get_Type(Unclassify(Type_Of("pick")));
-    ASSERT_NE(pick.PList(), Nil_Handle);
-    EXPECT_EQ(name_of(pick.PList()), "k");
-    const Type_Rec picked = target(pick.Ret_Type());
+    const Rec_View<Type_Rec> pick(Unclassify(Type_Of("pick")));
+    ASSERT_NE(pick->PList(), Nil_Handle);
+    EXPECT_EQ(name_of(pick->PList()), "k");
+    const Type_Rec picked = target(pick->Ret_Type());
     ASSERT_NE(picked.PList(), Nil_Handle);
-    EXPECT_EQ(Get_Var(picked.PList()).Vtype, K().Char_Type);
+    EXPECT_EQ(Rec_View<Var_Rec>(picked.PList())->Vtype, K().Char_Type);
 
-    const Type_Rec none = Get_Type(Unclassify(Type_Of("none")));
-    EXPECT_EQ(none.PList(), Nil_Handle);
-    const Type_Rec returned = target(none.Ret_Type());
+    const Rec_View<Type_Rec> none(Unclassify(Type_Of("none")));
+    EXPECT_EQ(none->PList(), Nil_Handle);
+    const Type_Rec returned = target(none->Ret_Type());
     ASSERT_NE(returned.PList(), Nil_Handle);
-    EXPECT_EQ(Get_Var(returned.PList()).Vtype, K().Char_Type);
+    EXPECT_EQ(Rec_View<Var_Rec>(returned.PList())->Vtype, K().Char_Type);
 }
 
 TEST_F(Decl_Model, ParameterCopiesKeepTheirNumbersWithoutUsingUpNew) {
     Run("int h(int a, char *b);\n");
-    const Node_H first = Get_Type(Unclassify(Type_Of("h"))).PList();
+    const Node_H first = Rec_View<Type_Rec>(Unclassify(Type_Of("h")))->PList();
     const int32_t next = Lists().Next_Unique;
     Block_Entry();
     Fixup_Params_Kept(first);
@@ -339,10 +340,11 @@ TEST_F(Decl_Model, ParameterCopiesKeepTheirNumbersWithoutUsingUpNew) {
     // The first parameter is the newest record of the scope.
     const Node_H a = Scope_Vars(Block_Level());
     ASSERT_NE(a, Nil_Handle);
-    EXPECT_TRUE(storage::Str_Equal_Text(Get_Var(a).Name, "a"));
-    EXPECT_EQ(Get_Var(a).Unique_Id, Get_Var(first).Unique_Id);
-    const Node_H b = Get_Var(a).Chain;
-    EXPECT_EQ(Get_Var(b).Unique_Id, Get_Var(Get_Var(first).Chain).Unique_Id);
+    EXPECT_TRUE(storage::Str_Equal_Text(Rec_View<Var_Rec>(a)->Name, "a"));
+    EXPECT_EQ(Rec_View<Var_Rec>(a)->Unique_Id, Rec_View<Var_Rec>(first)->Unique_Id);
+    const Node_H b = Rec_View<Var_Rec>(a)->Chain;
+    EXPECT_EQ(Rec_View<Var_Rec>(b)->Unique_Id,
+              Rec_View<Var_Rec>(Rec_View<Var_Rec>(first)->Chain)->Unique_Id);
     EXPECT_EQ(Entry("a").Var_Head, a);
 }
 
@@ -353,8 +355,9 @@ TEST_F(Decl_Model, ParametersAreNotVisibleAfterTheirFunctionInPassThree) {
 
 int Stored_Count(const char* name) {
     int n = 0;
-    for (Node_H h = Decl_Model::Entry(name).Glob_Head; h != Nil_Handle; h = Get_Var(h).Hash_Chain)
-        if (storage::Str_Equal_Text(Get_Var(h).Name, name)) ++n;
+    for (Node_H h = Decl_Model::Entry(name).Glob_Head; h != Nil_Handle;
+         h = Rec_View<Var_Rec>(h)->Hash_Chain)
+        if (storage::Str_Equal_Text(Rec_View<Var_Rec>(h)->Name, name)) ++n;
     return n;
 }
 
@@ -377,16 +380,16 @@ TEST_F(Decl_Model, EnumeratorsCountOnAndStartAgainInTheNextEnum) {
     for (const auto& w : want) {
         const Node_H v = Glob(w.Name);
         ASSERT_NE(v, Nil_Handle) << w.Name;
-        EXPECT_EQ(Get_Var(v).No_Decl, No_Decl_Name) << w.Name;
-        EXPECT_EQ(Get_Type(Get_Var(v).Vtype).E_Value(), w.Value) << w.Name;
+        EXPECT_EQ(Rec_View<Var_Rec>(v)->No_Decl, No_Decl_Name) << w.Name;
+        EXPECT_EQ(Rec_View<Type_Rec>(Rec_View<Var_Rec>(v)->Vtype)->E_Value(), w.Value) << w.Name;
     }
 }
 
 TEST_F(Decl_Model, StaticScalarWithoutInitializerGetsZero) {
     Run("static int k;\nint n;\nint f() { static int j; return 0; }\n");
-    EXPECT_TRUE(Has_Init(Get_Var(Glob("k")).Init_Code));
-    EXPECT_TRUE(Has_Init(Get_Var(Glob("j")).Init_Code));
-    EXPECT_FALSE(Has_Init(Get_Var(Glob("n")).Init_Code));
+    EXPECT_TRUE(Has_Init(Rec_View<Var_Rec>(Glob("k"))->Init_Code));
+    EXPECT_TRUE(Has_Init(Rec_View<Var_Rec>(Glob("j"))->Init_Code));
+    EXPECT_FALSE(Has_Init(Rec_View<Var_Rec>(Glob("n"))->Init_Code));
 }
 
 // The Pascal clears global variables itself: a static aggregate written without
@@ -398,7 +401,7 @@ TEST_F(Decl_Model, StaticAggregateWithoutInitializerGetsNone) {
     for (const char* name : {"buf", "p", "r", "h"}) {
         SCOPED_TRACE(name);
         ASSERT_NE(Glob(name), Nil_Handle);
-        EXPECT_FALSE(Has_Init(Get_Var(Glob(name)).Init_Code));
+        EXPECT_FALSE(Has_Init(Rec_View<Var_Rec>(Glob(name))->Init_Code));
         EXPECT_TRUE(Has_Qualifier(Qk_Static, Type_Of(name)));
     }
 }
@@ -411,15 +414,15 @@ TEST_F(Decl_Model, ArrayBoundsKeepTheirValue) {
         {"a", 70000}, {"b", 100000}, {"c", 200000}, {"d", 2147483647}, {"e", 65535}, {"g", 70000}};
     for (const auto& [name, count] : want) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(Get_Type(Unclassify(Type_Of(name))).Elem_Count(), count);
+        EXPECT_EQ(Rec_View<Type_Rec>(Unclassify(Type_Of(name)))->Elem_Count(), count);
     }
 }
 
 TEST_F(Decl_Model, ConstantMacroNameIsDeclaredAndNotAVariable) {
     Run("#define N 10\nint a[N];\n");
     ASSERT_NE(Glob("N"), Nil_Handle);
-    EXPECT_EQ(Get_Var(Glob("N")).No_Decl, No_Decl_Name);
-    EXPECT_EQ(Get_Type(Type_Of("a")).Elem_Count(), 10);
+    EXPECT_EQ(Rec_View<Var_Rec>(Glob("N"))->No_Decl, No_Decl_Name);
+    EXPECT_EQ(Rec_View<Type_Rec>(Type_Of("a"))->Elem_Count(), 10);
 }
 
 struct Defined_Case {
@@ -522,8 +525,8 @@ TEST_P(Generated_Names, AtTheEndOfPassOne) {
     base::Edit_Opt().Int_Size = c.Int_Size;
     Run(c.Source);
     Node_H t = Unclassify(Type_Of(c.Object));
-    if (c.First_Param) t = Get_Var(Get_Type(t).PList()).Vtype;
-    if (c.Pointer_Target) t = Get_Type(t).Ptr_To();
+    if (c.First_Param) t = Rec_View<Var_Rec>(Rec_View<Type_Rec>(t)->PList())->Vtype;
+    if (c.Pointer_Target) t = Rec_View<Type_Rec>(t)->Ptr_To();
     EXPECT_EQ(Name_Of_Type(t), c.Name);
 }
 
@@ -538,24 +541,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, Generated_Names, ::testing::ValuesIn(Name_Cases)
 TEST_F(Decl_Model, GeneratedNamesGoOnTheTypeNameList) {
     Run("int *p; int *q;\n");
     bool found = false;
-    for (Node_H n = Lists().Tname_List; n != Nil_Handle; n = Get_Var(n).Chain)
-        if (storage::Str_Equal_Text(Get_Var(n).Name, "P_SInteger")) found = true;
+    for (Node_H n = Lists().Tname_List; n != Nil_Handle; n = Rec_View<Var_Rec>(n)->Chain)
+        if (storage::Str_Equal_Text(Rec_View<Var_Rec>(n)->Name, "P_SInteger")) found = true;
     EXPECT_TRUE(found);
 }
 
 TEST_F(Decl_Model, QualifiedStructForTwoObjectsIsOneType) {
     Run("volatile struct { int a; } a, b;\n");
     EXPECT_EQ(Unclassify(Type_Of("a")), Unclassify(Type_Of("b")));
-    EXPECT_TRUE(Get_Type(Unclassify(Type_Of("a"))).Needs_Name);
+    EXPECT_TRUE(Rec_View<Type_Rec>(Unclassify(Type_Of("a")))->Needs_Name);
 }
 
 TEST_F(Decl_Model, RedefinedTagIsATypeOfItsOwn) {
     Run("void f() { struct s { int a; } x; }\nvoid g() { struct s { char c; } y; }\n");
     const Node_H x = Type_Of("x"), y = Type_Of("y");
     EXPECT_NE(x, y);
-    EXPECT_TRUE(storage::Str_Equal_Text(Get_Type(x).Tag(), "s"));
-    EXPECT_TRUE(storage::Str_Equal_Text(Get_Type(y).Tag(), "s_1"));
-    EXPECT_EQ(Get_Type(storage::Get_Field(Get_Type(y).Fields()).Field_Type).Class, Ty_Char);
+    EXPECT_TRUE(storage::Str_Equal_Text(Rec_View<Type_Rec>(x)->Tag(), "s"));
+    EXPECT_TRUE(storage::Str_Equal_Text(Rec_View<Type_Rec>(y)->Tag(), "s_1"));
+    EXPECT_EQ(
+        Rec_View<Type_Rec>(
+            storage::Rec_View<storage::Field_Rec>(Rec_View<Type_Rec>(y)->Fields())->Field_Type)
+            ->Class,
+        Ty_Char);
 }
 
 // ---- All three passes ----
@@ -574,9 +581,11 @@ TEST_F(Decl_Model, LaterPassesFindTheSameDeclarations) {
         3);
     EXPECT_EQ(Messages(), std::vector<std::string>{"WARNING Tag redefined with different members"});
     EXPECT_EQ(Decl_Spec_Depth(), 0);
-    const Type_Rec last = Get_Type(Type_Of("last"));
-    EXPECT_TRUE(storage::Str_Equal_Text(last.Tag(), "s"));
-    EXPECT_EQ(Get_Type(storage::Get_Field(last.Fields()).Field_Type).Class, Ty_Char);
+    const Rec_View<Type_Rec> last(Type_Of("last"));
+    EXPECT_TRUE(storage::Str_Equal_Text(last->Tag(), "s"));
+    EXPECT_EQ(Rec_View<Type_Rec>(storage::Rec_View<storage::Field_Rec>(last->Fields())->Field_Type)
+                  ->Class,
+              Ty_Char);
 }
 
 } // namespace
