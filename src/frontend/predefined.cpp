@@ -106,14 +106,44 @@ void Install_Predefined_Macros() {
     case base::V_Unix: list = {{"unix", "1"}, {"UNIX", "1"}}; break;
     default: break;
     }
-    // The sizes in force, for the bundled <limits.h> and for programs that ask.
-    list.push_back({"__SIZEOF_INT__", o.Int_Size == 4 ? "4" : "2"});
+    // The sizes in force, for the bundled <limits.h> and for programs that ask; GNU's
+    // names of the limits too, which programs test in #if and use.
+    const bool int4 = o.Int_Size == 4;
+    list.push_back({"__SIZEOF_INT__", int4 ? "4" : "2"});
     if (!o.Char_Signed) list.push_back({"__CHAR_UNSIGNED__", "1"});
     // A binding's headers see the C compiler of x86_64 Linux, LP64.
-    if (base::Lp64())
+    const bool lp64 = base::Lp64();
+    if (lp64)
         for (const char* name : {"__SIZEOF_LONG__", "__SIZEOF_LONG_LONG__", "__SIZEOF_POINTER__",
                                  "__SIZEOF_SIZE_T__", "__SIZEOF_DOUBLE__"})
             list.push_back({name, "8"});
+    else
+        list.insert(list.end(), {{"__SIZEOF_LONG__", "4"},
+                                 {"__SIZEOF_LONG_LONG__", "8"},
+                                 {"__SIZEOF_POINTER__", "8"},
+                                 {"__SIZEOF_SIZE_T__", int4 ? "4" : "2"},
+                                 {"__SIZEOF_DOUBLE__", "8"}});
+    list.insert(list.end(), {{"__SIZEOF_SHORT__", "2"},
+                             {"__SIZEOF_FLOAT__", o.Use_8087 || lp64 ? "4" : "8"},
+                             {"__SIZEOF_LONG_DOUBLE__", lp64 ? "16" : "8"},
+                             {"__CHAR_BIT__", "8"},
+                             {"__SCHAR_MAX__", "127"},
+                             {"__SHRT_MAX__", "32767"},
+                             {"__INT_MAX__", int4 ? "2147483647" : "32767"},
+                             {"__LONG_MAX__", lp64 ? "9223372036854775807L" : "2147483647L"},
+                             {"__LONG_LONG_MAX__", "9223372036854775807LL"},
+                             {"__INT8_MAX__", "127"},
+                             {"__INT16_MAX__", "32767"},
+                             {"__INT32_MAX__", lp64 ? "2147483647" : "2147483647L"},
+                             {"__INT64_MAX__", lp64 ? "9223372036854775807L" : "9223372036854775807LL"},
+                             {"__UINT8_MAX__", "255"},
+                             {"__UINT16_MAX__", "65535U"},
+                             {"__UINT32_MAX__", lp64 ? "4294967295U" : "4294967295UL"},
+                             {"__UINT64_MAX__",
+                              lp64 ? "18446744073709551615UL" : "18446744073709551615ULL"},
+                             {"__INTMAX_MAX__", lp64 ? "9223372036854775807L" : "9223372036854775807LL"},
+                             {"__SIZE_MAX__", lp64 ? "18446744073709551615UL" : int4 ? "4294967295U" : "65535U"},
+                             {"__PTRDIFF_MAX__", lp64 ? "9223372036854775807L" : "2147483647L"}});
     if (base::Lp64())
         for (const char* name : {"__LP64__", "_LP64", "__x86_64__", "__x86_64"})
             list.push_back({name, "1"});

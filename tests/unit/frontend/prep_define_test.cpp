@@ -125,12 +125,15 @@ TEST_F(Lexer_Test, DefineCommentRunningOnKeepsTheReaderInTheComment) {
 // The sizes in force are predefined, for <limits.h> and for programs that ask.
 TEST_F(Lexer_Test, IntSizeAndCharSignednessArePredefined) {
     EXPECT_EQ(Tokens("__SIZEOF_INT__ __CHAR_UNSIGNED__"), "82.2 2 | 83w __CHAR_UNSIGNED__");
+    EXPECT_EQ(Tokens("__INT_MAX__ __LONG_MAX__ __SIZEOF_LONG__ __SIZE_MAX__"),
+              "82.2 32767 | 82.2w 2147483647L | 82.2w 4 | 82.2w 65535U");
 }
 
 TEST_F(Lexer_Test, IntSizeOfSlashLAndUnsignedCharOfSlashJ) {
     base::Edit_Opt().Int_Size = 4;
     base::Edit_Opt().Char_Signed = false;
     EXPECT_EQ(Tokens("__SIZEOF_INT__ __CHAR_UNSIGNED__"), "82.2 4 | 82.2w 1");
+    EXPECT_EQ(Tokens("__INT_MAX__ __SIZE_MAX__"), "82.2 2147483647 | 82.2w 4294967295U");
 }
 
 TEST_F(Lexer_Test, PassEndUndefinesAConstantMacro) {
