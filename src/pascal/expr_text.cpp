@@ -268,6 +268,9 @@ void Identifier(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
         Set_Type(e, S::Nil_Handle);
         return;
     }
+    if (S::First_Undeclared_Use(v))
+        B::Report_Error(B::Err::III,
+                        "Undeclared identifier " + storage::Str_To_Text(storage::Get_Var(v).Name));
     if (Is_Boolean_Var(v)) {
         Set_Type(e, S::Nil_Handle);
         e.E_Type = E_Boolean;

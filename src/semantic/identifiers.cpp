@@ -39,6 +39,10 @@ struct Ids_State {
     std::unordered_set<Str_H> Called_Undeclared;
     std::unordered_set<Str_H> Declared_Functions;
     std::unordered_set<Str_H> Reported_Undeclared; // in Pass III
+    // Names Pass I found used without a declaration (called or not), and the
+    // records Pass III declared for such names.
+    std::unordered_set<Str_H> Used_Undeclared;
+    std::unordered_map<Node_H, Str_H> Implicit_Records;
     std::unordered_set<std::string> Implied;          // C names, until reported
     // The generated type names by their Pascal spelling (Final_Key), for the list
     // that starts at Tname_Head. The list is made once, at the end of Pass I, and
@@ -543,7 +547,10 @@ Node_H Lookup_Var(Str_H name) {
         }
         h = v->Hash_Chain;
     }
-    if (pass == base::Pass::I && !base::Opt().Default_Decls) base::Report_Warning("Identifier not declared");
+    if (pass == base::Pass::I && !base::Opt().Default_Decls) {
+        base::Report_Warning("Identifier not declared");
+        Is.Used_Undeclared.insert(name);
+    }
     if (pass == base::Pass::III) {
         Node_H v = New_Var(name, Nil_Handle);
         Push_Decl_Spec(Nil_Handle);
@@ -551,6 +558,7 @@ Node_H Lookup_Var(Str_H name) {
         Pop_Decl_Spec();
         v = Get_Glob_Perm(v);
         Is.Implicit.emplace_back(v, name);
+        Is.Implicit_Records[v] = name;
         return v;
     }
     Node_H v = New_Var(name, Nil_Handle);
@@ -590,6 +598,17 @@ bool Undeclared_Routine(Str_H name) {
 
 bool First_Undeclared_Call(Str_H name) {
     if (!base::In_Pass(base::Pass::III) || !Undeclared_Routine(name)) return false;
+    return Is.Reported_Undeclared.insert(name).second;
+}
+
+bool First_Undeclared_Use(Node_H v) {
+    if (!base::In_Pass(base::Pass::III)) return false;
+    const auto found = Is.Implicit_Records.find(v);
+    const Str_H name = storage::Get_Var(v).Name;
+    // The handle of a record that went with its block may have been given again.
+    if (found == Is.Implicit_Records.end() || found->second != name) return false;
+    if (Is.Used_Undeclared.count(name) == 0 || Is.Called_Undeclared.count(name) != 0)
+        return false;
     return Is.Reported_Undeclared.insert(name).second;
 }
 

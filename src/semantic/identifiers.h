@@ -78,6 +78,11 @@ void Note_Function_Declared(Str_H name);
 bool Undeclared_Routine(Str_H name);
 // In Pass III: true at the first call of such a routine, so it is reported once.
 bool First_Undeclared_Call(Str_H name);
+// In Pass III: true at the first use of the record v that the lookup declared for a
+// name used before any declaration and never called (C89 declares only a called
+// name implicitly), so it is reported once; never under /f, which asks for default
+// declarations.
+bool First_Undeclared_Use(Node_H v);
 // The C names of the routines Pass I saw called and declared nowhere, in order.
 std::vector<std::string> Undeclared_Routine_Names();
 // The routines whose declarations come from headers included for them, which the

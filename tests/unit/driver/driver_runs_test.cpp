@@ -174,7 +174,9 @@ TEST(Driver, CompletedTranslationEndsWithErrorsOwnCode) {
     const std::string done = "Completed Pass III\n";
     const Ending_Case cases[] = {
         {"clean", "int main() { return 0; }\n", "/q", 0, done},
-        {"a warning alone", "int main() { return y; }\n", "/q", 0, done},
+        {"a warning alone", "int main() { return y(); }\nint y() { return 0; }\n", "/q", 0, done},
+        {"an undeclared identifier", "int main() { return y; }\n", "/q", 3,
+         done + "Translation completed with 1 error\n"},
         {"a syntax error", "int a = 1\nint main() { return a; }\n", "/q", 3,
          done + "Translation completed with 1 error\n"},
         {"a missing include and a syntax error",
