@@ -226,12 +226,27 @@ void Member_Assignments(const std::string& target, Node_H t, Expr_H& cursor,
             Item_Assignment(target + "[" + std::to_string(i) + "]", r.Elem_Type(), cursor, out);
         return;
     }
+    if (r.Class == S::Ty_Union) {
+        // A union takes the value of one member: the first, from as many cells as it
+        // needs, or the one a designation names.
+        Expr_H value = Nil_Node;
+        const Node_H f = S::Union_Member(t, cursor, value);
+        if (f == Nil_Handle || cursor == Nil_Node) return;
+        const storage::Field_Rec fr = storage::Get_Field(f);
+        const std::string member = target + "." + S::Tag_To_String(fr.Field_Name, fr.Clash_No);
+        if (f == r.Fields()) {
+            Item_Assignment(member, fr.Field_Type, cursor, out);
+            return;
+        }
+        Expr_H one = S::Mk_Init_Tree(value, Nil_Node);
+        Item_Assignment(member, fr.Field_Type, one, out);
+        cursor = Nd(cursor).Right;
+        return;
+    }
     for (Node_H f = r.Fields(); f != Nil_Handle && cursor != Nil_Node;) {
         const storage::Field_Rec fr = storage::Get_Field(f);
         Item_Assignment(target + "." + S::Tag_To_String(fr.Field_Name, fr.Clash_No), fr.Field_Type,
                         cursor, out);
-        // A union takes its first member's value.
-        if (r.Class == S::Ty_Union) break;
         f = fr.Chain;
     }
 }

@@ -10,6 +10,7 @@
 #include "pascal/expr_text.h"
 #include "pascal/print_decl.h"
 #include "semantic/const_fold.h"
+#include "semantic/designators.h"
 #include "semantic/expr_trees.h"
 #include "semantic/identifiers.h"
 #include "semantic/init_make.h"
@@ -141,6 +142,7 @@ void Collect_Routines(Expr_H n, std::vector<Node_H>& out, int depth) {
     // the cells of the braces around them.
     case base::Op_Init_Cell:
     case base::Op_Branches:
+    case base::Op_Designation:
         Collect_Routines(e.Left, out, depth + 1);
         Collect_Routines(e.Right, out, depth + 1);
         return;
@@ -237,8 +239,25 @@ void Pout_Comma_List(Expr_H& cursor, Node_H t, int level) {
         }
         break;
     }
-    case semantic::Ty_Struct:
     case semantic::Ty_Union: {
+        // A variant record takes the value of one variant, named by its field.
+        Expr_H value = Nil_Node;
+        const Node_H f = semantic::Union_Member(u, cursor, value);
+        if (f == Nil_Handle) break;
+        const storage::Field_Rec fr = storage::Get_Field(f);
+        Out_P_Str(semantic::Tag_To_String(fr.Field_Name, fr.Clash_No) + ":");
+        if (f == r.Fields()) {
+            // The first member takes its cells from the list (as many as an
+            // aggregate whose braces were left out needs).
+            Write_Item(cursor, fr.Field_Type, level);
+            break;
+        }
+        Expr_H one = semantic::Mk_Init_Tree(value, Nil_Node);
+        Write_Item(one, fr.Field_Type, level);
+        cursor = Node(cursor).Right;
+        break;
+    }
+    case semantic::Ty_Struct: {
         bool first = true;
         for (Node_H f = r.Fields(); f != Nil_Handle;) {
             const storage::Field_Rec fr = storage::Get_Field(f);
@@ -246,8 +265,6 @@ void Pout_Comma_List(Expr_H& cursor, Node_H t, int level) {
             first = false;
             Out_P_Str(semantic::Tag_To_String(fr.Field_Name, fr.Clash_No) + ":");
             Write_Item(cursor, fr.Field_Type, level);
-            // A variant record takes the value of its first variant only.
-            if (r.Class == semantic::Ty_Union) break;
             f = fr.Chain;
         }
         break;

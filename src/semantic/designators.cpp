@@ -65,8 +65,6 @@ Node_H Member_Type(Node_H t, size_t i) {
     const storage::Rec_View<storage::Type_Rec> r(Unclassify(t));
     if (r->Class == Ty_Array)
         return r->Elem_Count() == 0 || i < r->Elem_Count() ? r->Elem_Type() : Nil_Handle;
-    // A union takes one value, for its first member.
-    if (r->Class == Ty_Union && i > 0) return Nil_Handle;
     size_t k = 0;
     for (Node_H f = r->Fields(); f != Nil_Handle;
          f = storage::Rec_View<storage::Field_Rec>(f)->Chain, ++k)
@@ -97,9 +95,6 @@ bool Designated_Position(const Aggregate& a, Expr_H d, size_t& pos, Expr_H& rest
                                   !storage::Str_Equal(fr->Field_Name, name)
                             : f != via.front())
                 continue;
-            if (r->Class == Ty_Union && k != 0)
-                return Refuse("Designated union member ." + storage::Str_To_Text(name) +
-                              " other than the first is not translated");
             pos = k;
             return true;
         }
@@ -119,6 +114,10 @@ bool Put(Aggregate& a, size_t pos, Expr_H rest, Expr_H value) {
     const Node_H t = Member_Type(a.Type, pos);
     if (t == Nil_Handle) return true; // beyond the members: dropped, as C drops it
     if (a.Slots.size() <= pos) a.Slots.resize(pos + 1);
+    // A union holds the member initialized last.
+    if (Type_Class(a.Type) == Ty_Union)
+        for (size_t i = 0; i < a.Slots.size(); ++i)
+            if (i != pos) a.Slots[i] = Slot{};
     Slot& s = a.Slots[pos];
     if (rest == Nil_Node) {
         s.Inner.reset();
@@ -156,15 +155,36 @@ bool Fill(Aggregate& a, Expr_H list) {
                 return false;
             continue;
         }
-        // A positional element goes on after the one before it.
+        // A positional element goes on after the one before it; a union takes only
+        // one, which C drops after the first or after a designated member.
+        if (Type_Class(a.Type) == Ty_Union && pos > 0) continue;
         if (!Put(a, pos, Nil_Node, e)) return false;
     }
     return true;
 }
 
+Expr_H Mk_Node(uint8_t op, Expr_H left, Expr_H right) {
+    const Expr_H n = storage::Get_Node();
+    Node(n).Op = op;
+    Node(n).Left = left;
+    Node(n).Right = right;
+    return n;
+}
+
 // The positional list of the aggregate: an element left out is 0, an aggregate one
-// a list of one 0 (the printers fill the rest of it with zeros).
+// a list of one 0 (the printers fill the rest of it with zeros). A union whose value
+// is for a member other than the first is the list of one designation of that
+// member by its position ([k] = value), which Union_Member reads.
 Expr_H Emit(const Aggregate& a) {
+    if (Type_Class(a.Type) == Ty_Union)
+        for (size_t i = 1; i < a.Slots.size(); ++i) {
+            const Slot& s = a.Slots[i];
+            const Expr_H value = s.Inner ? Emit(*s.Inner) : s.Value;
+            if (value == Nil_Node) continue;
+            const Expr_H at =
+                Mk_Node(base::Op_Index_Designator, Mk_Int_Const(static_cast<int32_t>(i)), Nil_Node);
+            return Mk_Init_Tree(Mk_Node(base::Op_Designation, at, value), Nil_Node);
+        }
     Expr_H list = Nil_Node;
     for (size_t i = a.Slots.size(); i-- > 0;) {
         const Slot& s = a.Slots[i];
@@ -177,14 +197,6 @@ Expr_H Emit(const Aggregate& a) {
     }
     // An aggregate with nothing placed in it is all zeros.
     return list != Nil_Node ? list : Mk_Init_Tree(Mk_Int_Const(0), Nil_Node);
-}
-
-Expr_H Mk_Node(uint8_t op, Expr_H left, Expr_H right) {
-    const Expr_H n = storage::Get_Node();
-    Node(n).Op = op;
-    Node(n).Left = left;
-    Node(n).Right = right;
-    return n;
 }
 
 } // namespace
@@ -210,6 +222,20 @@ Expr_H Append_Designator(Expr_H chain, Expr_H d) {
         last = Node(last).Right;
     Node(last).Right = d;
     return chain;
+}
+
+Node_H Union_Member(Node_H t, Expr_H cell, Expr_H& value) {
+    const storage::Rec_View<storage::Type_Rec> r(Unclassify(t));
+    value = Is_List(cell) ? Node(cell).Left : Nil_Node;
+    int32_t k = 0;
+    if (Op(value) == base::Op_Designation && Op(Node(value).Left) == base::Op_Index_Designator) {
+        k = Const_Value(Node(Node(value).Left).Left, 0);
+        value = Node(value).Right;
+    }
+    Node_H f = r->Fields();
+    for (; f != Nil_Handle && k > 0; --k)
+        f = storage::Rec_View<storage::Field_Rec>(f)->Chain;
+    return f;
 }
 
 Expr_H Place_Designations(Node_H t, Expr_H init) {

@@ -27,4 +27,9 @@ Expr_H Append_Designator(Expr_H chain, Expr_H d);
 // left out in a designated list) is reported in Pass III and gives nil (zeros).
 Expr_H Place_Designations(Node_H t, Expr_H init);
 
+// The member of the union t that the placed list from cell gives its value to: the
+// first, or the one a designation names (a member other than the first); value is
+// the cell's value for it.
+Node_H Union_Member(Node_H t, Expr_H cell, Expr_H& value);
+
 } // namespace semantic

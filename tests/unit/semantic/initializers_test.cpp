@@ -340,20 +340,47 @@ TEST_F(Designated, AnOpenArrayIsSizedByItsLastDesignatedElement) {
     EXPECT_EQ(Count_Of(v), 5);
 }
 
-// What cannot be placed soundly is an error (reported when the Pascal is written)
-// and leaves the object zeros.
-TEST_F(Designated, WhatCannotBePlacedIsAnError) {
-    const Node_H xy = Xy();
-    const Node_H ab = Ab();
-    const Node_H int2 = Mk_Array(K().Int_Type, 2, Str_H{Nil_Str});
+// A union holds the member designated last; its list names a member other than the
+// first by position, which Union_Member reads back, and drops positional values after
+// the one it takes.
+TEST_F(Designated, AUnionTakesTheMemberDesignatedLast) {
     storage::Field_Rec f;
     f.Field_Name = Name("i");
     f.Field_Type = K().Int_Type;
     storage::Field_Rec g;
     g.Field_Name = Name("d");
     g.Field_Type = K().Double_Type;
-    f.Chain = storage::New_Rec(g);
-    const Node_H u = Mk_Union(Name("u"), storage::New_Rec(f));
+    const Node_H d = storage::New_Rec(g);
+    f.Chain = d;
+    const Node_H i = storage::New_Rec(f);
+    const Node_H u = Mk_Union(Name("u"), i);
+    struct Case {
+        const char* what;
+        Expr_H init;
+        Node_H member;
+        int32_t value;
+    };
+    const Case cases[] = {
+        {"{.d = 2}", List({Mem("d", Int(2))}), d, 2},
+        {"{.i = 1, .d = 2}", List({Mem("i", Int(1)), Mem("d", Int(2))}), d, 2},
+        {"{.d = 2, .i = 1}", List({Mem("d", Int(2)), Mem("i", Int(1))}), i, 1},
+        {"{.d = 3, 4}", List({Mem("d", Int(3)), Int(4)}), d, 3},
+        {"{5, .i = 6}", List({Int(5), Mem("i", Int(6))}), i, 6},
+    };
+    for (const Case& c : cases) {
+        Expr_H value = storage::Nil_Node;
+        EXPECT_EQ(Union_Member(u, Place_Designations(u, c.init), value), c.member) << c.what;
+        EXPECT_EQ(Const_Value(value, -99), c.value) << c.what;
+    }
+    EXPECT_EQ(Console(), "");
+}
+
+// What cannot be placed soundly is an error (reported when the Pascal is written)
+// and leaves the object zeros.
+TEST_F(Designated, WhatCannotBePlacedIsAnError) {
+    const Node_H xy = Xy();
+    const Node_H ab = Ab();
+    const Node_H int2 = Mk_Array(K().Int_Type, 2, Str_H{Nil_Str});
     struct Case {
         Node_H type;
         Expr_H init;
@@ -366,7 +393,6 @@ TEST_F(Designated, WhatCannotBePlacedIsAnError) {
         {xy, List({At(0, Int(1))}), "Index designator for an object that is no array"},
         {ab, List({Int(1), Int(2), Mem("b", Int(3))}),
          "An aggregate in a designated initializer needs its own braces"},
-        {u, List({Mem("d", Int(1))}), "Designated union member .d other than the first"},
         {K().Int_Type, List({Mem("x", Int(1))}), "Designated initializer for an object that is no"},
     };
     base::Next_Pass();
