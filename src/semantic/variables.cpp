@@ -465,7 +465,15 @@ void Hide_Declarator() {
 }
 
 Node_H Declare_Name(Str_H name) {
-    if (base::In_Pass(base::Pass::III) && Block_Level() == 1) return Lookup_Var(name);
+    if (base::In_Pass(base::Pass::III) && Block_Level() == 1) {
+        // Pass II made a record here, which used up a number even where it took the
+        // identity of an earlier one (a constant macro defined again after #undef):
+        // the lookup uses up that number too, so the identities after it still match.
+        const int32_t next = Vs.L.Next_Unique + 1;
+        const Node_H v = Lookup_Var(name);
+        Vs.L.Next_Unique = next;
+        return v;
+    }
     return Variable_Decl(New_Var(name, Nil_Handle));
 }
 
