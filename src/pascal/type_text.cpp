@@ -4,6 +4,7 @@
 
 #include "base/diagnostics.h"
 #include "base/options.h"
+#include "semantic/identifiers.h"
 #include "semantic/types.h"
 #include "storage/node_records.h"
 #include "storage/string_store.h"
@@ -14,8 +15,10 @@ namespace {
 using semantic::Known;
 using semantic::Nil_Handle;
 
+// The Pascal spelling of a typedef name: renamed where it meets another name
+// (typedef struct te_variable {...} te_variable; beside an enumerator TE_VARIABLE).
 std::string Var_Name(Node_H v) {
-    return storage::Str_To_Text(storage::Rec_View<storage::Var_Rec>(v)->Name);
+    return semantic::Name_2_String(v);
 }
 
 // The name of the typedef wrapper made for t, -1 when there is none with a name.
