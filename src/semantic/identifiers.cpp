@@ -629,17 +629,30 @@ bool First_Implied_Call(Str_H name) {
     return Is.Implied.erase(storage::Str_To_Text(name)) != 0;
 }
 
-void Fixup_Function_Unique_Id(Node_H v) {
-    if (v == Nil_Handle || !base::In_Pass(base::Pass::III)) return;
-    const storage::Rec_View<storage::Var_Rec> r(v);
-    for (Node_H h = Name_Table(r->Hash_No).Var_Head; h != Nil_Handle;) {
+namespace {
+
+// The newest visible record of the name: the first on its bucket's chain.
+Node_H Newest_Visible(const storage::Var_Rec& r) {
+    for (Node_H h = Name_Table(r.Hash_No).Var_Head; h != Nil_Handle;) {
         const storage::Rec_View<storage::Var_Rec> o(h);
-        if (o->Name == r->Name) {
-            storage::Rec_Edit<storage::Var_Rec>(v)->Unique_Id = o->Unique_Id;
-            return;
-        }
+        if (o->Name == r.Name) return h;
         h = o->Hash_Chain;
     }
+    return Nil_Handle;
+}
+
+} // namespace
+
+void Fixup_Function_Unique_Id(Node_H v) {
+    if (v == Nil_Handle || !base::In_Pass(base::Pass::III)) return;
+    const storage::Var_Rec r = *storage::Rec_View<storage::Var_Rec>(v);
+    // With only the file scope open, the bucket's chain holds the file scope's records
+    // in the order of its name index, which finds the newest without walking the
+    // other names of the bucket (a file of many functions fills a bucket with them).
+    const Node_H o = Block_Level() == 1 ? Newest_Named(1, r.Name) : Newest_Visible(r);
+    assert(o == Newest_Visible(r));
+    if (o != Nil_Handle)
+        storage::Rec_Edit<storage::Var_Rec>(v)->Unique_Id = storage::Rec_View<storage::Var_Rec>(o)->Unique_Id;
 }
 
 void Reset_Param_Counter() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -166,7 +167,10 @@ void Unindex_File_Record(Node_H h, Str_H name) {
     if (same.empty()) x.Names.erase(name);
     const auto it = x.Spelled.find(h);
     if (it == x.Spelled.end()) {
-        std::erase(x.Unspelled, h);
+        // h is one of the newest, so it is found from the back: a search from the
+        // front would walk every record of the file scope not yet spelled.
+        const auto u = std::find(x.Unspelled.rbegin(), x.Unspelled.rend(), h);
+        if (u != x.Unspelled.rend()) x.Unspelled.erase(std::next(u).base());
         return;
     }
     const auto& [key, c_name] = it->second;
