@@ -20,7 +20,7 @@ constexpr int16_t No_Action[] = {
     P_Param_List_First, P_Opt_Decl_Specs_Decl_Specs, P_Decl_Spec_List_First,
     P_Decl_Spec_Storage_Class, P_Decl_Spec_Type_Spec, P_Simple_Spec_List_First,
     P_Type_Spec_Simple_Spec, P_Direct_Declarator_Base, P_Direct_Declarator_Function,
-    P_Declarator_Direct, P_Function_Declarator_Direct, P_Init_Declarator_Plain,
+    P_Declarator_Direct, P_Function_Declarator_Direct, P_Array_Function_Declarator_Direct, P_Init_Declarator_Plain,
     P_Initializer_Expr, P_Direct_Abstract_Paren, P_Abstract_Declarator_Direct,
     P_Abstract_Declarator_Pointer_Only, P_Empty_Abstract, P_Member_Declarator_List_First,
     P_Compound_Item_List_Append, P_Block_Item_Declaration, P_Label_List_First,

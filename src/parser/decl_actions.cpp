@@ -153,9 +153,11 @@ void Kr_Params_Append(Parse_Value& y) {
 }
 
 // The function is declared; Pass III writes its heading, labels and locals.
-void Function_Head(Parser_State& s) {
-    using R = rhs::Function_Head;
-    Node_H f = Rhs(R::Function_Declarator).V_Type;
+void Function_Head(Parser_State& s, const Parse_Value& declarator) {
+    Node_H f = declarator.V_Type;
+    // A body after a declarator of no function (int (*fp)(void) { ... }).
+    if (f != Nil_Handle && Type_Class(Get_Var(f).Vtype) != Ty_Function)
+        base::Report_Error(base::Err::G, "Function header missing/semicolon after function header");
     if (In_Pass(Pass::III)) Fixup_Function_Unique_Id(f);
     General_Declare(f);
     if (In_Pass(Pass::III)) {
@@ -173,9 +175,7 @@ void Function_Head(Parser_State& s) {
 }
 
 // The parameters get their types; the body follows.
-void Function_Header(Parser_State& s) {
-    using R = rhs::Function_Header;
-    const uint32_t params = Rhs(R::Kr_Param_Decls).V_Name;
+void Function_Header(Parser_State& s, uint32_t params) {
     Copy_Fn_Type(s.Cur_Function);
     Walk_Params(params, s.Cur_Function);
     Unlink_Copy(params);
@@ -644,12 +644,12 @@ void Unsized_Array(Parse_Value& y) {
     Build_Record_Type(y.V_Type, K().Any_Array_Type);
 }
 
-void Sized_Array_Declarator(Parse_Value& y) {
-    using R = rhs::Direct_Declarator_Array;
+// "[bound]" after a declarator; the bound is at position at.
+void Sized_Array_Declarator(Parse_Value& y, int at) {
     if (In_Pass(Pass::III))
-        pascal::Array_Bound_Check(Rhs(R::Cond_Expr).Tree_Ptr,
+        pascal::Array_Bound_Check(Rhs(at).Tree_Ptr,
                                   y.V_Type == Nil_Handle ? Nil_Str : storage::Get_Var(y.V_Type).Name);
-    const Node_H a = Sized_Array(Rhs(R::Cond_Expr));
+    const Node_H a = Sized_Array(Rhs(at));
     Give_Type(y, a);
     Build_Record_Type(y.V_Type, a);
 }
@@ -668,6 +668,11 @@ void Declarator_Pointer(Parse_Value& y) {
 void Function_Declarator_Pointer(Parse_Value& y) {
     using R = rhs::Function_Declarator_Pointer;
     Pointer_Declarator(y, Rhs(R::Pointer), Rhs(R::Func_Direct_Declarator));
+}
+
+void Array_Function_Declarator_Pointer(Parse_Value& y) {
+    using R = rhs::Array_Function_Declarator_Pointer;
+    Pointer_Declarator(y, Rhs(R::Pointer), Rhs(R::Array_Declarator));
 }
 
 void Plain_Init_Declarator(Parser_State& s) {
@@ -750,8 +755,17 @@ void Decl_Action(int16_t p) {
     // ---- Function definitions ----
     case P_Kr_Param_Decls_Empty: Kr_Params_Open(s); break;
     case P_Kr_Param_Decls_Append: Kr_Params_Append(y); break;
-    case P_Function_Head: Function_Head(s); break;
-    case P_Function_Header: Function_Header(s); break;
+    case P_Function_Head: Function_Head(s, Rhs(rhs::Function_Head::Function_Declarator)); break;
+    // A function that returns a pointer to an array takes no old-style parameter
+    // declarations: "int a[3]" followed by a declaration lacks its ";".
+    case P_Array_Function_Head:
+        Function_Head(s, Rhs(rhs::Array_Function_Head::Array_Function_Declarator));
+        break;
+    case P_No_Kr_Param_Decls: Kr_Params_Open(s); break;
+    case P_Function_Header_Kr_Params:
+        Function_Header(s, Rhs(rhs::Function_Header_Kr_Params::Kr_Param_Decls).V_Name);
+        break;
+    case P_Function_Header_Array_Result: Function_Header(s, 0); break;
     case P_Function_Def: Function_Def(s); break;
     case P_Kr_Param_Decl_Specs_Only: Kr_Param_Specs_Only(s); break;
     case P_Kr_Param_Decl_Declarators: Kr_Param_Declarators(s); break;
@@ -858,7 +872,14 @@ void Decl_Action(int16_t p) {
     case P_Func_Direct_Declarator_Kr_Params: Func_Kr_Params(s); break;
     case P_Func_Direct_Declarator_Proto_Params: Func_Proto_Params(s); break;
     case P_Direct_Declarator_Unsized_Array: Unsized_Array(y); break;
-    case P_Direct_Declarator_Array: Sized_Array_Declarator(y); break;
+    case P_Direct_Declarator_Array:
+        Sized_Array_Declarator(y, rhs::Direct_Declarator_Array::Cond_Expr);
+        break;
+    // The declarator of a function that returns a pointer to an array ends in the
+    // array's bound: int (*row(int i))[3].
+    case P_Array_Declarator_Unsized: Unsized_Array(y); break;
+    case P_Array_Declarator_Sized: Sized_Array_Declarator(y, rhs::Array_Declarator_Sized::Cond_Expr); break;
+    case P_Array_Function_Declarator_Pointer: Array_Function_Declarator_Pointer(y); break;
     case P_Declarator_Pointer: Declarator_Pointer(y); break;
     case P_Function_Declarator_Pointer: Function_Declarator_Pointer(y); break;
     case P_Plain_Init_Declarator: Plain_Init_Declarator(s); break;

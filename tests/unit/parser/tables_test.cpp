@@ -43,10 +43,10 @@ std::map<int16_t, int16_t> Decisions_Of(int16_t s) {
 }
 
 TEST(ParseTables, HaveTheSizeOfTheGrammar) {
-    EXPECT_EQ(tb::Num_States, 454);
-    EXPECT_EQ(tb::Num_Productions, 310);
-    EXPECT_EQ(tb::Num_Nonterminals, 133);
-    EXPECT_EQ(Decision_States().size(), 10u);
+    EXPECT_EQ(tb::Num_States, 465);
+    EXPECT_EQ(tb::Num_Productions, 317);
+    EXPECT_EQ(tb::Num_Nonterminals, 137);
+    EXPECT_EQ(Decision_States().size(), 12u);
 }
 
 TEST(ParseTables, ProductionsKeepTheirSidesAndLengths) {
@@ -57,10 +57,10 @@ TEST(ParseTables, ProductionsKeepTheirSidesAndLengths) {
     };
     const Case cases[] = {
         {2, "Program", 1},          {3, "Ext_Decl_List", 0},    {5, "Block_Item_List", 0},
-        {14, "Declaration", 1},     {90, "Member_Decl", 2},     {102, "Enum_Spec", 5},
-        {128, "Initializer_Seq", 4}, {152, "Empty_Abstract", 0}, {204, "Do_Stmt", 7},
-        {210, "For_Head", 6},       {257, "Cast_Expr", 4},      {307, "Comma_Expr", 1},
-        {310, "Expr", 1}};
+        {14, "Declaration", 1},     {93, "Member_Decl", 2},     {105, "Enum_Spec", 5},
+        {135, "Initializer_Seq", 4}, {159, "Empty_Abstract", 0}, {211, "Do_Stmt", 7},
+        {217, "For_Head", 6},       {264, "Cast_Expr", 4},      {314, "Comma_Expr", 1},
+        {317, "Expr", 1}};
     for (const Case& c : cases) {
         EXPECT_EQ(tb::Prod_Lhs[c.prod], Nt(c.lhs)) << c.prod;
         EXPECT_EQ(tb::Prod_Length[c.prod], c.len) << c.prod;
@@ -102,6 +102,22 @@ TEST(ParseTables, FunctionDeclaratorIsAFunctionHeadUnlessADeclaratorContinues) {
     EXPECT_EQ(found, 2);
     EXPECT_EQ(defaults,
               (std::set<int16_t>{P_Function_Declarator_Direct, P_Function_Declarator_Pointer}));
+}
+
+// int (*row(int i))[3] { is a function head; int a[3] followed by anything else
+// (a declaration that lacks its ";") stays an array declarator.
+TEST(ParseTables, ArrayDeclaratorIsAFunctionHeadOnlyBeforeABody) {
+    std::map<int16_t, int16_t> heads; // the default reduction -> the one before "{"
+    for (int16_t s : Decision_States()) {
+        if (tb::Accessing_Symbol[s] != Tok(70)) continue; // "]"
+        const std::map<int16_t, int16_t> d = Decisions_Of(s);
+        ASSERT_EQ(d.size(), 1u) << "state " << s;
+        EXPECT_EQ(d.begin()->first, Tok(67)) << "state " << s; // "{"
+        heads[tb::Decision_Default[s]] = d.begin()->second;
+    }
+    EXPECT_EQ(heads, (std::map<int16_t, int16_t>{
+                         {P_Direct_Declarator_Unsized_Array, P_Array_Declarator_Unsized},
+                         {P_Direct_Declarator_Array, P_Array_Declarator_Sized}}));
 }
 
 TEST(ParseTables, PointerModifierOrEmptyAbstractIsChosenByStarOrBracket) {
