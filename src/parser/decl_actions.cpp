@@ -694,14 +694,14 @@ void Abstract_Func(Parser_State& s) {
 
 void Abstract_Func_Params(Parser_State& s) {
     using R = rhs::Direct_Abstract_Func_Params;
-    const Node_H f = Mk_Funcp(Nil_Handle, Rhs(R::Param_Type_List).V_Type);
+    const Node_H f = Mk_Funcp(Nil_Handle, Without_Void_Param(Rhs(R::Param_Type_List).V_Type));
     Give_Type(s.Yyval, Build_Type(s.Yyval.Node(), f));
     Params_Closed(s);
 }
 
 void Abstract_Bare_Func_Params(Parser_State& s) {
     using R = rhs::Direct_Abstract_Bare_Func_Params;
-    Give_Type(s.Yyval, Mk_Funcp(Nil_Handle, Rhs(R::Param_Type_List).V_Type));
+    Give_Type(s.Yyval, Mk_Funcp(Nil_Handle, Without_Void_Param(Rhs(R::Param_Type_List).V_Type)));
     Params_Closed(s);
 }
 

@@ -748,6 +748,14 @@ Node_H Result_Type(Node_H t) {
 void Raw_Call(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Check_Declared(nd.Left);
     Operand l = Tr(nd.Left);
+    // A procedure's address cast to another function pointer type is called through
+    // that type's name, which the cast alone leaves out: ((double (*)(double))g)(x).
+    const Expr_H callee = S::Skip_Parens(nd.Left);
+    if (callee != Nil_Node && Nd(callee).Op == B::Op_Cast && Nd(callee).Left != Nil_Node &&
+        S::Type_Class(Nd(Nd(callee).Left).N_Type) == S::Ty_Fn_Pointer && Is_Address_Form(l.Text)) {
+        const std::string name = Typecast_Name(Nd(Nd(callee).Left).N_Type);
+        if (name != "Pointer") l.Text = name + "(" + Strip_Parens(l.Text) + ")";
+    }
     // A procedure or procedure variable is called by its name: f(x), fp(x), and
     // (*fp)(x) as fp(x); the Pointer of a conditional through its procedure type.
     if (Is_Proc_Value(l.E)) {

@@ -48,6 +48,8 @@ void Fixup_Params(Node_H fn);
 Node_H Fixup_Params_Kept(Node_H params);
 // The parameter chain of the function type of fn's record, -1 when none.
 Node_H Plist_Of(Node_H fn);
+// The chain params, or -1 for a single unnamed void parameter: f(void) has none.
+Node_H Without_Void_Param(Node_H params);
 // At the end of the function: the copies leave the file scope, so a parameter's
 // name does not stay visible there (it would hide a typedef of that name).
 void Drop_Params_Kept(Node_H saved);

@@ -100,15 +100,17 @@ Node_H Plist_Of(Node_H fn) {
     return f->Class == Ty_Function ? f->PList() : Nil_Handle;
 }
 
+Node_H Without_Void_Param(Node_H params) {
+    if (params == Nil_Handle) return params;
+    const Rec_View<Var_Rec> p(params);
+    const bool void_only = p->Chain == Nil_Handle && p->Name == Nil_Str &&
+                           p->Vtype != Nil_Handle && Type_Class(p->Vtype) == Ty_Void;
+    return void_only ? Nil_Handle : params;
+}
+
 void Set_Up_Params(Node_H fn, Node_H params) {
     if (base::In_Pass(base::Pass::III) || fn == Nil_Handle) return;
-    // f(void) has no parameters.
-    if (params != Nil_Handle) {
-        const Rec_View<Var_Rec> p(params);
-        if (p->Chain == Nil_Handle && p->Name == Nil_Str && p->Vtype != Nil_Handle &&
-            Type_Class(p->Vtype) == Ty_Void)
-            params = Nil_Handle;
-    }
+    params = Without_Void_Param(params);
     Copy_Fn_Type(fn);
     const Node_H t = Rec_View<Var_Rec>(fn)->Vtype;
     if (t == Nil_Handle) return;

@@ -267,6 +267,13 @@ void Do_Typedefs() {
         if (storage::Rec_View<storage::Type_Rec>(p)->Needs_Name) Type_Id(p);
         p = r->Chain;
     }
+    // Function pointer types a cast names, so that the value cast is called through
+    // a procedural type: ((double (*)(double))p)(x).
+    for (Node_H p = Class_Head(Ty_Fn_Pointer); p != Nil_Handle;) {
+        const storage::Rec_View<storage::Type_Rec> r(p);
+        if (r->Needs_Name) Type_Id(p);
+        p = r->Chain;
+    }
     // Shared anonymous types and the tagged aggregates.
     for (uint8_t cls : {Ty_Union, Ty_Struct, Ty_Enum, Ty_Array}) {
         Progress_Mark();
