@@ -86,7 +86,7 @@ void Goto_Stmt(Parser_State& s) {
     using R = rhs::Simple_Stmt_Goto;
     if (In_Pass(Pass::III)) {
         semantic::Lookup_Label(Rhs(R::Identifier).Name(), s.Cur_Function);
-        pascal::Goto_Stmt(Rhs(R::Identifier).Name());
+        pascal::Goto_Stmt(Rhs(R::Identifier).Name(), s.Cur_Function);
     }
     Simple_Stmt_Done(s, false, false);
 }
@@ -279,7 +279,7 @@ void Name_Label(Parser_State& s) {
         ++s.Func_Label_Count;
         s.Yyval.V_Type = semantic::New_Var(name, Nil_Handle);
         semantic::Lookup_Label(name, s.Cur_Function);
-        pascal::Label_Stmt(name);
+        pascal::Label_Stmt(name, s.Cur_Function);
     }
 }
 

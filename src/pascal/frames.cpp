@@ -5,6 +5,7 @@
 #include "output/writer.h"
 #include "pascal/conditions.h"
 #include "pascal/expr_stmt.h"
+#include "pascal/print_decl.h"
 #include "pascal/statements.h"
 #include "semantic/identifiers.h"
 #include "storage/expr_nodes.h"
@@ -121,16 +122,16 @@ void Case_Value_Label(bool arm_open, bool after_case_label, bool last_was_break,
     output::Delay(Case_Value_Text(value));
 }
 
-void Goto_Stmt(Str_H name) {
-    Out_P_Str("Goto " + storage::Str_To_Text(name));
+void Goto_Stmt(Str_H name, Node_H fn) {
+    Out_P_Str("Goto " + Label_Spelling(name, fn));
 }
 
 void Exit_Stmt() {
     Out_P_Str("Exit");
 }
 
-void Label_Stmt(Str_H name) {
-    Out_P_Str(storage::Str_To_Text(name) + ":");
+void Label_Stmt(Str_H name, Node_H fn) {
+    Out_P_Str(Label_Spelling(name, fn) + ":");
 }
 
 } // namespace pascal

@@ -41,9 +41,10 @@ void Switch_Head(Expr_H sel);
 void Close_Switch();
 // A case label of the value value, from the switch state of the grammar actions.
 void Case_Value_Label(bool arm_open, bool after_case_label, bool last_was_break, Expr_H value);
-// "Goto name", "Exit" and the label "name:" of a labelled statement.
-void Goto_Stmt(Str_H name);
+// "Goto name", "Exit" and the label "name:" of a labelled statement, the label
+// spelled for the function of record fn.
+void Goto_Stmt(Str_H name, Node_H fn);
 void Exit_Stmt();
-void Label_Stmt(Str_H name);
+void Label_Stmt(Str_H name, Node_H fn);
 
 } // namespace pascal

@@ -6,6 +6,8 @@
 #include "base/pass.h"
 #include "output/writer.h"
 #include "pascal/print_types.h"
+#include "platform/files.h"
+#include "semantic/declarations.h"
 #include "semantic/identifiers.h"
 #include "semantic/types.h"
 #include "semantic/variables.h"
@@ -83,7 +85,7 @@ void Label_Group(const char* prefix, int32_t count) {
 
 // The Label section of a function: the generated labels in three groups, then the
 // user labels (newest first, as the grammar actions name them in the statements).
-void Print_Labels(const storage::Xfunc_Rec& x) {
+void Print_Labels(const storage::Xfunc_Rec& x, Node_H fn) {
     const int32_t counts[3] = {x.Continue_Count, x.Break_Count, x.Fall_Count};
     const char* prefixes[3] = {"Continue_", "Break_", "Fall_Through_"};
     bool any_generated = false;
@@ -104,14 +106,35 @@ void Print_Labels(const storage::Xfunc_Rec& x) {
     for (Node_H l = x.Label_List; l != Nil_Handle;) {
         const storage::Rec_View<storage::Label_Rec> lr(l);
         Out_P_Str("    ");
-        // The statements write a label as its C text, so the declaration does too.
-        Out_P_Str(storage::Str_To_Text(lr->Name));
+        Out_P_Str(Label_Spelling(lr->Name, fn));
         l = lr->Next_Label;
         if (l != Nil_Handle) {
             Out_P_Str(",");
             Out_P_Newline();
         }
     }
+}
+
+// A named record of the chain from first, other than a label, spelled lc in lower case.
+bool Spelled_In(Node_H first, const std::string& lc) {
+    for (Node_H v = first; v != Nil_Handle; v = Rec_View<Var_Rec>(v)->Chain) {
+        const Rec_View<Var_Rec> r(v);
+        if (r->Name != Nil_Str && r->No_Decl != semantic::No_Decl_Label &&
+            platform::Lower_Ascii(semantic::Name_2_String(v)) == lc)
+            return true;
+    }
+    return false;
+}
+
+// The form of the labels the translation makes itself (Break_3, Bad_Continue).
+bool Generated_Label_Form(const std::string& lc) {
+    if (lc == "bad_break" || lc == "bad_continue") return true;
+    for (const std::string prefix : {"break_", "continue_", "fall_through_"}) {
+        if (lc.size() > prefix.size() && lc.compare(0, prefix.size(), prefix) == 0 &&
+            lc.find_first_not_of("0123456789", prefix.size()) == std::string::npos)
+            return true;
+    }
+    return false;
 }
 
 // A procedure or function heading; complete while the heading is pending, then
@@ -150,7 +173,7 @@ void Print_Heading(Node_H v, Node_H fn) {
             Out_P_Newline();
             Out_P_Str("Label");
             Out_P_Newline();
-            Print_Labels(x);
+            Print_Labels(x, v);
         }
         if (x.Local_List != Nil_Handle) {
             St.Typed_Const = false;
@@ -177,6 +200,26 @@ void Print_Declarator(Node_H v, Node_H first, Node_H second) {
 }
 
 } // namespace
+
+std::string Label_Spelling(Str_H name, Node_H fn) {
+    const std::string text = storage::Str_To_Text(name);
+    const std::string lc = platform::Lower_Ascii(text);
+    bool clash = semantic::Is_Reserved_Word(text) || Generated_Label_Form(lc);
+    if (!clash && fn != Nil_Handle) {
+        const Node_H g = semantic::Get_Glob(semantic::Get_Perm(fn));
+        const Node_H xh = semantic::Mk_Xref(semantic::Xfunc, g);
+        clash = Spelled_In(storage::Get_Xfunc(xh).Local_List, lc) ||
+                Spelled_In(semantic::Plist_Of(g), lc);
+    }
+    if (!clash) {
+        const semantic::Name_Entry& e = semantic::Name_Table(storage::Str_Hash(name));
+        for (Node_H head : {e.Glob_Head, e.Perm_Head})
+            for (Node_H h = head; h != Nil_Handle && !clash; h = Rec_View<Var_Rec>(h)->Hash_Chain)
+                clash = Rec_View<Var_Rec>(h)->Name == name &&
+                        Rec_View<Var_Rec>(h)->No_Decl != semantic::No_Decl_Label;
+    }
+    return clash ? text + "_L" : text;
+}
 
 void Install_Print_Hooks(const Print_Hooks& h) {
     St.Hooks = h;

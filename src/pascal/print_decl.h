@@ -46,6 +46,10 @@ bool Is_Procedure(Node_H fn_type, Node_H xfunc);
 void Print_Plist(Node_H first);
 // Writes one declaration of v, without the leading blanks and the final ";".
 void Print_Decl(Node_H v);
+// The Pascal spelling of the C label name in the function of record fn: its text,
+// or the text with "_L" where that is a Pascal reserved word (begin:), a generated
+// label's form, or the spelling of a parameter, local or global it would clash with.
+std::string Label_Spelling(Str_H name, Node_H fn);
 // Writes one global declaration of v: the "Const" or "Var" line it needs, four
 // blanks, the declaration, ";" and the line end.
 void Print_Var_Decl(Node_H v);
