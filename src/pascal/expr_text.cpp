@@ -711,7 +711,14 @@ void Subscript(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     } else {
         std::string s = Strip_Parens(l.Text);
         const Node_H target = Target_Of(l.E);
-        if (Starts_With_At(s)) {
+        // @a of an array a is indexed as a; @s[1] of pointer arithmetic (s + 1)[i]
+        // is an element, indexed only by 0, otherwise through the subscript array.
+        const Expr_H base = S::Skip_Parens(nd.Left);
+        const bool sum = base != Nil_Node && (Nd(base).Op == B::Op_Add || Nd(base).Op == B::Op_Sub);
+        if (Starts_With_At(s) && sum && r.Text == "0") {
+            text = s.substr(1);
+            elem = target;
+        } else if (Starts_With_At(s) && !sum) {
             s.erase(0, 1);
             Join(text, s, "[", r.Text);
             text += ']';
