@@ -348,7 +348,10 @@ Node_H Value_Type_Of(Expr_H n) {
     case B::Op_Subscript:
     case B::Op_Deref:
     case B::Op_Call: {
-        const Node_H t = nd.Left != Nil_Node ? S::Strip_Wrappers(Nd(nd.Left).N_Type) : S::Nil_Handle;
+        // The operand's own type, also where its node does not keep one (a member
+        // array: p->a[i] >> 1 shifts an element of a's type).
+        const Node_H t =
+            nd.Left != Nil_Node ? S::Strip_Wrappers(Value_Type_Of(nd.Left)) : S::Nil_Handle;
         if (t == S::Nil_Handle) return t;
         const storage::Rec_View<storage::Type_Rec> r(t);
         if (nd.Op == B::Op_Call) return Result_Type(t);
