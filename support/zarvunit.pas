@@ -67,9 +67,39 @@ type
   { setjmp and longjmp are the System unit's, which keep C's meaning; the program's
     jmp_buf (an array of the same 64 bytes) is passed as Jmp_Buf_Ptr(@env)^. }
   Jmp_Buf_Ptr = ^System.jmp_buf;
+  { stdarg.h. A function of the program with "..." takes its variable arguments as
+    the open array Va_Args of items, one per argument in its C type after the
+    promotions, made by Va_I, Va_D and Va_P: K is the byte size of an integer (1 to
+    8, value in I), Va_Real for a double (D) or Va_Ptr for a pointer (P). }
+  Va_Item  = record
+    K: Byte;
+    I: Int64;
+    D: Double;
+    P: Pointer
+  end;
+  Va_Items = array[0..65535] of Va_Item;
+  { What va_arg gives back: the next item in the C type it reads. }
+  Va_Slot  = record
+    case Byte of
+      0: (I: Int64);
+      1: (D: Double);
+      2: (S: Single);
+      3: (P: Pointer)
+  end;
+  { C's va_list: the items, their count and the next one va_arg reads; an ordinary
+    record, so it is copied (va_copy) and passed on as C passes it. va_arg's value
+    lies in one of the slots, a new one for each of eight reads in turn, so the
+    reads of one expression do not overwrite each other's values. }
+  va_list  = record
+    Items: ^Va_Items;
+    Count, Next: Longint;
+    Slots: array[0..7] of Va_Slot
+  end;
 
 const
   Char_Size = 1;        { sizeof(char) }
+  Va_Real = 16;         { Va_Item.K of a double }
+  Va_Ptr = 32;          { Va_Item.K of a pointer }
   { The element count of the array types that subscripts through pointers use
     (Array [0..Index_Span-1] Of T): large enough for any index a Longint holds.
     On a 16-bit target it would be the count that fits in 64 kilobytes. }
@@ -667,6 +697,12 @@ function Snprintf_Out(buf: Pointer; n: Int64; const s: AnsiString): Integer;
   that fits 16 bits is read as 16 bits). }
 function Format_Value(fmt: Pointer; const nums: array of Double;
   const ptrs: array of Pointer; const sizes: array of Integer): AnsiString;
+{ vprintf, vfprintf, vsprintf and vsnprintf: as printf, fprintf, sprintf and
+  snprintf, with the arguments that the va_list ap has not yet read. }
+function vprintf(fmt: Pointer; const ap: va_list): Integer;
+function vfprintf(f: Pointer; fmt: Pointer; const ap: va_list): Integer;
+function vsprintf(buf: Pointer; fmt: Pointer; const ap: va_list): Integer;
+function vsnprintf(buf: Pointer; n: Int64; fmt: Pointer; const ap: va_list): Integer;
 
 { fscanf and sscanf: as Scanf_Value, reading the stream f or the string s. }
 function Fscanf_Value(f: Pointer; fmt: Pointer; const args: array of Pointer;
@@ -749,9 +785,18 @@ procedure abort;
   `expr' failed." to standard error and ends the program as abort does. }
 procedure _Assert_Check(holds: Longint; expr, file_name: Pointer; line: Longint;
   func: Pointer);
-{ stdarg.h's va_start: the translator reports the function that calls it, since no
-  Pascal form reads C's ... arguments; here it does nothing. }
-procedure _Va_Start(ap: Pointer);
+{ stdarg.h. The items of a call's variable arguments: an integer of size bytes, a
+  double, a pointer. }
+function Va_I(v: Int64; size: Byte): Va_Item;
+function Va_D(v: Double): Va_Item;
+function Va_P(p: Pointer): Va_Item;
+{ va_start: the va_list at ap reads the items va from the first. }
+procedure _Va_Start(ap: Pointer; const va: array of Va_Item);
+{ va_arg: the address of the next item of the va_list at ap, converted to the kind
+  of the C type read: 'I' an integer (as an Int64, whose low bytes a narrower one
+  reads), 'D' a double, 'F' a float, 'P' a pointer; a read past the last item
+  gives 0. }
+function _Va_Arg(ap: Pointer; kind: Char): Pointer;
 { f: the address of a procedure without parameters, run at the program's end. }
 function atexit(f: Pointer): Integer;
 procedure exit_1(status: Longint);

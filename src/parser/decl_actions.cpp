@@ -253,9 +253,15 @@ void Pointer_Append(Parse_Value& y) {
     Give_Type(y, Build_Type(y.Node(), Rhs(R::Pointer_Part).Node()));
 }
 
-// A binding declares "..." as the routine's last parameter.
+// The list ends in "...", which the function declarator takes from the token class;
+// a binding also declares it as the routine's last parameter.
 void Param_Ellipsis(Parse_Value& y) {
+    y.Tok_Class = frontend::Cls_Ellipsis;
     if (base::Lp64()) y.V_Type = Append_Chain(y.V_Type, New_Var(Ellipsis_Name(), Nil_Handle));
+}
+
+bool Ends_In_Dots(const Parse_Value& params) {
+    return params.Tok_Class == frontend::Cls_Ellipsis;
 }
 
 void Param_List_Append(Parse_Value& y) {
@@ -618,9 +624,9 @@ void Func_Declarator_Open(Parser_State& s) {
 // ")" of a function declarator with the parameter chain params (-1 none); only a
 // prototype's parameters stay out of the scope's variables.
 void Func_Declarator_Closed(Parser_State& s, const Parse_Value& open, Node_H params,
-                            bool prototype) {
+                            bool prototype, bool variadic = false) {
     if (!prototype) Edit_Scope_Vars(Block_Level()) = Nil_Handle;
-    Set_Up_Params(open.V_Type, params);
+    Set_Up_Params(open.V_Type, params, variadic);
     Block_Ignore(true);
     Params_Closed(s);
 }
@@ -637,7 +643,8 @@ void Func_Kr_Params(Parser_State& s) {
 
 void Func_Proto_Params(Parser_State& s) {
     using R = rhs::Func_Direct_Declarator_Proto_Params;
-    Func_Declarator_Closed(s, Rhs(R::Func_Declarator_Open), Rhs(R::Proto_Params).V_Type, true);
+    Func_Declarator_Closed(s, Rhs(R::Func_Declarator_Open), Rhs(R::Proto_Params).V_Type, true,
+                           Ends_In_Dots(Rhs(R::Proto_Params)));
 }
 
 void Unsized_Array(Parse_Value& y) {
@@ -694,14 +701,16 @@ void Abstract_Func(Parser_State& s) {
 
 void Abstract_Func_Params(Parser_State& s) {
     using R = rhs::Direct_Abstract_Func_Params;
-    const Node_H f = Mk_Funcp(Nil_Handle, Without_Void_Param(Rhs(R::Param_Type_List).V_Type));
+    const Node_H f = Mk_Funcp(Nil_Handle, Without_Void_Param(Rhs(R::Param_Type_List).V_Type),
+                              Ends_In_Dots(Rhs(R::Param_Type_List)));
     Give_Type(s.Yyval, Build_Type(s.Yyval.Node(), f));
     Params_Closed(s);
 }
 
 void Abstract_Bare_Func_Params(Parser_State& s) {
     using R = rhs::Direct_Abstract_Bare_Func_Params;
-    Give_Type(s.Yyval, Mk_Funcp(Nil_Handle, Without_Void_Param(Rhs(R::Param_Type_List).V_Type)));
+    Give_Type(s.Yyval, Mk_Funcp(Nil_Handle, Without_Void_Param(Rhs(R::Param_Type_List).V_Type),
+                                Ends_In_Dots(Rhs(R::Param_Type_List))));
     Params_Closed(s);
 }
 

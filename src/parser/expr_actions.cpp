@@ -71,17 +71,25 @@ Node_H Known_Int() {
 }
 
 // An identifier; undeclared names are declared by the lookup.
-// va_start of <stdarg.h> (the routine its macro calls): a function reading its ...
-// arguments has no form under Turbo Pascal mode.
+// va_start of <stdarg.h> (the routine its macro calls) reads the "..." arguments of
+// the function it is in, which must have them: the first passes mark the function,
+// whose calls and heading in Pass III then carry the arguments.
 void Check_Va_Start(Str_H name) {
-    if (!In_Pass(Pass::III) || !storage::Str_Equal_Text(name, "_Va_Start")) return;
+    if (!storage::Str_Equal_Text(name, "_Va_Start")) return;
     const Node_H f = Par().Cur_Function;
+    if (f != Nil_Handle) {
+        const Node_H t = storage::Rec_View<storage::Var_Rec>(f)->Vtype;
+        if (semantic::Type_Class(t) == semantic::Ty_Function &&
+            storage::Rec_View<storage::Type_Rec>(semantic::Unclassify(t))->Variadic()) {
+            if (!In_Pass(Pass::III)) semantic::Mark_Reads_Va(f);
+            return;
+        }
+    }
+    if (!In_Pass(Pass::III)) return;
     const std::string fn = f == Nil_Handle
                                ? std::string("?")
                                : storage::Str_To_Text(storage::Rec_View<storage::Var_Rec>(f)->Name);
-    base::Report_Error(base::Err::III, "Variadic function " + fn +
-                                           " is not translated: it reads its ... arguments "
-                                           "with va_start");
+    base::Report_Error(base::Err::III, "va_start in function " + fn + ", which has no ... parameter");
 }
 
 void Identifier(Parse_Value& y) {

@@ -5,6 +5,7 @@
 
 #include "base/codes.h"
 #include "base/diagnostics.h"
+#include "base/options.h"
 #include "output/writer.h"
 #include "pascal/conditions.h"
 #include "pascal/expr_text.h"
@@ -17,6 +18,7 @@
 #include "semantic/init_make.h"
 #include "semantic/initializers.h"
 #include "semantic/support_names.h"
+#include "semantic/usage_marks.h"
 #include "semantic/types.h"
 #include "semantic/variables.h"
 #include "semantic/xref.h"
@@ -452,11 +454,13 @@ bool Takes_Jump_Buffer(Node_H callee) {
     return name == "setjmp" || name == "longjmp";
 }
 
+// The arguments of a call for a "..." of the program's function go to va_items,
+// each as the item of its type after the promotions.
 void Param_Recur(Node_H callee, Node_H fn_type, Expr_H n, bool io, int& pos,
-                 std::string& list) {
+                 std::string& list, std::string* va_items) {
     Expr_H arg = n;
     if (n != Nil_Node && Nd(n).Op == B::Op_Comma) {
-        Param_Recur(callee, fn_type, Nd(n).Left, io, pos, list);
+        Param_Recur(callee, fn_type, Nd(n).Left, io, pos, list, va_items);
         arg = Nd(n).Right;
     }
     ++pos;
@@ -464,6 +468,11 @@ void Param_Recur(Node_H callee, Node_H fn_type, Expr_H n, bool io, int& pos,
     Expr_Type target;
     const bool extra = Get_Param_Type(callee, pos, target, fn_type);
     const bool library = callee != Nil_Handle && S::Is_Library(callee);
+    if (extra && va_items != nullptr) {
+        if (!va_items->empty()) *va_items += ", ";
+        *va_items += Va_Item_Text({a.Text, a.E});
+        return;
+    }
     if (library && pos == 1 && Takes_Jump_Buffer(callee)) {
         // setjmp and longjmp are the System unit's, whose jmp_buf is a variable
         // parameter: the program's buffer (64 bytes as well) goes through the unit's
@@ -597,7 +606,10 @@ std::string Mk_Param_List(Node_H callee, Expr_H args, bool io, Node_H fn_type) {
     }
     std::string list;
     int pos = 0;
-    Param_Recur(callee, fn_type, args, io, pos, list);
+    const bool va = !io && S::Takes_Va_Items(callee);
+    std::string va_items;
+    Param_Recur(callee, fn_type, args, io, pos, list, va ? &va_items : nullptr);
+    if (va) return list + (list.empty() ? "[" : ", [") + va_items + "]";
     if (io) return list;
     storage::Type_Rec f;
     if (!Callee_Function(Callee_Type(callee, fn_type), f) || f.PList() == Nil_Handle) return "{ " + Unbrace(list) + " **W001** }";

@@ -18,6 +18,7 @@
 #include "semantic/identifiers.h"
 #include "semantic/support_names.h"
 #include "semantic/types.h"
+#include "semantic/usage_marks.h"
 #include "semantic/variables.h"
 #include "semantic/xref.h"
 #include "storage/expr_nodes.h"
@@ -261,8 +262,13 @@ std::string Float_Text(std::string s) {
     return s + suffix;
 }
 
+// The identifier translated next is the function a call names.
+bool Callee_Next = false;
+
 void Identifier(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     const Node_H v = nd.Leaf_Var();
+    const bool callee = Callee_Next;
+    Callee_Next = false;
     text = S::Name_2_String(v);
     if (v == Nil_Handle) {
         Set_Type(e, S::Nil_Handle);
@@ -278,6 +284,10 @@ void Identifier(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
         return;
     }
     Set_Type(e, storage::Rec_View<storage::Var_Rec>(v)->Vtype);
+    // The open array Va_Args of such a function's "..." arguments is in no procedure type.
+    if (!callee && !S::Is_Library(v) && S::Takes_Va_Items(v))
+        B::Report_Error(B::Err::III, "Variadic function " + text +
+                                         " is not translated where its address is taken");
     if (e.E_Type == S::Ty_Function || e.E_Type == S::Ty_Fn_Pointer) text = "@" + text;
 }
 
@@ -755,9 +765,49 @@ Node_H Result_Type(Node_H t) {
 }
 
 
+// The kind letter by which the support unit's _Va_Arg reads the type t: I for an
+// integer, D for a double, F for a float, P for a pointer.
+std::string Va_Arg_Kind(Node_H t) {
+    switch (S::Type_Class(t)) {
+    case S::Ty_Pointer:
+    case S::Ty_Fn_Pointer: return "'P'";
+    case S::Ty_Floating: {
+        int32_t size = 8;
+        return S::Known_Size(t, size) && size == 4 ? "'F'" : "'D'";
+    }
+    case S::Ty_Struct:
+    case S::Ty_Union:
+    case S::Ty_Array:
+        B::Report_Error(B::Err::III, "va_arg of a struct, union or array type is not translated");
+        return "'I'";
+    default: return "'I'";
+    }
+}
+
+// va_start and va_arg of <stdarg.h>, whose macros call _Va_Start(&ap) and
+// _Va_Arg(&ap, (type *)0): va_start takes the items of the function's "...", and
+// va_arg the kind of the type it reads in place of the null pointer of that type.
+bool Va_Macro_Call(Node_H callee, const storage::Expr_Node& nd, const std::string& name,
+                   std::string& text) {
+    if (callee == Nil_Handle || !S::Is_Library(callee) || B::Lp64()) return false;
+    const std::string c_name = storage::Str_To_Text(storage::Rec_View<storage::Var_Rec>(callee)->Name);
+    if (c_name == "_Va_Start") {
+        text = name + "(" + Strip_Parens(Tr(Nd(nd.Right).Op == B::Op_Comma ? Nd(nd.Right).Left : nd.Right).Text) +
+               ", " + Fixed_Name("Va_Args") + ")";
+        return true;
+    }
+    if (c_name != "_Va_Arg" || Nd(nd.Right).Op != B::Op_Comma) return false;
+    const Operand type_of = Tr(Nd(nd.Right).Right);
+    text = name + "(" + Strip_Parens(Tr(Nd(nd.Right).Left).Text) + ", " +
+           Va_Arg_Kind(Target_Of(type_of.E)) + ")";
+    return true;
+}
+
 void Raw_Call(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Check_Declared(nd.Left);
+    Callee_Next = nd.Left != Nil_Node && Nd(nd.Left).Op == B::Op_Var_Leaf;
     Operand l = Tr(nd.Left);
+    Callee_Next = false;
     // A procedure's address cast to another function pointer type is called through
     // that type's name, which the cast alone leaves out: ((double (*)(double))g)(x).
     const Expr_H callee = S::Skip_Parens(nd.Left);
@@ -784,6 +834,11 @@ void Raw_Call(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     } else {
         const Node_H callee =
             nd.Left != Nil_Node && Nd(nd.Left).Op == B::Op_Var_Leaf ? Nd(nd.Left).Leaf_Var() : Nil_Handle;
+        if (Va_Macro_Call(callee, nd, l.Text, text)) {
+            Set_Type(e, Result_Type(l.E.Full_Type));
+            e.Has_Side_Effect = true;
+            return;
+        }
         const std::string list = Mk_Param_List(callee, nd.Right, false, l.E.Full_Type);
         // The list of a call without a declared parameter list is one comment; an
         // argument may itself begin with one ({Double}Float(i)).

@@ -5,11 +5,13 @@
 #include "base/codes.h"
 #include "base/pass.h"
 #include "output/writer.h"
+#include "pascal/helper_names.h"
 #include "pascal/print_types.h"
 #include "platform/files.h"
 #include "semantic/declarations.h"
 #include "semantic/identifiers.h"
 #include "semantic/types.h"
+#include "semantic/usage_marks.h"
 #include "semantic/variables.h"
 #include "semantic/xref.h"
 #include "storage/expr_nodes.h"
@@ -156,6 +158,13 @@ void Print_Heading(Node_H v, Node_H fn) {
             St.Var_Header = false;
             St.Typed_Const = false;
             Print_Plist(f->PList());
+            // The "..." arguments come as the items of an open array.
+            if (semantic::Takes_Va_Items(v)) {
+                Out_P_Str(";");
+                Out_P_Newline();
+                Out_P_Str("    Const " + Fixed_Name("Va_Args") + " : Array Of " +
+                          Fixed_Name("Va_Item"));
+            }
             Out_P_Newline();
             Out_P_Str("    )");
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/codes.h"
+#include "base/diagnostics.h"
 #include "base/options.h"
 #include "output/writer.h"
 #include "pascal/expr_text.h"
@@ -572,6 +573,20 @@ void Write_Stmt(Expr_H n, const Io_Call& c, const std::string& file) {
 }
 
 } // namespace
+
+std::string Va_Item_Text(const Io_Arg& a) {
+    if (Is_Pointer(a.E) || Is_Array(a.E) || Is_Proc_Value(a.E))
+        return Fixed_Name("Va_P") + "(" + Address_Value(a) + ")";
+    if (a.E.E_Type == S::Ty_Floating) return Fixed_Name("Va_D") + "(" + Real_Value(a) + ")";
+    const uint8_t c = a.E.E_Type;
+    if (c == S::Ty_Struct || c == S::Ty_Union) {
+        B::Report_Error(B::Err::III, "A struct or union passed for ... is not translated");
+        return Fixed_Name("Va_I") + "(0, " + std::to_string(B::Opt().Int_Size) + ")";
+    }
+    // char, short and _Bool arguments are promoted to int, as C passes them.
+    const int size = std::max<int>(B::Opt().Int_Size, Arg_Size(a.E));
+    return Fixed_Name("Va_I") + "(" + Int_Value(a) + ", " + std::to_string(size) + ")";
+}
 
 bool Io_Call_Stmt(Expr_H n) {
     if (Kind_Of(n) == Io_Kind::None) return false;

@@ -41,6 +41,10 @@ struct Io_Arg {
     Expr_Type E;
 };
 
+// An argument passed for the "..." of a function of the program: the support unit's
+// item of its type after the promotions (Va_I(n, 2), Va_D(x), Va_P(p)).
+std::string Va_Item_Text(const Io_Arg& a);
+
 // The items of a Write statement for a format and its arguments, literal items
 // quoted; with exact_only false every conversion is a formatter call.
 std::vector<std::string> Printf_Items(const std::string& format, const std::vector<Io_Arg>& args,

@@ -35,8 +35,9 @@ void Walk_Var_List(uint32_t list, Node_H t, bool build);
 // ---- Parameters ----
 
 // Attaches a prototype's (or identifier list's) parameter chain to the function
-// record fn; a single unnamed void parameter counts as none.
-void Set_Up_Params(Node_H fn, Node_H params);
+// record fn; a single unnamed void parameter counts as none. variadic: the list ends
+// in "...".
+void Set_Up_Params(Node_H fn, Node_H params, bool variadic = false);
 // Merges the declarations between an old-style heading and its body into fn's
 // parameter records.
 void Walk_Params(uint32_t decls, Node_H fn);

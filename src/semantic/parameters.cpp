@@ -52,29 +52,29 @@ void Declare_Copies(Node_H first, bool keep_ids) {
 // t with params as the parameter list of its innermost function type that has
 // none yet (the one a pointer or array declarator reaches, as in int (*f)(int));
 // t itself when there is no such function type.
-Node_H With_Params(Node_H t, Node_H params, bool& done) {
+Node_H With_Params(Node_H t, Node_H params, bool variadic, bool& done) {
     if (t == Nil_Handle) return t;
     const storage::Rec_View<storage::Type_Rec> r(t);
     if (Is_Wrapper_Class(r->Class)) {
-        const Node_H q = With_Params(r->Q_Type(), params, done);
+        const Node_H q = With_Params(r->Q_Type(), params, variadic, done);
         return done ? Mk_Class(r->Q_Kind(), q) : t;
     }
     switch (r->Class) {
     case Ty_Pointer:
     case Ty_Fn_Pointer: {
-        const Node_H q = With_Params(r->Ptr_To(), params, done);
+        const Node_H q = With_Params(r->Ptr_To(), params, variadic, done);
         return done ? Mk_Ptr(q) : t;
     }
     case Ty_Array: {
-        const Node_H q = With_Params(r->Elem_Type(), params, done);
+        const Node_H q = With_Params(r->Elem_Type(), params, variadic, done);
         return done ? Mk_Array(q, r->Elem_Count(), r->Dim_Str()) : t;
     }
     case Ty_Function: {
-        const Node_H q = With_Params(r->Ret_Type(), params, done);
-        if (done) return Mk_Funcp(q, r->PList());
-        if (r->PList() != Nil_Handle) return t;
+        const Node_H q = With_Params(r->Ret_Type(), params, variadic, done);
+        if (done) return Mk_Funcp(q, r->PList(), r->Variadic());
+        if (r->PList() != Nil_Handle || r->Variadic()) return t;
         done = true;
-        return Mk_Funcp(r->Ret_Type(), params);
+        return Mk_Funcp(r->Ret_Type(), params, variadic);
     }
     default: return t;
     }
@@ -108,7 +108,7 @@ Node_H Without_Void_Param(Node_H params) {
     return void_only ? Nil_Handle : params;
 }
 
-void Set_Up_Params(Node_H fn, Node_H params) {
+void Set_Up_Params(Node_H fn, Node_H params, bool variadic) {
     if (base::In_Pass(base::Pass::III) || fn == Nil_Handle) return;
     params = Without_Void_Param(params);
     Copy_Fn_Type(fn);
@@ -120,21 +120,23 @@ void Set_Up_Params(Node_H fn, Node_H params) {
     if (fr->Class == Ty_Function) {
         // The newest function type is the innermost one: int (*h())(char) gives
         // the parameters to the function h returns a pointer to.
-        const Node_H q = With_Params(fr->Ret_Type(), params, done);
+        const Node_H q = With_Params(fr->Ret_Type(), params, variadic, done);
         if (done) {
             storage::Rec_Edit<storage::Type_Rec>(f)->Set_Ret_Type(q);
             Arrays_As_Pointers(params);
             return;
         }
     }
-    if (fr->Class == Ty_Function && fr->PList() == Nil_Handle) {
-        storage::Rec_Edit<storage::Type_Rec>(f)->Set_PList(params);
+    if (fr->Class == Ty_Function && fr->PList() == Nil_Handle && !fr->Variadic()) {
+        const storage::Rec_Edit<storage::Type_Rec> edit(f);
+        edit->Set_PList(params);
+        edit->Set_Variadic(variadic);
         Arrays_As_Pointers(params);
         return;
     }
     // A pointer to a function (or an array of them, a function returning one)
     // keeps its parameters in the function type it reaches.
-    const Node_H n = With_Params(t, params, done);
+    const Node_H n = With_Params(t, params, variadic, done);
     if (!done) return;
     storage::Edit_Rec<Var_Rec>(fn, [n](Var_Rec& r) { r.Vtype = n; });
     Arrays_As_Pointers(params);

@@ -293,14 +293,16 @@ Node_H Mk_Array(Node_H elem, uint32_t count, Str_H dim_str) {
     return a;
 }
 
-Node_H Mk_Funcp(Node_H ret, Node_H plist) {
+Node_H Mk_Funcp(Node_H ret, Node_H plist, bool variadic) {
     Type_Rec r;
     r.Class = Ty_Function;
     r.Set_Ret_Type(ret);
     r.Set_PList(plist);
     r.Set_Sharable(true);
+    r.Set_Variadic(variadic);
     const Node_H h = Find_Shared(r, [&](const Type_Rec& x) {
-        return x.Sharable() && x.Ret_Type() == ret && Same_Params(plist, x.PList());
+        return x.Sharable() && x.Ret_Type() == ret && x.Variadic() == variadic &&
+               Same_Params(plist, x.PList());
     });
     return h == Nil_Handle ? Push_New(r) : Reuse(h);
 }
@@ -319,6 +321,7 @@ void Copy_Fn_Type(Node_H v) {
     r.Set_Ret_Type(fr->Ret_Type());
     r.Set_PList(fr->PList());
     r.Set_Sharable(false);
+    r.Set_Variadic(fr->Variadic());
     const Node_H n = Push_New(r);
     if (vt == f) {
         storage::Edit_Rec<storage::Var_Rec>(v, [n](storage::Var_Rec& x) { x.Vtype = n; });
@@ -430,7 +433,7 @@ Node_H Build_Type(Node_H d, Node_H b) {
     case Ty_Pointer:
     case Ty_Fn_Pointer: return Mk_Ptr(Build_Type(dr->Ptr_To(), b));
     case Ty_Array: return Mk_Array(Build_Type(dr->Elem_Type(), b), dr->Elem_Count(), dr->Dim_Str());
-    case Ty_Function: return Mk_Funcp(Build_Type(dr->Ret_Type(), b), dr->PList());
+    case Ty_Function: return Mk_Funcp(Build_Type(dr->Ret_Type(), b), dr->PList(), dr->Variadic());
     default: return d;
     }
 }

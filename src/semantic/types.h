@@ -92,7 +92,7 @@ Node_H Mk_Ptr(Node_H t);
 Node_H Mk_Array(Node_H elem, uint32_t count, Str_H dim_str);
 // Shared function type with the return type and the first parameter record
 // (-1: parameters unknown).
-Node_H Mk_Funcp(Node_H ret, Node_H plist);
+Node_H Mk_Funcp(Node_H ret, Node_H plist, bool variadic = false);
 Node_H Mk_Func_Type(Node_H ret);
 // Gives the variable record v its own unshared copy of its function type.
 void Copy_Fn_Type(Node_H v);

@@ -1,7 +1,9 @@
 #include "semantic/usage_marks.h"
 
 #include "base/codes.h"
+#include "base/options.h"
 #include "semantic/types.h"
+#include "semantic/variables.h"
 #include "semantic/xref.h"
 #include "storage/expr_nodes.h"
 #include "storage/node_records.h"
@@ -54,6 +56,20 @@ void Mark_Not_Bool_Value(Expr_H n) {
 void Mark_Address_Used(bool is_var, Node_H v) {
     if (!is_var || v == Nil_Handle) return;
     Edit_Marks(v, [](storage::Xother_Rec& r) { r.Address_Taken = 1; });
+}
+
+void Mark_Reads_Va(Node_H fn) {
+    if (fn == Nil_Handle) return;
+    Edit_Marks(Get_Glob(Get_Perm(fn)), [](storage::Xother_Rec& r) { r.Reads_Va = 1; });
+}
+
+bool Takes_Va_Items(Node_H fn) {
+    if (fn == Nil_Handle || base::Lp64()) return false;
+    const Node_H t = storage::Rec_View<storage::Var_Rec>(fn)->Vtype;
+    if (Type_Class(t) != Ty_Function ||
+        !storage::Rec_View<storage::Type_Rec>(Unclassify(t))->Variadic())
+        return false;
+    return storage::Rec_View<storage::Xother_Rec>(Mk_Xref(Xother, Get_Glob(Get_Perm(fn))))->Reads_Va != 0;
 }
 
 void Ptr_Arith(Node_H p) {

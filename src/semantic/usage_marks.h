@@ -21,6 +21,11 @@ void Mark_Not_Bool(bool is_var, Node_H v);
 void Mark_Not_Bool_Value(Expr_H n);
 // Its address taken.
 void Mark_Address_Used(bool is_var, Node_H v);
+// The function fn reads its "..." arguments (calls va_start).
+void Mark_Reads_Va(Node_H fn);
+// The function fn of the program has "..." arguments that it reads: its Pascal form
+// takes them as the open array Va_Args (not so in a binding, /b).
+bool Takes_Va_Items(Node_H fn);
 // Pointer arithmetic on the designated pointer variable p (-1: none).
 void Ptr_Arith(Node_H p);
 // The designated pointer variable of a value of type t naming the variable v: v

@@ -107,6 +107,9 @@ struct Type_Rec {
     void Set_PList(Node_H v) { Wr(4, v); }
     bool Sharable() const { return Variant[8] != 0; }
     void Set_Sharable(bool v) { Variant[8] = v ? 1 : 0; }
+    // The parameter list ends in "..." (a prototype's).
+    bool Variadic() const { return Variant[9] != 0; }
+    void Set_Variadic(bool v) { Variant[9] = v ? 1 : 0; }
 
   private:
     template <class T> T Rd(int off) const {
@@ -153,6 +156,7 @@ struct Xother_Rec {
     uint8_t Bool_Used = 0;
     uint8_t Ptr_Arith_Used = 0;
     uint8_t From_Library = 0; // declared in the translator's own headers
+    uint8_t Reads_Va = 0;     // a function that reads its "..." arguments (va_start)
 };
 static_assert(sizeof(Xother_Rec) == 12);
 

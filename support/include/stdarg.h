@@ -1,15 +1,17 @@
-/* Variable arguments. Free Pascal's Turbo Pascal mode has no form for the arguments
-   a function of the program reads with va_start, so each such use is an error naming
-   the function; va_list and the macros are declared so that the rest of the program
-   still translates and compiles. A function defined with "..." that never reads them
-   is translated as any other. */
+/* Variable arguments. A function of the program defined with "..." takes its
+   variable arguments as an open array of items (one per argument, in its type after
+   the promotions) that va_start gives the va_list; va_arg reads the next item in the
+   type it names. va_list is the support unit's record of the same name, an ordinary
+   value that is copied and passed on as C passes it. */
 #ifndef _STDARG_H
 #define _STDARG_H
 
-typedef char *va_list;
-void _Va_Start(va_list ap);
-#define va_start(ap, last) _Va_Start(ap)
-#define va_arg(ap, type) (*(type *)(ap))
+#include "_va_list.h"
+
+void _Va_Start(va_list *ap);
+void *_Va_Arg(va_list *ap, void *type);
+#define va_start(ap, last) _Va_Start(&(ap))
+#define va_arg(ap, type) (*(type *)_Va_Arg(&(ap), (type *)0))
 #define va_end(ap) ((void)(ap))
 #define va_copy(dest, src) ((void)((dest) = (src)))
 

@@ -6,6 +6,7 @@
 #define _STDIO_H
 
 #include "_stddefs.h"
+#include "_va_list.h"
 
 #define EOF (-1)
 #define BUFSIZ 4096
@@ -46,6 +47,10 @@ int printf(const char *format, ...);
 int scanf(const char *format, ...);
 int sprintf(char *buffer, const char *format, ...);
 int snprintf(char *buffer, size_t n, const char *format, ...);
+int vprintf(const char *format, va_list ap);
+int vfprintf(FILE *f, const char *format, va_list ap);
+int vsprintf(char *buffer, const char *format, va_list ap);
+int vsnprintf(char *buffer, size_t n, const char *format, va_list ap);
 int sscanf(const char *s, const char *format, ...);
 
 int fgetc(FILE *f);

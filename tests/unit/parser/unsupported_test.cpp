@@ -41,11 +41,23 @@ const Unsupported_Case Cases[] = {
     {"variable length array", "int f(int n) { int a[n]; a[0] = n; return a[0]; }\n",
      "ERROR(III) Variable-length array a is not translated: its bound is not constant",
      base::Exit_Errors},
-    {"variadic function", "#include <stdarg.h>\nint sum(int n, ...)\n"
-     "{ va_list ap; va_start(ap, n); n += va_arg(ap, int); va_end(ap); return n; }\n",
-     "ERROR(III) Variadic function sum is not translated: it reads its ... arguments with "
-     "va_start",
+    {"address of a variadic function",
+     "#include <stdarg.h>\nint sum(int n, ...) { va_list ap; va_start(ap, n); va_end(ap); return n; }\n"
+     "int (*fp)(int, ...) = 0;\nvoid f(void) { fp = sum; }\n",
+     "ERROR(III) Variadic function sum is not translated where its address is taken",
      base::Exit_Errors},
+    {"struct passed for the variable arguments",
+     "#include <stdarg.h>\nstruct p { int x; } v;\n"
+     "int sum(int n, ...) { va_list ap; va_start(ap, n); va_end(ap); return n; }\n"
+     "int f(void) { return sum(1, v); }\n",
+     "ERROR(III) A struct or union passed for ... is not translated", base::Exit_Errors},
+    {"va_arg of a struct type", "#include <stdarg.h>\nstruct p { int x; };\n"
+     "int f(int n, ...) { va_list ap; struct p v; va_start(ap, n); v = va_arg(ap, struct p);"
+     " va_end(ap); return v.x; }\n",
+     "ERROR(III) va_arg of a struct, union or array type is not translated", base::Exit_Errors},
+    {"va_start without variable arguments", "#include <stdarg.h>\n"
+     "int f(int n) { va_list ap; va_start(ap, n); va_end(ap); return n; }\n",
+     "ERROR(III) va_start in function f, which has no ... parameter", base::Exit_Errors},
     {"compound literal in a loop condition",
      "struct p { int x; };\nint f(struct p v);\n"
      "int g(int n) { while (f((struct p){ n })) n--; return n; }\n",
