@@ -6,7 +6,12 @@
 #ifndef _STDARG_H
 #define _STDARG_H
 
-#include "_va_list.h"
+/* va_list: the support unit's record of the same name (stdio.h declares it too, for
+   the v forms of printf). */
+#ifndef _VA_LIST
+#define _VA_LIST
+typedef struct { int _Next; } va_list;
+#endif
 
 void _Va_Start(va_list *ap);
 void *_Va_Arg(va_list *ap, void *type);

@@ -6,7 +6,6 @@
 #define _STDIO_H
 
 #include "_stddefs.h"
-#include "_va_list.h"
 
 #define EOF (-1)
 #define BUFSIZ 4096
@@ -47,6 +46,11 @@ int printf(const char *format, ...);
 int scanf(const char *format, ...);
 int sprintf(char *buffer, const char *format, ...);
 int snprintf(char *buffer, size_t n, const char *format, ...);
+/* The v forms take the va_list of <stdarg.h>. */
+#ifndef _VA_LIST
+#define _VA_LIST
+typedef struct { int _Next; } va_list;
+#endif
 int vprintf(const char *format, va_list ap);
 int vfprintf(FILE *f, const char *format, va_list ap);
 int vsprintf(char *buffer, const char *format, va_list ap);
