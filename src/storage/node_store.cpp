@@ -165,13 +165,24 @@ int16_t Age_Of(int16_t g) {
     return g < c ? static_cast<int16_t>(c - g + 32768) : static_cast<int16_t>(c - g - 1);
 }
 
+// The least recently used buffer of list l that no view pins, -1 for none. A pinned
+// one met at the end goes first again, as just used: each is passed by at most once.
+int32_t Oldest_Unpinned(int l) {
+    for (int32_t n = 0; n <= St.Pinned_Bufs; ++n) {
+        const int32_t k = St.Oldest[l];
+        if (k < 0 || St.Bufs[static_cast<size_t>(k)].Pins == 0) return k;
+        Relist(k);
+    }
+    return -1;
+}
+
 // Frees one buffer by replacing the least recently used unlocked block, preferring
 // one that needs no write unless a changed block is much older. -1 when all are locked.
 // The least recently used clean and changed blocks end their lists, so this takes
 // the same time however many buffers there are; of two blocks of one age the lower
 // numbered goes.
 int32_t Swap_Out() {
-    const int32_t clean = St.Oldest[0], changed = St.Oldest[1];
+    const int32_t clean = Oldest_Unpinned(0), changed = Oldest_Unpinned(1);
     // Pins last only while a record view lives, so a block held by one makes room by
     // a buffer past the limit instead of ending a run that fits without views.
     if (clean < 0 && changed < 0 && St.Pinned_Bufs > 0) return New_Buffer();
@@ -238,7 +249,7 @@ void Abandon_Start() {
 void Relist(int32_t k) {
     Unlist(k);
     Buf_Info& f = St.Bufs[static_cast<size_t>(k)];
-    if (f.Block < 0 || f.Locked || f.Pins > 0 || St.Grow_Buffers) return;
+    if (f.Block < 0 || f.Locked || St.Grow_Buffers) return;
     const int l = f.Changed ? 1 : 0;
     f.List = static_cast<int8_t>(l);
     f.Older = St.Newest[l];
@@ -348,10 +359,8 @@ bool Stop_Memman(bool keep) {
             while (St.Lock_Top > 0)
                 Sw_Ptr_Release();
             // Views still alive (an early end unwinding through them) hold no block back.
-            for (int32_t k = 0; k < static_cast<int32_t>(St.Bufs.size()); ++k) {
-                St.Bufs[static_cast<size_t>(k)].Pins = 0;
-                Relist(k);
-            }
+            for (Buf_Info& f : St.Bufs)
+                f.Pins = 0;
             St.Pinned_Bufs = 0;
             while (Swap_Out() >= 0) {
             }
@@ -499,25 +508,6 @@ void Ptr_Release_Slow() {
         }
     }
     if (St.Lock_Top > 0) --St.Lock_Top;
-}
-
-Node_Pin Pin_Slow(Node_H handle) {
-    const int32_t k = St.Table[static_cast<size_t>(handle.Index() / Nodes_Per_Block)].Buffer;
-    Buf_Info& f = St.Bufs[static_cast<size_t>(k)];
-    if (f.Pins++ == 0) {
-        ++St.Pinned_Bufs;
-        Unlist(k);
-    }
-    return {k, St.Run};
-}
-
-void Unpin_Slow(Node_Pin pin) {
-    if (pin.Run != St.Run) return;
-    Buf_Info& f = St.Bufs[static_cast<size_t>(pin.Buffer)];
-    if (--f.Pins == 0) {
-        --St.Pinned_Bufs;
-        Relist(pin.Buffer);
-    }
 }
 
 void Dispose(Node_H& handle) {

@@ -202,8 +202,6 @@ struct Node_Pin {
     int32_t Buffer = -1;
     uint32_t Run = 0;
 };
-Node_Pin Pin_Slow(Node_H handle);
-void Unpin_Slow(Node_Pin pin);
 
 inline void Sw_Node_Ref(Node_H handle, Node_Ref& ref, int mode) {
     // A resident block of a running store: the range check, the entry, the age and
@@ -229,19 +227,25 @@ inline void Sw_Node_Ref(Node_H handle, Node_Ref& ref, int mode) {
 // Sw_Node_Ref, and the block stays in memory until Sw_Node_Unpin of the pin given
 // back. Pins count per buffer and stand apart from the lock stack: Sw_Ptr_Release
 // leaves a pinned block where it is, and the block may go once its last pin is let
-// go. Only a store that pages needs pins; in one that never pages (and for the nil
-// handle or a stopped store) nothing is pinned. A block that must come in while
-// every buffer is locked or pinned, and some pinned, takes a buffer past the limit.
+// go. A pinned buffer stays on its list (a pin is two counts, no list work); the
+// replacement passes it by, putting it first again as just used. Only a store that
+// pages needs pins; in one that never pages (and for the nil handle or a stopped
+// store) nothing is pinned. A block that must come in while every buffer is locked
+// or pinned, and some pinned, takes a buffer past the limit.
 inline Node_Pin Sw_Node_Pin(Node_H handle, Node_Ref& ref, int mode) {
     Sw_Node_Ref(handle, ref, mode);
-    if (Memman_St.Grow_Buffers || ref.Handle == Nil_Handle) [[likely]]
-        return {-1, Memman_St.Run};
-    return Pin_Slow(ref.Handle);
+    Memman_State& st = Memman_St;
+    if (st.Grow_Buffers || ref.Handle == Nil_Handle) [[likely]]
+        return {-1, st.Run};
+    const int32_t k = st.Table[static_cast<size_t>(handle.Index() / Nodes_Per_Block)].Buffer;
+    if (st.Bufs[static_cast<size_t>(k)].Pins++ == 0) ++st.Pinned_Bufs;
+    return {k, st.Run};
 }
 // A pin of a store that has stopped (or started again) since is let go with it.
 inline void Sw_Node_Unpin(Node_Pin pin) {
-    if (pin.Buffer >= 0) [[unlikely]]
-        Unpin_Slow(pin);
+    Memman_State& st = Memman_St;
+    if (pin.Buffer >= 0 && pin.Run == st.Run) [[unlikely]]
+        if (--st.Bufs[static_cast<size_t>(pin.Buffer)].Pins == 0) --st.Pinned_Bufs;
 }
 
 inline void Sw_Ptr_Mark() {
