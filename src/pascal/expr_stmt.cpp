@@ -61,8 +61,8 @@ bool Is_Float(const Expr_Type& e) {
 Node_H Target_Type(const Expr_Type& e) {
     if (e.Full_Type == S::Nil_Handle) return S::Nil_Handle;
     // Full_Type is unwrapped already.
-    const storage::Type_Rec r = storage::Get_Type(e.Full_Type);
-    return r.Class == S::Ty_Pointer ? r.Ptr_To() : S::Nil_Handle;
+    const storage::Rec_View<storage::Type_Rec> r(e.Full_Type);
+    return r->Class == S::Ty_Pointer ? r->Ptr_To() : S::Nil_Handle;
 }
 
 // "Sizeof(T)", or Char_Size for a char target.
@@ -187,7 +187,7 @@ void Member_Assignments(const std::string& target, Node_H t, Expr_H& cursor,
 // array holds them (the rest is cleared already).
 std::string String_Into_Array(const std::string& target, Node_H t, Expr_H str) {
     const size_t length = storage::Str_To_Text(Nd(str).Leaf_Str()).size() + 1;
-    const uint32_t count = storage::Get_Type(S::Unclassify(t)).Elem_Count();
+    const uint32_t count = storage::Rec_View<storage::Type_Rec>(S::Unclassify(t))->Elem_Count();
     const size_t n = count != 0 && count < length ? count : length;
     return "Move(" + Tr(str).Text + "^, " + target + ", " + std::to_string(n) + ")";
 }
@@ -222,34 +222,34 @@ void Item_Assignment(const std::string& target, Node_H t, Expr_H& cursor, std::s
 
 void Member_Assignments(const std::string& target, Node_H t, Expr_H& cursor,
                         std::string& out) {
-    const storage::Type_Rec r = storage::Get_Type(S::Unclassify(t));
-    if (r.Class == S::Ty_Array) {
-        for (uint32_t i = 0; i < r.Elem_Count() && cursor != Nil_Node; ++i)
-            Item_Assignment(target + "[" + std::to_string(i) + "]", r.Elem_Type(), cursor, out);
+    const storage::Rec_View<storage::Type_Rec> r(S::Unclassify(t));
+    if (r->Class == S::Ty_Array) {
+        for (uint32_t i = 0; i < r->Elem_Count() && cursor != Nil_Node; ++i)
+            Item_Assignment(target + "[" + std::to_string(i) + "]", r->Elem_Type(), cursor, out);
         return;
     }
-    if (r.Class == S::Ty_Union) {
+    if (r->Class == S::Ty_Union) {
         // A union takes the value of one member: the first, from as many cells as it
         // needs, or the one a designation names.
         Expr_H value = Nil_Node;
         const Node_H f = S::Union_Member(t, cursor, value);
         if (f == Nil_Handle || cursor == Nil_Node) return;
-        const storage::Field_Rec fr = storage::Get_Field(f);
-        const std::string member = target + "." + S::Tag_To_String(fr.Field_Name, fr.Clash_No);
-        if (f == r.Fields()) {
-            Item_Assignment(member, fr.Field_Type, cursor, out);
+        const storage::Rec_View<storage::Field_Rec> fr(f);
+        const std::string member = target + "." + S::Tag_To_String(fr->Field_Name, fr->Clash_No);
+        if (f == r->Fields()) {
+            Item_Assignment(member, fr->Field_Type, cursor, out);
             return;
         }
         Expr_H one = S::Mk_Init_Tree(value, Nil_Node);
-        Item_Assignment(member, fr.Field_Type, one, out);
+        Item_Assignment(member, fr->Field_Type, one, out);
         cursor = Nd(cursor).Right;
         return;
     }
-    for (Node_H f = r.Fields(); f != Nil_Handle && cursor != Nil_Node;) {
-        const storage::Field_Rec fr = storage::Get_Field(f);
-        Item_Assignment(target + "." + S::Tag_To_String(fr.Field_Name, fr.Clash_No), fr.Field_Type,
-                        cursor, out);
-        f = fr.Chain;
+    for (Node_H f = r->Fields(); f != Nil_Handle && cursor != Nil_Node;) {
+        const storage::Rec_View<storage::Field_Rec> fr(f);
+        Item_Assignment(target + "." + S::Tag_To_String(fr->Field_Name, fr->Clash_No),
+                        fr->Field_Type, cursor, out);
+        f = fr->Chain;
     }
 }
 
@@ -321,13 +321,13 @@ std::string Assignment_Text(std::string target_text, const Expr_Type& target, Op
 } // namespace
 
 std::string Init_Assignment_Text(Node_H v) {
-    const storage::Var_Rec r = storage::Get_Var(v);
+    const storage::Rec_View<storage::Var_Rec> r(v);
     const std::string name = S::Name_2_String(v);
     // A procedure variable takes the routine's address as an assignment statement does.
-    if (S::Type_Class(r.Vtype) == S::Ty_Fn_Pointer && S::Has_Init(r.Init_Code)) {
+    if (S::Type_Class(r->Vtype) == S::Ty_Fn_Pointer && S::Has_Init(r->Init_Code)) {
         Expr_Type target;
-        Set_Type(target, r.Vtype);
-        return Assignment_Text(name, target, Tr(r.Init_Code), r.Init_Code);
+        Set_Type(target, r->Vtype);
+        return Assignment_Text(name, target, Tr(r->Init_Code), r->Init_Code);
     }
     return name + " := " + Init_Value_Text(v);
 }
@@ -339,7 +339,7 @@ bool Is_Procedure_Call(Expr_H callee, const Expr_Type& result) {
     if (callee == Nil_Node || Nd(callee).Op != B::Op_Var_Leaf) return false;
     const Node_H v = S::Get_Glob(S::Get_Perm(Nd(callee).Leaf_Var()));
     if (v == Nil_Handle) return false;
-    return storage::Get_Xfunc(S::Mk_Xref(S::Xfunc, v)).Is_Proc != 0;
+    return storage::Rec_View<storage::Xfunc_Rec>(S::Mk_Xref(S::Xfunc, v))->Is_Proc != 0;
 }
 
 // Braces inside a comment would end it: they become parentheses.
@@ -437,13 +437,14 @@ void Conditional_Stmt(const storage::Expr_Node& nd) {
 // The function type a call goes through: the callee's own type, or for a callee that
 // is no plain identifier ((*fp)(x), ops[i](x)) the type of that expression.
 Node_H Callee_Type(Node_H callee, Node_H fn_type) {
-    return callee != Nil_Handle ? storage::Get_Var(callee).Vtype : fn_type;
+    return callee != Nil_Handle ? storage::Rec_View<storage::Var_Rec>(callee)->Vtype : fn_type;
 }
 
 bool Callee_Function(Node_H fn_type, storage::Type_Rec& f) {
     if (fn_type == S::Nil_Handle) return false;
-    f = storage::Get_Type(S::Unclassify(fn_type));
-    if (f.Class == S::Ty_Fn_Pointer) f = storage::Get_Type(S::Unclassify(f.Ptr_To()));
+    f = storage::Get_Rec<storage::Type_Rec>(S::Unclassify(fn_type));
+    if (f.Class == S::Ty_Fn_Pointer)
+        f = storage::Get_Rec<storage::Type_Rec>(S::Unclassify(f.Ptr_To()));
     return f.Class == S::Ty_Function;
 }
 
@@ -583,19 +584,21 @@ bool Get_Param_Type(Node_H callee, int pos, Expr_Type& out, Node_H fn_type) {
     if (!Callee_Function(Callee_Type(callee, fn_type), f)) return false;
     Node_H p = f.PList();
     for (int i = 1; i < pos && p != Nil_Handle; ++i)
-        p = storage::Get_Var(p).Chain;
+        p = storage::Rec_View<storage::Var_Rec>(p)->Chain;
     if (p != Nil_Handle) {
         // A parameter used only as a condition is declared Boolean: the argument is
         // converted to that.
         if (Is_Boolean_Var(p))
             out = Boolean_Target();
         else
-            Set_Type(out, storage::Get_Var(p).Vtype);
+            Set_Type(out, storage::Rec_View<storage::Var_Rec>(p)->Vtype);
         return false;
     }
-    out.E_Type = callee != Nil_Handle && S::Has_Qualifier(S::Qk_Extern, storage::Get_Var(callee).Vtype)
-                     ? E_No_Type
-                     : E_Extra_Arg;
+    out.E_Type =
+        callee != Nil_Handle &&
+                S::Has_Qualifier(S::Qk_Extern, storage::Rec_View<storage::Var_Rec>(callee)->Vtype)
+            ? E_No_Type
+            : E_Extra_Arg;
     return f.PList() != Nil_Handle;
 }
 

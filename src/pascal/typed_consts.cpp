@@ -28,10 +28,10 @@ namespace {
 using output::Out_P_Newline;
 using output::Out_P_Str;
 using semantic::Unclassify;
-using storage::Get_Type;
-using storage::Get_Var;
 using storage::Nil_Node;
 using storage::Node;
+using storage::Rec_View;
+using storage::Var_Rec;
 
 struct Typed_Const_State {
     bool Bool_Target = false; // the typed constant being written is a Boolean
@@ -61,8 +61,8 @@ std::string Bytes_Of(Expr_H string_leaf) {
 
 // The string that fills a char array: a string leaf, or one in braces of its own.
 Expr_H Char_Array_String(Node_H t, Expr_H init) {
-    const storage::Type_Rec a = Get_Type(Unclassify(t));
-    if (a.Class != semantic::Ty_Array || semantic::Type_Class(a.Elem_Type()) != semantic::Ty_Char)
+    const storage::Rec_View<storage::Type_Rec> a(Unclassify(t));
+    if (a->Class != semantic::Ty_Array || semantic::Type_Class(a->Elem_Type()) != semantic::Ty_Char)
         return Nil_Node;
     const storage::Expr_Node& n = Node(init);
     if (n.Op == base::Op_String) return init;
@@ -134,7 +134,8 @@ void Collect_Routines(Expr_H n, std::vector<Node_H>& out, int depth) {
     switch (e.Op) {
     case base::Op_Var_Leaf: {
         const Node_H v = e.Leaf_Var();
-        if (v != Nil_Handle && semantic::Type_Class(Get_Var(v).Vtype) == semantic::Ty_Function)
+        if (v != Nil_Handle &&
+            semantic::Type_Class(Rec_View<Var_Rec>(v)->Vtype) == semantic::Ty_Function)
             out.push_back(v);
         return;
     }
@@ -192,10 +193,10 @@ void Init_Typed_Consts() {
 
 void Typed_Const_Value(Node_H v) {
     if (v == Nil_Handle) return;
-    const storage::Var_Rec r = Get_Var(v);
-    const storage::Xother_Rec o = storage::Get_Xother(semantic::Mk_Xref(semantic::Xother, v));
-    St.Bool_Target = o.Maybe_Bool && o.Bool_Used;
-    Mk_In_Expr_Str(semantic::Has_Init(r.Init_Code) ? r.Init_Code : Nil_Node, r.Vtype, 0);
+    const storage::Rec_View<storage::Var_Rec> r(v);
+    const storage::Rec_View<storage::Xother_Rec> o(semantic::Mk_Xref(semantic::Xother, v));
+    St.Bool_Target = o->Maybe_Bool && o->Bool_Used;
+    Mk_In_Expr_Str(semantic::Has_Init(r->Init_Code) ? r->Init_Code : Nil_Node, r->Vtype, 0);
     St.Bool_Target = false;
 }
 
@@ -212,7 +213,8 @@ void Mk_In_Expr_Str(Expr_H init, Node_H t, int level) {
     const bool was_bool = St.Bool_Target;
     St.Bool_Target = false;
     if (const Expr_H s = Char_Array_String(u, init)) {
-        Aggregate(level, [&] { Write_Chars(Bytes_Of(s), Elems_Of(Get_Type(u))); });
+        Aggregate(level,
+                  [&] { Write_Chars(Bytes_Of(s), Elems_Of(*Rec_View<storage::Type_Rec>(u))); });
     } else {
         // A single value for an aggregate fills its first scalar.
         Expr_H cursor = init == Nil_Node || Node(init).Op == base::Op_Init_Cell
@@ -229,13 +231,13 @@ void Routines_Named(Expr_H init, std::vector<Node_H>& out) {
 
 void Pout_Comma_List(Expr_H& cursor, Node_H t, int level) {
     const Node_H u = Unclassify(t);
-    const storage::Type_Rec r = Get_Type(u);
-    switch (r.Class) {
+    const storage::Rec_View<storage::Type_Rec> r(u);
+    switch (r->Class) {
     case semantic::Ty_Array: {
-        const uint32_t n = Elems_Of(r);
+        const uint32_t n = Elems_Of(*r);
         for (uint32_t i = 0; i < n; ++i) {
             if (i > 0) Out_P_Str(",");
-            Write_Item(cursor, r.Elem_Type(), level);
+            Write_Item(cursor, r->Elem_Type(), level);
         }
         break;
     }
@@ -244,28 +246,28 @@ void Pout_Comma_List(Expr_H& cursor, Node_H t, int level) {
         Expr_H value = Nil_Node;
         const Node_H f = semantic::Union_Member(u, cursor, value);
         if (f == Nil_Handle) break;
-        const storage::Field_Rec fr = storage::Get_Field(f);
-        Out_P_Str(semantic::Tag_To_String(fr.Field_Name, fr.Clash_No) + ":");
-        if (f == r.Fields()) {
+        const storage::Rec_View<storage::Field_Rec> fr(f);
+        Out_P_Str(semantic::Tag_To_String(fr->Field_Name, fr->Clash_No) + ":");
+        if (f == r->Fields()) {
             // The first member takes its cells from the list (as many as an
             // aggregate whose braces were left out needs).
-            Write_Item(cursor, fr.Field_Type, level);
+            Write_Item(cursor, fr->Field_Type, level);
             break;
         }
         Expr_H one = semantic::Mk_Init_Tree(value, Nil_Node);
-        Write_Item(one, fr.Field_Type, level);
+        Write_Item(one, fr->Field_Type, level);
         cursor = Node(cursor).Right;
         break;
     }
     case semantic::Ty_Struct: {
         bool first = true;
-        for (Node_H f = r.Fields(); f != Nil_Handle;) {
-            const storage::Field_Rec fr = storage::Get_Field(f);
+        for (Node_H f = r->Fields(); f != Nil_Handle;) {
+            const storage::Rec_View<storage::Field_Rec> fr(f);
             if (!first) Out_P_Str(";");
             first = false;
-            Out_P_Str(semantic::Tag_To_String(fr.Field_Name, fr.Clash_No) + ":");
-            Write_Item(cursor, fr.Field_Type, level);
-            f = fr.Chain;
+            Out_P_Str(semantic::Tag_To_String(fr->Field_Name, fr->Clash_No) + ":");
+            Write_Item(cursor, fr->Field_Type, level);
+            f = fr->Chain;
         }
         break;
     }
@@ -276,24 +278,24 @@ void Pout_Comma_List(Expr_H& cursor, Node_H t, int level) {
 void Do_Local_Init(Node_H v) {
     if (v == Nil_Handle || semantic::Block_Level() <= 1) return;
     if (semantic::Get_Glob(semantic::Get_Perm(v)) != v) return;
-    const storage::Var_Rec r = Get_Var(v);
-    if (!semantic::Has_Init(r.Init_Code)) return;
+    const storage::Rec_View<storage::Var_Rec> r(v);
+    if (!semantic::Has_Init(r->Init_Code)) return;
     // A static or extern is initialised once, as a typed constant or in the main
     // body, never again on each call.
-    if (semantic::Has_Qualifier(semantic::Qk_Static, r.Vtype) ||
-        semantic::Has_Qualifier(semantic::Qk_Extern, r.Vtype))
+    if (semantic::Has_Qualifier(semantic::Qk_Static, r->Vtype) ||
+        semantic::Has_Qualifier(semantic::Qk_Extern, r->Vtype))
         return;
     // An aggregate given its braces where it is declared (they hold values of the
     // running program): member by member.
-    if (Node(r.Init_Code).Op == base::Op_Init_Cell &&
-        semantic::Is_Aggregate_Class(semantic::Type_Class(r.Vtype))) {
-        Mk_Member_Init(semantic::Name_2_String(v), r.Vtype, r.Init_Code);
+    if (Node(r->Init_Code).Op == base::Op_Init_Cell &&
+        semantic::Is_Aggregate_Class(semantic::Type_Class(r->Vtype))) {
+        Mk_Member_Init(semantic::Name_2_String(v), r->Vtype, r->Init_Code);
         Out_P_Str(";");
         Out_P_Newline();
         return;
     }
     // A scalar's value in braces is the value itself.
-    Expr_H value = r.Init_Code;
+    Expr_H value = r->Init_Code;
     while (Node(value).Op == base::Op_Init_Cell)
         value = Node(value).Left;
     Mk_Ex_Stmt(semantic::Mk_Tree(semantic::Varleaf(v), value, base::Op_Assign));

@@ -15,8 +15,7 @@
 namespace {
 
 using namespace semantic;
-using storage::Get_Type;
-using storage::Get_Var;
+using storage::Rec_View;
 
 struct Inits : Expr_Model {
     // A list of cells in source order holding the elements.
@@ -52,15 +51,17 @@ struct Inits : Expr_Model {
     }
     static Node_H Open_Array() { return Mk_Array(Nil_Handle, 0, Nil_Str); }
     static uint16_t Count_Of(Node_H v) {
-        return Get_Type(Unclassify(Get_Var(v).Vtype)).Elem_Count();
+        return Rec_View<Type_Rec>(Unclassify(Rec_View<Var_Rec>(v)->Vtype))->Elem_Count();
     }
     // The Init record that v's Init_Code names.
     static Node_H Init_Rec(Node_H v) {
-        const storage::Expr_Node& n = storage::Node(Get_Var(v).Init_Code);
+        const storage::Expr_Node& n = storage::Node(Rec_View<Var_Rec>(v)->Init_Code);
         EXPECT_EQ(n.Op, base::Op_Var_Leaf);
         return n.Leaf_Var();
     }
-    static std::string Name_Of(Node_H v) { return storage::Str_To_Text(Get_Var(v).Name); }
+    static std::string Name_Of(Node_H v) {
+        return storage::Str_To_Text(Rec_View<Var_Rec>(v)->Name);
+    }
     // The values of a flat list of integer constants.
     static std::vector<int32_t> Values(Expr_H cell) {
         std::vector<int32_t> r;
@@ -89,7 +90,7 @@ TEST_F(Inits, InitRecordsAreNamedByFourDigits) {
     EXPECT_EQ(Name_Of(Mk_Init_Var(9999)), "Init9999");
     EXPECT_EQ(Name_Of(Mk_Init_Var(12345)), "Init12345");
     // The same name is one identifier entry, an ordinary one.
-    EXPECT_EQ(Get_Var(Mk_Init_Var(12)).Name, Get_Var(Mk_Init_Var(12)).Name);
+    EXPECT_EQ(Rec_View<Var_Rec>(Mk_Init_Var(12))->Name, Rec_View<Var_Rec>(Mk_Init_Var(12))->Name);
     EXPECT_EQ(storage::Ident(storage::Find_Text("Init0012")).Kind, storage::Kind_Ordinary);
 }
 
@@ -125,9 +126,11 @@ TEST_F(Inits, OpenArraysTakeTheirSizeFromTheInitializer) {
         EXPECT_EQ(Count_Of(v), c.count) << c.what;
         // The Init record has the same sized array, under its static wrapper.
         const Node_H k = Init_Rec(v);
-        EXPECT_EQ(Unclassify(Get_Var(k).Vtype), Unclassify(Get_Var(v).Vtype)) << c.what;
-        EXPECT_TRUE(Has_Qualifier(Qk_Static, Get_Var(k).Vtype)) << c.what;
-        EXPECT_TRUE(Get_Type(Unclassify(Get_Var(v).Vtype)).Needs_Name) << c.what;
+        EXPECT_EQ(Unclassify(Rec_View<Var_Rec>(k)->Vtype), Unclassify(Rec_View<Var_Rec>(v)->Vtype))
+            << c.what;
+        EXPECT_TRUE(Has_Qualifier(Qk_Static, Rec_View<Var_Rec>(k)->Vtype)) << c.what;
+        EXPECT_TRUE(Rec_View<Type_Rec>(Unclassify(Rec_View<Var_Rec>(v)->Vtype))->Needs_Name)
+            << c.what;
     }
 }
 
@@ -173,17 +176,17 @@ TEST_F(Inits, AStructGetsAStaticInitRecordHoldingTheTree) {
     const Node_H v = Init_Decl("pt", Nil_Handle, s, init);
     const Node_H k = Init_Rec(v);
     char digits[8];
-    std::snprintf(digits, sizeof digits, "%04d", Get_Var(v).Unique_Id);
+    std::snprintf(digits, sizeof digits, "%04d", Rec_View<Var_Rec>(v)->Unique_Id);
     EXPECT_EQ(Name_Of(k), std::string("Init") + digits);
-    EXPECT_EQ(Get_Var(k).Init_Code, init);
-    EXPECT_EQ(Get_Var(v).Vtype, s);
-    EXPECT_EQ(Get_Type(Get_Var(k).Vtype).Class, Ty_Storage);
-    EXPECT_EQ(Get_Type(Get_Var(k).Vtype).Q_Type(), s);
+    EXPECT_EQ(Rec_View<Var_Rec>(k)->Init_Code, init);
+    EXPECT_EQ(Rec_View<Var_Rec>(v)->Vtype, s);
+    EXPECT_EQ(Rec_View<Type_Rec>(Rec_View<Var_Rec>(k)->Vtype)->Class, Ty_Storage);
+    EXPECT_EQ(Rec_View<Type_Rec>(Rec_View<Var_Rec>(k)->Vtype)->Q_Type(), s);
     // Both are declared in the current scope, the Init record first.
     EXPECT_EQ(Scope_Vars(Block_Level()), v);
-    EXPECT_EQ(Get_Var(v).Chain, k);
+    EXPECT_EQ(Rec_View<Var_Rec>(v)->Chain, k);
     // Assigned one to the other, they need one Pascal type name.
-    EXPECT_TRUE(Get_Type(s).Needs_Name);
+    EXPECT_TRUE(Rec_View<Type_Rec>(s)->Needs_Name);
 }
 
 TEST_F(Inits, AUnionGetsAnInitRecordAsAStructDoes) {
@@ -193,7 +196,7 @@ TEST_F(Inits, AUnionGetsAnInitRecordAsAStructDoes) {
     const Node_H u = Mk_Union(Name("num"), storage::New_Rec(f));
     const Expr_H init = Ints({65});
     const Node_H v = Init_Decl("n", Nil_Handle, u, init);
-    EXPECT_EQ(Get_Var(Init_Rec(v)).Init_Code, init);
+    EXPECT_EQ(Rec_View<Var_Rec>(Init_Rec(v))->Init_Code, init);
 }
 
 // struct pt d = a: the value is assigned as a scalar's is, so no Init record (a
@@ -203,27 +206,27 @@ TEST_F(Inits, AStructGivenAValueKeepsItsTreeAsAScalarDoes) {
     const Node_H a = Init_Decl("a", Nil_Handle, s, Ints({1, 2}));
     const Expr_H value = Varleaf(a);
     const Node_H d = Init_Decl("d", Nil_Handle, s, value);
-    EXPECT_EQ(Get_Var(d).Init_Code, value);
+    EXPECT_EQ(Rec_View<Var_Rec>(d)->Init_Code, value);
     // Declared alone: the record before it is a.
     EXPECT_EQ(Scope_Vars(Block_Level()), d);
-    EXPECT_EQ(Get_Var(d).Chain, a);
+    EXPECT_EQ(Rec_View<Var_Rec>(d)->Chain, a);
 }
 
 TEST_F(Inits, AScalarKeepsItsTreeAndAFixedArrayKeepsItsSize) {
     const Expr_H five = Mk_Int_Const(5);
     const Node_H x = Init_Decl("x", Nil_Handle, K().Int_Type, five);
-    EXPECT_EQ(Get_Var(x).Init_Code, five);
-    EXPECT_EQ(Get_Var(x).Vtype, K().Int_Type);
+    EXPECT_EQ(Rec_View<Var_Rec>(x)->Init_Code, five);
+    EXPECT_EQ(Rec_View<Var_Rec>(x)->Vtype, K().Int_Type);
 
     const Node_H a = Init_Decl("a", Mk_Array(Nil_Handle, 3, Nil_Str), K().Int_Type, Ints({1, 2}));
     EXPECT_EQ(Count_Of(a), 3);
-    EXPECT_TRUE(Get_Type(Unclassify(Get_Var(a).Vtype)).Needs_Name);
+    EXPECT_TRUE(Rec_View<Type_Rec>(Unclassify(Rec_View<Var_Rec>(a)->Vtype))->Needs_Name);
 }
 
 TEST_F(Inits, AMissingSpecifierIsInt) {
     Console();
     const Node_H v = Init_Decl("n", Nil_Handle, Nil_Handle, Mk_Int_Const(1));
-    EXPECT_EQ(Get_Var(v).Vtype, K().Int_Type);
+    EXPECT_EQ(Rec_View<Var_Rec>(v)->Vtype, K().Int_Type);
     EXPECT_EQ(Count(Console(), "WARNING Type specifier omitted - assumed int"), 1);
 }
 
@@ -232,8 +235,8 @@ TEST_F(Inits, CopyClassReplacesTheTypeUnderTheWrappers) {
     const Node_H b = Mk_Array(K().Int_Type, 4, Nil_Str);
     const Node_H wrapped = Mk_Class(Qk_Const, Mk_Class(Qk_Static, a));
     const Node_H c = Copy_Class(wrapped, a, b);
-    EXPECT_EQ(Get_Type(c).Q_Kind(), Qk_Const);
-    EXPECT_EQ(Get_Type(Get_Type(c).Q_Type()).Q_Kind(), Qk_Static);
+    EXPECT_EQ(Rec_View<Type_Rec>(c)->Q_Kind(), Qk_Const);
+    EXPECT_EQ(Rec_View<Type_Rec>(Rec_View<Type_Rec>(c)->Q_Type())->Q_Kind(), Qk_Static);
     EXPECT_EQ(Unclassify(c), b);
     EXPECT_EQ(Copy_Class(a, a, b), b);
     Console();
@@ -249,25 +252,25 @@ TEST_F(Inits, PassTwoKeepsTheTreesPastTheRelease) {
     const Node_H k = Init_Rec(a);
     storage::Free_Nodes();
     EXPECT_TRUE(storage::Node_Live(init));
-    EXPECT_TRUE(storage::Node_Live(Get_Var(a).Init_Code));
-    EXPECT_EQ(Get_Var(k).Init_Code, init);
+    EXPECT_TRUE(storage::Node_Live(Rec_View<Var_Rec>(a)->Init_Code));
+    EXPECT_EQ(Rec_View<Var_Rec>(k)->Init_Code, init);
 }
 
 TEST_F(Inits, PassThreeAttachesTheTreeToTheStoredRecord) {
     // Pass I declares and stores x at file level; Pass III finds it again.
     const Node_H x1 = Init_Decl("x", Nil_Handle, K().Int_Type, Mk_Int_Const(5));
     Store_Globals();
-    Lists().Next_Unique = Get_Var(x1).Unique_Id;
+    Lists().Next_Unique = Rec_View<Var_Rec>(x1)->Unique_Id;
     Set_Pass(base::Pass::III);
     Block_Entry();
     const Node_H d = New_Var(Name("x"), Nil_Handle);
-    ASSERT_EQ(Get_Var(d).Unique_Id, Get_Var(x1).Unique_Id);
+    ASSERT_EQ(Rec_View<Var_Rec>(d)->Unique_Id, Rec_View<Var_Rec>(x1)->Unique_Id);
     Push_Decl_Spec(K().Int_Type);
     Init_Declare(d);
     const Expr_H seven = Mk_Int_Const(7);
     EXPECT_EQ(Finish_Declare(d, seven), x1);
     Pop_Decl_Spec();
-    EXPECT_EQ(Get_Var(x1).Init_Code, seven);
+    EXPECT_EQ(Rec_View<Var_Rec>(x1)->Init_Code, seven);
 }
 
 } // namespace
