@@ -276,7 +276,8 @@ void Identifier(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     }
     if (S::First_Undeclared_Use(v))
         B::Report_Error(B::Err::III,
-                        "Undeclared identifier " + storage::Str_To_Text(storage::Get_Var(v).Name));
+                        "Undeclared identifier " +
+                            storage::Str_To_Text(storage::Rec_View<storage::Var_Rec>(v)->Name));
     if (Is_Boolean_Var(v)) {
         Set_Type(e, S::Nil_Handle);
         e.E_Type = E_Boolean;

@@ -604,7 +604,7 @@ bool First_Undeclared_Call(Str_H name) {
 bool First_Undeclared_Use(Node_H v) {
     if (!base::In_Pass(base::Pass::III)) return false;
     const auto found = Is.Implicit_Records.find(v);
-    const Str_H name = storage::Get_Var(v).Name;
+    const Str_H name = storage::Rec_View<storage::Var_Rec>(v)->Name;
     // The handle of a record that went with its block may have been given again.
     if (found == Is.Implicit_Records.end() || found->second != name) return false;
     if (Is.Used_Undeclared.count(name) == 0 || Is.Called_Undeclared.count(name) != 0)
