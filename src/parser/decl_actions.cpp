@@ -31,9 +31,8 @@ namespace {
 using namespace semantic;
 using base::In_Pass;
 using base::Pass;
-using storage::Get_Var;
-using storage::Put_Var;
-
+using storage::Rec_Edit;
+using storage::Rec_View;
 
 const Known_Types& K() {
     return Known();
@@ -42,16 +41,16 @@ const Known_Types& K() {
 // The declarator record's type completed with the type t at its base.
 void Build_Record_Type(Node_H rec, Node_H t) {
     if (rec == Nil_Handle) return;
-    Var_Rec r = Get_Var(rec);
-    r.Vtype = Build_Type(r.Vtype, t);
-    Put_Var(rec, r);
+    const Node_H built = Build_Type(Rec_View<Var_Rec>(rec)->Vtype, t);
+    Rec_Edit<Var_Rec>(rec)->Vtype = built;
 }
 
 // Member records chained through their own Chain: a with b at its end.
 Node_H Append_Fields(Node_H a, Node_H b) {
     if (a == Nil_Handle) return b;
     Node_H last = a;
-    for (Node_H n = storage::Get_Field(last).Chain; n != Nil_Handle; n = storage::Get_Field(n).Chain)
+    for (Node_H n = storage::Rec_View<storage::Field_Rec>(last)->Chain; n != Nil_Handle;
+         n = storage::Rec_View<storage::Field_Rec>(n)->Chain)
         last = n;
     storage::Edit_Rec<storage::Field_Rec>(last, [b](storage::Field_Rec& f) { f.Chain = b; });
     return a;
@@ -156,7 +155,7 @@ void Kr_Params_Append(Parse_Value& y) {
 void Function_Head(Parser_State& s, const Parse_Value& declarator) {
     Node_H f = declarator.V_Type;
     // A body after a declarator of no function (int (*fp)(void) { ... }).
-    if (f != Nil_Handle && Type_Class(Get_Var(f).Vtype) != Ty_Function)
+    if (f != Nil_Handle && Type_Class(Rec_View<Var_Rec>(f)->Vtype) != Ty_Function)
         base::Report_Error(base::Err::G, "Function header missing/semicolon after function header");
     if (In_Pass(Pass::III)) Fixup_Function_Unique_Id(f);
     General_Declare(f);
@@ -441,7 +440,7 @@ void Struct_Tag(Parse_Value& y) {
 }
 
 void Struct_Spec_Tag(Parse_Value& y) {
-    Give_Type(y, y.V_Type == Nil_Handle ? Nil_Handle : Get_Var(y.V_Type).Vtype);
+    Give_Type(y, y.V_Type == Nil_Handle ? Nil_Handle : Rec_View<Var_Rec>(y.V_Type)->Vtype);
 }
 
 void Struct_Spec_Body(Parse_Value& y) {
@@ -494,7 +493,7 @@ void Anonymous_Member(Parse_Value& y) {
     const Node_H t = Cur_Type();
     const uint8_t c = Type_Class(t);
     const bool anonymous = (c == Ty_Struct || c == Ty_Union) &&
-                           storage::Get_Type(Unclassify(t)).Tag() == Nil_Str;
+                           storage::Rec_View<storage::Type_Rec>(Unclassify(t))->Tag() == Nil_Str;
     if (!anonymous) {
         base::Report_Warning("Declaration declares no member");
     } else if (!In_Pass(Pass::III)) {
@@ -510,8 +509,8 @@ void Anonymous_Member(Parse_Value& y) {
 void Named_Member(Parser_State& s, const Parse_Value& declarator, const Parse_Value* width) {
     s.Typedef_Lookup = true;
     if (In_Pass(Pass::III)) return;
-    const Var_Rec r = Get_Var(declarator.V_Type);
-    const Node_H f = Mk_Field(r.Name, r.Vtype);
+    const Rec_View<Var_Rec> r(declarator.V_Type);
+    const Node_H f = Mk_Field(r->Name, r->Vtype);
     if (width) Set_Width(f, *width);
     s.Yyval.Set_Node(f);
 }
@@ -556,7 +555,7 @@ void Enumerators_First(Parse_Value& y) {
 void Enum_Spec_Tag(Parse_Value& y) {
     using R = rhs::Enum_Spec_Tag;
     y.V_Type = Lookup_Tag(Rhs(R::Identifier).Name(), Ty_Enum);
-    Give_Type(y, Get_Var(y.V_Type).Vtype);
+    Give_Type(y, Rec_View<Var_Rec>(y.V_Type)->Vtype);
 }
 
 void Enum_Spec_Body(Parse_Value& y) {
@@ -570,7 +569,7 @@ void Enum_Spec_Tag_Body(Parse_Value& y) {
     y.V_Type = t;
     // The tag text of the type Declare_Tag made: the tag's own name, or the one it
     // was given beside a struct or union of that name.
-    const Str_H tag = storage::Get_Type(Get_Var(t).Vtype).Tag();
+    const Str_H tag = storage::Rec_View<storage::Type_Rec>(Rec_View<Var_Rec>(t)->Vtype)->Tag();
     const Node_H e = Mk_Enum(tag, Rhs(R::Enumerator_List).V_Name);
     storage::Edit_Rec<Var_Rec>(t, [e](Var_Rec& r) { r.Vtype = e; });
     Give_Type(y, e);
@@ -612,9 +611,10 @@ void Parenthesized(Parse_Value& y, const Parse_Value& inner) {
 void Func_Declarator_Open(Parser_State& s) {
     const Node_H rec = s.Yyval.V_Type;
     if (rec != Nil_Handle) {
-        Var_Rec r = Get_Var(rec);
-        r.Vtype = r.Vtype == Nil_Handle ? Mk_Func_Type(Nil_Handle) : Build_Type(r.Vtype, K().Any_Fn_Type);
-        Put_Var(rec, r);
+        const Node_H t = Rec_View<Var_Rec>(rec)->Vtype;
+        const Node_H built =
+            t == Nil_Handle ? Mk_Func_Type(Nil_Handle) : Build_Type(t, K().Any_Fn_Type);
+        Rec_Edit<Var_Rec>(rec)->Vtype = built;
     }
     Block_Entry();
     s.Typedef_Lookup = true;
@@ -654,8 +654,9 @@ void Unsized_Array(Parse_Value& y) {
 // "[bound]" after a declarator; the bound is at position at.
 void Sized_Array_Declarator(Parse_Value& y, int at) {
     if (In_Pass(Pass::III))
-        pascal::Array_Bound_Check(Rhs(at).Tree_Ptr,
-                                  y.V_Type == Nil_Handle ? Nil_Str : storage::Get_Var(y.V_Type).Name);
+        pascal::Array_Bound_Check(
+            Rhs(at).Tree_Ptr,
+            y.V_Type == Nil_Handle ? Nil_Str : storage::Rec_View<storage::Var_Rec>(y.V_Type)->Name);
     const Node_H a = Sized_Array(Rhs(at));
     Give_Type(y, a);
     Build_Record_Type(y.V_Type, a);

@@ -24,7 +24,6 @@ using output::Out_P_Long;
 using output::Out_P_Newline;
 using output::Out_P_Str;
 using semantic::Nil_Handle;
-using storage::Get_Type;
 using storage::Rec_Edit;
 using storage::Rec_View;
 using storage::Type_Rec;

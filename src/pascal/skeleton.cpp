@@ -32,7 +32,6 @@ namespace {
 
 using output::Out_P_Newline;
 using output::Out_P_Str;
-using storage::Get_Var;
 using storage::Rec_View;
 using storage::Type_Rec;
 using storage::Var_Rec;

@@ -14,8 +14,6 @@
 namespace semantic {
 namespace {
 
-using storage::Get_Var;
-using storage::Put_Var;
 using storage::Rec_Edit;
 using storage::Rec_View;
 

@@ -42,8 +42,8 @@ constexpr uint8_t Qk_Typedef = 4;
 constexpr uint8_t Qk_Const = 5;
 constexpr uint8_t Qk_Volatile = 6;
 
-// Type nodes are storage::Type_Rec records, read with storage::Get_Type and written
-// back with storage::Put_Type; members are storage::Field_Rec records. The sharing
+// Type nodes are storage::Type_Rec records, read through storage::Rec_View and changed
+// through storage::Rec_Edit; members are storage::Field_Rec records. The sharing
 // searches keep an index of the nodes by the fields they compare, so other units
 // change only Tdefname and Needs_Name of a type node; Class and the variant fields
 // change through this unit.

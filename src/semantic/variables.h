@@ -116,7 +116,7 @@ Node_H Get_Perm(Node_H v);
 Node_H Get_Glob(Node_H v);
 // Get_Glob(Get_Perm(v)), reading v's record once when Get_Perm gives v back.
 Node_H Get_Glob_Perm(Node_H v);
-// The same, also giving the found record (for -1, as Get_Var reads nil).
+// The same, also giving a copy of the found record (for -1, as a view of nil reads).
 Node_H Get_Glob_Perm(Node_H v, Var_Rec& r);
 // Empties the Perm chains of every name-table entry.
 void Clear_Perm_Chains();
