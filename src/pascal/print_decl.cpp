@@ -217,7 +217,7 @@ std::string Label_Spelling(Str_H name, Node_H fn) {
     if (!clash && fn != Nil_Handle) {
         const Node_H g = semantic::Get_Glob(semantic::Get_Perm(fn));
         const Node_H xh = semantic::Mk_Xref(semantic::Xfunc, g);
-        clash = Spelled_In(storage::Get_Xfunc(xh).Local_List, lc) ||
+        clash = Spelled_In(storage::Rec_View<storage::Xfunc_Rec>(xh)->Local_List, lc) ||
                 Spelled_In(semantic::Plist_Of(g), lc);
     }
     if (!clash) {
