@@ -67,6 +67,8 @@ void Mk_Bool_Expr_Str(Expr_H n, std::string& text, Expr_Type& e) {
         final_parens = false;
     }
     if (Is_Integral(e)) {
+        // A sum that wraps to 0 in C is not 0 in Free Pascal's wider type.
+        Cut_Wide(text, e);
         if (e.Is_Bool_Like && text == "1")
             text = "True";
         else if (e.Is_Bool_Like && text == "0")
@@ -206,6 +208,9 @@ void If_Then_Else(Expr_H n, std::string& text, Expr_Type& e) {
         text = Typecast_Name(target.Full_Type) + "(" + text + ")";
     e = target;
     e.Is_Bool_Like = kind == Branch_Kind::Integer && ae.Is_Bool_Like && be.Is_Bool_Like;
+    // The helpers carry integers as Longint: an unsigned value may come back negative,
+    // or with the bits above a Word.
+    if (kind == Branch_Kind::Integer) e.Wide_Size = Wide_Size_Of(n);
     e.Has_Side_Effect = side || ce.Has_Side_Effect;
 }
 

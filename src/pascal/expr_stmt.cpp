@@ -119,6 +119,12 @@ void Compound_Stmt(const storage::Expr_Node& nd) {
     const Compound& c = Compounds[nd.Op - B::Cls_Plus_Asg];
     const Operand l = Tr(nd.Left);
     Operand r = Tr(nd.Right);
+    // A wider target, and /, % and >>, see the bits above an unsigned amount's type
+    // where Free Pascal computed it in a wider one.
+    if (nd.Op == B::Cls_Slash_Asg || nd.Op == B::Cls_Pct_Asg || nd.Op == B::Cls_Shr_Asg)
+        Cut_Wide(r.Text, r.E);
+    else if (!Is_Pointer(l.E))
+        Cut_Wide_For(r.Text, r.E, l.E);
     // A _Bool target goes through its helper, which stores 0 or 1.
     if (l.E.Has_Side_Effect || S::Is_Bool(l.E.Full_Type)) {
         if (!Is_Numeric(r.E)) Mk_Type_Match(r.Text, r.E, Integer_Target());

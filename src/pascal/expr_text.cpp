@@ -139,6 +139,14 @@ Operand Tr(Expr_H n) {
     return o;
 }
 
+// The operand cut to its unsigned type where Free Pascal computed it in a wider one:
+// the operation it is given to would see the bits above the type.
+void Cut_Operand(Operand& o) {
+    if (o.E.Wide_Size == 0) return;
+    Cut_Wide(o.Text, o.E);
+    o.Op = B::Op_Cast;
+}
+
 // text becomes l, op, r: l's buffer is taken over, so that joining the operands
 // of a node copies only r.
 void Join(std::string& text, std::string& l, std::string_view op, const std::string& r) {
@@ -155,11 +163,11 @@ std::string Int_Type_Leaf_Text(Node_H t) {
     switch (r->Size_Code()) {
     case 0: return r->Signed() ? "Integer" : "Word";
     case 1:
-        if (!two) return "Longint";
+        if (!two) return r->Signed() ? "Longint" : "Ulongint";
         return r->Signed() ? "Integer" : "Word";
     case S::Size_Long_Long: return r->Signed() ? "Int64" : "QWord";
     case S::Size_Bool: return "CBool";
-    default: return "Longint";
+    default: return r->Signed() ? "Longint" : "Ulongint";
     }
 }
 
@@ -372,6 +380,22 @@ Node_H Value_Type_Of(Expr_H n) {
     }
 }
 
+Int_Kind Int_Kind_Of(Expr_H n);
+
+// The type of a C binary operation on the operands a and b after the usual
+// arithmetic conversions: the wider type wins; of one size, the unsigned one.
+Int_Kind Binary_Kind(Expr_H a, Expr_H b) {
+    const Int_Kind l = Int_Kind_Of(a), r = Int_Kind_Of(b);
+    if (l.Size != r.Size) return l.Size > r.Size ? l : r;
+    return Int_Kind{l.Size, l.Unsigned || r.Unsigned};
+}
+
+// The size whose values Free Pascal may compute outside the unsigned type of the
+// kind k (2 or 4), 0 for a signed kind and for 8 bytes, which wrap as C's do.
+uint8_t Wide_Of(const Int_Kind& k) {
+    return k.Unsigned && (k.Size == 2 || k.Size == 4) ? static_cast<uint8_t>(k.Size) : 0;
+}
+
 Int_Kind Int_Kind_Of(Expr_H n) {
     n = S::Skip_Parens(n);
     if (n == Nil_Node) return Int_Kind{B::Opt().Int_Size, false};
@@ -394,10 +418,7 @@ Int_Kind Int_Kind_Of(Expr_H n) {
     case B::Op_Cond: {
         const Expr_H a = nd.Op == B::Op_Cond ? Nd(nd.Right).Left : nd.Left;
         const Expr_H b = nd.Op == B::Op_Cond ? Nd(nd.Right).Right : nd.Right;
-        const Int_Kind l = Int_Kind_Of(a), r = Int_Kind_Of(b);
-        // The wider type wins; of one size, the unsigned one.
-        if (l.Size != r.Size) return l.Size > r.Size ? l : r;
-        return Int_Kind{l.Size, l.Unsigned || r.Unsigned};
+        return Binary_Kind(a, b);
     }
     case B::Op_Shl:
     case B::Op_Shr:
@@ -411,11 +432,21 @@ Int_Kind Int_Kind_Of(Expr_H n) {
     }
 }
 
+// The support unit's helpers of unsigned values of 4 bytes are those of Longint: the
+// value they give may be negative.
+uint8_t Helper_Wide(const Int_Kind& k, const Expr_Type& e) {
+    return k.Unsigned && k.Size == 4 && Helper_Type_Name(e) != "Ulongint" ? 4 : 0;
+}
+
 void Shift(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Operand l = Tr(nd.Left);
     Operand r = Tr(nd.Right);
     To_Int_Always(l.Text, l.E);
     To_Int_Always(r.Text, r.E);
+    // Shr brings the bits above an unsigned type down into it; Shl of a Word is done
+    // in a wider type, where the bits it moves out of the Word stay.
+    const uint8_t wide = l.E.Wide_Size;
+    if (nd.Op == B::Op_Shr) Cut_Operand(l);
     std::string sar;
     if (nd.Op == B::Op_Shr && !Is_Constant_Leaf(l.Op)) {
         const Int_Kind k = Int_Kind_Of(nd.Left);
@@ -441,6 +472,11 @@ void Shift(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     if (!Is_Integral(e)) Retype_Int(e);
     e.Has_Side_Effect = l.E.Has_Side_Effect || r.E.Has_Side_Effect;
     e.Is_Bool_Like = false;
+    e.Wide_Size = 0;
+    if (nd.Op == B::Op_Shl) {
+        const uint8_t k = Wide_Of(Int_Kind_Of(nd.Left));
+        if (k == 2 || wide != 0) e.Wide_Size = k;
+    }
 }
 
 // Pointer (or array) L plus or minus R.
@@ -526,6 +562,7 @@ void Additive(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Join(text, l.Text, plus ? "+" : "-", r.Text);
     e.Has_Side_Effect = side;
     e.Is_Bool_Like = false;
+    e.Wide_Size = Wide_Of(Binary_Kind(nd.Left, nd.Right));
 }
 
 void Multiplicative(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
@@ -538,6 +575,11 @@ void Multiplicative(const storage::Expr_Node& nd, std::string& text, Expr_Type& 
         e = l.E;
     }
     To_Int(r.Text, r.E);
+    // / and % see the bits above an unsigned type; * keeps them, as + does.
+    if (nd.Op != B::Op_Mul) {
+        Cut_Operand(l);
+        Cut_Operand(r);
+    }
     Wrap_In(l.Text, l.Op, In_Additive_Set);
     Wrap_In(r.Text, r.Op, In_Additive_Set);
     if (r.E.E_Type == S::Ty_Floating) e = r.E;
@@ -549,6 +591,7 @@ void Multiplicative(const storage::Expr_Node& nd, std::string& text, Expr_Type& 
     }
     e.Has_Side_Effect = side;
     e.Is_Bool_Like = false;
+    e.Wide_Size = nd.Op == B::Op_Mul ? Wide_Of(Binary_Kind(nd.Left, nd.Right)) : 0;
 }
 
 void Bitwise(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
@@ -562,12 +605,14 @@ void Bitwise(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Join(text, l.Text, op, r.Text);
     Set_Type(e, S::Known().Int_Type);
     e.Has_Side_Effect = l.E.Has_Side_Effect || r.E.Has_Side_Effect;
+    if (l.E.Wide_Size != 0 || r.E.Wide_Size != 0) e.Wide_Size = Wide_Of(Binary_Kind(nd.Left, nd.Right));
 }
 
 // ---- Logic and comparisons ----
 
 void Logical_Not(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Operand l = Tr(nd.Left);
+    Cut_Operand(l);
     const std::string s = Wrap(l.Text, l.Op, In_Logical_Set);
     if (Is_Integral(l.E))
         text = s + "=0";
@@ -623,6 +668,8 @@ const char* Comparison_Text(uint8_t op) {
 void Comparison(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Operand l = Tr(nd.Left);
     Operand r = Tr(nd.Right);
+    Cut_Operand(l);
+    Cut_Operand(r);
     const bool ordered =
         nd.Op == B::Op_Lt || nd.Op == B::Op_Le || nd.Op == B::Op_Ge || nd.Op == B::Op_Gt;
     for (Operand* o : {&l, &r}) {
@@ -873,6 +920,7 @@ void Step(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     e = l.E;
     e.Has_Side_Effect = true;
     e.Is_Bool_Like = false;
+    if (!Is_Pointer(l.E)) e.Wide_Size = Helper_Wide(Own_Kind_Of_Type(l.E.Full_Type), l.E);
 }
 
 void Address_Of(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
@@ -964,11 +1012,19 @@ void Cast(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
         return;
     }
     const bool integral = tc == S::Ty_Char || tc == S::Ty_Integer || tc == S::Ty_Int_Const;
+    Expr_Type to;
+    Set_Type(to, target);
+    Cut_Wide_For(r.Text, r.E, to);
     std::string name;
     if (r.E.E_Type == S::Ty_Floating && integral)
         name = B::Opt().Round_Reals ? "Round" : "Trunc";
     else
         name = Typecast_Name(target);
+    // The name of a long, and of an int of 4 bytes, does not say its sign: a cast to
+    // an unsigned one is to Ulongint, or it would give a negative value.
+    const Int_Kind own = Own_Kind_Of_Type(target);
+    if (tc == S::Ty_Integer && own.Unsigned && own.Size == 4 && name == Type_Name(target))
+        name = Kind_Type_Name(own);
     if (l.Text != name) name = "{" + l.Text + "}" + name;
     text = name + "(" + r.Text + ")";
     Set_Type(e, target);
@@ -1007,6 +1063,7 @@ void Assignment(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     e = l.E;
     e.Has_Side_Effect = true;
     e.Is_Bool_Like = false;
+    e.Wide_Size = Helper_Wide(Own_Kind_Of_Type(l.E.Full_Type), l.E);
 }
 
 const char* Compound_Prefix(uint8_t op) {
@@ -1036,6 +1093,8 @@ void Compound(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
         if (t != "Char") r.Text = "(" + r.Text + ")*Sizeof(" + t + ")";
     } else {
         To_Int_Always(r.Text, r.E);
+        // The helper of a wider target takes the bits above the amount's type.
+        Cut_Wide_For(r.Text, r.E, l.E);
     }
     text =
         Helper(Compound_Prefix(nd.Op), Helper_Type_Name(l.E)) + "(" + l.Text + ", " + r.Text + ")";
@@ -1043,6 +1102,7 @@ void Compound(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     e = l.E;
     e.Has_Side_Effect = true;
     e.Is_Bool_Like = false;
+    if (!Is_Pointer(l.E)) e.Wide_Size = Helper_Wide(Own_Kind_Of_Type(l.E.Full_Type), l.E);
 }
 
 // l, r as one Boolean argument that short-circuit Or evaluates left to right.
@@ -1055,6 +1115,7 @@ void Comma(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     e = r.E;
     e.Has_Side_Effect = true;
     e.Is_Bool_Like = false;
+    e.Wide_Size = Helper_Wide(Int_Kind_Of(nd.Right), r.E);
 }
 
 void Internal(const char* what) {
@@ -1062,6 +1123,10 @@ void Internal(const char* what) {
 }
 
 } // namespace
+
+uint8_t Wide_Size_Of(Expr_H n) {
+    return Wide_Of(Int_Kind_Of(n));
+}
 
 bool In_Multiplicative_Set(uint8_t op) {
     return op == B::Op_Mul || op == B::Op_Mod || op == B::Op_Div;
@@ -1244,6 +1309,7 @@ void Mk_Expr_Str(Expr_H n, std::string& text, Expr_Type& e) {
         text = In_Logical_Set(l.Op) && !Is_One_Group(l.Text) ? "-(" + l.Text + ")" : "-" + l.Text;
         e = l.E;
         e.Is_Bool_Like = false;
+        e.Wide_Size = Wide_Of(Int_Kind_Of(nd.Left));
         break;
     }
     case B::Op_Add:

@@ -20,6 +20,10 @@ void Mk_Expr_Str(Expr_H n, std::string& text, Expr_Type& e);
 // position.
 void Mk_Call_Str(Expr_H n, std::string& text, Expr_Type& e);
 
+// 2 or 4 when the C type of the tree n after the promotions is unsigned of that many
+// bytes, whose values Free Pascal may compute in a wider type; 0 otherwise.
+uint8_t Wide_Size_Of(Expr_H n);
+
 // The operand sets that decide where an operand text is put in parentheses.
 bool In_Multiplicative_Set(uint8_t op);
 bool In_Additive_Set(uint8_t op);

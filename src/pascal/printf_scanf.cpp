@@ -201,7 +201,9 @@ std::string Write_Item(const Conversion& c, const Io_Arg& a) {
         if (!c.Length.empty() && c.Length != "l") return {};
         if (Is_Char(a.E)) return Char_Widening(s, a.E) + "(" + Strip_Parens(s) + ")" + width;
         if (a.E.E_Type == E_Boolean) return "Ord(" + Strip_Parens(s) + ")" + width;
-        if (!Is_Signed_Integer(a.E)) return {};
+        // The formatter reads an unsigned value, or one that Free Pascal computed
+        // in a wider type, in the conversion's size.
+        if (!Is_Signed_Integer(a.E) || a.E.Wide_Size != 0) return {};
         return s + width;
     case 's': {
         // A string constant or a char array; a pointer may be null, which C prints

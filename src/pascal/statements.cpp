@@ -306,6 +306,8 @@ void Push_Switch(Expr_H sel) {
     std::string text;
     Expr_Type e;
     Mk_Expr_Str(sel, text, e);
+    // The labels are compared with the value in its unsigned type.
+    Cut_Wide(text, e);
     bool no_cases = false;
     if (Push(Ctx::Switch)) {
         const size_t no = Next_Switch_No();

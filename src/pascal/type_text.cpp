@@ -4,6 +4,7 @@
 
 #include "base/diagnostics.h"
 #include "base/options.h"
+#include "semantic/const_fold.h"
 #include "semantic/identifiers.h"
 #include "semantic/types.h"
 #include "storage/node_records.h"
@@ -96,6 +97,7 @@ Expr_Type Boolean_Target() {
 void Set_Type(Expr_Type& e, Node_H t) {
     e.Has_Side_Effect = false;
     e.Is_Bool_Like = false;
+    e.Wide_Size = 0;
     if (t == Nil_Handle) {
         e.E_Type = E_No_Type;
         e.Full_Type = Nil_Handle;
@@ -218,7 +220,57 @@ void Bool_Match(std::string& text, std::string_view s, const Expr_Type& src) {
     }
 }
 
+// The byte size of the integer or char type t, and its sign; 0 for another type.
+int Int_Size(Node_H t, bool& is_unsigned) {
+    is_unsigned = false;
+    const Node_H s = semantic::Strip_Wrappers(t);
+    if (s == Nil_Handle) return 0;
+    const storage::Rec_View<storage::Type_Rec> r(s);
+    if (r->Class != semantic::Ty_Integer && r->Class != semantic::Ty_Char) return 0;
+    int32_t size = 0;
+    if (!semantic::Known_Size(s, size)) return 0;
+    is_unsigned = !r->Signed();
+    return static_cast<int>(size);
+}
+
+// A value outside its unsigned type of wide bytes shows the bits above it to the
+// target: a real, a Boolean or a _Bool, or a wider integer.
+bool Sees_Wide_Bits(uint8_t wide, const Expr_Type& target) {
+    switch (target.E_Type) {
+    case semantic::Ty_Floating:
+    case E_Boolean: return true;
+    case semantic::Ty_Integer: {
+        if (semantic::Is_Bool(target.Full_Type)) return true;
+        bool is_unsigned = false;
+        return Int_Size(target.Full_Type, is_unsigned) > wide;
+    }
+    default: return false;
+    }
+}
+
+// Float takes the integer as it is: a long, an unsigned value of 4 bytes and one of 8
+// bytes would be cut (or turned negative) by Longint.
+bool Float_Takes_Whole(const Expr_Type& src) {
+    if (src.Full_Type == Nil_Handle) return false;
+    if (src.Full_Type == Known().Long_Type) return true;
+    bool is_unsigned = false;
+    const int size = Int_Size(src.Full_Type, is_unsigned);
+    return size == 8 || (size == 4 && is_unsigned);
+}
+
 } // namespace
+
+void Cut_Wide(std::string& text, Expr_Type& e) {
+    if (e.Wide_Size == 0) return;
+    text = Enclose(e.Wide_Size == 2 ? "Word(" : "Ulongint(", Stripped_View(text), ")");
+    e.Wide_Size = 0;
+}
+
+bool Cut_Wide_For(std::string& text, Expr_Type& e, const Expr_Type& target) {
+    if (e.Wide_Size == 0 || !Sees_Wide_Bits(e.Wide_Size, target)) return false;
+    Cut_Wide(text, e);
+    return true;
+}
 
 std::string Char_Widening(const std::string& text, const Expr_Type& src) {
     const std::string_view s = Stripped_View(text);
@@ -230,6 +282,8 @@ std::string Char_Widening(const std::string& text, const Expr_Type& src) {
 }
 
 void Mk_Type_Match(std::string& text, const Expr_Type& src, const Expr_Type& target) {
+    Expr_Type in_range = src;
+    const bool cut = Cut_Wide_For(text, in_range, target);
     // Most texts need no conversion: the text without its enclosing parentheses is
     // looked at in place, and copied only into a text that replaces it.
     const std::string_view s = Stripped_View(text);
@@ -268,7 +322,7 @@ void Mk_Type_Match(std::string& text, const Expr_Type& src, const Expr_Type& tar
             text = "0.0";
         else if (from == semantic::Ty_Char)
             text = Enclose("Float(Longint(" + Char_Widening(text, src) + "(", s, ")))");
-        else if (src.Full_Type != Nil_Handle && src.Full_Type == Known().Long_Type)
+        else if (cut || Float_Takes_Whole(src))
             text = Enclose("Float(", s, ")");
         else if (from != semantic::Ty_Floating)
             text = Enclose("Float(Longint(", s, "))");

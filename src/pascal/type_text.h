@@ -21,6 +21,10 @@ struct Expr_Type {
     uint8_t E_Type = E_No_Type;   // type class, or one of the classes above
     bool Has_Side_Effect = false; // an assignment, call, increment or comma inside
     bool Is_Bool_Like = false;    // a Boolean, or the constant 0 or 1
+    // 2 or 4: the value of an unsigned C type of that many bytes is right only modulo
+    // the type's range (Free Pascal computes sums, products, shifts and negations in a
+    // wider type, and some helpers give an unsigned value as signed); 0: in range.
+    uint8_t Wide_Size = 0;
 };
 
 // The two fixed conversion targets.
@@ -48,7 +52,16 @@ std::string Step_Name(Node_H t);
 // constant, whose value is never negative.
 std::string Char_Widening(const std::string& text, const Expr_Type& src);
 
-// Rewrites text, of the type src, as a value of the type target.
+// The text cut to its unsigned type (Word(...), Ulongint(...)) where its record says
+// the value may lie outside that type; the record is then in range.
+void Cut_Wide(std::string& text, Expr_Type& e);
+// The same where the target would see the bits above the type (a wider integer, a
+// real, a Boolean); whether it cut.
+bool Cut_Wide_For(std::string& text, Expr_Type& e, const Expr_Type& target);
+
+// Rewrites text, of the type src, as a value of the type target. A value outside its
+// unsigned type is cut first where the target would see the bits above it: a wider
+// integer, a real, a Boolean.
 void Mk_Type_Match(std::string& text, const Expr_Type& src, const Expr_Type& target);
 
 // The Pascal form of a C character constant of value v ('a', ^J, '''', #$1b).

@@ -94,10 +94,24 @@ const Golden Arithmetic[] = {
     {"i + j >> 1",
      [](X& x) { return X::T(X::T(X::Id(x.I), Op_Add, X::Id(x.J)), Op_Shr, X::Num(1)); },
      "SarLongint(i+j, 1)"},
-    // >> shifts a signed value's sign in; an unsigned one and a constant use Shr.
+    // >> shifts a signed value's sign in; an unsigned one and a constant use Shr. Free
+    // Pascal adds, multiplies and shifts a Word left in a wider type: what a shift
+    // right, / or % would see of the bits above it is cut off.
     {"u + 1 >> 1",
      [](X& x) { return X::T(X::T(X::Id(x.U), Op_Add, X::Num(1)), Op_Shr, X::Num(1)); },
-     "(u+1) Shr 1"},
+     "Word(u+1) Shr 1"},
+    {"u << 4 >> 4",
+     [](X& x) { return X::T(X::T(X::Id(x.U), Op_Shl, X::Num(4)), Op_Shr, X::Num(4)); },
+     "Word(u Shl 4) Shr 4"},
+    {"u * 3 % 7",
+     [](X& x) { return X::T(X::T(X::Id(x.U), Op_Mul, X::Num(3)), Op_Mod, X::Num(7)); },
+     "Word(u*3) Mod 7"},
+    {"(u - 1) * 2 / 3",
+     [](X& x) {
+         return X::T(X::T(X::Paren(X::T(X::Id(x.U), Op_Sub, X::Num(1))), Op_Mul, X::Num(2)),
+                     Op_Div, X::Num(3));
+     },
+     "Word((u-1)*2) Div 3"},
     {"c >> 2", [](X& x) { return X::T(X::Id(x.C), Op_Shr, X::Num(2)); }, "SarLongint(ShortInt(c), 2)"},
     {"-8 >> i", [](X& x) { return X::T(X::Num(-8), Op_Shr, X::Id(x.I)); }, "-8 Shr i"},
     {"i * j << 1",
