@@ -1,6 +1,7 @@
 #include "frontend/token_replay.h"
 
 #include <limits>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -24,6 +25,7 @@ namespace {
 constexpr uint32_t No_Text = std::numeric_limits<uint32_t>::max();
 // The end of the main file is delivered this many times before it is premature.
 constexpr uint8_t Max_Eof = 5;
+constexpr size_t No_Event = std::numeric_limits<size_t>::max();
 
 enum class Mode : uint8_t { Off, Recording, Kept, Replaying };
 
@@ -38,9 +40,16 @@ enum class Ev : uint8_t {
     Const_Macro, // a constant macro's name declared to the model (Text: string handle)
     Macro,       // a macro defined or undefined (Text: name handle; Text2: first body token)
     Copy,        // Pass III output (Code: Copy_Op; Text)
-    Copy_Chars,  // Pass III output: one Delay call for each character of Text
+    Copy_Run,    // Pass III output: a run of Delay calls and line ends (Text, see Run_Mark)
     Struct_Pack, // #pragma pack gave the model's struct packing (Code)
 };
+
+// A Copy_Run's text is one Delay call for each character, but for Run_Mark, which is
+// followed by Run_Newline (a Newline_Keep_Delayed call), Run_Delay, a length byte
+// and that many characters (one Delay call of several), or Run_Mark (the character).
+constexpr char Run_Mark = '\x01';
+constexpr char Run_Newline = 'n';
+constexpr char Run_Delay = 'd';
 
 // Where the reader stood: the line, its number and the file.
 struct Kept_Place {
@@ -58,6 +67,26 @@ struct Kept_Token {
     uint8_t Subkind = 0;
 };
 static_assert(sizeof(Kept_Token) == 16);
+
+// A growing array in blocks of a fixed size: it grows without copying what it holds,
+// so its peak is its contents (an array that doubles holds the old and the new copy at
+// once while it grows).
+template <class T> class Blocks {
+public:
+    size_t size() const { return Count; }
+    T& operator[](size_t i) { return Parts[i / Per_Block][i % Per_Block]; }
+    const T& operator[](size_t i) const { return Parts[i / Per_Block][i % Per_Block]; }
+    void push_back(const T& v) {
+        if (Count % Per_Block == 0) Parts.push_back(std::make_unique<T[]>(Per_Block));
+        Parts.back()[Count % Per_Block] = v;
+        ++Count;
+    }
+
+private:
+    static constexpr size_t Per_Block = 16384;
+    std::vector<std::unique_ptr<T[]>> Parts;
+    size_t Count = 0;
+};
 
 struct Kept_Event {
     uint32_t Token = 0; // the Get_Token call (1-based) it came in; 0 before the first
@@ -81,8 +110,16 @@ struct Replay_State {
     std::string Pool;
     std::vector<std::pair<uint32_t, uint32_t>> Texts; // offset, length
     std::vector<Kept_Place> Places;
-    std::vector<Kept_Token> Tokens;
-    std::vector<Kept_Event> Events;
+    Blocks<Kept_Token> Tokens;
+    Blocks<Kept_Event> Events;
+    // Recording: the Dot event later dots of the same call are counted in (no console
+    // or file event came since), and the text of the Copy_Run that later output of the
+    // call goes into (no other output and no other text came since; its length is
+    // set when it ends); each with the Get_Token call it came in, none when ended.
+    size_t Dot_Event = No_Event;
+    uint32_t Dot_Call = 0;
+    uint32_t Run_Text = No_Text;
+    uint32_t Run_Call = 0;
     uint8_t End_Eof_Count = 0; // the main file's ends delivered when the parse stopped
     // Recording: the place last kept, as the reader had it.
     std::string Last_File;
@@ -101,7 +138,16 @@ struct Replay_State {
 Replay_State St;
 bool Replay_Allowed = true; // a setting for tests, outside the state start-up clears
 
+// The open run of Pass III output ends: its text is what the pool gained since.
+void End_Run() {
+    if (St.Run_Text == No_Text) return;
+    auto& [off, len] = St.Texts[St.Run_Text];
+    len = static_cast<uint32_t>(St.Pool.size()) - off;
+    St.Run_Text = No_Text;
+}
+
 uint32_t Keep_Text(std::string_view s) {
+    End_Run(); // a run's text must stay the last
     St.Texts.emplace_back(static_cast<uint32_t>(St.Pool.size()), static_cast<uint32_t>(s.size()));
     St.Pool.append(s);
     return static_cast<uint32_t>(St.Texts.size() - 1);
@@ -143,13 +189,6 @@ uint32_t Call_Now() {
     return static_cast<uint32_t>(St.Tokens.size()) + (St.In_Call ? 1 : 0);
 }
 
-// The last event, when it is of this kind and came in the Get_Token call under way.
-Kept_Event* Last_Event(Ev kind) {
-    if (St.Events.empty()) return nullptr;
-    Kept_Event& e = St.Events.back();
-    return e.Kind == kind && e.Token == Call_Now() ? &e : nullptr;
-}
-
 // Only what may report a message, or counts one, needs the reader's place.
 bool Needs_Place(Ev kind) {
     return kind == Ev::Open || kind == Ev::Error || kind == Ev::Warning || kind == Ev::Const_Macro;
@@ -167,7 +206,15 @@ void Add_Event(Ev kind, uint8_t code = 0, uint32_t text = No_Text, uint32_t text
     e.Code = code;
     e.Text = text;
     e.Text2 = text2;
+    // Dots and Pass III output are independent of each other: either's events may
+    // take more of their own across the other's, but not across anything else.
+    if (kind != Ev::Copy && kind != Ev::Copy_Run) St.Dot_Event = No_Event;
+    if (kind != Ev::Dot && kind != Ev::Copy_Run) End_Run();
     St.Events.push_back(e);
+    if (kind == Ev::Dot) {
+        St.Dot_Event = St.Events.size() - 1;
+        St.Dot_Call = e.Token;
+    }
 }
 
 void Tap(bool error, base::Err category, const std::string& text, const std::string& subject) {
@@ -190,6 +237,35 @@ void Do_Copy(Copy_Op op, std::string_view s) {
     }
 }
 
+void Do_Run(std::string_view run) {
+    for (size_t i = 0; i < run.size(); ++i) {
+        if (run[i] != Run_Mark) {
+            output::Delay(run[i]);
+            continue;
+        }
+        const char what = run[++i];
+        if (what == Run_Newline) {
+            output::Newline_Keep_Delayed();
+        } else if (what == Run_Delay) {
+            const size_t n = static_cast<unsigned char>(run[++i]);
+            output::Delay(run.substr(i + 1, n));
+            i += n;
+        } else {
+            output::Delay(what);
+        }
+    }
+}
+
+// The run of Pass III output that output of the call under way goes into.
+void Open_Run() {
+    const uint32_t call = Call_Now();
+    if (St.Run_Text != No_Text && St.Run_Call == call) return;
+    const uint32_t text = Keep_Text({});
+    Add_Event(Ev::Copy_Run, 0, text);
+    St.Run_Text = text;
+    St.Run_Call = call;
+}
+
 // The first token of the body of the macro named name; nil when there is none.
 storage::Tok_H First_Body_Token(storage::Str_H name) {
     const uint32_t m = Name_Macro(name);
@@ -202,6 +278,8 @@ void Free_Record() {
     St.Places = {};
     St.Tokens = {};
     St.Events = {};
+    St.Dot_Event = No_Event;
+    St.Run_Text = No_Text;
     St.Macro_Body.clear();
 }
 
@@ -228,9 +306,8 @@ void Run_Events(uint32_t call) {
             if (St.Copying) Do_Copy(static_cast<Copy_Op>(e.Code), Text_Of(e.Text));
             break;
         case Ev::Struct_Pack: semantic::Set_Struct_Pack(e.Code); break;
-        case Ev::Copy_Chars:
-            if (St.Copying)
-                for (const char c : Text_Of(e.Text)) output::Delay(c);
+        case Ev::Copy_Run:
+            if (St.Copying) Do_Run(Text_Of(e.Text));
             break;
         }
     }
@@ -285,12 +362,12 @@ void Replay_Begin() {
 
 void Stream_End(bool ok) {
     St.Capturing = false;
+    End_Run();
     if (St.State == Mode::Recording) {
         St.End_Eof_Count = Reader_St.Eof_Count;
         if (ok && !St.Unkept) {
             St.State = Mode::Kept;
             St.Pool.shrink_to_fit();
-            St.Tokens.shrink_to_fit();
         } else {
             St.State = Mode::Off;
             Free_Record();
@@ -306,17 +383,25 @@ bool Pass3_Copy() {
 
 void Copy_Text(Copy_Op op, std::string_view s) {
     if (St.State == Mode::Recording) {
-        // Comment text comes one character at a time: one event holds a run of them.
+        // Comment text comes one character at a time, with line ends between: one
+        // event holds a run of them.
         if (op == Copy_Op::Delay && s.size() == 1) {
-            if (Kept_Event* e = Last_Event(Ev::Copy_Chars); e && e->Text + 1 == St.Texts.size()) {
-                St.Pool += s;
-                ++St.Texts.back().second;
-                return;
-            }
-            Add_Event(Ev::Copy_Chars, 0, Keep_Text(s));
-            return;
+            Open_Run();
+            if (s[0] == Run_Mark) St.Pool += Run_Mark;
+            St.Pool += s[0];
+        } else if (op == Copy_Op::Newline_Keep_Delayed) {
+            Open_Run();
+            St.Pool += Run_Mark;
+            St.Pool += Run_Newline;
+        } else if (op == Copy_Op::Delay && s.size() <= 255) {
+            Open_Run();
+            St.Pool += Run_Mark;
+            St.Pool += Run_Delay;
+            St.Pool += static_cast<char>(s.size());
+            St.Pool += s;
+        } else {
+            Add_Event(Ev::Copy, static_cast<uint8_t>(op), s.empty() ? No_Text : Keep_Text(s));
         }
-        Add_Event(Ev::Copy, static_cast<uint8_t>(op), s.empty() ? No_Text : Keep_Text(s));
         return;
     }
     Do_Copy(op, s);
@@ -324,8 +409,8 @@ void Copy_Text(Copy_Op op, std::string_view s) {
 
 void Note_Dot() {
     if (!Recording_Now()) return;
-    if (Kept_Event* e = Last_Event(Ev::Dot))
-        ++e->Text;
+    if (St.Dot_Event != No_Event && St.Dot_Call == Call_Now())
+        ++St.Events[St.Dot_Event].Text;
     else
         Add_Event(Ev::Dot, 0, 1);
 }

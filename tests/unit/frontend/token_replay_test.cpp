@@ -45,7 +45,17 @@ std::string Many_Lines() {
 const std::string Dots_Source = "#include \"inc.h\"\n" + Many_Lines() +
                                 "int main() { return v1 + h; }\n";
 
+// A comment of many lines read while the progress dots run on, then a header and a
+// line comment.
+std::string Long_Comment() {
+    std::string s = "int a;\n/* first {line}\n";
+    for (int i = 0; i < 70; ++i) s += "   line " + std::to_string(i) + "\n";
+    return s + "*/\n#include \"inc.h\"\n// after\nint main() { return a; }\n";
+}
+const std::string Comment_Source = Long_Comment();
+
 const Replay_Case Cases[] = {
+    {"LongCommentAmongProgressDots", Comment_Source.c_str(), "int h;\n", "", true},
     {"CommentsCopiedInPass3",
      "/* head {braced} */\n#include \"inc.h\"\n// line comment\n"
      "int main() { /* two\n lines */ int i = 1; /*$X*/ return i; }\n",
