@@ -614,8 +614,10 @@ function Comma_Boolean(b: Boolean): Boolean;
     ITE_Bool(ITE_C(c) And ITE_T(a) Or ITE_E(b))
   ITE_T and ITE_E keep their value and return True, ITE_Bool returns the kept value.
   Nested forms work because an inner value is complete before the outer one is kept.
-  The _Double forms carry reals, the _Pointer forms pointers. }
+  The _Double forms carry reals, the _Pointer forms pointers, the _Int64 forms the
+  64-bit integers (a QWord as its bits). }
 function If_Then_Else(c: Boolean; a, b: Longint): Longint;
+function If_Then_Else_Int64(c: Boolean; a, b: Int64): Int64;
 function ITE_C(c: Boolean): Boolean;
 function ITE_T(a: Longint): Boolean;
 function ITE_E(b: Longint): Boolean;
@@ -626,6 +628,9 @@ function ITE_Bool_Double(b: Boolean): Double;
 function ITE_T_Pointer(a: Pointer): Boolean;
 function ITE_E_Pointer(b: Pointer): Boolean;
 function ITE_Bool_Pointer(b: Boolean): Pointer;
+function ITE_T_Int64(a: Int64): Boolean;
+function ITE_E_Int64(b: Int64): Boolean;
+function ITE_Bool_Int64(b: Boolean): Int64;
 
 { The C library. Pointers are passed as Pointer, characters and other integers as
   Longint, sizes as Longint; the results are C's, a char * as PChar (so that Write
@@ -956,6 +961,7 @@ var
     ITE_Int: Longint;       { the kept value of the lazy ?: forms, by kind }
     ITE_Real: Double;
     ITE_Ptr: Pointer;
+    ITE_Wide: Int64;
     Rand_Next: Cardinal;
     Strs: array[0..Str_Buckets - 1] of PStr_Entry;
     Files: array[File_In..File_Err] of FILE_1;

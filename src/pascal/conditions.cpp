@@ -31,7 +31,7 @@ uint8_t Opposite(uint8_t op) {
 }
 
 // The kind of value both branches of ?: are brought to.
-enum class Branch_Kind { Integer, Real, Pointer };
+enum class Branch_Kind { Integer, Wide, Real, Pointer };
 
 bool Is_Record(const Expr_Type& e) {
     return e.E_Type == S::Ty_Struct || e.E_Type == S::Ty_Union;
@@ -169,6 +169,7 @@ void If_Then_Else(Expr_H n, std::string& text, Expr_Type& e) {
     }
 
     Branch_Kind kind = Branch_Kind::Integer;
+    const Node_H int_type = Int_Type_Of(n);
     Expr_Type target = Integer_Target();
     const bool procs = Is_Proc_Value(ae) || Is_Proc_Value(be);
     if (procs) {
@@ -184,6 +185,10 @@ void If_Then_Else(Expr_H n, std::string& text, Expr_Type& e) {
     } else if (Is_Pointer(ae) || Is_Pointer(be)) {
         kind = Branch_Kind::Pointer;
         target = Is_Pointer(ae) ? ae : be;
+    } else if (S::Is_Long_Long(int_type)) {
+        // The Longint forms would cut a 64-bit value.
+        kind = Branch_Kind::Wide;
+        Set_Type(target, int_type);
     }
     target.Has_Side_Effect = false;
     target.Is_Bool_Like = false;
@@ -195,16 +200,18 @@ void If_Then_Else(Expr_H n, std::string& text, Expr_Type& e) {
     const bool side = ae.Has_Side_Effect || be.Has_Side_Effect;
     const std::string suffix = kind == Branch_Kind::Real      ? "_Double"
                                : kind == Branch_Kind::Pointer ? "_Pointer"
+                               : kind == Branch_Kind::Wide    ? "_Int64"
                                                               : "";
-    if (side || kind != Branch_Kind::Integer) {
+    if (side || kind == Branch_Kind::Real || kind == Branch_Kind::Pointer) {
         // Short-circuit And and Or evaluate c, then only the chosen branch.
         text = Fixed_Name("ITE_Bool" + suffix) + "(" + Fixed_Name("ITE_C") + "(" + c + ") And " +
                Fixed_Name("ITE_T" + suffix) + "(" + a + ") Or " + Fixed_Name("ITE_E" + suffix) +
                "(" + b + "))";
     } else {
-        text = Fixed_Name("If_Then_Else") + "(" + c + ", " + a + ", " + b + ")";
+        text = Fixed_Name("If_Then_Else" + suffix) + "(" + c + ", " + a + ", " + b + ")";
     }
-    if (kind == Branch_Kind::Pointer && !procs)
+    if ((kind == Branch_Kind::Pointer && !procs) ||
+        (kind == Branch_Kind::Wide && int_type == S::Long_Long_Type(false)))
         text = Typecast_Name(target.Full_Type) + "(" + text + ")";
     e = target;
     e.Is_Bool_Like = kind == Branch_Kind::Integer && ae.Is_Bool_Like && be.Is_Bool_Like;

@@ -1128,6 +1128,10 @@ uint8_t Wide_Size_Of(Expr_H n) {
     return Wide_Of(Int_Kind_Of(n));
 }
 
+Node_H Int_Type_Of(Expr_H n) {
+    return Kind_Type(Int_Kind_Of(n));
+}
+
 bool In_Multiplicative_Set(uint8_t op) {
     return op == B::Op_Mul || op == B::Op_Mod || op == B::Op_Div;
 }

@@ -23,6 +23,8 @@ void Mk_Call_Str(Expr_H n, std::string& text, Expr_Type& e);
 // 2 or 4 when the C type of the tree n after the promotions is unsigned of that many
 // bytes, whose values Free Pascal may compute in a wider type; 0 otherwise.
 uint8_t Wide_Size_Of(Expr_H n);
+// The C integer type of the tree n after the promotions and the usual conversions.
+Node_H Int_Type_Of(Expr_H n);
 
 // The operand sets that decide where an operand text is put in parentheses.
 bool In_Multiplicative_Set(uint8_t op);

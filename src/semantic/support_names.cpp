@@ -105,6 +105,10 @@ const Fixed_Support_Name Fixed_Support_Names[] = {
     {"ITE_T_Pointer", K::Function, F::Conditional, true, nullptr},
     {"ITE_E_Pointer", K::Function, F::Conditional, true, nullptr},
     {"ITE_Bool_Pointer", K::Function, F::Conditional, true, nullptr},
+    {"If_Then_Else_Int64", K::Function, F::Conditional, true, nullptr},
+    {"ITE_T_Int64", K::Function, F::Conditional, true, nullptr},
+    {"ITE_E_Int64", K::Function, F::Conditional, true, nullptr},
+    {"ITE_Bool_Int64", K::Function, F::Conditional, true, nullptr},
     // printf, fprintf, sprintf, snprintf, scanf, fscanf and sscanf: a formatter per
     // conversion, the output of the formatted text, the formatter of a format known only
     // at run time, the readers.
