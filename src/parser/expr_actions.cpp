@@ -89,7 +89,8 @@ void Check_Va_Start(Str_H name) {
     const std::string fn = f == Nil_Handle
                                ? std::string("?")
                                : storage::Str_To_Text(storage::Rec_View<storage::Var_Rec>(f)->Name);
-    base::Report_Error(base::Err::III, "va_start in function " + fn + ", which has no ... parameter");
+    base::Report_Error(base::Err::III,
+                       "va_start in function " + fn + ", which has no ... parameter");
 }
 
 void Identifier(Parse_Value& y) {

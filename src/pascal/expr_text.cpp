@@ -838,16 +838,17 @@ std::string Va_Arg_Kind(Node_H t) {
 bool Va_Macro_Call(Node_H callee, const storage::Expr_Node& nd, const std::string& name,
                    std::string& text) {
     if (callee == Nil_Handle || !S::Is_Library(callee) || B::Lp64()) return false;
-    const std::string c_name = storage::Str_To_Text(storage::Rec_View<storage::Var_Rec>(callee)->Name);
+    const std::string c_name =
+        storage::Str_To_Text(storage::Rec_View<storage::Var_Rec>(callee)->Name);
+    const Expr_H first = Nd(nd.Right).Op == B::Op_Comma ? Nd(nd.Right).Left : nd.Right;
     if (c_name == "_Va_Start") {
-        text = name + "(" + Strip_Parens(Tr(Nd(nd.Right).Op == B::Op_Comma ? Nd(nd.Right).Left : nd.Right).Text) +
-               ", " + Fixed_Name("Va_Args") + ")";
+        text = name + "(" + Strip_Parens(Tr(first).Text) + ", " + Fixed_Name("Va_Args") + ")";
         return true;
     }
     if (c_name != "_Va_Arg" || Nd(nd.Right).Op != B::Op_Comma) return false;
     const Operand type_of = Tr(Nd(nd.Right).Right);
-    text = name + "(" + Strip_Parens(Tr(Nd(nd.Right).Left).Text) + ", " +
-           Va_Arg_Kind(Target_Of(type_of.E)) + ")";
+    text = name + "(" + Strip_Parens(Tr(first).Text) + ", " + Va_Arg_Kind(Target_Of(type_of.E)) +
+           ")";
     return true;
 }
 

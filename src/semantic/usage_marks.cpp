@@ -69,7 +69,8 @@ bool Takes_Va_Items(Node_H fn) {
     if (Type_Class(t) != Ty_Function ||
         !storage::Rec_View<storage::Type_Rec>(Unclassify(t))->Variadic())
         return false;
-    return storage::Rec_View<storage::Xother_Rec>(Mk_Xref(Xother, Get_Glob(Get_Perm(fn))))->Reads_Va != 0;
+    const Node_H x = Mk_Xref(Xother, Get_Glob(Get_Perm(fn)));
+    return storage::Rec_View<storage::Xother_Rec>(x)->Reads_Va != 0;
 }
 
 void Ptr_Arith(Node_H p) {

@@ -42,7 +42,8 @@ const Unsupported_Case Cases[] = {
      "ERROR(III) Variable-length array a is not translated: its bound is not constant",
      base::Exit_Errors},
     {"address of a variadic function",
-     "#include <stdarg.h>\nint sum(int n, ...) { va_list ap; va_start(ap, n); va_end(ap); return n; }\n"
+     "#include <stdarg.h>\n"
+     "int sum(int n, ...) { va_list ap; va_start(ap, n); va_end(ap); return n; }\n"
      "int (*fp)(int, ...) = 0;\nvoid f(void) { fp = sum; }\n",
      "ERROR(III) Variadic function sum is not translated where its address is taken",
      base::Exit_Errors},
