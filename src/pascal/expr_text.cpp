@@ -432,6 +432,22 @@ Int_Kind Int_Kind_Of(Expr_H n) {
     }
 }
 
+// The operands of a comparison, / or % as C takes them: in their unsigned type where
+// Free Pascal computed them in a wider one, and a signed operand (not a constant)
+// converted to the unsigned type of the operation, where Free Pascal would compare
+// or divide its negative value.
+void Unsigned_Operands(const storage::Expr_Node& nd, Operand& l, Operand& r) {
+    Cut_Operand(l);
+    Cut_Operand(r);
+    const Int_Kind k = Binary_Kind(nd.Left, nd.Right);
+    if (Wide_Of(k) == 0 || !Is_Integral(l.E) || !Is_Integral(r.E)) return;
+    for (const auto& [o, n] : {std::pair{&l, nd.Left}, std::pair{&r, nd.Right}}) {
+        if (Int_Kind_Of(n).Unsigned || Is_Constant_Leaf(Nd(S::Skip_Parens(n)).Op)) continue;
+        o->Text = std::string(Kind_Type_Name(k)) + "(" + Strip_Parens(o->Text) + ")";
+        o->Op = B::Op_Cast;
+    }
+}
+
 // The support unit's helpers of unsigned values of 4 bytes are those of Longint: the
 // value they give may be negative.
 uint8_t Helper_Wide(const Int_Kind& k, const Expr_Type& e) {
@@ -576,10 +592,7 @@ void Multiplicative(const storage::Expr_Node& nd, std::string& text, Expr_Type& 
     }
     To_Int(r.Text, r.E);
     // / and % see the bits above an unsigned type; * keeps them, as + does.
-    if (nd.Op != B::Op_Mul) {
-        Cut_Operand(l);
-        Cut_Operand(r);
-    }
+    if (nd.Op != B::Op_Mul) Unsigned_Operands(nd, l, r);
     Wrap_In(l.Text, l.Op, In_Additive_Set);
     Wrap_In(r.Text, r.Op, In_Additive_Set);
     if (r.E.E_Type == S::Ty_Floating) e = r.E;
@@ -668,8 +681,7 @@ const char* Comparison_Text(uint8_t op) {
 void Comparison(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Operand l = Tr(nd.Left);
     Operand r = Tr(nd.Right);
-    Cut_Operand(l);
-    Cut_Operand(r);
+    Unsigned_Operands(nd, l, r);
     const bool ordered =
         nd.Op == B::Op_Lt || nd.Op == B::Op_Le || nd.Op == B::Op_Ge || nd.Op == B::Op_Gt;
     for (Operand* o : {&l, &r}) {

@@ -1,6 +1,7 @@
 /* Unsigned int arithmetic wraps modulo 2^32 before its value is shifted right,
    divided, compared, tested, switched on, converted to a wider or floating type,
    passed, returned or chosen by ?: ; stored into an unsigned int it was cut already.
+   A signed operand of a comparison, / or % is converted to unsigned first.
    Each line takes one value of the table through the shapes, then hashes and a
    Galois-field power reduce wrapped products to table indexes. Translated with /l. */
 #include <stdio.h>
@@ -69,6 +70,7 @@ int main()
     int x = 1, y = 2;
     for (i = 0; i < sizeof vals / sizeof vals[0]; i++) {
         unsigned v = vals[i], r;
+        int neg = -1 - (int)i;
         unsigned long long q;
         printf("%u: %u %u %u %u %u %u\n", v, (v + 1) >> 1, (v * 16) >> 4, (v + 1) / 2,
                (v * 3) % 1000, -v / 3, (v - 2) % 7);
@@ -88,6 +90,9 @@ int main()
         default: printf(" other"); break;
         }
         printf(" %d %i %u\n", v, v * 2, (int)v);
+        /* A signed operand is converted to unsigned for a comparison, / and %. */
+        printf("  %d %d %d %d %u %u\n", neg < v, v >= neg, neg == v, v > -1, neg / (v | 1),
+               (v + 7) % neg);
     }
     gf_init();
     for (i = 0; i < sizeof words / sizeof words[0]; i++)

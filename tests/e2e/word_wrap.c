@@ -1,10 +1,11 @@
 /* Unsigned int arithmetic with 16-bit int (translated without switches): sums,
    products, negations and left shifts wrap modulo 65536 before their value is
    shifted right, divided, compared, tested, converted to a wider or floating type,
-   passed, returned or chosen by ?: ; the high bits of a left shift are dropped.
+   passed, returned or chosen by ?: ; the high bits of a left shift are dropped. A
+   negative int compared with an unsigned one is converted to unsigned first.
    gcc's int has 32 bits, so the C program cuts each such value to 16 bits itself
-   (W, and S for a %d of an unsigned value) where the translation's int does so by
-   its size. */
+   (W, and S for a %d of an unsigned value; W of a negative int is its value as a
+   16-bit unsigned) where the translation's int does so by its size. */
 #include <stdio.h>
 
 #if __SIZEOF_INT__ == 2
@@ -36,6 +37,7 @@ int main()
     int x = 1, y = 2;
     for (i = 0; i < sizeof vals / sizeof vals[0]; i++) {
         unsigned v = vals[i], r;
+        int neg = -1 - (int)i;
         unsigned long q;
         printf("%u: %u %u %u %u %u %u\n", v, W(v + 1) >> 1, W(v << 4) >> 4, W(v + 1) / 2,
                W(v * 3) % 1000, W(-v) / 3, W(v - 2) % 7);
@@ -50,6 +52,7 @@ int main()
         printf(" %u\n", (r = W(v + 1)) / 2);
         if (W(v + 1)) printf("  true"); else printf("  false");
         printf(" %d %i %u\n", S(v), S(v * 2), (int)v);
+        printf("  %d %d %d %d\n", W(neg) < v, v >= W(neg), W(neg) == v, v > W(-1));
     }
     for (i = 0; i < sizeof words / sizeof words[0]; i++)
         printf("%u\n", djb2(words[i], 251));
