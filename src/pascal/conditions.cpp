@@ -146,6 +146,32 @@ bool Record_Choice_Stmt(Expr_H n, std::string& cond, Expr_H& a, Expr_H& b) {
     return true;
 }
 
+namespace {
+
+// A branch that may fault when it is evaluated although the C does not take it:
+// it reads through a pointer (*p, p->m, p[i]) or divides by other than a nonzero
+// constant, as in p ? p->n : 0 and d ? x / d : 0.
+bool May_Fault(Expr_H n) {
+    n = S::Skip_Parens(n);
+    if (n == Nil_Node) return false;
+    const storage::Expr_Node& nd = storage::Node(n);
+    switch (nd.Op) {
+    case B::Op_Deref:
+    case B::Op_Arrow:
+    case B::Op_Subscript: return true;
+    case B::Op_Div:
+    case B::Op_Mod:
+        if (S::Const_Value(nd.Right, 0) == 0) return true;
+        break;
+    case B::Op_Sizeof: return false;
+    default:
+        if (S::Is_Leaf_Op(nd.Op)) return false;
+    }
+    return May_Fault(nd.Left) || May_Fault(nd.Right);
+}
+
+} // namespace
+
 void If_Then_Else(Expr_H n, std::string& text, Expr_Type& e) {
     const storage::Expr_Node nd = storage::Node(n);
     const Expr_H branches = nd.Right;
@@ -198,11 +224,12 @@ void If_Then_Else(Expr_H n, std::string& text, Expr_Type& e) {
     }
 
     const bool side = ae.Has_Side_Effect || be.Has_Side_Effect;
+    const bool guarded = side || May_Fault(a_node) || May_Fault(b_node);
     const std::string suffix = kind == Branch_Kind::Real      ? "_Double"
                                : kind == Branch_Kind::Pointer ? "_Pointer"
                                : kind == Branch_Kind::Wide    ? "_Int64"
                                                               : "";
-    if (side || kind == Branch_Kind::Real || kind == Branch_Kind::Pointer) {
+    if (guarded || kind == Branch_Kind::Real || kind == Branch_Kind::Pointer) {
         // Short-circuit And and Or evaluate c, then only the chosen branch.
         text = Fixed_Name("ITE_Bool" + suffix) + "(" + Fixed_Name("ITE_C") + "(" + c + ") And " +
                Fixed_Name("ITE_T" + suffix) + "(" + a + ") Or " + Fixed_Name("ITE_E" + suffix) +
