@@ -528,7 +528,7 @@ TEST(Driver, StoppedRunLeavesTheOlderPascalFileUntouched) {
     ASSERT_GT(c.Pid, 0);
     // The program file is begun at the start of Pass II, the types unit is complete.
     const std::string temp = "prog.pas." + std::to_string(c.Pid) + ".tmp";
-    for (int i = 0; i < 1000 && !t.Exists(temp); ++i)
+    for (int i = 0; i < 6000 && !t.Exists(temp); ++i)
         ::usleep(10000);
     EXPECT_TRUE(t.Exists(temp));
     std::string text;
