@@ -633,6 +633,8 @@ void Logical_Not(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) 
         text = s + "=#0";
     else if (Is_Pointer(l.E))
         text = s + "=Nil";
+    else if (l.E.E_Type == S::Ty_Floating)
+        text = s + "=0.0";
     else if (l.E.E_Type == E_Boolean)
         text = "Not " + s;
     else
