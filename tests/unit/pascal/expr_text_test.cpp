@@ -215,7 +215,7 @@ const Golden Comparisons[] = {
     {"!p", [](X& x) { return X::T(X::Id(x.P), Op_Not); }, "p=Nil"},
     {"!fp", [](X& x) { return X::T(X::Id(x.Fp), Op_Not); }, "@fp=Nil"},
     {"!b", [](X& x) { return X::T(X::Id(x.B), Op_Not); }, "Not b"},
-    {"!d", [](X& x) { return X::T(X::Id(x.D), Op_Not); }, "Not Boolean(d)"},
+    {"!d", [](X& x) { return X::T(X::Id(x.D), Op_Not); }, "d=0.0"},
     {"!(i+1)", [](X& x) { return X::T(X::Paren(X::T(X::Id(x.I), Op_Add, X::Num(1))), Op_Not); },
      "(i+1)=0"},
     {"i && p", [](X& x) { return X::T(X::Id(x.I), Op_Land, X::Id(x.P)); }, "(i<>0) And (p<>Nil)"},
