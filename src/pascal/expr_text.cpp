@@ -616,9 +616,12 @@ void Bitwise(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     Wrap_In(r.Text, r.Op, In_Logical_Set);
     const char* op = nd.Op == B::Op_Xor ? " Xor " : nd.Op == B::Op_And ? " And " : " Or ";
     Join(text, l.Text, op, r.Text);
-    Set_Type(e, S::Known().Int_Type);
+    // The result has the operation's type where plain int would lose its sign or bits
+    // (a conversion to a real goes through Longint for an int).
+    const Int_Kind k = Binary_Kind(nd.Left, nd.Right);
+    Set_Type(e, k.Unsigned || k.Size == 8 ? Kind_Type(k) : S::Known().Int_Type);
     e.Has_Side_Effect = l.E.Has_Side_Effect || r.E.Has_Side_Effect;
-    if (l.E.Wide_Size != 0 || r.E.Wide_Size != 0) e.Wide_Size = Wide_Of(Binary_Kind(nd.Left, nd.Right));
+    if (l.E.Wide_Size != 0 || r.E.Wide_Size != 0) e.Wide_Size = Wide_Of(k);
 }
 
 // ---- Logic and comparisons ----

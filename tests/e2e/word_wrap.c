@@ -53,6 +53,9 @@ int main()
         if (W(v + 1)) printf("  true"); else printf("  false");
         printf(" %d %i %u\n", S(v), S(v * 2), (int)v);
         printf("  %d %d %d %d\n", W(neg) < v, v >= W(neg), W(neg) == v, v > W(-1));
+        /* &, | and ^ keep the unsigned (or 64-bit) type for %d and reals. */
+        printf("  %d %.0f %.0f\n", S(v | 1), as_real((unsigned long)v << 16 | 1),
+               as_real((long long)v << 20 & 0xFFFFFFFFFLL));
     }
     for (i = 0; i < sizeof words / sizeof words[0]; i++)
         printf("%u\n", djb2(words[i], 251));
