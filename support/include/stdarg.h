@@ -15,6 +15,10 @@ typedef struct { int _Next; } va_list;
 
 void _Va_Start(va_list *ap);
 void *_Va_Arg(va_list *ap, void *type);
+/* /t predefines va_arg as a name, which no header may change. */
+#ifdef va_arg
+#error va_arg is predefined by /t: variadic functions are translated without /t
+#endif
 #define va_start(ap, last) _Va_Start(&(ap))
 #define va_arg(ap, type) (*(type *)_Va_Arg(&(ap), (type *)0))
 #define va_end(ap) ((void)(ap))

@@ -18,6 +18,7 @@ struct Unsupported_Case {
     const char* Source;
     const char* First_Error; // up to " at or near line"
     int Code;
+    const char* Switch = nullptr; // a switch the source is translated with
 };
 
 const Unsupported_Case Cases[] = {
@@ -59,6 +60,9 @@ const Unsupported_Case Cases[] = {
     {"va_start without variable arguments", "#include <stdarg.h>\n"
      "int f(int n) { va_list ap; va_start(ap, n); va_end(ap); return n; }\n",
      "ERROR(III) va_start in function f, which has no ... parameter", base::Exit_Errors},
+    {"stdarg with the standard typedefs switch", "#include <stdarg.h>\nint a;\n",
+     "ERROR(PP)  va_arg is predefined by /t: variadic functions are translated without /t",
+     base::Exit_Failed, "/t"},
     {"compound literal in a loop condition",
      "struct p { int x; };\nint f(struct p v);\n"
      "int g(int n) { while (f((struct p){ n })) n--; return n; }\n",
@@ -98,7 +102,9 @@ TEST_P(Unsupported, GivesTheListedMessageAndEnding) {
     const Unsupported_Case& c = GetParam();
     Temp_Dir dir;
     dir.Write("t.c", c.Source);
-    const auto r = Run_In_Process({"t.c", "/q/q/q"});
+    std::vector<std::string> args = {"t.c", "/q/q/q"};
+    if (c.Switch != nullptr) args.push_back(c.Switch);
+    const auto r = Run_In_Process(args);
     const size_t at = r.Out.find("\nERROR(");
     ASSERT_NE(at, std::string::npos) << r.Out;
     EXPECT_EQ(r.Out.substr(at + 1, r.Out.find(" at or near line", at) - at - 1), c.First_Error)
