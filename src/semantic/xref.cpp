@@ -52,7 +52,7 @@ Node_H Find_Xref(uint8_t xkind, Node_H v) {
     if (it == bucket.end()) return Nil_Handle;
     for (Node_H x = it->second; x != Nil_Handle;) {
         if (storage::Xref_Kind(x) == xkind) return x;
-        x = storage::Get_Rec<storage::Xother_Rec>(x).Chain;
+        x = storage::Rec_View<storage::Xother_Rec>(x)->Chain;
     }
     return Nil_Handle;
 }
@@ -75,7 +75,7 @@ Node_H Mk_Xref(uint8_t xkind, Node_H v) {
     Node_H& newest = Xs.Buckets[Xref_Bucket(u)][u];
     for (Node_H x = newest; x != Nil_Handle;) {
         if (storage::Xref_Kind(x) == xkind) return x;
-        x = storage::Get_Rec<storage::Xother_Rec>(x).Chain;
+        x = storage::Rec_View<storage::Xother_Rec>(x)->Chain;
     }
     const Node_H next = newest;
     Node_H x;
