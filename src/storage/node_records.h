@@ -260,14 +260,15 @@ template <class R> class Rec_Place {
 // field. An edit of the record made meanwhile is seen at once.
 //
 // The rule of views: a view is a local of one block (or a temporary of one
-// expression) and dies there. It is never kept in a state struct, returned, or held
-// across the store's stop; inside a grammar action it dies before the action's
-// bracket is released. While it lives its block stays in memory (pinned, see
-// Sw_Node_Pin), however the Sw_Ptr_Mark/Sw_Ptr_Release brackets opened and closed
-// inside its life go; debug builds check that the bracket open when it was made is
-// still open when it dies. Each live view may keep one buffer of a paging store, so a
-// view is not held across deep work (walks that recurse through other records take a
-// copy instead).
+// expression) and dies there. It is never kept in a state struct or returned; inside
+// a grammar action it dies before the action's bracket is released (debug builds
+// check that the bracket open when it was made is still open when it dies). While it
+// lives its block stays in memory (pinned, see Sw_Node_Pin), however the
+// Sw_Ptr_Mark/Sw_Ptr_Release brackets opened and closed inside its life go; one still
+// alive when the store stops (an early end unwinding through it) lets go with the
+// store. Each live view holds one buffer of a paging store, so a walk that keeps a
+// view while it recurses through other records holds as many as it is deep (past the
+// /h limit when every buffer is held).
 //
 // The nil handle reads as all zeros after the store's Warning, as Get_Rec does.
 template <class R> class Rec_View : private Rec_Place<R> {
