@@ -435,12 +435,12 @@ Int_Kind Int_Kind_Of(Expr_H n) {
 // The operands of a comparison, / or % as C takes them: in their unsigned type where
 // Free Pascal computed them in a wider one, and a signed operand (not a constant)
 // converted to the unsigned type of the operation, where Free Pascal would compare
-// or divide its negative value.
+// or divide its negative value (and a QWord with an Int64 as signed values).
 void Unsigned_Operands(const storage::Expr_Node& nd, Operand& l, Operand& r) {
     Cut_Operand(l);
     Cut_Operand(r);
     const Int_Kind k = Binary_Kind(nd.Left, nd.Right);
-    if (Wide_Of(k) == 0 || !Is_Integral(l.E) || !Is_Integral(r.E)) return;
+    if (!k.Unsigned || !Is_Integral(l.E) || !Is_Integral(r.E)) return;
     for (const auto& [o, n] : {std::pair{&l, nd.Left}, std::pair{&r, nd.Right}}) {
         if (Int_Kind_Of(n).Unsigned || Is_Constant_Leaf(Nd(S::Skip_Parens(n)).Op)) continue;
         o->Text = std::string(Kind_Type_Name(k)) + "(" + Strip_Parens(o->Text) + ")";

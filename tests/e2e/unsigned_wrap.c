@@ -94,6 +94,13 @@ int main()
         printf("  %d %d %d %d %u %u\n", neg < v, v >= neg, neg == v, v > -1, neg / (v | 1),
                (v + 7) % neg);
     }
+    {
+        /* A QWord with a signed operand is compared and divided as unsigned. */
+        unsigned long long big = 0x8000000000000001ull;
+        long long five = 5, minus = -1;
+        int n = 5;
+        printf("%d %d %llu %llu %d\n", big > five, minus < big, big / n, big % n, big > minus);
+    }
     gf_init();
     for (i = 0; i < sizeof words / sizeof words[0]; i++)
         printf("%u %u %u %u\n", djb2(words[i], 1021), djb2_shift(words[i], 1021),
