@@ -6,6 +6,7 @@
 
 #include "base/diagnostics.h"
 #include "base/options.h"
+#include "base/pass.h"
 #include "frontend/conditionals.h"
 #include "frontend/macro_expand.h"
 #include "frontend/macros.h"
@@ -364,6 +365,7 @@ void Do_Undef(Tok_H cell) {
         base::Report_Error(base::Err::PP, "Attempt to undefine predefined macro");
         return;
     }
+    if (r.Is_Const && base::In_Pass(base::Pass::I)) Note_Undefined_Const(Tok(t).Name);
     Free_Params(r.Params);
     storage::Zap_Tok_List(r.Body);
     if (base::Opt().Push_Macros && r.Pushed != 0) {

@@ -15,6 +15,7 @@ struct Macro_State {
     storage::Index_Store<Param_Node> Params{"Param"};
     storage::Index_Store<Pushed_Def> Pushed{"Pushed"};
     std::vector<Str_H> Main_Names; // a binding's macros of the main file
+    std::vector<Str_H> Undefined_Consts; // constant macros Pass I saw #undef'd
 };
 Macro_State St;
 
@@ -31,6 +32,15 @@ void Note_Main_Macro(Str_H name) {
 
 const std::vector<Str_H>& Main_Macros() {
     return St.Main_Names;
+}
+
+void Note_Undefined_Const(Str_H name) {
+    if (!Undefined_Const(name)) St.Undefined_Consts.push_back(name);
+}
+
+bool Undefined_Const(Str_H name) {
+    return std::find(St.Undefined_Consts.begin(), St.Undefined_Consts.end(), name) !=
+           St.Undefined_Consts.end();
 }
 
 uint32_t New_Macro() {

@@ -44,6 +44,12 @@ void Init_Macros();
 void Note_Main_Macro(Str_H name);
 const std::vector<Str_H>& Main_Macros();
 
+// Constant macros that Pass I saw #undef'd somewhere in the file: a name of more
+// than one value, or of none after its #undef, so their uses are expanded to the
+// value then defined instead of naming the one Pascal constant.
+void Note_Undefined_Const(Str_H name);
+bool Undefined_Const(Str_H name);
+
 uint32_t New_Macro();
 Macro_Rec& Macro(uint32_t m); // Macro(0) is a scratch record
 // Frees the record with its pushed definitions, parameters, body and comment.

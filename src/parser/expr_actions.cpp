@@ -5,6 +5,7 @@
 #include "base/diagnostics.h"
 #include "base/pass.h"
 #include "frontend/constants.h"
+#include "frontend/macros.h"
 #include "frontend/token_replay.h"
 #include "frontend/tokens.h"
 #include "parser/actions.h"
@@ -112,9 +113,23 @@ void Identifier(Parse_Value& y) {
 }
 
 // A literal, by the subkind the lexer gave it.
+// The subkind of a constant macro's body (an octal, decimal or hex integer).
+uint8_t Body_Subkind(const std::string& body) {
+    if (body.size() > 1 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X'))
+        return frontend::Lit_Hex;
+    return body.size() > 1 && body[0] == '0' ? frontend::Lit_Octal : frontend::Lit_Decimal;
+}
+
 void Literal(Parse_Value& y) {
-    const Str_H text = Rhs(rhs::Primary_Expr_Literal::Literal).Name();
-    const uint8_t sub = Par().Lit_Subkind;
+    Str_H text = Rhs(rhs::Primary_Expr_Literal::Literal).Name();
+    uint8_t sub = Par().Lit_Subkind;
+    // A constant macro #undef'd somewhere in the file names no Pascal constant: its
+    // use is the literal it stands for here.
+    if (sub == frontend::Lit_Named && !In_Pass(Pass::I) && frontend::Undefined_Const(text)) {
+        const std::string body = frontend::Const_Macro_Body(text);
+        text = storage::Intern_Ordinary(body);
+        sub = Body_Subkind(body);
+    }
     semantic::Leaf_Source src;
     src.Text = text;
     switch (sub) {

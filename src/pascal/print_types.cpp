@@ -8,6 +8,7 @@
 #include "base/diagnostics.h"
 #include "base/options.h"
 #include "base/run_end.h"
+#include "frontend/macros.h"
 #include "output/writer.h"
 #include "pascal/print_decl.h"
 #include "semantic/identifiers.h"
@@ -233,7 +234,8 @@ void Print_Array(const Type_Rec& r) {
     Out_P_Str("Array [");
     if (r.Elem_Count() == 0) {
         Out_P_Str("-2..2");
-    } else if (r.Dim_Str() != Nil_Str) {
+    } else if (r.Dim_Str() != Nil_Str && !frontend::Undefined_Const(r.Dim_Str())) {
+        // A bound named by a constant macro of one value in the whole file.
         Out_P_Str("0..");
         Out_P_Str(semantic::Glob_Name(r.Dim_Str()));
         Out_P_Str("-1");
