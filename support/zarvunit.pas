@@ -697,10 +697,11 @@ function Sprintf_Out(buf: Pointer; const s: AnsiString): Integer;
   when n is 0); the length of the whole text. }
 function Snprintf_Out(buf: Pointer; n: Int64; const s: AnsiString): Integer;
 { The text printf makes of a format known only at run time: the arguments in
-  order, numbers in nums and pointers (%s, %p) in ptrs at the same places, the byte
+  order, numbers in nums (Extended, which holds any 64-bit integer exactly) and
+  pointers (%s, %p) in ptrs at the same places, the byte
   size of each integer's C type after the promotions in sizes (0 or none: a value
   that fits 16 bits is read as 16 bits). }
-function Format_Value(fmt: Pointer; const nums: array of Double;
+function Format_Value(fmt: Pointer; const nums: array of Extended;
   const ptrs: array of Pointer; const sizes: array of Integer): AnsiString;
 { vprintf, vfprintf, vsprintf and vsnprintf: as printf, fprintf, sprintf and
   snprintf, with the arguments that the va_list ap has not yet read. }

@@ -16,7 +16,7 @@ var
   mark: Longint;
   d: Double;
 
-procedure Say(const fm: AnsiString; const nums: array of Double; const ptrs: array of Pointer);
+procedure Say(const fm: AnsiString; const nums: array of Extended; const ptrs: array of Pointer);
 begin
   Printf_Out(stdout, Format_Value(StrAddr(fm), nums, ptrs, []))
 end;

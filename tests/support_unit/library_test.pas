@@ -53,7 +53,7 @@ var
   mb: array[0..7] of Char;
 
 { One line of output, as C's printf(f, ...) writes it. }
-procedure Say(const f: AnsiString; const nums: array of Double; const ptrs: array of Pointer);
+procedure Say(const f: AnsiString; const nums: array of Extended; const ptrs: array of Pointer);
 begin
   Printf_Out(stdout, Format_Value(StrAddr(f), nums, ptrs, []))
 end;

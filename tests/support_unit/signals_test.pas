@@ -15,7 +15,7 @@ var
   old: Pointer;
   n: Integer;
 
-procedure Say(const fm: AnsiString; const nums: array of Double);
+procedure Say(const fm: AnsiString; const nums: array of Extended);
 var
   none: array[0..7] of Pointer;
 begin
