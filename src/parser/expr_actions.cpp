@@ -124,8 +124,12 @@ void Literal(Parse_Value& y) {
     Str_H text = Rhs(rhs::Primary_Expr_Literal::Literal).Name();
     uint8_t sub = Par().Lit_Subkind;
     // A constant macro #undef'd somewhere in the file names no Pascal constant: its
-    // use is the literal it stands for here.
+    // use is the literal it stands for here. Its value keeps the macro's name, as in
+    // Pass I, so that an array it bounds is the same type in every pass (the variable
+    // and its Initnnnn, a member, a parameter).
+    Str_H macro;
     if (sub == frontend::Lit_Named && !In_Pass(Pass::I) && frontend::Undefined_Const(text)) {
+        macro = text;
         const std::string body = frontend::Const_Macro_Body(text);
         text = storage::Intern_Ordinary(body);
         sub = Body_Subkind(body);
@@ -151,7 +155,7 @@ void Literal(Parse_Value& y) {
     case frontend::Lit_Hex:
     case frontend::Lit_Char: {
         y.Tree_Ptr = frontend::Str_2_Num(storage::Str_To_Text(text), sub, false);
-        y.Set_Node(semantic::Mk_Iconst(semantic::Const_Value(y.Tree_Ptr, 0), Nil_Str));
+        y.Set_Node(semantic::Mk_Iconst(semantic::Const_Value(y.Tree_Ptr, 0), macro));
         // Pass III keeps the radix and the character form for the Pascal text.
         if (In_Pass(Pass::III) && sub != frontend::Lit_Decimal)
             storage::Node(y.Tree_Ptr).Op =
