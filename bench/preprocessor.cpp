@@ -98,6 +98,22 @@ BENCHMARK(Prep_Side_By_Side_Calls)
     ->Arg(64000)
     ->Unit(benchmark::kMillisecond);
 
+// One macro whose body names n object-like macros (A B A B ..., 1 + 1 + ...), used
+// once: its rescan steps past each expansion once, so the time follows n.
+void Prep_Body_Of_Macro_Names(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::string text = "#define A 1\n#define B +\n#define BIG";
+    for (int i = 0; i < n; ++i)
+        text += i % 2 == 0 ? " A" : " B";
+    text += "\nint x = BIG;\n";
+    Run_Text(state, text, "names");
+}
+BENCHMARK(Prep_Body_Of_Macro_Names)
+    ->Arg(10000)
+    ->Arg(40000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+
 // One macro of n parameters, defined and called once with its body naming each.
 void Prep_Many_Parameters(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "base/chars.h"
@@ -108,6 +109,9 @@ struct Expand_State {
     Tok_H Exp_Last;
     Tok_H Exp_Settled;
     std::vector<Co::Handle> Co_Stack; // the frames of the running expansion, callee last
+    // The links each running rescan has passed, the latest last: a rescan's own
+    // begin where it started, above those of the rescan that called it.
+    std::vector<Tok_H> Path;
     uint32_t Depth = 0;               // expansions open now, one inside the other
     // Matching parentheses of calls inside arguments, found while collecting the
     // outer call: the inner call's collection skips from "(" to its ")" instead of
@@ -197,7 +201,10 @@ void Co::await_suspend(std::coroutine_handle<>) const {
 Tok_H Run_Co(Co c) {
     std::vector<Co::Handle>& stack = St.Co_Stack;
     const size_t base = stack.size();
-    if (base == 0) Start_Budget();
+    if (base == 0) {
+        Start_Budget();
+        St.Path.clear(); // what frames ended by an exception left
+    }
     stack.push_back(c.H);
     for (;;) {
         const Co::Handle top = stack.back();
@@ -873,7 +880,7 @@ Co Rescan_Co(Tok_H list, Tok_H rest, const Span_List* seeds) {
     St.Rescan_Last = St.Rescan_Settled = Nil_Tok;
     if (list == Nil_Tok) co_return rest;
     const Tok_H d = New_Dummy(list);
-    std::vector<Tok_H> failed; // calls whose arguments were missing: reported once
+    std::unordered_set<Tok_H> failed; // calls whose arguments were missing: reported once
     // Expansions made by earlier passes (and the expanded arguments of a body), from
     // their first cell to their last settled one: a finished inner rescan left them
     // so that no later pass can paste or expand them, so later passes step over them
@@ -884,70 +891,74 @@ Co Rescan_Co(Tok_H list, Tok_H rest, const Span_List* seeds) {
     if (seeds != nullptr)
         for (const auto& [first, settled] : *seeds)
             spans.emplace(first, settled);
+    // One walk from the front: after an expansion it steps back to the cell before
+    // the expansion, which its first token may have made a call or a paste, and goes
+    // on over the expansion (stepping over its settled part) and the rest, so each
+    // cell is looked at a bounded number of times however many macros the list names.
+    std::vector<Tok_H>& path = St.Path;
+    const size_t path_base = path.size();
+    auto step_back = [&](Tok_H& link) {
+        if (path.size() == path_base) return;
+        link = path.back();
+        path.pop_back();
+    };
     uint32_t steps = 0;
-    for (;;) {
-        bool expanded = false;
-        Tok_H link = d;
-        while (Tok(link).Next != Nil_Tok) {
-            // A long list takes many passes that make no token: the walk itself looks
-            // for a request to stop.
-            if ((++steps & 4095) == 0) base::Check_Interrupt();
-            const Tok_H x = Tok(link).Next;
-            if (!spans.empty()) {
-                const auto it = spans.find(x);
-                if (it != spans.end()) {
-                    link = it->second;
-                    continue;
-                }
+    Tok_H link = d;
+    while (Tok(link).Next != Nil_Tok) {
+        // A long list takes many steps that make no token: the walk itself looks
+        // for a request to stop.
+        if ((++steps & 4095) == 0) base::Check_Interrupt();
+        const Tok_H x = Tok(link).Next;
+        if (!spans.empty()) {
+            const auto it = spans.find(x);
+            if (it != spans.end()) {
+                path.push_back(link);
+                link = it->second;
+                continue;
             }
-            // Pasting comes first, so the operands of "##" are not expanded.
-            for (;;) {
-                const Tok_H h = Tok(x).Next;
-                if (h == Nil_Tok || Cls(h) != Cls_Body_Hash_Hash) break;
-                const Tok_H r = Tok(h).Next;
-                if (r == Nil_Tok) break;
-                if (!spans.empty()) {
-                    spans.erase(h);
-                    spans.erase(r);
-                }
-                Glue(x, r);
-                Tok(x).Next = Tok(r).Next;
-                Tok_H g1 = h, g2 = r;
-                Zap(g1);
-                Zap(g2);
-            }
-            if (!expanded && Cls(x) == Cls_Ident && Name_Macro(Tok(x).Name) != 0) {
-                bool skip = false;
-                for (Tok_H f : failed)
-                    skip = skip || f == x;
-                if (!skip) {
-                    const bool takes_args = Macro(Name_Macro(Tok(x).Name)).Has_Params;
-                    Tok_H cont = Nil_Tok;
-                    const bool ok = co_await Expand_Co(x, cont) != Nil_Tok;
-                    if (ok || cont == x) ++St.Edits;
-                    if (takes_args && (ok || cont == x)) spans.clear();
-                    if (cont == x) {
-                        const Tok_H succ = Tok(x).Next;
-                        if (succ != Nil_Tok) Tok(succ).White = Tok(x).White;
-                        Tok(link).Next = succ;
-                        Tok_H gone = x;
-                        Zap(gone);
-                        expanded = true;
-                        continue;
-                    }
-                    if (ok) {
-                        expanded = true;
-                        if (St.Exp_Settled != Nil_Tok) spans[x] = St.Exp_Settled;
-                        link = St.Exp_Last != Nil_Tok ? St.Exp_Last : Last_Before(x, cont);
-                        continue;
-                    }
-                    if (St.Collect_Failed) failed.push_back(x);
-                }
-            }
-            link = x;
         }
-        if (!expanded) break;
+        // Pasting comes first, so the operands of "##" are not expanded.
+        for (;;) {
+            const Tok_H h = Tok(x).Next;
+            if (h == Nil_Tok || Cls(h) != Cls_Body_Hash_Hash) break;
+            const Tok_H r = Tok(h).Next;
+            if (r == Nil_Tok) break;
+            if (!spans.empty()) {
+                spans.erase(h);
+                spans.erase(r);
+            }
+            Glue(x, r);
+            Tok(x).Next = Tok(r).Next;
+            Tok_H g1 = h, g2 = r;
+            Zap(g1);
+            Zap(g2);
+        }
+        if (Cls(x) == Cls_Ident && Name_Macro(Tok(x).Name) != 0 && !failed.contains(x)) {
+            const bool takes_args = Macro(Name_Macro(Tok(x).Name)).Has_Params;
+            Tok_H cont = Nil_Tok;
+            const bool ok = co_await Expand_Co(x, cont) != Nil_Tok;
+            if (ok || cont == x) ++St.Edits;
+            if (takes_args && (ok || cont == x)) spans.clear();
+            if (cont == x) {
+                const Tok_H succ = Tok(x).Next;
+                if (succ != Nil_Tok) Tok(succ).White = Tok(x).White;
+                Tok(link).Next = succ;
+                Tok_H gone = x;
+                Zap(gone);
+                step_back(link);
+                continue;
+            }
+            if (ok) {
+                if (St.Exp_Settled != Nil_Tok) spans[x] = St.Exp_Settled;
+                step_back(link);
+                continue;
+            }
+            if (St.Collect_Failed) failed.insert(x);
+        }
+        path.push_back(link);
+        link = x;
     }
+    path.resize(path_base);
     // Marks the cells ready; the cells of spans are ready already.
     Tok_H last, before, third;
     for (Tok_H link = d; Tok(link).Next != Nil_Tok;) {

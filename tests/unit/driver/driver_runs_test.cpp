@@ -371,14 +371,18 @@ TEST(Driver, TerminateDuringTheParseEndsThroughTheExitHandler) {
     EXPECT_EQ(t.Files(), std::vector<std::string>{"a.c"});
 }
 
-// A request to stop while the macros of one line expand (a long list rescanned pass
-// after pass, which reads no source line for minutes) ends the run at once, through
-// the exit handler: no work file, no new Pascal file, the older ones untouched.
+// A request to stop while macros expand (every line expands a body of 200,000 names
+// to nothing, for minutes in all, and gives the parser no token) ends the run at
+// once, through the exit handler: no work file, no new Pascal file, the older ones
+// untouched.
 TEST(Driver, InterruptDuringMacroExpansionEndsTheRun) {
-    std::string text = "#define X 1\n#define L";
+    std::string text = "#define E\n#define L";
     for (int i = 0; i < 200000; ++i)
-        text += " X";
-    text += "\nint a[] = {L};\n";
+        text += " E";
+    text += "\n";
+    for (int i = 0; i < 20000; ++i)
+        text += "L\n";
+    text += "int a;\n";
     for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
         Temp_Dir t;
         t.Write("prog.c", text);
