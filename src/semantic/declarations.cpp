@@ -119,9 +119,14 @@ void Partial_Declare(Node_H v) {
     // scalar without initializer is given the initializer 0; a static array, struct
     // or union is given none: Free Pascal clears global variables itself, and a typed
     // constant of zeros would cost the Pascal as much text as the object has elements.
+    // A file-level static declared again after its initialised declaration keeps
+    // that value, so it is given no 0.
     const bool function = v != Nil_Handle && Type_Class(Rec_View<Var_Rec>(v)->Vtype) == Ty_Function;
     const bool aggregate = v != Nil_Handle && Is_Aggregate_Class(Declared_Class(v));
-    if (!Has_Qualifier(Qk_Static, Decls().Cur) || function || aggregate) {
+    const Node_H before =
+        v != Nil_Handle && Block_Level() == 1 ? Newest_Named(1, Rec_View<Var_Rec>(v)->Name) : Nil_Handle;
+    const bool valued = before != Nil_Handle && Has_Init(Rec_View<Var_Rec>(before)->Init_Code);
+    if (!Has_Qualifier(Qk_Static, Decls().Cur) || function || aggregate || valued) {
         General_Declare(v);
         return;
     }

@@ -398,6 +398,13 @@ Node_H Variable_Decl(Node_H h) {
             const Rec_View<Var_Rec> o(w);
             v.Unique_Id = o->Unique_Id;
             v.Needs_Forward = o->Needs_Forward;
+            // A file-level object declared again without initializer (int n = 7; int n;
+            // or extern int a[];) is the one defined before, with its value and the
+            // type its initializer completed.
+            if (Cur_Level() == 1 && !Has_Init(v.Init_Code) && Has_Init(o->Init_Code)) {
+                v.Init_Code = o->Init_Code;
+                v.Vtype = o->Vtype;
+            }
             // A function declared again without its parameters (int f();) keeps the
             // parameters an earlier prototype gave, as C's composite type does.
             Type_Rec nt, ot;
