@@ -22,6 +22,11 @@ bool Is_Array(Node_H t) {
     return t != Nil_Handle && Type_Class(t) == Ty_Array;
 }
 
+// A parameter of function type (int f(int)) is a pointer to the function.
+bool Is_Function(Node_H t) {
+    return t != Nil_Handle && Type_Class(t) == Ty_Function;
+}
+
 // The parameter records of a chain, first to last.
 std::vector<Node_H> Chain_Of(Node_H first) {
     std::vector<Node_H> ps;
@@ -80,12 +85,13 @@ Node_H With_Params(Node_H t, Node_H params, bool variadic, bool& done) {
     }
 }
 
-// Array parameters are passed as pointers to their elements.
+// Array parameters are passed as pointers to their elements, function parameters as
+// pointers to functions.
 void Arrays_As_Pointers(Node_H params) {
     for (Node_H p : Chain_Of(params)) {
         const Node_H t = Rec_View<Var_Rec>(p)->Vtype;
-        if (!Is_Array(t)) continue;
-        const Node_H as_pointer = Array_As_Pointer(t);
+        if (!Is_Array(t) && !Is_Function(t)) continue;
+        const Node_H as_pointer = Is_Array(t) ? Array_As_Pointer(t) : Mk_Ptr(Unclassify(t));
         Rec_Edit<Var_Rec>(p)->Vtype = as_pointer;
     }
 }
@@ -158,6 +164,8 @@ void Walk_Params(uint32_t decls, Node_H fn) {
             r->Vtype = Known().Int_Type;
         } else if (Is_Array(r->Vtype)) {
             r->Vtype = Array_As_Pointer(r->Vtype);
+        } else if (Is_Function(r->Vtype)) {
+            r->Vtype = Mk_Ptr(Unclassify(r->Vtype));
         } else {
             // A Pascal parameter type must be a type identifier.
             storage::Edit_Rec<Type_Rec>(r->Vtype, [](Type_Rec& t) { t.Needs_Name = 1; });
