@@ -877,6 +877,18 @@ void Raw_Call(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     // A procedure's address cast to another function pointer type is called through
     // that type's name, which the cast alone leaves out: ((double (*)(double))g)(x).
     const Expr_H callee = S::Skip_Parens(nd.Left);
+    // A function result called at once (getf()(3), geta()()): the empty call's {}
+    // would leave getf(3), a call of getf itself, so the result is taken by getf(),
+    // and called by () when it takes no arguments either.
+    Expr_H called = callee; // through (*getf())(3) as well
+    while (called != Nil_Node && Nd(called).Op == B::Op_Deref)
+        called = S::Skip_Parens(Nd(called).Left);
+    const bool result_called =
+        called != Nil_Node && Nd(called).Op == B::Op_Call && Nd(called).Right == Nil_Node;
+    if (result_called) {
+        l.Text = Strip_Parens(l.Text);
+        if (l.Text.ends_with("{}")) l.Text.replace(l.Text.size() - 2, 2, "()");
+    }
     if (callee != Nil_Node && Nd(callee).Op == B::Op_Cast && Nd(callee).Left != Nil_Node &&
         S::Type_Class(Nd(Nd(callee).Left).N_Type) == S::Ty_Fn_Pointer && Is_Address_Form(l.Text)) {
         const std::string name = Typecast_Name(Nd(Nd(callee).Left).N_Type);
@@ -896,7 +908,7 @@ void Raw_Call(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
         Nd(nd.Left).Op == B::Op_Var_Leaf && S::Is_Library(Nd(nd.Left).Leaf_Var()))
         l.Text += "_L";
     if (nd.Right == Nil_Node) {
-        text = l.Text + "{}";
+        text = l.Text + (result_called ? "()" : "{}");
     } else {
         const Node_H callee =
             nd.Left != Nil_Node && Nd(nd.Left).Op == B::Op_Var_Leaf ? Nd(nd.Left).Leaf_Var() : Nil_Handle;
