@@ -381,7 +381,15 @@ void Print_Structure(Node_H t) {
         else
             Out_P_Str(r->Size_Code() == 0 ? "Single" : "Double");
         break;
-    case semantic::Ty_Fn_Pointer: Print_Cur_Type(r->Ptr_To()); break;
+    case semantic::Ty_Fn_Pointer:
+        // A function type is declared by no name of its own (typedef int fn(int);
+        // leaves fn out of the type section), so a pointer to one named so is its
+        // procedural type written out.
+        if (r->Ptr_To() != Nil_Handle && Rec_View<Type_Rec>(r->Ptr_To())->Class == semantic::Ty_Function)
+            Print_Ft(r->Ptr_To());
+        else
+            Print_Cur_Type(r->Ptr_To());
+        break;
     case semantic::Ty_Pointer:
         Out_P_Str("^ ");
         Print_Cur_Type(r->Ptr_To());

@@ -122,7 +122,9 @@ void Partial_Declare(Node_H v) {
     // A file-level static declared again after its initialised declaration keeps
     // that value, so it is given no 0.
     const bool function = v != Nil_Handle && Type_Class(Rec_View<Var_Rec>(v)->Vtype) == Ty_Function;
-    const bool aggregate = v != Nil_Handle && Is_Aggregate_Class(Declared_Class(v));
+    // A procedure variable takes none either: its typed constant of 0 had no value.
+    const bool aggregate = v != Nil_Handle && (Is_Aggregate_Class(Declared_Class(v)) ||
+                                               Declared_Class(v) == Ty_Fn_Pointer);
     const Node_H before =
         v != Nil_Handle && Block_Level() == 1 ? Newest_Named(1, Rec_View<Var_Rec>(v)->Name) : Nil_Handle;
     const bool valued = before != Nil_Handle && Has_Init(Rec_View<Var_Rec>(before)->Init_Code);
