@@ -677,7 +677,7 @@ procedure perror(s: Pointer);
 function Scanf_Value(fmt: Pointer; const args: array of Pointer;
   const sizes: array of Integer): Integer;
 { printf with a constant format: each conversion is one call with the conversion's
-  C specification and its argument, giving the text glibc's printf writes for it;
+  directive ('%-5u') and its argument, giving the text glibc's printf writes for it;
   size is the byte size of the argument's C type after the promotions, the width
   its bits are read in (-1 is 65535 for %u with 2 bytes).
     Writeln('n=', n, ' ', Format_Int('%-5u', u, 2), Format_Real('%.2f', x))

@@ -59,7 +59,7 @@ int Spec_Number(const std::string& f, size_t& i, bool& star) {
     return n;
 }
 
-// The specification starting at the "%" at f[at], read into c; the position past it.
+// The directive starting at the "%" at f[at], read into c; the position past it.
 size_t Read_Spec(const std::string& f, size_t at, Conversion& c) {
     size_t i = at + 1;
     while (i < f.size() && Is_Flag(f[i]))

@@ -14,8 +14,8 @@
 
 namespace pascal {
 
-// One conversion of a printf format: its specification from "%" to the conversion
-// character, taken apart.
+// One conversion of a printf format: its directive, the text from "%" to the
+// conversion character, taken apart.
 struct Conversion {
     std::string Spec;   // "%-*.3ld"
     std::string Flags;  // of "-+ #0"
@@ -27,7 +27,7 @@ struct Conversion {
     char Conv = 0;      // d i u o x X c s f F e E g G p n; 0 for a piece of text
 };
 
-// A printf format as pieces: literal text (with %% as "%" and a specification that
+// A printf format as pieces: literal text (with %% as "%" and a directive that
 // names no conversion, which printf writes as it stands) and conversions.
 struct Format_Piece {
     std::string Text; // the literal bytes, when Conv.Conv is 0

@@ -16,7 +16,7 @@ using base::Op_Addr;
 using base::Op_Assign;
 using base::Op_Lt;
 
-TEST(Parse_Format, TakesSpecificationsApart) {
+TEST(Parse_Format, TakesDirectivesApart) {
     const std::vector<pascal::Format_Piece> p = pascal::Parse_Format("a%-+5.3ldb%*.*s%%%y%5%");
     ASSERT_EQ(p.size(), 5u);
     EXPECT_EQ(p[0].Text, "a");
