@@ -432,6 +432,12 @@ Int_Kind Int_Kind_Of(Expr_H n) {
     }
 }
 
+// The operand converted to the integer type of the kind k.
+void Convert_Operand(Operand& o, const Int_Kind& k) {
+    o.Text = std::string(Kind_Type_Name(k)) + "(" + Strip_Parens(o.Text) + ")";
+    o.Op = B::Op_Cast;
+}
+
 // The operands of a comparison, / or % as C takes them: in their unsigned type where
 // Free Pascal computed them in a wider one, and a signed operand (not a constant)
 // converted to the unsigned type of the operation, where Free Pascal would compare
@@ -443,8 +449,7 @@ void Unsigned_Operands(const storage::Expr_Node& nd, Operand& l, Operand& r) {
     if (!k.Unsigned || !Is_Integral(l.E) || !Is_Integral(r.E)) return;
     for (const auto& [o, n] : {std::pair{&l, nd.Left}, std::pair{&r, nd.Right}}) {
         if (Int_Kind_Of(n).Unsigned || Is_Constant_Leaf(Nd(S::Skip_Parens(n)).Op)) continue;
-        o->Text = std::string(Kind_Type_Name(k)) + "(" + Strip_Parens(o->Text) + ")";
-        o->Op = B::Op_Cast;
+        Convert_Operand(*o, k);
     }
 }
 
@@ -656,10 +661,7 @@ void Complement(const storage::Expr_Node& nd, std::string& text, Expr_Type& e) {
     // C complements the operand after the promotions: an unsigned one narrower than
     // int becomes an int first (~ of an unsigned short is negative under 4-byte ints).
     const Int_Kind k = Int_Kind_Of(nd.Left);
-    if (!k.Unsigned && Own_Kind_Of_Type(l.E.Full_Type).Unsigned) {
-        l.Text = std::string(Kind_Type_Name(k)) + "(" + Strip_Parens(l.Text) + ")";
-        l.Op = B::Op_Cast;
-    }
+    if (!k.Unsigned && Own_Kind_Of_Type(l.E.Full_Type).Unsigned) Convert_Operand(l, k);
     if (In_Logical_Set(l.Op) && !Is_One_Group(l.Text))
         text = "Not (" + l.Text + ")";
     else
