@@ -189,11 +189,7 @@ Expr_H Fieldleaf(Str_H name, Node_H t) {
     if (c == Ty_Struct || c == Ty_Union)
         f = Get_Field(name, storage::Rec_View<storage::Type_Rec>(u)->Fields());
     if (f == Nil_Handle) f = Mk_Field(name, Mk_Class(Qk_Auto, Nil_Handle));
-    const Expr_H n = Get_Node();
-    Node(n).Op = base::Op_Field_Leaf;
-    Node(n).Set_Leaf_Field(f);
-    Node(n).N_Type = storage::Rec_View<storage::Field_Rec>(f)->Field_Type;
-    return n;
+    return Fieldleaf_Of(f);
 }
 
 Expr_H Fieldleaf_Of(Node_H f) {
