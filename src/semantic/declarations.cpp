@@ -105,11 +105,8 @@ namespace {
 
 // The class of the type a declarator gives its name once the specifiers complete it.
 uint8_t Declared_Class(Node_H v) {
-    Node_H t = Rec_View<Var_Rec>(v)->Vtype;
-    while (t != Nil_Handle && Is_Wrapper_Class(storage::Rec_View<storage::Type_Rec>(t)->Class))
-        t = storage::Rec_View<storage::Type_Rec>(t)->Q_Type();
-    return t == Nil_Handle ? Type_Class(Decls().Cur)
-                           : storage::Rec_View<storage::Type_Rec>(t)->Class;
+    const Node_H t = Strip_Wrappers(Rec_View<Var_Rec>(v)->Vtype);
+    return t == Nil_Handle ? Type_Class(Decls().Cur) : Rec_View<Type_Rec>(t)->Class;
 }
 
 } // namespace
