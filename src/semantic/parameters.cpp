@@ -13,18 +13,15 @@ namespace {
 using storage::Rec_Edit;
 using storage::Rec_View;
 
-// An array parameter is passed as a pointer to its element.
-Node_H Array_As_Pointer(Node_H t) {
-    return Mk_Ptr(storage::Rec_View<storage::Type_Rec>(Unclassify(t))->Elem_Type());
-}
-
-bool Is_Array(Node_H t) {
-    return t != Nil_Handle && Type_Class(t) == Ty_Array;
-}
-
-// A parameter of function type (int f(int)) is a pointer to the function.
-bool Is_Function(Node_H t) {
-    return t != Nil_Handle && Type_Class(t) == Ty_Function;
+// The pointer a parameter of type t is passed as: one to the element for an array,
+// one to the function for a function type (int f(int)); nil for any other type.
+Node_H As_Pointer_Param(Node_H t) {
+    if (t == Nil_Handle) return Nil_Handle;
+    switch (Type_Class(t)) {
+    case Ty_Array: return Mk_Ptr(storage::Rec_View<storage::Type_Rec>(Unclassify(t))->Elem_Type());
+    case Ty_Function: return Mk_Ptr(Unclassify(t));
+    default: return Nil_Handle;
+    }
 }
 
 // The parameter records of a chain, first to last.
@@ -89,10 +86,8 @@ Node_H With_Params(Node_H t, Node_H params, bool variadic, bool& done) {
 // pointers to functions.
 void Arrays_As_Pointers(Node_H params) {
     for (Node_H p : Chain_Of(params)) {
-        const Node_H t = Rec_View<Var_Rec>(p)->Vtype;
-        if (!Is_Array(t) && !Is_Function(t)) continue;
-        const Node_H as_pointer = Is_Array(t) ? Array_As_Pointer(t) : Mk_Ptr(Unclassify(t));
-        Rec_Edit<Var_Rec>(p)->Vtype = as_pointer;
+        const Node_H as_pointer = As_Pointer_Param(Rec_View<Var_Rec>(p)->Vtype);
+        if (as_pointer != Nil_Handle) Rec_Edit<Var_Rec>(p)->Vtype = as_pointer;
     }
 }
 
@@ -162,10 +157,8 @@ void Walk_Params(uint32_t decls, Node_H fn) {
         if (d->Vtype != Nil_Handle) r->Vtype = d->Vtype;
         if (r->Vtype == Nil_Handle) {
             r->Vtype = Known().Int_Type;
-        } else if (Is_Array(r->Vtype)) {
-            r->Vtype = Array_As_Pointer(r->Vtype);
-        } else if (Is_Function(r->Vtype)) {
-            r->Vtype = Mk_Ptr(Unclassify(r->Vtype));
+        } else if (const Node_H as_pointer = As_Pointer_Param(r->Vtype); as_pointer != Nil_Handle) {
+            r->Vtype = as_pointer;
         } else {
             // A Pascal parameter type must be a type identifier.
             storage::Edit_Rec<Type_Rec>(r->Vtype, [](Type_Rec& t) { t.Needs_Name = 1; });
