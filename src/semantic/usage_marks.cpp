@@ -60,7 +60,7 @@ void Mark_Address_Used(bool is_var, Node_H v) {
 
 void Mark_Reads_Va(Node_H fn) {
     if (fn == Nil_Handle) return;
-    Edit_Marks(Get_Glob(Get_Perm(fn)), [](storage::Xother_Rec& r) { r.Reads_Va = 1; });
+    Edit_Marks(Get_Glob_Perm(fn), [](storage::Xother_Rec& r) { r.Reads_Va = 1; });
 }
 
 bool Takes_Va_Items(Node_H fn) {
@@ -69,7 +69,7 @@ bool Takes_Va_Items(Node_H fn) {
     if (Type_Class(t) != Ty_Function ||
         !storage::Rec_View<storage::Type_Rec>(Unclassify(t))->Variadic())
         return false;
-    const Node_H x = Mk_Xref(Xother, Get_Glob(Get_Perm(fn)));
+    const Node_H x = Mk_Xref(Xother, Get_Glob_Perm(fn));
     return storage::Rec_View<storage::Xother_Rec>(x)->Reads_Va != 0;
 }
 
