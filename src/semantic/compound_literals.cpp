@@ -1,7 +1,5 @@
 #include "semantic/compound_literals.h"
 
-#include <string>
-
 #include "base/codes.h"
 #include "base/pass.h"
 #include "semantic/declarations.h"
@@ -11,7 +9,6 @@
 #include "semantic/types.h"
 #include "semantic/variables.h"
 #include "storage/expr_nodes.h"
-#include "storage/ident_table.h"
 
 namespace semantic {
 namespace {
@@ -29,13 +26,8 @@ constexpr int Max_Depth = 200;
 
 // The hidden local of a literal of type t: "Lit" and the number its record gets.
 Node_H Hidden_Local(Node_H t) {
-    std::string digits = std::to_string(Lists().Next_Unique);
-    if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
-    const Ident_H e = storage::Intern_Text("Lit" + digits);
-    storage::Ident_Entry& ie = storage::Ident(e);
-    if (ie.Kind == storage::Kind_New) ie.Kind = storage::Kind_Ordinary;
     Push_Decl_Spec(t);
-    const Node_H v = General_Declare(New_Var(ie.Name, Nil_Handle));
+    const Node_H v = General_Declare(Mk_Numbered_Var("Lit", Lists().Next_Unique));
     Pop_Decl_Spec();
     return v;
 }

@@ -192,11 +192,15 @@ void Init_Declare(Node_H v) {
 }
 
 Node_H Mk_Init_Var(int32_t n) {
+    return Mk_Numbered_Var("Init", n);
+}
+
+Node_H Mk_Numbered_Var(std::string_view prefix, int32_t n) {
     const int64_t m = n < 0 ? -int64_t{n} : n;
     // Four digits, zeros in front; a number beyond 9999 keeps all of its digits.
     std::string digits = std::to_string(m);
     if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
-    const std::string text = "Init" + digits;
+    const std::string text = std::string(prefix) + digits;
     const Ident_H e = storage::Intern_Text(text);
     storage::Ident_Entry& ie = storage::Ident(e);
     if (ie.Kind == storage::Kind_New) ie.Kind = storage::Kind_Ordinary;

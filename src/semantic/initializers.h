@@ -6,6 +6,7 @@
 // allows.
 #pragma once
 #include <cstdint>
+#include <string_view>
 #include "semantic/handle_names.h"
 
 namespace semantic {
@@ -19,6 +20,9 @@ void Init_Declare(Node_H v);
 Node_H Finish_Declare(Node_H v, Expr_H init);
 // A record named "Init" and n in four digits, not yet entered in a scope.
 Node_H Mk_Init_Var(int32_t n);
+// A record named prefix and n in four digits (more when n needs them), an ordinary
+// identifier not yet entered in a scope.
+Node_H Mk_Numbered_Var(std::string_view prefix, int32_t n);
 // Gives an open array (the Init record k and the variable v) its size from init.
 void Set_Up_Init(Node_H k, Node_H v, Expr_H init);
 // The number of cells of a list.
