@@ -112,20 +112,19 @@ uint8_t Declared_Class(Node_H v) {
 } // namespace
 
 void Partial_Declare(Node_H v) {
-    // A static function declaration (static int g();) declares no object. A static
-    // scalar without initializer is given the initializer 0; a static array, struct
-    // or union is given none: Free Pascal clears global variables itself, and a typed
-    // constant of zeros would cost the Pascal as much text as the object has elements.
-    // A file-level static declared again after its initialised declaration keeps
-    // that value, so it is given no 0.
-    const bool function = v != Nil_Handle && Type_Class(Rec_View<Var_Rec>(v)->Vtype) == Ty_Function;
-    // A procedure variable takes none either: its typed constant of 0 had no value.
-    const bool aggregate = v != Nil_Handle && (Is_Aggregate_Class(Declared_Class(v)) ||
-                                               Declared_Class(v) == Ty_Fn_Pointer);
+    // A static function declaration (static int g(); or, with a typedef of a function
+    // type, static fn g;) declares no object. A static scalar without initializer is
+    // given the initializer 0; a static array, struct or union is given none: Free
+    // Pascal clears global variables itself, and a typed constant of zeros would cost
+    // the Pascal as much text as the object has elements. A procedure variable takes
+    // none either: its typed constant of 0 had no value. A file-level static declared
+    // again after its initialised declaration keeps that value, so it is given no 0.
+    const uint8_t cls = v == Nil_Handle ? Ty_Integer : Declared_Class(v);
+    const bool no_zero = cls == Ty_Function || cls == Ty_Fn_Pointer || Is_Aggregate_Class(cls);
     const Node_H before =
         v != Nil_Handle && Block_Level() == 1 ? Newest_Named(1, Rec_View<Var_Rec>(v)->Name) : Nil_Handle;
     const bool valued = before != Nil_Handle && Has_Init(Rec_View<Var_Rec>(before)->Init_Code);
-    if (!Has_Qualifier(Qk_Static, Decls().Cur) || function || aggregate || valued) {
+    if (!Has_Qualifier(Qk_Static, Decls().Cur) || no_zero || valued) {
         General_Declare(v);
         return;
     }
