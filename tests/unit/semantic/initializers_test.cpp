@@ -347,15 +347,9 @@ TEST_F(Designated, AnOpenArrayIsSizedByItsLastDesignatedElement) {
 // first by position, which Union_Member reads back, and drops positional values after
 // the one it takes.
 TEST_F(Designated, AUnionTakesTheMemberDesignatedLast) {
-    storage::Field_Rec f;
-    f.Field_Name = Name("i");
-    f.Field_Type = K().Int_Type;
-    storage::Field_Rec g;
-    g.Field_Name = Name("d");
-    g.Field_Type = K().Double_Type;
-    const Node_H d = storage::New_Rec(g);
-    f.Chain = d;
-    const Node_H i = storage::New_Rec(f);
+    const Node_H i =
+        zarv_test::Chain_Members({{Name("i"), K().Int_Type}, {Name("d"), K().Double_Type}});
+    const Node_H d = Rec_View<storage::Field_Rec>(i)->Chain;
     const Node_H u = Mk_Union(Name("u"), i);
     struct Case {
         const char* what;
