@@ -181,9 +181,8 @@ Expr_H Emit(const Aggregate& a) {
             const Slot& s = a.Slots[i];
             const Expr_H value = s.Inner ? Emit(*s.Inner) : s.Value;
             if (value == Nil_Node) continue;
-            const Expr_H at =
-                Mk_Node(base::Op_Index_Designator, Mk_Int_Const(static_cast<int32_t>(i)), Nil_Node);
-            return Mk_Init_Tree(Mk_Node(base::Op_Designation, at, value), Nil_Node);
+            const Expr_H at = Mk_Index_Designator(Mk_Int_Const(static_cast<int32_t>(i)), Nil_Node);
+            return Mk_Init_Tree(Mk_Designation(at, value), Nil_Node);
         }
     Expr_H list = Nil_Node;
     for (size_t i = a.Slots.size(); i-- > 0;) {
