@@ -8,6 +8,7 @@
 #include "base/pass.h"
 #include "frontend/constants.h"
 #include "frontend/directives.h"
+#include "frontend/lexer.h"
 #include "frontend/macros.h"
 #include "frontend/reader.h"
 #include "frontend/token_replay.h"
@@ -30,9 +31,6 @@ uint8_t Cls(Tok_H t) {
 }
 bool Is_Line_End(Tok_H t) {
     return Cls(t) == Cls_Eol || Cls(t) == Cls_Eof || Cls(t) == Cls_End;
-}
-std::string Text(Tok_H t) {
-    return storage::Str_To_Text(Tok(t).Name);
 }
 
 int Precedence_Table[256];
@@ -69,11 +67,6 @@ Tok_H Prep_At(Tok_H link) {
     return Prep_Finished(link);
 }
 
-Tok_H Scan_After(Tok_H cell) {
-    Raw_Token(cell);
-    return Tok_At(cell);
-}
-
 bool Is_Name(Tok_H t) {
     return Cls(t) == Cls_Ident || Cls(t) == Cls_No_Expand;
 }
@@ -99,14 +92,14 @@ uint8_t Text_Subkind(const std::string& s) {
 // last token taken.
 uint8_t Read_Defined(Evaluator& e, Tok_H& cur, Operand& v) {
     Str_H name = Nil_Str;
-    const Tok_H n = Scan_After(cur);
+    const Tok_H n = Raw_Token(cur);
     if (Cls(n) == Cls_Lparen) {
-        const Tok_H id = Scan_After(n);
+        const Tok_H id = Raw_Token(n);
         if (!Is_Name(id)) {
             Fail(e, "Missing identifier");
             return Cls_Eol;
         }
-        const Tok_H rp = Scan_After(id);
+        const Tok_H rp = Raw_Token(id);
         if (Cls(rp) != Cls_Rparen) {
             Fail(e, "Missing )");
             return Cls_Eol;
@@ -160,11 +153,11 @@ uint8_t If_Read(Evaluator& e, Tok_H& cur, Operand& v) {
         case Lit_Octal:
         case Lit_Decimal:
         case Lit_Hex:
-        case Lit_Char: v.A = Literal_Value(Text(t), sub); break;
+        case Lit_Char: v.A = Literal_Value(Tok_Text(t), sub); break;
         case Lit_Named: {
             const uint32_t m = Name_Macro(Tok(t).Name);
             const Tok_H body = m != 0 ? Macro(m).Body : Nil_Tok;
-            const std::string s = body != Nil_Tok ? Text(body) : std::string("0");
+            const std::string s = body != Nil_Tok ? Tok_Text(body) : std::string("0");
             v.A = Literal_Value(s, Text_Subkind(s));
             break;
         }
@@ -350,8 +343,7 @@ bool Evaluate(Tok_H cell) {
 // Removes the tokens at the link up to the line end (kept), scanning raw.
 void Drop_To_Eol(Tok_H cell) {
     for (;;) {
-        Raw_Token(cell);
-        const Tok_H t = Tok_At(cell);
+        const Tok_H t = Raw_Token(cell);
         if (Is_Line_End(t)) return;
         Remove_Tok(cell);
     }
@@ -399,10 +391,10 @@ uint8_t Next_Skipped_Line(Tok_H cell) {
     Drop_To_Eol(cell);
     if (Cls(Tok_At(cell)) != Cls_Eol) return Cls_Eof;
     Remove_Tok(cell);
-    const Tok_H t = Scan_After(cell);
+    const Tok_H t = Raw_Token(cell);
     if (Cls(t) == Cls_Eof || Cls(t) == Cls_End) return Cls_Eof;
     if (Cls(t) != Cls_Hash) return 0;
-    const uint8_t d = Directive_Class(Scan_After(t));
+    const uint8_t d = Directive_Class(Raw_Token(t));
     if (d == Cls_Ident || d == Cls_Illegal) {
         base::Report_Warning("Unknown preprocessor directive found while skipping");
         return 0;

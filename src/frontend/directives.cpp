@@ -8,6 +8,7 @@
 #include "base/options.h"
 #include "base/pass.h"
 #include "frontend/conditionals.h"
+#include "frontend/lexer.h"
 #include "frontend/macro_expand.h"
 #include "frontend/macros.h"
 #include "frontend/pragmas.h"
@@ -29,15 +30,6 @@ uint8_t Cls(Tok_H t) {
 }
 bool Is_Line_End(Tok_H t) {
     return Cls(t) == Cls_Eol || Cls(t) == Cls_Eof;
-}
-std::string Text(Tok_H t) {
-    return storage::Str_To_Text(Tok(t).Name);
-}
-
-// Scans the token after the cell (raw, no expansion) and returns it.
-Tok_H Scan_After(Tok_H cell) {
-    Raw_Token(cell);
-    return Tok_At(cell);
 }
 Tok_H Prep_After(Tok_H cell) {
     return Prep_Finished(cell);
@@ -184,12 +176,12 @@ void Drop_Def(Macro_Def& d) {
 // cur ends at the closing ")" (or before the line end).
 void Define_Params(Tok_H& cur, Macro_Def& d) {
     d.Has_Params = true;
-    const Tok_H lp = Scan_After(cur);
+    const Tok_H lp = Raw_Token(cur);
     if (Cls(lp) != Cls_Lparen) base::Report_Error(base::Err::Internal, "DO_DEFINE");
     cur = lp;
     std::unordered_set<Str_H> seen; // parameter names so far
     for (;;) {
-        const Tok_H t = Scan_After(cur);
+        const Tok_H t = Raw_Token(cur);
         const uint8_t c = Cls(t);
         if (c == Cls_Ident || c == Cls_Ellipsis) {
             // "..." is the parameter __VA_ARGS__; "name..." names it.
@@ -197,10 +189,10 @@ void Define_Params(Tok_H& cur, Macro_Def& d) {
             if (!seen.insert(pname).second) base::Report_Warning("Duplicate macro parameter");
             Add_Param(d, pname);
             cur = t;
-            Tok_H sep = Scan_After(cur);
+            Tok_H sep = Raw_Token(cur);
             if (c == Cls_Ident && Cls(sep) == Cls_Ellipsis) {
                 cur = sep;
-                sep = Scan_After(cur);
+                sep = Raw_Token(cur);
             }
             d.Variadic = Cls(cur) == Cls_Ellipsis;
             if (Cls(sep) == Cls_Rparen) {
@@ -240,7 +232,7 @@ void Define_Params(Tok_H& cur, Macro_Def& d) {
 Tok_H Define_Body(Tok_H cur) {
     Tok_H last = cur;
     for (;;) {
-        const Tok_H t = Scan_After(last);
+        const Tok_H t = Raw_Token(last);
         if (Is_Line_End(t)) break;
         if (Cls(t) == Cls_Hash) Tok(t).Class = Cls_Body_Hash;
         if (Cls(t) == Cls_Hash_Hash) Tok(t).Class = Cls_Body_Hash_Hash;
@@ -324,7 +316,7 @@ void Install_Define(Ident_H entry, Str_H name, Macro_Def& d) {
 void Do_Define(Tok_H cell) {
     Macro_Def d;
     d.Comment = Take_Define_Comment();
-    const Tok_H name_tok = Scan_After(cell);
+    const Tok_H name_tok = Raw_Token(cell);
     if (Cls(name_tok) != Cls_Ident) {
         storage::Zap_Str(d.Comment);
         base::Report_Error(base::Err::PP, "Missing identifier in #define");
@@ -352,7 +344,7 @@ void Do_Define(Tok_H cell) {
 }
 
 void Do_Undef(Tok_H cell) {
-    const Tok_H t = Scan_After(cell);
+    const Tok_H t = Raw_Token(cell);
     if (Cls(t) != Cls_Ident) {
         base::Report_Error(base::Err::PP, "Missing identifier in #undef");
         return;
@@ -421,7 +413,7 @@ void Do_Include(Link l) {
 
     const Tok_H t = Prep_After(cell);
     if (Cls(t) == Cls_Literal && Tok(t).Subkind == Lit_String) {
-        const std::string name = Unquoted(Text(t));
+        const std::string name = Unquoted(Tok_Text(t));
         Skip_Line(cell);
         Include_File(name, true);
         return;
@@ -437,7 +429,7 @@ void Do_Include(Link l) {
         std::string name;
         while (!Is_Line_End(u) && Cls(u) != Cls_Gt) {
             if (!name.empty() && Tok(u).White) name += ' ';
-            name += Text(u);
+            name += Tok_Text(u);
             cur = u;
             u = Prep_After(cur);
         }
@@ -456,7 +448,7 @@ void Do_Include(Link l) {
 void Do_Line(Link l) {
     const Tok_H cell = Tok_At(l);
     const Tok_H t = Prep_After(cell);
-    const std::string digits = Text(t);
+    const std::string digits = Tok_Text(t);
     bool ok = Cls(t) == Cls_Literal && Tok(t).Subkind == Lit_Decimal && !digits.empty();
     int64_t n = 0;
     for (char ch : digits) {
@@ -479,7 +471,7 @@ void Do_Line(Link l) {
     const std::string head =
         Right5(old) + "  ===" + Right5(Src_Line()) + "  ===     " + " #line " + std::to_string(n);
     if (Cls(f) == Cls_Literal && Tok(f).Subkind == Lit_String) {
-        const std::string name = Unquoted(Text(f));
+        const std::string name = Unquoted(Tok_Text(f));
         Set_Cur_File_Name(name);
         Con_Line_Kept(head + " \"" + name + "\"");
     } else if (Is_Line_End(f)) {
@@ -497,7 +489,7 @@ void Do_Error(Tok_H cell) {
         const Tok_H t = Prep_After(cur);
         if (Is_Line_End(t)) break;
         if (Tok(t).White) msg += ' ';
-        msg += Text(t);
+        msg += Tok_Text(t);
         cur = t;
     }
     base::Report_Error(base::Err::PP, msg);

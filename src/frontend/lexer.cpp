@@ -627,6 +627,10 @@ std::string Tok_Class_Text(uint8_t cls) {
     return storage::Str_To_Text(Tok_Name(cls));
 }
 
+std::string Tok_Text(Tok_H t) {
+    return storage::Str_To_Text(C(t).Name);
+}
+
 namespace {
 
 // The token classes' texts: Tok_Table and the entries of every reserved word,
@@ -721,8 +725,8 @@ Tok_H Scan_At(Link l) {
 
 } // namespace
 
-void Raw_Token(Link l) {
-    Scan_At(l);
+Tok_H Raw_Token(Link l) {
+    return Scan_At(l);
 }
 
 namespace {

@@ -58,6 +58,8 @@ Ident_H Install(const std::string& text, uint8_t cls);
 // The text of a class as Tok_Table holds it (nil when the slot is empty).
 Str_H Tok_Name(uint8_t cls);
 std::string Tok_Class_Text(uint8_t cls);
+// The text of a token cell.
+std::string Tok_Text(Tok_H t);
 
 // The entry of the identifier whose text the string s holds (storage::Find_Name),
 // remembered by handle.
@@ -67,8 +69,9 @@ Ident_H Entry_Of_Name(Str_H s);
 Tok_H Tok_At(Link l);
 void Remove_Tok(Link l); // unlinks and frees the cell at the link (never Tok_End)
 
-// Scans one token at the link when the link reaches Tok_End; otherwise nothing.
-void Raw_Token(Link l);
+// Scans one token at the link when the link reaches Tok_End (raw, no expansion);
+// returns the cell at the link.
+Tok_H Raw_Token(Link l);
 // Processes the token at the link: directives, macro names, line ends, ready marks.
 void Prep_Token(Link l, bool keep_eol);
 // The parser's entry: the next finished token cell, valid until the following call.

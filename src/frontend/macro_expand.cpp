@@ -26,9 +26,6 @@ using storage::Tok;
 uint8_t Cls(Tok_H t) {
     return Tok(t).Class;
 }
-std::string Text(Tok_H t) {
-    return storage::Str_To_Text(Tok(t).Name);
-}
 Str_H Interned(const std::string& s) {
     return storage::Ident(storage::Intern_Text(s)).Name;
 }
@@ -495,7 +492,7 @@ void Stringize(Tok_H arg_first, Tok_H target) {
         // Quotes and backslashes are escaped inside literals, as in C; outside them
         // only a stray token can hold one (a lone backslash or quote), and it is
         // escaped too so that the result is always a well-formed literal.
-        for (char c : Text(p)) {
+        for (char c : Tok_Text(p)) {
             if (c == '"' || c == '\\') s += '\\';
             s += c;
         }
@@ -509,7 +506,7 @@ void Stringize(Tok_H arg_first, Tok_H target) {
 
 void Glue(Tok_H left, Tok_H right) {
     ++St.Edits;
-    const std::string text = Text(left) + Text(right);
+    const std::string text = Tok_Text(left) + Tok_Text(right);
     bool force = false;
     const auto lk = static_cast<size_t>(Operand_Kind(left, force));
     const auto rk = static_cast<size_t>(Operand_Kind(right, force));

@@ -21,15 +21,6 @@ struct Pragma_State {
 };
 Pragma_State St;
 
-storage::Tok_H Next(storage::Tok_H cell) {
-    Raw_Token(cell);
-    return Tok_At(cell);
-}
-
-std::string Text(storage::Tok_H t) {
-    return storage::Str_To_Text(storage::Tok(t).Name);
-}
-
 // A pack value: 1, 2, 4, 8 or 16; anything else leaves the alignment natural.
 uint8_t Pack_Value(const std::string& s) {
     for (int n : {1, 2, 4, 8, 16})
@@ -45,10 +36,10 @@ void Set(uint8_t n) {
 
 // pack(n), pack(), pack(push), pack(push, n), pack(pop), pack(pop, n).
 void Do_Pack(storage::Tok_H cur) {
-    storage::Tok_H t = Next(cur);
+    storage::Tok_H t = Raw_Token(cur);
     if (storage::Tok(t).Class != Cls_Lparen) return;
-    t = Next(t);
-    std::string word = Text(t);
+    t = Raw_Token(t);
+    std::string word = Tok_Text(t);
     if (word == "push" || word == "pop") {
         if (word == "push")
             St.Pushed.push_back(St.Pack);
@@ -56,10 +47,10 @@ void Do_Pack(storage::Tok_H cur) {
             Set(St.Pushed.back());
             St.Pushed.pop_back();
         }
-        t = Next(t);
+        t = Raw_Token(t);
         if (storage::Tok(t).Class != Cls_Comma) return;
-        t = Next(t);
-        Set(Pack_Value(Text(t)));
+        t = Raw_Token(t);
+        Set(Pack_Value(Tok_Text(t)));
         return;
     }
     Set(storage::Tok(t).Class == Cls_Rparen ? 0 : Pack_Value(word));
@@ -73,9 +64,9 @@ void Init_Pragmas() {
 
 void Do_Pragma(storage::Tok_H cell) {
     if (!base::Lp64()) return;
-    const storage::Tok_H t = Next(cell);
-    if (Text(t) == "pack") Do_Pack(t);
-    if (Text(t) == "once") {
+    const storage::Tok_H t = Raw_Token(cell);
+    if (Tok_Text(t) == "pack") Do_Pack(t);
+    if (Tok_Text(t) == "once") {
         // The file stays marked in the later passes, which then skip it.
         Note_Pass_Dependence();
         Mark_Include_Once();

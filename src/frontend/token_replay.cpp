@@ -9,6 +9,7 @@
 #include "base/diagnostics.h"
 #include "base/pass.h"
 #include "base/run_end.h"
+#include "frontend/lexer.h"
 #include "frontend/macros.h"
 #include "frontend/reader.h"
 #include "frontend/tokens.h"
@@ -435,8 +436,7 @@ void Note_Const_Macro(storage::Str_H name) {
 void Note_Macro_Change(storage::Str_H name) {
     if (!Recording_Now()) return;
     const storage::Tok_H body = First_Body_Token(name);
-    const uint32_t text =
-        body ? Keep_Text(storage::Str_To_Text(storage::Tok(body).Name)) : No_Text;
+    const uint32_t text = body ? Keep_Text(Tok_Text(body)) : No_Text;
     Add_Event(Ev::Macro, 0, name.Index(), text);
 }
 
@@ -517,7 +517,7 @@ std::string Const_Macro_Body(storage::Str_H name) {
         if (it != St.Macro_Body.end()) return it->second == No_Text ? "0" : Text_String(it->second);
     }
     const storage::Tok_H body = First_Body_Token(name);
-    return body ? storage::Str_To_Text(storage::Tok(body).Name) : std::string("0");
+    return body ? Tok_Text(body) : std::string("0");
 }
 
 } // namespace frontend

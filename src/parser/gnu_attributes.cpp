@@ -18,13 +18,9 @@ struct Attribute_State {
 };
 Attribute_State St;
 
-std::string Text(storage::Tok_H t) {
-    return storage::Str_To_Text(storage::Tok(t).Name);
-}
-
 bool Is_Attribute(storage::Tok_H t) {
     if (storage::Tok(t).Class != frontend::Cls_Ident) return false;
-    const std::string s = Text(t);
+    const std::string s = frontend::Tok_Text(t);
     return s == "__attribute__" || s == "__attribute";
 }
 
@@ -47,7 +43,7 @@ storage::Tok_H Token_Past_Attributes() {
             } else if (depth == 0) {
                 break; // no parenthesized list: the token is the parser's
             } else {
-                const std::string w = Text(cell);
+                const std::string w = frontend::Tok_Text(cell);
                 packed = packed || w == "packed" || w == "__packed__";
                 aligned = aligned || w == "aligned" || w == "__aligned__";
             }
