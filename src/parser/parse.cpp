@@ -67,7 +67,8 @@ inline int16_t Goto_Of(int16_t state, int16_t lhs) {
     return Gotos.To[state][lhs];
 }
 
-void Push() {
+// Inlined: the parse loop pushes at every step.
+[[gnu::always_inline]] inline void Push() {
     if (St.Sp >= Stack_Size) base::Report_Error(base::Err::Internal, "Parser Stack Overflow");
     ++St.Sp;
     St.State_Stack[St.Sp] = St.Cur_State;
@@ -213,6 +214,10 @@ void Init_Parser() {
 
 void Read_Lookahead() {
     St.Lookahead = Get_Parse_Token(St.Lval);
+}
+
+void Push_State() {
+    Push();
 }
 
 int16_t Reduction_Of(int16_t state) {

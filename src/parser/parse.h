@@ -97,6 +97,9 @@ bool Parse();
 int16_t Get_Parse_Token(Parse_Value& v);
 // Reads the next token as the lookahead.
 void Read_Lookahead();
+// Pushes the current state, with Yyval as its value unless the reduction just made
+// left its value in place there.
+void Push_State();
 // The state's default reduction, chosen by the current lookahead where it depends
 // on it: a production, 0 for an error, or tables::Accept.
 int16_t Reduction_Of(int16_t state);

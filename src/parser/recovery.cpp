@@ -112,11 +112,8 @@ bool Shift_Error() {
     if (closes && p.Lookahead == rbrace) {
         // The error token's state is pushed here, as the main loop would, for the
         // ";" to be read after it.
-        if (p.Sp >= Stack_Size) base::Report_Error(base::Err::Internal, "Parser Stack Overflow");
-        ++p.Sp;
-        p.State_Stack[p.Sp] = t;
-        p.Value_Stack[p.Sp] = p.Yyval;
         p.Value_In_Place = false;
+        Push_State();
         Insert(frontend::Cls_Semi, semi);
     }
     return true;
