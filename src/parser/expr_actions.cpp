@@ -113,13 +113,6 @@ void Identifier(Parse_Value& y) {
 }
 
 // A literal, by the subkind the lexer gave it.
-// The subkind of a constant macro's body (an octal, decimal or hex integer).
-uint8_t Body_Subkind(const std::string& body) {
-    if (body.size() > 1 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X'))
-        return frontend::Lit_Hex;
-    return body.size() > 1 && body[0] == '0' ? frontend::Lit_Octal : frontend::Lit_Decimal;
-}
-
 void Literal(Parse_Value& y) {
     Str_H text = Rhs(rhs::Primary_Expr_Literal::Literal).Name();
     uint8_t sub = Par().Lit_Subkind;
@@ -132,7 +125,7 @@ void Literal(Parse_Value& y) {
         macro = text;
         const std::string body = frontend::Const_Macro_Body(text);
         text = storage::Intern_Ordinary(body);
-        sub = Body_Subkind(body);
+        sub = semantic::Named_Const_Radix(body);
     }
     semantic::Leaf_Source src;
     src.Text = text;
