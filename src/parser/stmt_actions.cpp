@@ -162,9 +162,16 @@ void For_Tail(Parser_State& s, Expr_H incr) {
     s.Yyval.Tree_Ptr = incr;
 }
 
-// A for loop's head, with the values of its initial expression and its condition
-// where it has them, and the increment its tail holds.
-void For_Head(const Parse_Value* init, const Parse_Value* cond, const Parse_Value& tail) {
+// A for loop's head, of the production R: its initial expression and its condition
+// where R has them, and the increment its tail holds. for (int i = 0; ...) has its
+// declarations instead of an initial expression, in a block of their own closed
+// with the loop.
+template <class R> void For_Head() {
+    const Parse_Value* init = nullptr;
+    const Parse_Value* cond = nullptr;
+    if constexpr (requires { R::Init; }) init = &Rhs(R::Init);
+    if constexpr (requires { R::Cond; }) cond = &Rhs(R::Cond);
+    const Parse_Value& tail = Rhs(R::For_Tail);
     if (In_Pass(Pass::II)) pascal::Count_Push(pascal::Ctx::For);
     if (init) Statement_Literals(init->Tree_Ptr);
     if (!In_Pass(Pass::III)) return;
@@ -173,38 +180,6 @@ void For_Head(const Parse_Value* init, const Parse_Value* cond, const Parse_Valu
         pascal::While_Head(cond->Tree_Ptr, tail.Tree_Ptr, true);
     else
         pascal::While_True(tail.Tree_Ptr);
-}
-
-void For_Head_Bare() {
-    using R = rhs::For_Head_Bare;
-    For_Head(nullptr, nullptr, Rhs(R::For_Tail));
-}
-
-void For_Head_Cond() {
-    using R = rhs::For_Head_Cond;
-    For_Head(nullptr, &Rhs(R::Cond), Rhs(R::For_Tail));
-}
-
-void For_Head_Init() {
-    using R = rhs::For_Head_Init;
-    For_Head(&Rhs(R::Init), nullptr, Rhs(R::For_Tail));
-}
-
-// for (int i = 0; ...): the loop's declarations are a block of their own, closed
-// with the loop.
-void For_Decl_Head_Bare() {
-    using R = rhs::For_Decl_Head_Bare;
-    For_Head(nullptr, nullptr, Rhs(R::For_Tail));
-}
-
-void For_Decl_Head_Cond() {
-    using R = rhs::For_Decl_Head_Cond;
-    For_Head(nullptr, &Rhs(R::Cond), Rhs(R::For_Tail));
-}
-
-void For_Head_Init_Cond() {
-    using R = rhs::For_Head_Init_Cond;
-    For_Head(&Rhs(R::Init), &Rhs(R::Cond), Rhs(R::For_Tail));
 }
 
 // ---- Switch statements and labels ----
@@ -336,8 +311,8 @@ void Stmt_Action(int16_t p) {
     case P_For_Closed:
     case P_For_Open: While_End(); break;
     case P_For_Scope: semantic::Block_Entry(); break;
-    case P_For_Decl_Head_Bare: For_Decl_Head_Bare(); break;
-    case P_For_Decl_Head_Cond: For_Decl_Head_Cond(); break;
+    case P_For_Decl_Head_Bare: For_Head<rhs::For_Decl_Head_Bare>(); break;
+    case P_For_Decl_Head_Cond: For_Head<rhs::For_Decl_Head_Cond>(); break;
     case P_For_Decl_Closed:
     case P_For_Decl_Open:
         While_End();
@@ -347,10 +322,10 @@ void Stmt_Action(int16_t p) {
     case P_Do_Stmt: Do_Stmt(); break;
     case P_For_Tail_No_Step: For_Tail(s, storage::Nil_Node); break;
     case P_For_Tail_Step: For_Tail(s, Rhs(rhs::For_Tail_Step::Expr).Tree_Ptr); break;
-    case P_For_Head_Bare: For_Head_Bare(); break;
-    case P_For_Head_Cond: For_Head_Cond(); break;
-    case P_For_Head_Init: For_Head_Init(); break;
-    case P_For_Head_Init_Cond: For_Head_Init_Cond(); break;
+    case P_For_Head_Bare: For_Head<rhs::For_Head_Bare>(); break;
+    case P_For_Head_Cond: For_Head<rhs::For_Head_Cond>(); break;
+    case P_For_Head_Init: For_Head<rhs::For_Head_Init>(); break;
+    case P_For_Head_Init_Cond: For_Head<rhs::For_Head_Init_Cond>(); break;
 
     case P_Switch_Head: Switch_Head(s); break;
     case P_Switch_Closed:
