@@ -17,16 +17,9 @@ work=$2
 shift 2
 only=" $* "
 
-for tool in fpc gcc; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    if [ "${CI:-}" = true ]; then
-      echo "FAIL: $tool is not installed; under CI the binding test may not be skipped" >&2
-      exit 1
-    fi
-    echo "SKIPPED: $tool is not installed, so bindings cannot be compiled and called (install fp-compiler and gcc)"
-    exit 77
-  fi
-done
+# shellcheck source=../support/need_compilers.sh
+. "$(dirname "$0")/../support/need_compilers.sh"
+need_compilers "binding" "bindings cannot be compiled and called"
 
 rm -rf "$work"
 mkdir -p "$work"

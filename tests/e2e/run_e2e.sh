@@ -28,16 +28,9 @@ work=$3
 shift 3
 only=" $* "
 
-for tool in fpc gcc; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    if [ "${CI:-}" = true ]; then
-      echo "FAIL: $tool is not installed; under CI the end-to-end test may not be skipped" >&2
-      exit 1
-    fi
-    echo "SKIPPED: $tool is not installed, so translated programs cannot be compiled and run (install fp-compiler and gcc)"
-    exit 77
-  fi
-done
+# shellcheck source=../support/need_compilers.sh
+. "$(dirname "$0")/../support/need_compilers.sh"
+need_compilers "end-to-end" "translated programs cannot be compiled and run"
 
 # The reason given for a program in the list of known differences, or nothing.
 known_reason() {

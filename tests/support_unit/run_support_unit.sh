@@ -12,16 +12,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 support=$1
 work=$2
 
-for tool in fpc gcc; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    if [ "${CI:-}" = true ]; then
-      echo "FAIL: $tool is not installed; under CI the support unit test may not be skipped" >&2
-      exit 1
-    fi
-    echo "SKIPPED: $tool is not installed, so the support unit cannot be checked (install fp-compiler and gcc)"
-    exit 77
-  fi
-done
+# shellcheck source=../support/need_compilers.sh
+. "$(dirname "$0")/../support/need_compilers.sh"
+need_compilers "support unit" "the support unit cannot be checked"
 
 rm -rf "$work"
 mkdir -p "$work"
