@@ -20,6 +20,17 @@ using zarv_test::Temp_Dir;
 
 struct Records : Fresh_Store {};
 
+// That many new variable records, numbered from 0 by their Unique_Id.
+std::vector<Node_H> Numbered_Vars(int count) {
+    std::vector<Node_H> nodes;
+    for (int i = 0; i < count; ++i) {
+        Var_Rec v;
+        v.Unique_Id = i;
+        nodes.push_back(New_Rec(v));
+    }
+    return nodes;
+}
+
 TEST_F(Records, EveryKindRoundTripsWithItsKindByte) {
     ASSERT_TRUE(Start_Memman("Zarv_Sw", 4500, 32000));
     Label_Rec l;
@@ -99,12 +110,7 @@ TEST_F(Records, AViewReadsTheRecordWhereItLiesAndSeesEditsAtOnce) {
 TEST_F(Records, AViewKeepsItsBlockInMemoryWhateverBracketsClose) {
     ASSERT_TRUE(Start_Memman("Zarv_Sw", 1600, 1001));
     ASSERT_EQ(Memman_Stats().Buffers, 2);
-    std::vector<Node_H> nodes;
-    for (int i = 0; i < 16 * 6; ++i) {
-        Var_Rec v;
-        v.Unique_Id = i;
-        nodes.push_back(New_Rec(v));
-    }
+    const std::vector<Node_H> nodes = Numbered_Vars(16 * 6);
     {
         Rec_Edit<Var_Rec> e(nodes[0]);
         const Var_Rec* at = &*e;
@@ -139,12 +145,7 @@ TEST_F(Records, AViewKeepsItsBlockInMemoryWhateverBracketsClose) {
 TEST_F(Records, AViewOfTheOnlyBufferMakesRoomForTheNextBlock) {
     ASSERT_TRUE(Start_Memman("Zarv_Sw", 1920, 1001));
     ASSERT_EQ(Memman_Stats().Buffers, 1);
-    std::vector<Node_H> nodes;
-    for (int i = 0; i < 40; ++i) {
-        Var_Rec v;
-        v.Unique_Id = i;
-        nodes.push_back(New_Rec(v));
-    }
+    const std::vector<Node_H> nodes = Numbered_Vars(40);
     {
         const Rec_View<Var_Rec> v(nodes[0]);
         EXPECT_EQ(Rec_View<Var_Rec>(nodes[20])->Unique_Id, 20);
