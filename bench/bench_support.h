@@ -130,8 +130,11 @@ inline void Start_Model(const std::string& page, const std::string& name) {
 }
 
 // Times one parse of the file per iteration of the benchmark state, each on a fresh
-// model as at start-up. False when a parse failed or wrote to the console.
-template <class State> bool Time_Parses(State& state, const std::string& page, const std::string& name) {
+// model as at start-up. False when a parse failed or wrote to the console; the
+// console text is left in *console_text when it is given.
+template <class State>
+bool Time_Parses(State& state, const std::string& page, const std::string& name,
+                 std::string* console_text = nullptr) {
     storage::Init_Memman();
     platform::Con_Capture_Begin();
     bool ok = true;
@@ -145,6 +148,7 @@ template <class State> bool Time_Parses(State& state, const std::string& page, c
     }
     const std::string console = platform::Con_Capture_End();
     storage::Stop_Memman(false);
+    if (console_text != nullptr) *console_text = console;
     return ok && console.empty();
 }
 

@@ -7,8 +7,6 @@
 #include <string>
 
 #include "bench_support.h"
-#include "parser/parse.h"
-#include "platform/console.h"
 #include "storage/node_store.h"
 
 namespace {
@@ -56,25 +54,12 @@ void Parse_File(benchmark::State& state) {
     // Errors only: the "Processing" line of every function is not a fault.
     base::Edit_Opt().Quiet_Level = 3;
     const int64_t per_parse = zarv_bench::Lex_File(file.Name);
-    storage::Init_Memman();
-    platform::Con_Capture_Begin();
-    int64_t tokens = 0;
-    bool ok = true;
-    for (auto _ : state) {
-        state.PauseTiming();
-        zarv_bench::Start_Model(page, file.Name);
-        parser::Init_Parser();
-        state.ResumeTiming();
-        ok = parser::Parse() && ok;
-        tokens += per_parse;
-        frontend::Close_Source();
-    }
-    const std::string console = platform::Con_Capture_End();
-    storage::Stop_Memman(false);
-    if (!ok || !console.empty())
-        state.SkipWithError(("the generated file did not parse cleanly: " + console.substr(0, 300)).c_str());
-    state.counters["tokens/s"] =
-        benchmark::Counter(static_cast<double>(tokens), benchmark::Counter::kIsRate);
+    std::string console;
+    if (!zarv_bench::Time_Parses(state, page, file.Name, &console))
+        state.SkipWithError(
+            ("the generated file did not parse cleanly: " + console.substr(0, 300)).c_str());
+    state.counters["tokens/s"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * per_parse), benchmark::Counter::kIsRate);
     state.counters["tokens"] = static_cast<double>(per_parse);
 }
 BENCHMARK(Parse_File)->Unit(benchmark::kMillisecond);
