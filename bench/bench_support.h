@@ -49,8 +49,8 @@ struct Bench_File {
     Bench_File& operator=(const Bench_File&) = delete;
 };
 
-// The page file goes to a directory of its own, removed at the end: the working
-// directory for the benchmark's lifetime.
+// The page file and the Pascal files a run writes go to a directory of its own,
+// removed at the end: the working directory for the object's lifetime.
 struct Bench_Dir {
     std::string Dir, Old;
     Bench_Dir() {
@@ -135,6 +135,8 @@ inline void Start_Model(const std::string& page, const std::string& name) {
 template <class State>
 bool Time_Parses(State& state, const std::string& page, const std::string& name,
                  std::string* console_text = nullptr) {
+    // The end of Pass I writes the types unit into the working directory.
+    const Bench_Dir dir;
     storage::Init_Memman();
     platform::Con_Capture_Begin();
     bool ok = true;
