@@ -1,7 +1,6 @@
 #include "frontend/token_replay.h"
 
 #include <limits>
-#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "platform/console.h"
 #include "semantic/binding_model.h"
 #include "semantic/prep_hooks.h"
+#include "storage/chunked_array.h"
 #include "storage/ident_table.h"
 #include "storage/string_store.h"
 
@@ -69,26 +69,6 @@ struct Kept_Token {
 };
 static_assert(sizeof(Kept_Token) == 16);
 
-// A growing array in blocks of a fixed size: it grows without copying what it holds,
-// so its peak is its contents (an array that doubles holds the old and the new copy at
-// once while it grows).
-template <class T> class Blocks {
-public:
-    size_t size() const { return Count; }
-    T& operator[](size_t i) { return Parts[i / Per_Block][i % Per_Block]; }
-    const T& operator[](size_t i) const { return Parts[i / Per_Block][i % Per_Block]; }
-    void push_back(const T& v) {
-        if (Count % Per_Block == 0) Parts.push_back(std::make_unique<T[]>(Per_Block));
-        Parts.back()[Count % Per_Block] = v;
-        ++Count;
-    }
-
-private:
-    static constexpr size_t Per_Block = 16384;
-    std::vector<std::unique_ptr<T[]>> Parts;
-    size_t Count = 0;
-};
-
 struct Kept_Event {
     uint32_t Token = 0; // the Get_Token call (1-based) it came in; 0 before the first
     uint32_t Place = 0;
@@ -111,8 +91,9 @@ struct Replay_State {
     std::string Pool;
     std::vector<std::pair<uint32_t, uint32_t>> Texts; // offset, length
     std::vector<Kept_Place> Places;
-    Blocks<Kept_Token> Tokens;
-    Blocks<Kept_Event> Events;
+    // In chunks of 16,384, never copied as they grow.
+    storage::Chunked_Array<Kept_Token, 14> Tokens;
+    storage::Chunked_Array<Kept_Event, 14> Events;
     // Recording: the Dot event later dots of the same call are counted in (no console
     // or file event came since), and the text of the Copy_Run that later output of the
     // call goes into (no other output and no other text came since; its length is

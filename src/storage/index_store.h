@@ -9,8 +9,9 @@
 #pragma once
 #include <cassert>
 #include <cstdint>
-#include <memory>
 #include <vector>
+
+#include "storage/chunked_array.h"
 
 namespace storage {
 
@@ -18,17 +19,13 @@ namespace storage {
 [[noreturn]] void Index_Fault(const char* what, uint32_t index);
 
 template <class T> class Index_Store {
-    static constexpr uint32_t Chunk_Bits = 10;
-    static constexpr uint32_t Chunk_Size = uint32_t{1} << Chunk_Bits;
-    static constexpr uint32_t Chunk_Mask = Chunk_Size - 1;
-
     struct Slot {
         T Rec{};
         bool Used = false;
     };
 
 public:
-    explicit Index_Store(const char* what) : What(what) { Grow(); }
+    explicit Index_Store(const char* what) : What(what) { Table.Append(); }
 
     // A freed slot if there is one, else a new slot; its record reset to T{}.
     uint32_t Make() {
@@ -36,13 +33,12 @@ public:
         if (!Free.empty()) {
             i = Free.back();
             Free.pop_back();
-            Slot_At(i).Rec = T{};
+            Table[i].Rec = T{};
         } else {
-            i = Count;
-            if ((i & Chunk_Mask) == 0) Grow();
-            ++Count;
+            i = Count();
+            Table.Append();
         }
-        Slot_At(i).Used = true;
+        Table[i].Used = true;
         return i;
     }
     // Whether Make would reuse a freed slot rather than take new memory.
@@ -52,17 +48,17 @@ public:
     // gives what it held when it was freed.
     T& At(uint32_t i) {
         if (i == 0) {
-            T& r = Chunks[0][0].Rec;
+            T& r = Table[0].Rec;
             r = T{};
             return r;
         }
         Check(i);
-        return Slot_At(i).Rec;
+        return Table[i].Rec;
     }
     // Ends the run unless i is nil or a slot the store has made.
     void Check(uint32_t i) const {
-        assert(i < Count && "index past the end of its store");
-        if (i >= Count) [[unlikely]]
+        assert(i < Count() && "index past the end of its store");
+        if (i >= Count()) [[unlikely]]
             Index_Fault(What, i);
     }
     // The record of slot i while it is in use; null for nil and a freed slot. An
@@ -70,33 +66,31 @@ public:
     T* Live_Rec(uint32_t i) {
         if (i == 0) return nullptr;
         Check(i);
-        Slot& s = Slot_At(i);
+        Slot& s = Table[i];
         return s.Used ? &s.Rec : nullptr;
     }
     // Slot i is in use: made and not freed since. A question, so never a fault.
-    bool Live(uint32_t i) const { return i != 0 && i < Count && Slot_At(i).Used; }
+    bool Live(uint32_t i) const { return i != 0 && i < Count() && Table[i].Used; }
 
     // Frees slot i; nothing for nil or a slot already free. The record keeps its
     // contents until the slot is made again.
     void Drop(uint32_t i) {
         if (i == 0) return;
         Check(i);
-        Slot& s = Slot_At(i);
+        Slot& s = Table[i];
         if (!s.Used) return;
         s.Used = false;
         Free.push_back(i);
     }
 
-    uint32_t Slots() const { return Count - 1; } // fresh slots made
+    uint32_t Slots() const { return Count() - 1; } // fresh slots made
     uint32_t In_Use() const { return Slots() - static_cast<uint32_t>(Free.size()); }
 
 private:
-    Slot& Slot_At(uint32_t i) const { return Chunks[i >> Chunk_Bits][i & Chunk_Mask]; }
-    void Grow() { Chunks.push_back(std::make_unique<Slot[]>(Chunk_Size)); }
+    uint32_t Count() const { return static_cast<uint32_t>(Table.size()); }
 
     const char* What;
-    std::vector<std::unique_ptr<Slot[]>> Chunks;
-    uint32_t Count = 1; // slot 0, the scratch record, is always there
+    Chunked_Array<Slot, 10> Table; // slot 0, the scratch record, is always there
     std::vector<uint32_t> Free;
 };
 
