@@ -1,6 +1,5 @@
 #include "storage/expr_nodes.h"
 
-
 #include "platform/memory.h"
 #include "storage/index_store.h"
 

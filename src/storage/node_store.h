@@ -9,7 +9,8 @@
 // its release.
 //
 // Node layout: byte 0 is 0 in a new node, byte 1 the node kind, bytes 4 to 39 the
-// record (bytes 2 and 3 are not used, so that the record's 32-bit fields are aligned). The everyday way to records is the typed layer in node_records.h; raw
+// record (bytes 2 and 3 are not used, so that the record's 32-bit fields are
+// aligned). The everyday way to records is the typed layer in node_records.h; raw
 // addresses from Node_Ref are for the store's own code and that layer.
 #pragma once
 #include <array>
