@@ -106,7 +106,14 @@ namespace {
 // The class of the type a declarator gives its name once the specifiers complete it.
 uint8_t Declared_Class(Node_H v) {
     const Node_H t = Strip_Wrappers(Rec_View<Var_Rec>(v)->Vtype);
-    return t == Nil_Handle ? Type_Class(Decls().Cur) : Rec_View<Type_Rec>(t)->Class;
+    if (t == Nil_Handle) return Type_Class(Decls().Cur);
+    const Rec_View<Type_Rec> r(t);
+    // A pointer declarator over a typedef of a function type (fn *p) makes a pointer
+    // to the function once the specifiers complete it.
+    if (r->Class == Ty_Pointer && Strip_Wrappers(r->Ptr_To()) == Nil_Handle &&
+        Type_Class(Decls().Cur) == Ty_Function)
+        return Ty_Fn_Pointer;
+    return r->Class;
 }
 
 } // namespace
